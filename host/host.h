@@ -1,0 +1,234 @@
+// The stand-in host's own interface: what its parts, the session program and
+// the tests use beyond the runtime interface that modules see.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/quarnel.h"
+
+namespace host {
+
+using Values = std::vector<LAOBJ*>;
+
+// ------------------------------------------------------------- objects
+
+LAOBJ* nil();
+LAOBJ* t();
+inline bool is_nil(LAOBJ* x) { return x == LSYMBOL::Snil; }
+LAOBJ* boolean(bool b);
+
+LAOBJ* intern(std::string_view name);   // the one symbol of that name
+LAOBJ* make_string(std::string_view text);
+LAOBJ* cons(LAOBJ* first, LAOBJ* rest);
+LAOBJ* make_list(const Values& items);
+Values list_items(LAOBJ* list);  // signals an error for an improper list
+LAOBJ* make_ratio(long numerator, long denominator);  // normalised: may give a fixnum
+LAOBJ* make_struct(LAOBJ* type_symbol, const Values& slots);
+LAOBJ* make_hash_table();
+LAOBJ* hash_get(LAOBJ* table, LAOBJ* key, bool* found = nullptr);
+void hash_put(LAOBJ* table, LAOBJ* key, LAOBJ* value);
+std::size_t hash_count(LAOBJ* table);
+LAOBJ* make_function(LFUNCTION_ENTRY entry, LAOBJ* name, LAOBJ* module);
+LAOBJ* make_module(std::string_view name, std::string_view path);
+
+bool is_cons(LAOBJ* x);
+bool is_list(LAOBJ* x);
+bool is_symbol(LAOBJ* x);
+bool is_number(LAOBJ* x);
+bool is_string(LAOBJ* x);
+LSYMBOL* as_symbol(LAOBJ* x, const char* operation);
+LSTRING* as_string(LAOBJ* x, const char* operation);
+std::string symbol_name(LAOBJ* symbol);
+std::string string_text(LAOBJ* string);
+long fixnum_value(LAOBJ* x, const char* operation);  // signals unless a fixnum
+double to_double(LAOBJ* x, const char* operation);
+
+// Plain comparisons and list helpers used by the host's own operations.
+LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback);
+LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator);  // may reuse plist
+int compare_numbers(LAOBJ* a, LAOBJ* b, const char* operation);
+LAOBJ* add(LAOBJ* a, LAOBJ* b);
+LAOBJ* subtract(LAOBJ* a, LAOBJ* b);
+LAOBJ* multiply(LAOBJ* a, LAOBJ* b);
+LAOBJ* divide(LAOBJ* a, LAOBJ* b);
+std::string format(std::string_view control, const Values& arguments);
+
+// ------------------------------------------------------- reader, printer
+
+// Maps a reference `module:cN` to constant N of a loaded module.
+using ConstantResolver = std::function<LAOBJ*(std::string_view module, long index)>;
+
+// Reads one object from `text` starting at `pos`, advancing it; signals a
+// host error for malformed text.  Returns nullptr at the end of the text.
+LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve);
+// Reads every object of `text`.
+Values read_all(std::string_view text, const ConstantResolver& resolve);
+
+// Names a constant for the printer: returns true and sets `out` when `x` is a
+// constant that should print as `module:cN`.
+using ConstantNamer = std::function<bool(LAOBJ* x, std::string& out)>;
+std::string print(LAOBJ* x, const ConstantNamer& namer = {});
+
+// -------------------------------------------------------------- errors
+
+[[noreturn]] void error(const std::string& message);
+// Throws `value` to the innermost protected frame for `tag`.
+[[noreturn]] void throw_to(LAOBJ* tag, LAOBJ* value);
+
+// Brings the value stack, binding stack and frame chain back to their empty
+// state after a host error ended a statement.
+void reset_stacks();
+
+// The base of the value stack and the stack sizes, for tests that probe the
+// overflow boundaries.
+LAOBJ** value_stack_base();
+void set_value_stack_limit(LAOBJ** limit);
+std::size_t value_stack_capacity();
+
+// Calls a function object or symbol with `arguments` on the value stack and
+// returns its values.
+Values call_function(LAOBJ* function, const Values& arguments);
+
+}  // namespace host
+
+namespace host {
+
+// ---------------------------------------------------------------- trace
+
+enum class TraceLevel { off, ops, all };
+void set_trace_level(TraceLevel level);
+TraceLevel trace_level();
+// Where trace lines go; each line is printed as it happens.
+void set_trace_sink(std::function<void(const std::string&)> sink);
+// Prints a value as the trace does (with constant names when asked for).
+std::string trace_print(LAOBJ* x);
+// Records a call of a host operation or a module function called by symbol
+// (always at ops and all), or of a runtime primitive (only at all).
+void trace_operation(const std::string& name, const Values& operands);
+void trace_primitive(const std::string& name, const Values& operands);
+// Chooses the module whose constants print as `module:cN`.
+void set_trace_constants(const std::string& module_name);
+
+}  // namespace host
+
+namespace host {
+
+// ------------------------------------------------------ host operations
+
+// The real behaviour of a host operation: its arguments in, its values out.
+using Operation = std::function<Values(const Values& arguments)>;
+
+// Makes `name` a host operation.  Without a behaviour it is a pure recorder
+// that returns NIL unless a script chose its result.
+void define_operation(const std::string& name, Operation behaviour = {});
+bool is_operation(LAOBJ* symbol);
+// Defines every operation the modules call; run once when the world starts.
+void define_operations();
+
+// Results a script chose for the next calls of an operation.
+void queue_result(LAOBJ* operation, const Values& values);
+void set_default_result(LAOBJ* operation, const Values& values);
+void queue_error(LAOBJ* operation, const std::string& text);
+void queue_throw(LAOBJ* operation, LAOBJ* tag, LAOBJ* value);
+void clear_scripted_results();
+
+// Calls the function of `symbol` (a module function or a host operation) with
+// the arguments on the value stack, recording the call in the trace.
+void call_symbol_function(LAOBJ* symbol);
+
+// Makes the host's world fresh: every symbol loses its value, function and
+// properties, scripted results and the running command are dropped, and the
+// host's own operations and globals are defined again.  Loaded libraries stay
+// loaded; loading a module again runs its initializer again.
+void reset_world();
+
+}  // namespace host
+
+namespace host {
+
+// ---------------------------------------------------------------- loader
+
+// The folder the build puts the module libraries and data files in.
+std::string default_module_dir();
+
+// Loads `name` from `dir` (its library `name.so` and data file `name.data`)
+// and runs its initializer.  Signals a host error, with nothing initialized,
+// for a missing library or data file, a data file that does not read, or a
+// library without the initializer.
+void load_module(const std::string& dir, const std::string& name);
+
+// What stops a load before the module's initializer runs.
+struct LoadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The constants vector of a loaded module, or nullptr.
+struct ModuleConstants {
+  LAOBJ** vector;
+  int count;
+};
+ModuleConstants module_constants(const std::string& name);
+LAOBJ* module_constant(std::string_view module_name, long index);  // nullptr when unknown
+
+// The decorated name under which a module's library exports its initializer.
+std::string initializer_symbol(const std::string& module_name);
+
+}  // namespace host
+
+namespace host {
+
+// Calls `visit` for every symbol interned so far.
+void for_each_symbol(const std::function<void(LSYMBOL*)>& visit);
+
+// --------------------------------------------------------------- engine
+
+// The slots of the running command's `command_state_record` that a session
+// can set and show, by their session names.
+struct StateSlot {
+  const char* session_name;
+  int index;
+};
+extern const StateSlot state_slots[6];
+
+bool command_running();
+LAOBJ* command_state();  // the running command's record; error when none runs
+// Resumes the step machine with NIL after putting `input` into the record.
+Values deliver_input(LAOBJ* input);
+Values send_finish();
+void queue_answer(LAOBJ* input);  // the next request_step_input answers at once
+Values run_handler(LAOBJ* key);   // runs the handler stored under key, if any
+void define_engine_operations();
+void reset_engine();
+
+// -------------------------------------------------------------- session
+
+struct SessionOptions {
+  std::string modules_dir = default_module_dir();
+  TraceLevel trace = TraceLevel::ops;
+  std::string constants_module;
+  // Run after the world is made fresh and before the first statement: lets a
+  // test give an operation a behaviour of its own.
+  std::function<void()> prepare;
+};
+
+// Runs a session script from a fresh world.  The trace and the statements'
+// results go to `out`.  Returns 0 when every statement ran, or 1 after
+// writing to `err` a message that names the line it could not run.
+int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options);
+
+// ------------------------------------------ value-stack primitives (host side)
+// Added for the host's own primitives (numbers.cpp, primitives.cpp).
+
+// Checks that a primitive called in the value-stack convention received
+// between `min` and `max` arguments (no upper bound when max < 0) and signals
+// an error naming `operation` otherwise.  Returns the count.
+int primitive_arguments(const char* operation, int min, int max);
+// Leaves `value` as the single result of a value-stack primitive.
+void primitive_result(LAOBJ* value);
+
+}  // namespace host

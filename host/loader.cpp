@@ -1,0 +1,202 @@
+// The module loader: data files, the constants vector, and initializers.
+//
+// A module's data file is text: a header line `constants N`, then entries
+// `INDEX VALUE` with VALUE in reader syntax; `;` starts a comment.  Every
+// index below N that has no entry holds a placeholder symbol named
+// `MODULE:cINDEX`, so that traces show which constant it is.
+#include <dlfcn.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "host/host.h"
+
+namespace host {
+namespace {
+
+struct LoadedModule {
+  std::string name;
+  LMODULE* object = nullptr;
+  LAOBJ** vector = nullptr;
+  int count = 0;
+  std::map<LAOBJ*, int> index_of;  // lowest index of each constant object
+  bool index_stale = true;
+};
+
+std::map<std::string, LoadedModule>& modules() {
+  static std::map<std::string, LoadedModule> table;
+  return table;
+}
+
+LoadedModule* module_by_object(LAOBJ* object) {
+  for (auto& [name, m] : modules())
+    if (m.object == object) return &m;
+  return nullptr;
+}
+
+std::size_t line_of(std::string_view text, std::size_t pos) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < pos && i < text.size(); ++i)
+    if (text[i] == '\n') ++line;
+  return line;
+}
+
+struct ParsedData {
+  long count = 0;
+  std::map<long, LAOBJ*> entries;
+};
+
+// Reads a data block; `where` names it in error messages.
+ParsedData parse_data(std::string_view text, const std::string& where) {
+  ParsedData parsed;
+  std::size_t pos = 0;
+  auto fail = [&](const std::string& reason) { error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason); };
+  auto read_next = [&]() -> LAOBJ* {
+    try {
+      return read_object(text, pos, {});
+    } catch (const LispError& e) {
+      fail(e.message());
+    }
+    return nullptr;
+  };
+  LAOBJ* head = read_next();
+  LAOBJ* count = head ? read_next() : nullptr;
+  if (head != intern("constants") || count == nullptr || count->type != LType::Fixnum)
+    fail("the data must begin with `constants N`");
+  parsed.count = static_cast<LFIXNUM*>(count)->value;
+  if (parsed.count < 0) fail("negative constant count");
+  while (LAOBJ* index = read_next()) {
+    if (index->type != LType::Fixnum) fail("expected a constant index, found " + print(index));
+    long k = static_cast<LFIXNUM*>(index)->value;
+    if (k < 0 || k >= parsed.count)
+      fail("constant index " + std::to_string(k) + " is outside 0.." + std::to_string(parsed.count - 1));
+    LAOBJ* value = read_next();
+    if (value == nullptr) fail("constant " + std::to_string(k) + " has no value");
+    if (!parsed.entries.emplace(k, value).second) fail("constant " + std::to_string(k) + " is given twice");
+  }
+  return parsed;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
+
+void rebuild_index(LoadedModule& m) {
+  m.index_of.clear();
+  for (int i = m.count - 1; i >= 0; --i)
+    if (m.vector[i] != nullptr) m.index_of[m.vector[i]] = i;
+  m.index_stale = false;
+}
+
+}  // namespace
+
+std::string default_module_dir() {
+#ifdef QUARNEL_DEFAULT_MODULE_DIR
+  return QUARNEL_DEFAULT_MODULE_DIR;
+#else
+  return "modules";
+#endif
+}
+
+std::string initializer_symbol(const std::string& module_name) {
+  std::string function = module_name + "_initialize";
+  // void NAME(char*, int, LAOBJ*) in the Itanium C++ ABI.
+  return "_Z" + std::to_string(function.size()) + function + "PciP5LAOBJ";
+}
+
+void load_module(const std::string& dir, const std::string& name) {
+  std::string library = dir + "/" + name + ".so";
+  std::string data_path = dir + "/" + name + ".data";
+  auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
+  if (!file_exists(library)) fail("no library " + library);
+  if (!file_exists(data_path)) fail("no data file " + data_path);
+  std::string text = read_file(data_path);
+  try {
+    parse_data(text, data_path);  // a data file that does not read stops the load here
+  } catch (const LispError& e) {
+    fail(e.message());
+  }
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) fail(dlerror());
+  std::string symbol = initializer_symbol(name);
+  auto initializer = reinterpret_cast<void (*)(char*, int, LAOBJ*)>(dlsym(handle, symbol.c_str()));
+  if (initializer == nullptr)
+    fail(library + " has no initializer " + name + "_initialize(char*, int, LAOBJ*) (" + symbol + ")");
+
+  // The block lives as long as the session: closures hand it back to the host.
+  char* block = static_cast<char*>(mobject(text.size() + 1));
+  std::memcpy(block, text.data(), text.size());
+  LoadedModule& m = modules()[name];
+  m = LoadedModule{};
+  m.name = name;
+  m.object = static_cast<LMODULE*>(make_module(name, library));
+  initializer(block, static_cast<int>(text.size()), m.object);
+}
+
+ModuleConstants module_constants(const std::string& name) {
+  auto it = modules().find(name);
+  if (it == modules().end()) return {nullptr, 0};
+  return {it->second.vector, it->second.count};
+}
+
+LAOBJ* module_constant(std::string_view module_name, long index) {
+  auto it = modules().find(std::string(module_name));
+  if (it == modules().end() || it->second.vector == nullptr) return nullptr;
+  if (index < 0 || index >= it->second.count) return nullptr;
+  return it->second.vector[index];
+}
+
+bool name_constant(const std::string& module_name, LAOBJ* x, std::string& out) {
+  auto it = modules().find(module_name);
+  if (it == modules().end() || it->second.vector == nullptr) return false;
+  LoadedModule& m = it->second;
+  if (m.index_stale) rebuild_index(m);
+  auto found = m.index_of.find(x);
+  if (found == m.index_of.end() || m.vector[found->second] != x) return false;
+  out = module_name + ":c" + std::to_string(found->second);
+  return true;
+}
+
+}  // namespace host
+
+void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int length) {
+  using namespace host;
+  trace_primitive("set_VV_data", {make_fixnum(count), module});
+  LoadedModule* m = module_by_object(module);
+  if (m == nullptr) error("set_VV_data: unknown module object");
+  ParsedData parsed = parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
+  if (parsed.count != count)
+    error("set_VV_data: the data of " + m->name + " holds " + std::to_string(parsed.count) + " constants, the module expects " +
+          std::to_string(count));
+  auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
+  for (int i = 0; i < count; ++i) {
+    auto found = parsed.entries.find(i);
+    vector[i] = found != parsed.entries.end() ? found->second : intern(m->name + ":c" + std::to_string(i));
+    table[i] = vector[i];
+  }
+  auto* object = static_cast<LMODULE*>(module);
+  object->constant_count = count;
+  object->constants = table;
+  m->vector = vector;
+  m->count = count;
+  m->index_stale = true;
+}
+
+LAOBJ* string_to_object(LAOBJ* const& constant) {
+  using namespace host;
+  trace_primitive("string_to_object", {constant});
+  if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string");
+  std::string text = string_text(constant);
+  std::size_t pos = 0;
+  LAOBJ* object = read_object(text, pos, {});
+  if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object");
+  for (auto& [name, m] : modules()) m.index_stale = true;
+  return object;
+}

@@ -1,0 +1,362 @@
+// The object arena, the fixed objects (NIL, T, the unbound marker, the small
+// integers), symbols and the constructors, predicates and accessors of every
+// object kind.
+//
+// The fixed objects live in static storage and are constant-initialized, so
+// they are in place before any dynamic initializer of any file runs.
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/host.h"
+
+// ---------------------------------------------------------------- arena
+// Objects come from chunks that are never freed.  Each chunk starts with a
+// link to the previous one, which keeps all of them reachable for leak
+// checkers.
+
+namespace {
+
+constexpr std::size_t arena_alignment = 16;
+constexpr std::size_t arena_chunk_size = 1 << 20;
+
+struct ChunkHeader {
+  alignas(arena_alignment) ChunkHeader* previous;
+};
+
+constinit ChunkHeader* newest_chunk = nullptr;
+constinit char* chunk_free = nullptr;
+constinit char* chunk_end = nullptr;
+
+std::size_t round_up(std::size_t size) { return (size + arena_alignment - 1) & ~(arena_alignment - 1); }
+
+char* new_chunk(std::size_t usable) {
+  std::size_t total = sizeof(ChunkHeader) + usable;
+  void* memory = ::operator new(total, std::align_val_t{arena_alignment});
+  std::memset(memory, 0, total);
+  auto* header = static_cast<ChunkHeader*>(memory);
+  header->previous = newest_chunk;
+  newest_chunk = header;
+  return static_cast<char*>(memory) + sizeof(ChunkHeader);
+}
+
+void* arena_allocate(std::size_t size) {
+  std::size_t needed = round_up(size == 0 ? 1 : size);
+  // A request larger than a quarter chunk gets a chunk of its own, so that
+  // the space left in the current chunk is not thrown away.
+  if (needed > arena_chunk_size / 4) return new_chunk(needed);
+  if (chunk_free == nullptr || static_cast<std::size_t>(chunk_end - chunk_free) < needed) {
+    chunk_free = new_chunk(arena_chunk_size);
+    chunk_end = chunk_free + arena_chunk_size;
+  }
+  char* result = chunk_free;
+  chunk_free += needed;
+  return result;
+}
+
+const char* arena_text(std::string_view text) {
+  char* copy = static_cast<char*>(arena_allocate(text.size() + 1));
+  std::memcpy(copy, text.data(), text.size());
+  return copy;  // the arena's memory is zeroed: the terminator is already there
+}
+
+}  // namespace
+
+void* LAOBJ::operator new(std::size_t size) { return arena_allocate(size); }
+void* mobject(std::size_t size) { return arena_allocate(size); }
+
+LCONS::LCONS(LAOBJ* first_element, LAOBJ* rest_list) : rest(rest_list), first(first_element) {
+  type = LType::Cons;
+}
+
+// -------------------------------------------------------- fixed objects
+
+namespace {
+
+constinit LSYMBOL nil_symbol{{LType::Symbol}, &nil_symbol, nullptr, &nil_symbol, "NIL", false};
+constinit LSYMBOL t_symbol{{LType::Symbol}, &t_symbol, nullptr, &nil_symbol, "T", false};
+// The marker is a symbol object so that code reading a symbol's value slot
+// finds a well-formed object; it is in no symbol table and no predicate
+// accepts it as a symbol.
+constinit LSYMBOL unbound_marker{{LType::Symbol}, &unbound_marker, nullptr, &nil_symbol, "#<unbound>", false};
+
+constexpr int small_fixnum_count = 2 * small_fixnum_offset;
+
+consteval std::array<LFIXNUM, small_fixnum_count> small_fixnums() {
+  std::array<LFIXNUM, small_fixnum_count> table{};
+  for (int i = 0; i < small_fixnum_count; ++i) {
+    table[i].type = LType::Fixnum;
+    table[i].value = i - small_fixnum_offset;
+  }
+  return table;
+}
+
+constinit std::array<LFIXNUM, small_fixnum_count> small_fixnum_storage = small_fixnums();
+
+}  // namespace
+
+LAOBJ* LSYMBOL::Snil = &nil_symbol;
+LAOBJ* LSYMBOL::St = &t_symbol;
+LAOBJ* LSYMBOL::Unbound = &unbound_marker;
+
+// Entry i points at small_fixnum_storage[i]; spelled out so that the table is
+// constant-initialized like the symbols above.
+#define QUARNEL_FIX1(i) &small_fixnum_storage[i]
+#define QUARNEL_FIX4(i) QUARNEL_FIX1(i), QUARNEL_FIX1(i + 1), QUARNEL_FIX1(i + 2), QUARNEL_FIX1(i + 3)
+#define QUARNEL_FIX16(i) QUARNEL_FIX4(i), QUARNEL_FIX4(i + 4), QUARNEL_FIX4(i + 8), QUARNEL_FIX4(i + 12)
+#define QUARNEL_FIX64(i) QUARNEL_FIX16(i), QUARNEL_FIX16(i + 16), QUARNEL_FIX16(i + 32), QUARNEL_FIX16(i + 48)
+#define QUARNEL_FIX256(i) QUARNEL_FIX64(i), QUARNEL_FIX64(i + 64), QUARNEL_FIX64(i + 128), QUARNEL_FIX64(i + 192)
+#define QUARNEL_FIX1024(i) \
+  QUARNEL_FIX256(i), QUARNEL_FIX256(i + 256), QUARNEL_FIX256(i + 512), QUARNEL_FIX256(i + 768)
+constinit LAOBJ* small_fixnum_table[small_fixnum_count] = {QUARNEL_FIX1024(0), QUARNEL_FIX1024(1024)};
+#undef QUARNEL_FIX1024
+#undef QUARNEL_FIX256
+#undef QUARNEL_FIX64
+#undef QUARNEL_FIX16
+#undef QUARNEL_FIX4
+#undef QUARNEL_FIX1
+
+// ------------------------------------------------------------ hash tables
+
+struct LHASH_IMPL {
+  struct KeyHash {
+    std::size_t operator()(LAOBJ* key) const {
+      if (key != nullptr) {
+        switch (key->type) {
+          case LType::Fixnum:
+            return std::hash<long>{}(static_cast<LFIXNUM*>(key)->value);
+          case LType::Ratio:
+            return std::hash<long>{}(static_cast<LRATIO*>(key)->numerator) * 31 +
+                   std::hash<long>{}(static_cast<LRATIO*>(key)->denominator);
+          case LType::Float: {
+            std::uint64_t bits;
+            std::memcpy(&bits, &static_cast<LFLOAT*>(key)->value, sizeof bits);
+            return std::hash<std::uint64_t>{}(bits);
+          }
+          default:
+            break;
+        }
+      }
+      return std::hash<LAOBJ*>{}(key);
+    }
+  };
+  struct KeyEql {
+    bool operator()(LAOBJ* a, LAOBJ* b) const { return eql(a, b); }
+  };
+
+  // Entries in insertion order; `index` maps a key to its entry.
+  std::vector<std::pair<LAOBJ*, LAOBJ*>> entries;
+  std::unordered_map<LAOBJ*, std::size_t, KeyHash, KeyEql> index;
+};
+
+// ------------------------------------------------------------- numbers
+
+LAOBJ* make_fixnum(long value) {
+  if (value >= -small_fixnum_offset && value < small_fixnum_offset)
+    return small_fixnum_table[value + small_fixnum_offset];
+  auto* f = new LFIXNUM{};
+  f->type = LType::Fixnum;
+  f->value = value;
+  return f;
+}
+
+LAOBJ* make_float(double value) {
+  auto* f = new LFLOAT{};
+  f->type = LType::Float;
+  f->value = value;
+  return f;
+}
+
+namespace host {
+namespace {
+
+LHASH* as_hash_table(LAOBJ* x, const char* operation) {
+  if (x == nullptr || x->type != LType::HashTable)
+    error(std::string(operation) + ": " + print(x) + " is not a hash table");
+  return static_cast<LHASH*>(x);
+}
+
+// Names are kept in a table that is never destroyed, so that symbols can be
+// interned from any initializer and until the very end of the process.
+std::unordered_map<std::string, LSYMBOL*>& symbol_table() {
+  static auto* table = new std::unordered_map<std::string, LSYMBOL*>;
+  return *table;
+}
+
+}  // namespace
+
+// --------------------------------------------------------- constructors
+
+LAOBJ* nil() { return LSYMBOL::Snil; }
+LAOBJ* t() { return LSYMBOL::St; }
+LAOBJ* boolean(bool b) { return b ? LSYMBOL::St : LSYMBOL::Snil; }
+
+LAOBJ* intern(std::string_view name) {
+  if (name == "NIL") return LSYMBOL::Snil;
+  if (name == "T") return LSYMBOL::St;
+  auto& table = symbol_table();
+  std::string key(name);
+  auto found = table.find(key);
+  if (found != table.end()) return found->second;
+  auto* s = new LSYMBOL{};
+  s->type = LType::Symbol;
+  s->value = LSYMBOL::Unbound;
+  s->function = nullptr;
+  s->plist = LSYMBOL::Snil;
+  s->name = arena_text(name);
+  s->special = false;
+  table.emplace(std::move(key), s);
+  return s;
+}
+
+void for_each_symbol(const std::function<void(LSYMBOL*)>& visit) {
+  visit(&nil_symbol);
+  visit(&t_symbol);
+  for (auto& [name, symbol] : symbol_table()) visit(symbol);
+}
+
+LAOBJ* make_string(std::string_view text) {
+  auto* s = new LSTRING{};
+  s->type = LType::String;
+  s->length = text.size();
+  s->chars = arena_text(text);
+  return s;
+}
+
+LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new LCONS(first, rest); }
+
+LAOBJ* make_list(const Values& items) {
+  LAOBJ* result = LSYMBOL::Snil;
+  for (auto it = items.rbegin(); it != items.rend(); ++it) result = cons(*it, result);
+  return result;
+}
+
+Values list_items(LAOBJ* list) {
+  Values items;
+  // `slow` follows at half speed; meeting it again means the list is circular.
+  LAOBJ* slow = list;
+  LAOBJ* x = list;
+  while (is_cons(x)) {
+    items.push_back(static_cast<LCONS*>(x)->first);
+    x = static_cast<LCONS*>(x)->rest;
+    if (items.size() % 2 == 0) {
+      slow = static_cast<LCONS*>(slow)->rest;
+      if (slow == x && is_cons(x)) error("list_items: " + print(list) + " is a circular list");
+    }
+  }
+  if (!is_nil(x)) error("list_items: " + print(list) + " is not a proper list");
+  return items;
+}
+
+LAOBJ* make_struct(LAOBJ* type_symbol, const Values& slots) {
+  as_symbol(type_symbol, "make_struct");
+  auto* s = new LSTRUCT{};
+  s->type = LType::Structure;
+  s->type_symbol = type_symbol;
+  s->slot_count = static_cast<int>(slots.size());
+  s->slots = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * slots.size()));
+  for (std::size_t i = 0; i < slots.size(); ++i) s->slots[i] = slots[i];
+  return s;
+}
+
+LAOBJ* make_hash_table() {
+  auto* h = new LHASH{};
+  h->type = LType::HashTable;
+  h->impl = new LHASH_IMPL;  // lives as long as the arena: never freed
+  return h;
+}
+
+LAOBJ* hash_get(LAOBJ* table, LAOBJ* key, bool* found) {
+  LHASH_IMPL* impl = as_hash_table(table, "hash_get")->impl;
+  auto it = impl->index.find(key);
+  if (found != nullptr) *found = it != impl->index.end();
+  return it == impl->index.end() ? LSYMBOL::Snil : impl->entries[it->second].second;
+}
+
+void hash_put(LAOBJ* table, LAOBJ* key, LAOBJ* value) {
+  LHASH_IMPL* impl = as_hash_table(table, "hash_put")->impl;
+  auto [it, inserted] = impl->index.emplace(key, impl->entries.size());
+  if (inserted)
+    impl->entries.emplace_back(key, value);
+  else
+    impl->entries[it->second].second = value;
+}
+
+std::size_t hash_count(LAOBJ* table) { return as_hash_table(table, "hash_count")->impl->entries.size(); }
+
+LAOBJ* make_function(LFUNCTION_ENTRY entry, LAOBJ* name, LAOBJ* module) {
+  auto* f = new LFUNCTION{};
+  f->type = LType::Function;
+  f->entry = entry;
+  f->name = name;
+  f->module = module;
+  return f;
+}
+
+LAOBJ* make_module(std::string_view name, std::string_view path) {
+  auto* m = new LMODULE{};
+  m->type = LType::Module;
+  m->name = make_string(name);
+  m->path = make_string(path);
+  m->constant_count = 0;
+  m->constants = nullptr;
+  return m;
+}
+
+// ----------------------------------------------------------- predicates
+
+bool is_cons(LAOBJ* x) { return x != nullptr && x->type == LType::Cons; }
+bool is_list(LAOBJ* x) { return is_nil(x) || is_cons(x); }
+bool is_symbol(LAOBJ* x) { return x != nullptr && x->type == LType::Symbol && x != LSYMBOL::Unbound; }
+bool is_string(LAOBJ* x) { return x != nullptr && x->type == LType::String; }
+
+bool is_number(LAOBJ* x) {
+  return x != nullptr && (x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float);
+}
+
+// ------------------------------------------------------------ accessors
+
+LSYMBOL* as_symbol(LAOBJ* x, const char* operation) {
+  if (!is_symbol(x)) error(std::string(operation) + ": " + print(x) + " is not a symbol");
+  return static_cast<LSYMBOL*>(x);
+}
+
+LSTRING* as_string(LAOBJ* x, const char* operation) {
+  if (!is_string(x)) error(std::string(operation) + ": " + print(x) + " is not a string");
+  return static_cast<LSTRING*>(x);
+}
+
+std::string symbol_name(LAOBJ* symbol) { return as_symbol(symbol, "symbol_name")->name; }
+
+std::string string_text(LAOBJ* string) {
+  LSTRING* s = as_string(string, "string_text");
+  return std::string(s->chars, s->length);
+}
+
+long fixnum_value(LAOBJ* x, const char* operation) {
+  if (x == nullptr || x->type != LType::Fixnum) error(std::string(operation) + ": " + print(x) + " is not an integer");
+  return static_cast<LFIXNUM*>(x)->value;
+}
+
+double to_double(LAOBJ* x, const char* operation) {
+  if (x != nullptr) {
+    switch (x->type) {
+      case LType::Fixnum:
+        return static_cast<double>(static_cast<LFIXNUM*>(x)->value);
+      case LType::Ratio:
+        return static_cast<double>(static_cast<LRATIO*>(x)->numerator) /
+               static_cast<double>(static_cast<LRATIO*>(x)->denominator);
+      case LType::Float:
+        return static_cast<LFLOAT*>(x)->value;
+      default:
+        break;
+    }
+  }
+  error(std::string(operation) + ": " + print(x) + " is not a number");
+}
+
+}  // namespace host

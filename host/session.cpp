@@ -1,0 +1,238 @@
+// The session program's interpreter: one statement a line, see the README.
+#include <iostream>
+#include <sstream>
+
+#include "host/host.h"
+
+namespace host {
+namespace {
+
+// A line the session cannot run: the program stops with a message naming it.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+LAOBJ* resolve_constant(std::string_view module, long index) {
+  LAOBJ* x = module_constant(module, index);
+  if (x == nullptr)
+    throw ScriptError("unknown constant " + std::string(module) + ":c" + std::to_string(index) +
+                      " (is the module loaded?)");
+  return x;
+}
+
+Values read_values(std::string_view text) {
+  try {
+    return read_all(text, resolve_constant);
+  } catch (const LispError& e) {
+    throw ScriptError(std::string("unreadable value: ") + e.message());
+  }
+}
+
+// Splits `text` at `|` signs that stand outside strings.
+std::vector<std::string> split_groups(std::string_view text) {
+  std::vector<std::string> groups(1);
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string && c == '\\' && i + 1 < text.size()) {
+      groups.back() += c;
+      groups.back() += text[++i];
+      continue;
+    }
+    if (c == '"') in_string = !in_string;
+    if (c == '|' && !in_string) {
+      groups.emplace_back();
+      continue;
+    }
+    groups.back() += c;
+  }
+  return groups;
+}
+
+std::string values_line(const Values& values) {
+  std::string line = "=>";
+  for (LAOBJ* v : values) line += " " + trace_print(v);
+  return line;
+}
+
+class Session {
+ public:
+  Session(std::ostream& out, const SessionOptions& options) : out_(out), options_(options) {}
+
+  void run_line(const std::string& raw) {
+    std::string line = raw;
+    std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == ';') return;
+    line = line.substr(start);
+    std::size_t end = line.find_first_of(" \t");
+    std::string word = line.substr(0, end);
+    std::string rest = end == std::string::npos ? "" : line.substr(end + 1);
+    try {
+      run_statement(word, rest);
+    } catch (const LispError& e) {
+      out_ << "!! " << e.message() << "\n";
+      reset_stacks();
+    } catch (const LispThrow&) {
+      out_ << "!! a throw reached the host without a catcher\n";
+      reset_stacks();
+    }
+  }
+
+ private:
+  LAOBJ* operation_named(LAOBJ* x) {
+    if (!is_symbol(x) || !is_operation(x)) throw ScriptError("unknown host operation " + print(x));
+    return x;
+  }
+
+  LAOBJ* symbol_arg(const Values& v, std::size_t i, const char* what) {
+    if (i >= v.size() || !is_symbol(v[i])) throw ScriptError(std::string("expected ") + what);
+    return v[i];
+  }
+
+  void expect_count(const Values& v, std::size_t n, const std::string& statement) {
+    if (v.size() != n) throw ScriptError(statement + " takes " + std::to_string(n) + " value(s), got " + std::to_string(v.size()));
+  }
+
+  void show_results(const Values& values) { out_ << values_line(values) << "\n"; }
+
+  void run_statement(const std::string& word, const std::string& rest) {
+    if (word == "load") {
+      std::istringstream names(rest);
+      std::string name;
+      bool any = false;
+      while (names >> name) {
+        any = true;
+        try {
+          load_module(options_.modules_dir, name);
+        } catch (const LoadError& e) {
+          throw ScriptError(e.what());
+        }
+      }
+      if (!any) throw ScriptError("load needs a module name");
+    } else if (word == "set") {
+      Values v = read_values(rest);
+      expect_count(v, 2, "set");
+      LAOBJ* symbol = symbol_arg(v, 0, "a symbol");
+      if (symbol == nil() || symbol == t()) throw ScriptError("set: " + print(symbol) + " is a constant");
+      reinterpret_cast<LSYMBOL*>(symbol)->value = v[1];
+    } else if (word == "result" || word == "default") {
+      Values v = read_values(rest);
+      if (v.empty()) throw ScriptError(word + " needs an operation");
+      LAOBJ* op = operation_named(v[0]);
+      Values results(v.begin() + 1, v.end());
+      if (word == "result") queue_result(op, results);
+      else set_default_result(op, results);
+    } else if (word == "results") {
+      std::vector<std::string> groups = split_groups(rest);
+      Values first = read_values(groups[0]);
+      if (first.empty()) throw ScriptError("results needs an operation");
+      LAOBJ* op = operation_named(first[0]);
+      queue_result(op, Values(first.begin() + 1, first.end()));
+      for (std::size_t i = 1; i < groups.size(); ++i) queue_result(op, read_values(groups[i]));
+    } else if (word == "error") {
+      std::istringstream in(rest);
+      std::string op_text;
+      in >> op_text;
+      Values op = read_values(op_text);
+      expect_count(op, 1, "error");
+      std::string text;
+      std::getline(in >> std::ws, text);
+      queue_error(operation_named(op[0]), text);
+    } else if (word == "throw") {
+      Values v = read_values(rest);
+      expect_count(v, 3, "throw");
+      queue_throw(operation_named(v[0]), v[1], v[2]);
+    } else if (word == "run" || word == "call") {
+      Values v = read_values(rest);
+      LAOBJ* symbol = symbol_arg(v, 0, word == "run" ? "a command symbol" : "a function symbol");
+      LSYMBOL* s = reinterpret_cast<LSYMBOL*>(symbol);
+      if (s->function == nullptr && !is_operation(symbol)) throw ScriptError(print(symbol) + " names no function");
+      LAOBJ* function = s->function != nullptr ? s->function : symbol;
+      show_results(call_function(function, Values(v.begin() + 1, v.end())));
+    } else if (word == "input") {
+      Values v = read_values(rest);
+      expect_count(v, 1, "input");
+      show_results(deliver_input(v[0]));
+    } else if (word == "answer") {
+      Values v = read_values(rest);
+      expect_count(v, 1, "answer");
+      queue_answer(v[0]);
+    } else if (word == "state") {
+      std::istringstream in(rest);
+      std::string slot;
+      in >> slot;
+      std::string value_text;
+      std::getline(in, value_text);
+      Values v = read_values(value_text);
+      expect_count(v, 1, "state " + slot);
+      for (const StateSlot& s : state_slots) {
+        if (slot == s.session_name) {
+          static_cast<LSTRUCT*>(command_state())->slots[s.index] = v[0];
+          return;
+        }
+      }
+      throw ScriptError("unknown state slot " + slot);
+    } else if (word == "finish") {
+      if (!rest.empty() && rest.find_first_not_of(" \t\r") != std::string::npos) throw ScriptError("finish takes no value");
+      show_results(send_finish());
+    } else if (word == "handler") {
+      Values v = read_values(rest);
+      expect_count(v, 1, "handler");
+      show_results(run_handler(v[0]));
+    } else if (word == "show") {
+      std::string what = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
+      if (what == "state") {
+        auto* record = static_cast<LSTRUCT*>(command_state());
+        for (const StateSlot& s : state_slots) out_ << s.session_name << " = " << trace_print(record->slots[s.index]) << "\n";
+        return;
+      }
+      Values v = read_values(rest);
+      expect_count(v, 1, "show");
+      LAOBJ* symbol = symbol_arg(v, 0, "a symbol");
+      LAOBJ* value = reinterpret_cast<LSYMBOL*>(symbol)->value;
+      out_ << trace_print(symbol) << " = " << (value == LSYMBOL::Unbound ? std::string("#<unbound>") : trace_print(value))
+           << "\n";
+    } else if (word == "trace") {
+      std::string level = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
+      if (level == "ops") set_trace_level(TraceLevel::ops);
+      else if (level == "all") set_trace_level(TraceLevel::all);
+      else if (level == "off") set_trace_level(TraceLevel::off);
+      else throw ScriptError("trace takes ops, all or off");
+    } else {
+      throw ScriptError("unknown statement " + word);
+    }
+  }
+
+  std::ostream& out_;
+  const SessionOptions& options_;
+};
+
+}  // namespace
+
+int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options) {
+  set_trace_level(TraceLevel::off);
+  reset_world();
+  if (options.prepare) options.prepare();
+  set_trace_constants(options.constants_module);
+  set_trace_sink([&out](const std::string& line) { out << line << "\n"; });
+  set_trace_level(options.trace);
+  Session session(out, options);
+  std::string line;
+  int number = 0;
+  int status = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    try {
+      session.run_line(line);
+    } catch (const ScriptError& e) {
+      err << "quarnel-host: line " << number << ": " << e.what() << "\n";
+      status = 1;
+      break;
+    }
+  }
+  out.flush();
+  set_trace_sink({});
+  return status;
+}
+
+}  // namespace host

@@ -1,0 +1,129 @@
+#include "kit/toplevel.h"
+
+#include <string>
+
+#include "kit/link.h"
+
+namespace kit {
+
+LAOBJ* operand_value(const Module& m, Operand o) {
+  switch (o.kind) {
+    case Operand::constant:
+      return m.VV[o.value];
+    case Operand::fixnum:
+      return small_fixnum_table[small_fixnum_offset + o.value];
+    case Operand::nil:
+      return LSYMBOL::Snil;
+    case Operand::t:
+      return LSYMBOL::St;
+  }
+  return LSYMBOL::Snil;
+}
+
+void signal_not_built(const char* name) {
+  std::string message = std::string(name) + " is not built yet";
+  throw LispError(message.c_str());
+}
+
+LAOBJ** open_initializer(Module& m, char* data, int length, LAOBJ* module_object) {
+  LAOBJ** B = vs_top;
+  vs_top = B + m.initializer_frame;
+  if (!(vs.top() < vs_limit)) vs_overflow();
+  m.module_data = data;
+  m.module_data_length = length;
+  m.module_object = module_object;
+  set_VV_data(m.VV, m.constant_count, module_object, data, length);
+  return B;
+}
+
+void close_initializer(LAOBJ** B) {
+  vs_base = B;
+  vs_top = B;
+}
+
+void load_time_read(Module& m, int k) {
+  LAOBJ* object = string_to_object(m.VV[k]);
+  m.VV[k] = object;
+  // The module object's own constant table mirrors VV.
+  static_cast<LMODULE*>(m.module_object)->constants[k] = m.VV[k];
+}
+
+namespace {
+
+// The frame of the running initializer: its F slots start at B.
+struct InitFrame {
+  Module& m;
+  LAOBJ** B;
+  LAOBJ** end() const { return B + m.initializer_frame; }
+};
+
+void define_function(InitFrame f, const FunctionDefinition& d, int indicator) {
+  MFnew(f.m.VV[d.symbol], d.function, f.m.module_object);
+  putprop(f.m.VV[d.symbol], f.m.VV[d.property], f.m.VV[indicator]);
+}
+
+void host_call(InitFrame f, int operation, std::span<const Operand> operands) {
+  LAOBJ** p = f.B;
+  for (Operand o : operands) *p++ = operand_value(f.m, o);
+  call_link_staged(f.m, operation, f.B, p, f.end());
+}
+
+void register_handler(InitFrame f, const UnitRoles& r, const HandlerRegistration& h) {
+  LAOBJ* table = symbol_value(f.m.VV[r.step_handler_table]);
+  LAOBJ* closure = make_cclosure(h.body, LSYMBOL::Snil, LSYMBOL::Snil, f.m.module_object, f.m.module_data,
+                                 f.m.module_data_length);
+  LAOBJ* handler_list = new (mobject(sizeof(LCONS))) LCONS(closure, LSYMBOL::Snil);
+  call_primitive(siLhash_set, f.B, f.end(), {f.m.VV[h.key], table, handler_list});
+}
+
+void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
+  Module& m = f.m;
+  LAOBJ* list_symbol = m.VV[r.command_symbol_list];
+  LAOBJ* old_list = symbol_value(list_symbol);
+  call_primitive(Ladjoin, f.B, f.end(), {m.VV[u.command], old_list});
+  setq(list_symbol, f.B[0]);
+  if (u.mode.symbol != 0) define_function(f, u.mode, r.function_property_indicator);
+  putprop(m.VV[u.command], m.VV[u.command_property], m.VV[r.command_property_indicator]);
+  call_link(m, r.begin_unit_definition, f.B, f.end(), {m.VV[u.command], m.VV[r.begin_unit_argument]});
+  define_function(f, {u.command, u.main_property, u.main}, r.function_property_indicator);
+  define_function(f, u.form, r.function_property_indicator);
+  for (const HandlerRegistration& h : u.handlers) register_handler(f, r, h);
+  call_link(m, r.end_unit_definition, f.B, f.end(),
+            {m.VV[u.command], m.VV[r.end_unit_form_keyword], m.VV[u.form_name], m.VV[r.end_unit_flag_keyword],
+             u.flag ? LSYMBOL::St : LSYMBOL::Snil});
+}
+
+}  // namespace
+
+void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* roles) {
+  InitFrame f{m, vs_top - m.initializer_frame};
+  for (const TopForm& form : forms) {
+    switch (form.kind) {
+      case TopKind::call:
+        host_call(f, form.a, form.operands);
+        break;
+      case TopKind::load_read:
+        load_time_read(m, form.a);
+        break;
+      case TopKind::set:
+        setq(m.VV[form.a], operand_value(m, form.value));
+        break;
+      case TopKind::set_from_global: {
+        LAOBJ* value = symbol_value(m.VV[form.b]);
+        setq(m.VV[form.a], value);
+        break;
+      }
+      case TopKind::define:
+        define_function(f, *form.definition, roles->function_property_indicator);
+        break;
+      case TopKind::unit:
+        run_unit(f, *roles, *form.unit);
+        break;
+      case TopKind::set_if_unbound:
+        if (!boundp(m.VV[form.a])) setq(m.VV[form.a], operand_value(m, form.value));
+        break;
+    }
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,135 @@
+// Top-level forms as data: the initializer of each module runs a table of
+// these rows, in order, through `run_top_level`.
+#pragma once
+
+#include <span>
+
+#include "kit/module.h"
+
+namespace kit {
+
+// An operand of a top-level form: a constant of the module, a small integer,
+// NIL or T.
+struct Operand {
+  enum Kind : unsigned char { constant, fixnum, nil, t };
+  Kind kind;
+  int value;
+};
+constexpr Operand C(int k) { return {Operand::constant, k}; }
+constexpr Operand F(int k) { return {Operand::fixnum, k}; }
+inline constexpr Operand NIL_{Operand::nil, 0};
+inline constexpr Operand T_{Operand::t, 0};
+
+// A function defined with MFnew under a symbol constant, followed by its
+// property under the module's function property indicator.
+struct FunctionDefinition {
+  int symbol;
+  int property;
+  LFUNCTION_ENTRY function;
+};
+
+// One step handler: stored in `step_handler_table` under `key`, as a list of
+// one closure without environment over `body`.
+struct HandlerRegistration {
+  int key;
+  LCLOSURE_BODY body;
+};
+
+// The constants a module's definition units use for their fixed roles.
+struct UnitRoles {
+  int command_symbol_list;
+  int command_property_indicator;
+  int begin_unit_argument;
+  int step_handler_table;
+  int end_unit_form_keyword;
+  int end_unit_flag_keyword;
+  int function_property_indicator;
+  int begin_unit_definition;  // link-slot symbols of the two unit operations
+  int end_unit_definition;
+};
+
+// One command's definition unit.  `mode.symbol` is 0 when the unit has no
+// mode helper.
+struct Unit {
+  int command;
+  int command_property;
+  FunctionDefinition mode;
+  LFUNCTION_ENTRY main;
+  int main_property;
+  FunctionDefinition form;
+  int form_name;
+  bool flag;
+  std::span<const HandlerRegistration> handlers;
+};
+
+enum class TopKind : unsigned char {
+  call,             // a host operation through its link slot: `a` its symbol constant, `operands`
+  load_read,        // load-time read of constant `a`
+  set,              // setq symbol constant `a` := `value`
+  set_from_global,  // setq symbol constant `a` := the value of symbol constant `b`
+  define,           // `definition`
+  unit,             // `unit`
+  set_if_unbound,   // setq symbol constant `a` := `value`, only when it has no value yet
+};
+
+struct TopForm {
+  TopKind kind;
+  int a = 0;
+  int b = 0;
+  Operand value{};
+  std::span<const Operand> operands{};
+  const FunctionDefinition* definition = nullptr;
+  const Unit* unit = nullptr;
+};
+
+constexpr TopForm call(int operation, std::span<const Operand> operands) {
+  return {TopKind::call, operation, 0, {}, operands};
+}
+constexpr TopForm load_read(int k) { return {TopKind::load_read, k}; }
+constexpr TopForm set(int symbol, Operand value) { return {TopKind::set, symbol, 0, value}; }
+constexpr TopForm set_from_global(int symbol, int source) { return {TopKind::set_from_global, symbol, source}; }
+constexpr TopForm define(const FunctionDefinition& d) { return {TopKind::define, 0, 0, {}, {}, &d}; }
+constexpr TopForm unit(const Unit& u) { return {TopKind::unit, 0, 0, {}, {}, nullptr, &u}; }
+constexpr TopForm set_if_unbound(int symbol, Operand value) { return {TopKind::set_if_unbound, symbol, 0, value}; }
+
+// The initializer protocol around the forms.  `open_initializer` reserves the
+// frame of `m.initializer_frame` slots above vs_top (calling vs_overflow when it
+// does not fit below vs_limit), stores the module globals and fills the
+// constants vector; it returns B, the value of vs_top at entry.
+// `close_initializer` leaves vs_base and vs_top at B.
+LAOBJ** open_initializer(Module& m, char* data, int length, LAOBJ* module_object);
+void close_initializer(LAOBJ** B);
+
+// Load-time read of constant k: entry k of VV, and of the module object's own
+// constant table, becomes the object read from it.
+void load_time_read(Module& m, int k);
+
+// Runs the forms in order.  `roles` may be null for a module without units.
+void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* roles);
+
+// The value of an operand.
+LAOBJ* operand_value(const Module& m, Operand o);
+
+// A string usable as a template argument: the name of a function not built yet.
+template <std::size_t N>
+struct Name {
+  constexpr Name(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  char text[N];
+};
+
+[[noreturn]] void signal_not_built(const char* name);
+
+// Stand-ins for functions that a later piece of work builds: each signals a
+// host error naming the function.
+template <Name N>
+void not_built() {
+  signal_not_built(N.text);
+}
+template <Name N>
+void not_built_handler(LAOBJ**) {
+  signal_not_built(N.text);
+}
+
+}  // namespace kit

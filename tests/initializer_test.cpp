@@ -1,0 +1,182 @@
+// The initializer protocol and the loader, on trevix1: the value-stack frame,
+// the overflow boundary, the one export, and loads that must stop cleanly.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "tests/support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int trevix1_frame = 7;
+
+struct StackProbe {
+  LAOBJ** base;
+  std::vector<std::ptrdiff_t> tops_at_forms;  // vs_top at each form's first read
+};
+
+class InitializerFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::reset_world();
+    host::set_trace_level(host::TraceLevel::all);
+  }
+  void TearDown() override {
+    host::set_trace_sink({});
+    host::set_trace_level(host::TraceLevel::off);
+    host::reset_stacks();
+  }
+};
+
+TEST_F(InitializerFrame, LeavesTheValueStackAsItFoundItAndRestoresTheFrameAfterEveryCall) {
+  LAOBJ** stack = host::value_stack_base();
+  LAOBJ** B = stack + 10;
+  vs_base = stack + 3;  // whatever vs_base holds at entry does not matter
+  vs_top = B;
+  // Every form begins with a read of a global; at that moment the frame must
+  // be whole again: vs_top at B + F.
+  std::vector<std::ptrdiff_t> tops;
+  host::set_trace_sink([&](const std::string& line) {
+    if (line.rfind("symbol_value", 0) == 0) tops.push_back(vs_top - B);
+  });
+  host::load_module(QUARNEL_MODULE_DIR, "trevix1");
+  EXPECT_EQ(vs_top, B);
+  EXPECT_EQ(vs_base, B);
+  ASSERT_FALSE(tops.empty());
+  for (std::ptrdiff_t t : tops) EXPECT_EQ(t, trevix1_frame);
+}
+
+TEST_F(InitializerFrame, OverflowsWhenTheFrameReachesTheLimit) {
+  struct Case {
+    std::ptrdiff_t room;  // slots between B and vs_limit
+    bool overflows;
+  } cases[] = {{trevix1_frame, true}, {trevix1_frame + 1, false}, {trevix1_frame - 1, true}};
+  for (const Case& k : cases) {
+    host::reset_world();
+    LAOBJ** B = host::value_stack_base() + 20;
+    vs_base = vs_top = B;
+    host::set_value_stack_limit(B + k.room);
+    std::vector<std::string> calls;
+    host::set_trace_sink([&](const std::string& line) { calls.push_back(line); });
+    if (k.overflows) {
+      try {
+        host::load_module(QUARNEL_MODULE_DIR, "trevix1");
+        ADD_FAILURE() << "room " << k.room << " did not overflow";
+      } catch (const LispError& e) {
+        EXPECT_STREQ(e.message(), "value stack overflow");
+      }
+      // Reported before the constants are filled or any form runs.
+      EXPECT_TRUE(calls.empty()) << calls.front();
+    } else {
+      EXPECT_NO_THROW(host::load_module(QUARNEL_MODULE_DIR, "trevix1")) << "room " << k.room;
+    }
+    host::reset_stacks();
+  }
+}
+
+TEST(ModuleLibrary, ExportsOnlyItsInitializerUnderItsDecoratedName) {
+  std::string command = "nm -D --defined-only " + std::string(QUARNEL_MODULE_DIR) + "/trevix1.so";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::vector<std::string> functions;
+  char line[512];
+  while (fgets(line, sizeof line, pipe.get())) {
+    std::istringstream in(line);
+    std::string address, type, name;
+    in >> address >> type >> name;
+    if (type == "T" || type == "W" || type == "i") functions.push_back(name);
+  }
+  ASSERT_EQ(functions.size(), 1u);
+  EXPECT_EQ(functions[0], "_Z18trevix1_initializePciP5LAOBJ");
+  EXPECT_EQ(host::initializer_symbol("trevix1"), functions[0]);
+}
+
+// A folder of modules for one test: trevix1's library with a data file of the
+// test's choosing, and the library without an initializer.
+class BrokenModules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(QUARNEL_TEST_DIR) / ("broken-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void with_library(const std::string& from, const std::string& name) {
+    fs::copy_file(from, dir_ / (name + ".so"), fs::copy_options::overwrite_existing);
+  }
+  void with_data(const std::string& name, const std::string& text) { std::ofstream(dir_ / (name + ".data")) << text; }
+  std::string trevix1_data() {
+    std::ifstream in(std::string(QUARNEL_SOURCE_DIR) + "/trevix1/trevix1.data");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  test::SessionRun load(const std::string& name) { return test::run("load " + name + "\n", "all", "", dir_.string()); }
+
+  fs::path dir_;
+};
+
+TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
+  with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix1.so", "trevix1");
+  std::string data = trevix1_data();
+  struct Case {
+    const char* what;
+    std::string data;
+    const char* message;
+  } cases[] = {
+      {"unclosed list", data + "\n192 (a b\n", "unterminated"},
+      {"unclosed string", data + "\n192 \"abc\n", "unterminated"},
+      {"index beyond the count", data + "\n197 extra\n", "outside 0..196"},
+      {"index given twice", data + "\n193 again\n", "given twice"},
+      {"no header", "0 a\n", "constants N"},
+  };
+  for (const Case& k : cases) {
+    with_data("trevix1", k.data);
+    test::SessionRun r = load("trevix1");
+    EXPECT_NE(r.status, 0) << k.what;
+    EXPECT_NE(r.err.find("quarnel-host: line 1: "), std::string::npos) << k.what << ": " << r.err;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << k.what << ": " << r.err;
+    EXPECT_EQ(r.out, "") << k.what;  // nothing ran
+  }
+}
+
+TEST_F(BrokenModules, ReportsAWrongConstantCountBeforeAnyForm) {
+  with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix1.so", "trevix1");
+  std::string data = trevix1_data();
+  for (const char* count : {"196", "198"}) {
+    std::string changed = data;
+    changed.replace(changed.find("constants 197"), 13, std::string("constants ") + count);
+    changed.replace(changed.find("196 register_plain_entry"), 24, "");  // keep every index below the count
+    with_data("trevix1", changed);
+    test::SessionRun r = load("trevix1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(std::string("!! set_VV_data: the data of trevix1 holds ") + count +
+                         " constants, the module expects 197"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("register"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("setq"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(BrokenModules, NamesAMissingLibraryOrInitializer) {
+  test::SessionRun missing = load("trevix1");
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.err.find("no library"), std::string::npos) << missing.err;
+
+  with_library(std::string(QUARNEL_TEST_DIR) + "/modules/no_initializer.so", "no_initializer");
+  with_data("no_initializer", "constants 0\n");
+  test::SessionRun no_init = load("no_initializer");
+  EXPECT_NE(no_init.status, 0);
+  EXPECT_NE(no_init.err.find("has no initializer no_initializer_initialize(char*, int, LAOBJ*)"), std::string::npos)
+      << no_init.err;
+  EXPECT_EQ(no_init.out, "");
+}
+
+}  // namespace
