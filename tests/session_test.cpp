@@ -1,0 +1,112 @@
+// The session language: statements, scripted results, the trace and the
+// errors that stop a script.
+#include <gtest/gtest.h>
+
+#include "tests/support.h"
+
+namespace {
+
+TEST(Session, ScriptedResultsComeBackInOrderThenTheDefault) {
+  std::string out = test::run_session(
+      "result register_plain_entry 5\n"
+      "results register_plain_entry (a b) | | \"x\" 2\n"
+      "call register_plain_entry 1\n"
+      "call register_plain_entry 2\n"
+      "call register_plain_entry 3\n"
+      "call register_plain_entry 4\n"
+      "call register_plain_entry 5\n"
+      "default register_plain_entry T\n"
+      "call register_plain_entry 6\n");
+  EXPECT_EQ(out,
+            "register_plain_entry 1\n=> 5\n"
+            "register_plain_entry 2\n=> (a b)\n"
+            "register_plain_entry 3\n=>\n"
+            "register_plain_entry 4\n=> \"x\" 2\n"
+            "register_plain_entry 5\n=> NIL\n"
+            "register_plain_entry 6\n=> T\n");
+}
+
+TEST(Session, AScriptedErrorEndsTheStatementAndTheSessionGoesOn) {
+  std::string out = test::run_session(
+      "error register_plain_entry the panel is gone\n"
+      "call register_plain_entry 1\n"
+      "error register_plain_entry\n"
+      "call register_plain_entry 2\n"
+      "call register_plain_entry 3\n");
+  EXPECT_EQ(out,
+            "register_plain_entry 1\n!! register_plain_entry: the panel is gone\n"
+            "register_plain_entry 2\n!! register_plain_entry: error chosen by the script\n"
+            "register_plain_entry 3\n=> NIL\n");
+}
+
+TEST(Session, AThrowWithoutACatcherIsAHostError) {
+  std::string out = test::run_session("throw register_plain_entry some_tag 5\ncall register_plain_entry\n");
+  EXPECT_EQ(out, "register_plain_entry\n!! throw: no catcher for tag some_tag\n");
+}
+
+TEST(Session, ValuesReadAsTheLispReaderReadsThem) {
+  std::string out = test::run_session(
+      "set x (1 5/2 2.5 \"s\" (a . b) #S(point_2d 3 4) NIL T)\n"
+      "show x\n"
+      "call point_2d 1 1/2\n");
+  EXPECT_EQ(out,
+            "x = (1 5/2 2.5 \"s\" (a . b) #S(point_2d 3 4) NIL T)\n"
+            "point_2d 1 1/2\n=> #S(point_2d 1 1/2)\n");
+}
+
+TEST(Session, ConstantReferencesAndConstantNamesInTheTrace) {
+  std::string out = test::run_session(
+      "load trevix1\n"
+      "trace all\n"
+      "set y (trevix1:c193 trevix1:c0)\n"
+      "show y\n"
+      "call register_plain_entry trevix1:c150 (x trevix1:c152)\n",
+      "off_by_default", "trevix1");
+  std::string tail = out.substr(out.find("y = "));
+  EXPECT_EQ(tail,
+            "y = (trevix1:c193 trevix1:c0)\n"
+            "register_plain_entry trevix1:c150 (x trevix1:c152)\n=> NIL\n");
+}
+
+TEST(Session, TraceLevelsChooseWhatIsRecorded) {
+  std::string out = test::run_session(
+      "load trevix1\n"
+      "trace off\n"
+      "call register_plain_entry 1\n"
+      "trace all\n"
+      "call register_plain_entry 2\n");
+  // Loading at ops shows only the 43 registrations; afterwards only the second call.
+  EXPECT_EQ(test::lines_starting(out, "setq"), "");
+  EXPECT_EQ(out.substr(out.find("=>")), "=> NIL\nregister_plain_entry 2\n=> NIL\n");
+}
+
+TEST(Session, StopsAtALineItCannotRunAndNamesIt) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"; fine\nfrobnicate x\n", "line 2: unknown statement frobnicate"},
+      {"set x (1 2\n", "line 1: unreadable value"},
+      {"result no_such_operation 1\n", "line 1: unknown host operation no_such_operation"},
+      {"load\n", "line 1: load needs a module name"},
+      {"load no_such_module\n", "line 1: load no_such_module: no library"},
+      {"set x trevix2:c5\n", "line 1: unknown constant trevix2:c5"},
+      {"trace loud\n", "line 1: trace takes ops, all or off"},
+      {"run no_such_command\n", "line 1: no_such_command names no function"},
+      {"input 1 2\n", "line 1: input takes 1 value(s), got 2"},
+  };
+  for (const auto& k : cases) {
+    test::SessionRun r = test::run(k.script);
+    EXPECT_EQ(r.status, 1) << k.script;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << k.script << " -> " << r.err;
+  }
+}
+
+TEST(Session, EngineStatementsNeedARunningCommand) {
+  std::string out = test::run_session("input 1\nfinish\nshow state\nstate status T\n");
+  EXPECT_EQ(out,
+            "!! no command is running\n!! no command is running\n!! no command is running\n"
+            "!! no command is running\n");
+}
+
+}  // namespace

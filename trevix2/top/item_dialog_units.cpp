@@ -1,0 +1,341 @@
+// The middle stretch of trevix2's top level: the units of the item dialogs
+// (commands 5 to 9), the load-time read that item_dialog_build needs, and the
+// two module-wide functions defined among them, item_dialog_build and
+// set_aux_window_visible.
+
+#include "trevix2/top/constants.h"
+#include "trevix2/top/entries.h"
+#include "trevix2/top/forms.h"
+#include "trevix2/top/functions.h"
+
+namespace trevix2 {
+namespace {
+
+using kit::C;
+using kit::F;
+using kit::NIL_;
+using kit::T_;
+using namespace entry;
+
+// ---------------------------------------------------------- entry definitions
+// clang-format off
+//                                                 name  common  second  third  fifth  choice  last
+constexpr auto short_2405 = short_six(             2405,   2406,   2407,  2408,  2409,   2410, 2411);
+constexpr auto short_3372 = short_seven(           3372,   3373,   3374,  3375,  3377,   3378, 3379);
+constexpr auto short_3813 = short_seven(           3813,   3814,   3815,  3816,  3817,   3818, 3819);
+constexpr auto short_3820 = short_seven(           3820,   3821,   3822,  3823,  3824,   3825, 3826);
+//                                                 name  first   second  common  sixth  last
+constexpr auto long_2412  = long_eleven(           2412,   2413,   2414,   2415,  2417,  2419);
+constexpr auto long_3380  = long_eleven(           3380,   3381,   3382,   3383,  3384,  3385);
+constexpr auto long_3827  = long_ten_last(         3827,   3828,   3829,   3830,  3831,  3832);
+constexpr auto long_3833  = long_ten_last(         3833,   3834,   3835,   3836,  3837,  3838);
+// clang-format on
+
+// The text read at load into the object that item_dialog_build hands to
+// apply_to_found_item.
+constexpr int found_item_text = 2443;
+
+// ------------------------------------------------------- functions outside units
+// clang-format off
+//                                                                  symbol  property  function
+constexpr kit::FunctionDefinition item_dialog_build_definition{      6371,     6438, item_dialog_build};
+constexpr kit::FunctionDefinition set_aux_window_visible_definition{ 6375,     6451, set_aux_window_visible};
+// clang-format on
+
+// -------------------------------------------------------------- step handlers
+// ORDER: registration order: close, open, show_all, tag_first, tag_second,
+// then the step handlers from step 1 on.
+// clang-format off
+
+// short_item_dialog_command: 35 handlers.
+constexpr kit::HandlerRegistration short_item_dialog_handlers[] = {
+    // key  body                                  stored under
+    { 2587, short_item_dialog_on_close},       // short_item_dialog_key_close
+    { 2589, short_item_dialog_on_open},        // short_item_dialog_key_open
+    { 2538, short_item_dialog_on_show_all},    // short_item_dialog_key_show_all
+    { 2646, short_item_dialog_on_tag_first},   // short_item_dialog_key_tag_first
+    { 2648, short_item_dialog_on_tag_second},  // short_item_dialog_key_tag_second
+    { 2487, short_item_dialog_on_step_1},      // short_item_dialog_key_step_1
+    { 2488, short_item_dialog_on_step_2},      // short_item_dialog_key_step_2
+    { 2503, short_item_dialog_on_step_3},      // short_item_dialog_key_step_3
+    { 2490, short_item_dialog_on_step_4},      // short_item_dialog_key_step_4
+    { 2504, short_item_dialog_on_step_5},      // short_item_dialog_key_step_5
+    { 2505, short_item_dialog_on_step_6},      // short_item_dialog_key_step_6
+    { 2507, short_item_dialog_on_step_7},      // short_item_dialog_key_step_7
+    { 2491, short_item_dialog_on_step_8},      // short_item_dialog_key_step_8
+    { 2510, short_item_dialog_on_step_9},      // short_item_dialog_key_step_9
+    { 2512, short_item_dialog_on_step_10},     // short_item_dialog_key_step_10
+    { 2492, short_item_dialog_on_step_11},     // short_item_dialog_key_step_11
+    { 2513, short_item_dialog_on_step_12},     // short_item_dialog_key_step_12
+    { 2515, short_item_dialog_on_step_13},     // short_item_dialog_key_step_13
+    { 2495, short_item_dialog_on_step_14},     // short_item_dialog_key_step_14
+    { 2518, short_item_dialog_on_step_15},     // short_item_dialog_key_step_15
+    { 2520, short_item_dialog_on_step_16},     // short_item_dialog_key_step_16
+    { 2496, short_item_dialog_on_step_17},     // short_item_dialog_key_step_17
+    { 2523, short_item_dialog_on_step_18},     // short_item_dialog_key_step_18
+    { 2525, short_item_dialog_on_step_19},     // short_item_dialog_key_step_19
+    { 2497, short_item_dialog_on_step_20},     // short_item_dialog_key_step_20
+    { 2529, short_item_dialog_on_step_21},     // short_item_dialog_key_step_21
+    { 2531, short_item_dialog_on_step_22},     // short_item_dialog_key_step_22
+    { 2500, short_item_dialog_on_step_23},     // short_item_dialog_key_step_23
+    { 2536, short_item_dialog_on_step_24},     // short_item_dialog_key_step_24
+    { 2534, short_item_dialog_on_step_25},     // short_item_dialog_key_step_25
+    { 2501, short_item_dialog_on_step_26},     // short_item_dialog_key_step_26
+    { 2537, short_item_dialog_on_step_27},     // short_item_dialog_key_step_27
+    { 2743, short_item_dialog_on_step_28},     // short_item_dialog_key_step_28
+    { 2747, short_item_dialog_on_step_29},     // short_item_dialog_key_step_29
+    { 2502, short_item_dialog_on_step_30},     // short_item_dialog_key_step_30
+};
+
+// refreshing_item_dialog_command: 41 handlers.
+constexpr kit::HandlerRegistration refreshing_item_dialog_handlers[] = {
+    // key  body                                       stored under
+    { 2928, refreshing_item_dialog_on_close},       // refreshing_item_dialog_key_close
+    { 2930, refreshing_item_dialog_on_open},        // refreshing_item_dialog_key_open
+    { 2859, refreshing_item_dialog_on_show_all},    // refreshing_item_dialog_key_show_all
+    { 3027, refreshing_item_dialog_on_tag_first},   // refreshing_item_dialog_key_tag_first
+    { 3029, refreshing_item_dialog_on_tag_second},  // refreshing_item_dialog_key_tag_second
+    { 2800, refreshing_item_dialog_on_step_1},      // refreshing_item_dialog_key_step_1
+    { 2801, refreshing_item_dialog_on_step_2},      // refreshing_item_dialog_key_step_2
+    { 2817, refreshing_item_dialog_on_step_3},      // refreshing_item_dialog_key_step_3
+    { 2803, refreshing_item_dialog_on_step_4},      // refreshing_item_dialog_key_step_4
+    { 2818, refreshing_item_dialog_on_step_5},      // refreshing_item_dialog_key_step_5
+    { 2819, refreshing_item_dialog_on_step_6},      // refreshing_item_dialog_key_step_6
+    { 2821, refreshing_item_dialog_on_step_7},      // refreshing_item_dialog_key_step_7
+    { 2804, refreshing_item_dialog_on_step_8},      // refreshing_item_dialog_key_step_8
+    { 2824, refreshing_item_dialog_on_step_9},      // refreshing_item_dialog_key_step_9
+    { 2826, refreshing_item_dialog_on_step_10},     // refreshing_item_dialog_key_step_10
+    { 2805, refreshing_item_dialog_on_step_11},     // refreshing_item_dialog_key_step_11
+    { 2827, refreshing_item_dialog_on_step_12},     // refreshing_item_dialog_key_step_12
+    { 2829, refreshing_item_dialog_on_step_13},     // refreshing_item_dialog_key_step_13
+    { 2808, refreshing_item_dialog_on_step_14},     // refreshing_item_dialog_key_step_14
+    { 2832, refreshing_item_dialog_on_step_15},     // refreshing_item_dialog_key_step_15
+    { 2834, refreshing_item_dialog_on_step_16},     // refreshing_item_dialog_key_step_16
+    { 2809, refreshing_item_dialog_on_step_17},     // refreshing_item_dialog_key_step_17
+    { 2837, refreshing_item_dialog_on_step_18},     // refreshing_item_dialog_key_step_18
+    { 2839, refreshing_item_dialog_on_step_19},     // refreshing_item_dialog_key_step_19
+    { 2810, refreshing_item_dialog_on_step_20},     // refreshing_item_dialog_key_step_20
+    { 2842, refreshing_item_dialog_on_step_21},     // refreshing_item_dialog_key_step_21
+    { 2844, refreshing_item_dialog_on_step_22},     // refreshing_item_dialog_key_step_22
+    { 2811, refreshing_item_dialog_on_step_23},     // refreshing_item_dialog_key_step_23
+    { 2846, refreshing_item_dialog_on_step_24},     // refreshing_item_dialog_key_step_24
+    { 2848, refreshing_item_dialog_on_step_25},     // refreshing_item_dialog_key_step_25
+    { 2813, refreshing_item_dialog_on_step_26},     // refreshing_item_dialog_key_step_26
+    { 2853, refreshing_item_dialog_on_step_27},     // refreshing_item_dialog_key_step_27
+    { 2851, refreshing_item_dialog_on_step_28},     // refreshing_item_dialog_key_step_28
+    { 2814, refreshing_item_dialog_on_step_29},     // refreshing_item_dialog_key_step_29
+    { 2854, refreshing_item_dialog_on_step_30},     // refreshing_item_dialog_key_step_30
+    { 3318, refreshing_item_dialog_on_step_31},     // refreshing_item_dialog_key_step_31
+    { 3331, refreshing_item_dialog_on_step_32},     // refreshing_item_dialog_key_step_32
+    { 2815, refreshing_item_dialog_on_step_33},     // refreshing_item_dialog_key_step_33
+    { 2856, refreshing_item_dialog_on_step_34},     // refreshing_item_dialog_key_step_34
+    { 2858, refreshing_item_dialog_on_step_35},     // refreshing_item_dialog_key_step_35
+    { 2816, refreshing_item_dialog_on_step_36},     // refreshing_item_dialog_key_step_36
+};
+
+// lean_item_dialog_command: 38 handlers.
+constexpr kit::HandlerRegistration lean_item_dialog_handlers[] = {
+    // key  body                                 stored under
+    { 3539, lean_item_dialog_on_close},       // lean_item_dialog_key_close
+    { 3541, lean_item_dialog_on_open},        // lean_item_dialog_key_open
+    { 3469, lean_item_dialog_on_show_all},    // lean_item_dialog_key_show_all
+    { 3623, lean_item_dialog_on_tag_first},   // lean_item_dialog_key_tag_first
+    { 3625, lean_item_dialog_on_tag_second},  // lean_item_dialog_key_tag_second
+    { 3412, lean_item_dialog_on_step_1},      // lean_item_dialog_key_step_1
+    { 3413, lean_item_dialog_on_step_2},      // lean_item_dialog_key_step_2
+    { 3429, lean_item_dialog_on_step_3},      // lean_item_dialog_key_step_3
+    { 3415, lean_item_dialog_on_step_4},      // lean_item_dialog_key_step_4
+    { 3430, lean_item_dialog_on_step_5},      // lean_item_dialog_key_step_5
+    { 3431, lean_item_dialog_on_step_6},      // lean_item_dialog_key_step_6
+    { 3433, lean_item_dialog_on_step_7},      // lean_item_dialog_key_step_7
+    { 3416, lean_item_dialog_on_step_8},      // lean_item_dialog_key_step_8
+    { 3436, lean_item_dialog_on_step_9},      // lean_item_dialog_key_step_9
+    { 3438, lean_item_dialog_on_step_10},     // lean_item_dialog_key_step_10
+    { 3417, lean_item_dialog_on_step_11},     // lean_item_dialog_key_step_11
+    { 3439, lean_item_dialog_on_step_12},     // lean_item_dialog_key_step_12
+    { 3441, lean_item_dialog_on_step_13},     // lean_item_dialog_key_step_13
+    { 3420, lean_item_dialog_on_step_14},     // lean_item_dialog_key_step_14
+    { 3444, lean_item_dialog_on_step_15},     // lean_item_dialog_key_step_15
+    { 3446, lean_item_dialog_on_step_16},     // lean_item_dialog_key_step_16
+    { 3421, lean_item_dialog_on_step_17},     // lean_item_dialog_key_step_17
+    { 3449, lean_item_dialog_on_step_18},     // lean_item_dialog_key_step_18
+    { 3451, lean_item_dialog_on_step_19},     // lean_item_dialog_key_step_19
+    { 3423, lean_item_dialog_on_step_20},     // lean_item_dialog_key_step_20
+    { 3457, lean_item_dialog_on_step_21},     // lean_item_dialog_key_step_21
+    { 3455, lean_item_dialog_on_step_22},     // lean_item_dialog_key_step_22
+    { 3425, lean_item_dialog_on_step_23},     // lean_item_dialog_key_step_23
+    { 3462, lean_item_dialog_on_step_24},     // lean_item_dialog_key_step_24
+    { 3460, lean_item_dialog_on_step_25},     // lean_item_dialog_key_step_25
+    { 3426, lean_item_dialog_on_step_26},     // lean_item_dialog_key_step_26
+    { 3463, lean_item_dialog_on_step_27},     // lean_item_dialog_key_step_27
+    { 3777, lean_item_dialog_on_step_28},     // lean_item_dialog_key_step_28
+    { 3784, lean_item_dialog_on_step_29},     // lean_item_dialog_key_step_29
+    { 3427, lean_item_dialog_on_step_30},     // lean_item_dialog_key_step_30
+    { 3466, lean_item_dialog_on_step_31},     // lean_item_dialog_key_step_31
+    { 3468, lean_item_dialog_on_step_32},     // lean_item_dialog_key_step_32
+    { 3428, lean_item_dialog_on_step_33},     // lean_item_dialog_key_step_33
+};
+
+// item_dialog_command: 41 handlers.
+constexpr kit::HandlerRegistration item_dialog_handlers[] = {
+    // key  body                            stored under
+    { 4017, item_dialog_on_close},       // item_dialog_key_close
+    { 4019, item_dialog_on_open},        // item_dialog_key_open
+    { 3943, item_dialog_on_show_all},    // item_dialog_key_show_all
+    { 4113, item_dialog_on_tag_first},   // item_dialog_key_tag_first
+    { 4115, item_dialog_on_tag_second},  // item_dialog_key_tag_second
+    { 3881, item_dialog_on_step_1},      // item_dialog_key_step_1
+    { 3882, item_dialog_on_step_2},      // item_dialog_key_step_2
+    { 3898, item_dialog_on_step_3},      // item_dialog_key_step_3
+    { 3884, item_dialog_on_step_4},      // item_dialog_key_step_4
+    { 3899, item_dialog_on_step_5},      // item_dialog_key_step_5
+    { 3900, item_dialog_on_step_6},      // item_dialog_key_step_6
+    { 3902, item_dialog_on_step_7},      // item_dialog_key_step_7
+    { 3885, item_dialog_on_step_8},      // item_dialog_key_step_8
+    { 3905, item_dialog_on_step_9},      // item_dialog_key_step_9
+    { 3907, item_dialog_on_step_10},     // item_dialog_key_step_10
+    { 3886, item_dialog_on_step_11},     // item_dialog_key_step_11
+    { 3908, item_dialog_on_step_12},     // item_dialog_key_step_12
+    { 3910, item_dialog_on_step_13},     // item_dialog_key_step_13
+    { 3889, item_dialog_on_step_14},     // item_dialog_key_step_14
+    { 3913, item_dialog_on_step_15},     // item_dialog_key_step_15
+    { 3915, item_dialog_on_step_16},     // item_dialog_key_step_16
+    { 3890, item_dialog_on_step_17},     // item_dialog_key_step_17
+    { 3918, item_dialog_on_step_18},     // item_dialog_key_step_18
+    { 3920, item_dialog_on_step_19},     // item_dialog_key_step_19
+    { 3891, item_dialog_on_step_20},     // item_dialog_key_step_20
+    { 3924, item_dialog_on_step_21},     // item_dialog_key_step_21
+    { 3926, item_dialog_on_step_22},     // item_dialog_key_step_22
+    { 3892, item_dialog_on_step_23},     // item_dialog_key_step_23
+    { 3931, item_dialog_on_step_24},     // item_dialog_key_step_24
+    { 3929, item_dialog_on_step_25},     // item_dialog_key_step_25
+    { 3894, item_dialog_on_step_26},     // item_dialog_key_step_26
+    { 3936, item_dialog_on_step_27},     // item_dialog_key_step_27
+    { 3934, item_dialog_on_step_28},     // item_dialog_key_step_28
+    { 3895, item_dialog_on_step_29},     // item_dialog_key_step_29
+    { 3937, item_dialog_on_step_30},     // item_dialog_key_step_30
+    { 4284, item_dialog_on_step_31},     // item_dialog_key_step_31
+    { 4291, item_dialog_on_step_32},     // item_dialog_key_step_32
+    { 3896, item_dialog_on_step_33},     // item_dialog_key_step_33
+    { 3940, item_dialog_on_step_34},     // item_dialog_key_step_34
+    { 3942, item_dialog_on_step_35},     // item_dialog_key_step_35
+    { 3897, item_dialog_on_step_36},     // item_dialog_key_step_36
+};
+
+// slot_item_dialog_command: 41 handlers.
+constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
+    // key  body                                 stored under
+    { 4473, slot_item_dialog_on_close},       // slot_item_dialog_key_close
+    { 4475, slot_item_dialog_on_open},        // slot_item_dialog_key_open
+    { 4399, slot_item_dialog_on_show_all},    // slot_item_dialog_key_show_all
+    { 4565, slot_item_dialog_on_tag_first},   // slot_item_dialog_key_tag_first
+    { 4567, slot_item_dialog_on_tag_second},  // slot_item_dialog_key_tag_second
+    { 4339, slot_item_dialog_on_step_1},      // slot_item_dialog_key_step_1
+    { 4340, slot_item_dialog_on_step_2},      // slot_item_dialog_key_step_2
+    { 4356, slot_item_dialog_on_step_3},      // slot_item_dialog_key_step_3
+    { 4342, slot_item_dialog_on_step_4},      // slot_item_dialog_key_step_4
+    { 4357, slot_item_dialog_on_step_5},      // slot_item_dialog_key_step_5
+    { 4358, slot_item_dialog_on_step_6},      // slot_item_dialog_key_step_6
+    { 4360, slot_item_dialog_on_step_7},      // slot_item_dialog_key_step_7
+    { 4343, slot_item_dialog_on_step_8},      // slot_item_dialog_key_step_8
+    { 4363, slot_item_dialog_on_step_9},      // slot_item_dialog_key_step_9
+    { 4365, slot_item_dialog_on_step_10},     // slot_item_dialog_key_step_10
+    { 4344, slot_item_dialog_on_step_11},     // slot_item_dialog_key_step_11
+    { 4366, slot_item_dialog_on_step_12},     // slot_item_dialog_key_step_12
+    { 4368, slot_item_dialog_on_step_13},     // slot_item_dialog_key_step_13
+    { 4345, slot_item_dialog_on_step_14},     // slot_item_dialog_key_step_14
+    { 4369, slot_item_dialog_on_step_15},     // slot_item_dialog_key_step_15
+    { 4371, slot_item_dialog_on_step_16},     // slot_item_dialog_key_step_16
+    { 4348, slot_item_dialog_on_step_17},     // slot_item_dialog_key_step_17
+    { 4374, slot_item_dialog_on_step_18},     // slot_item_dialog_key_step_18
+    { 4376, slot_item_dialog_on_step_19},     // slot_item_dialog_key_step_19
+    { 4349, slot_item_dialog_on_step_20},     // slot_item_dialog_key_step_20
+    { 4379, slot_item_dialog_on_step_21},     // slot_item_dialog_key_step_21
+    { 4381, slot_item_dialog_on_step_22},     // slot_item_dialog_key_step_22
+    { 4350, slot_item_dialog_on_step_23},     // slot_item_dialog_key_step_23
+    { 4385, slot_item_dialog_on_step_24},     // slot_item_dialog_key_step_24
+    { 4387, slot_item_dialog_on_step_25},     // slot_item_dialog_key_step_25
+    { 4351, slot_item_dialog_on_step_26},     // slot_item_dialog_key_step_26
+    { 4392, slot_item_dialog_on_step_27},     // slot_item_dialog_key_step_27
+    { 4390, slot_item_dialog_on_step_28},     // slot_item_dialog_key_step_28
+    { 4353, slot_item_dialog_on_step_29},     // slot_item_dialog_key_step_29
+    { 4397, slot_item_dialog_on_step_30},     // slot_item_dialog_key_step_30
+    { 4395, slot_item_dialog_on_step_31},     // slot_item_dialog_key_step_31
+    { 4354, slot_item_dialog_on_step_32},     // slot_item_dialog_key_step_32
+    { 4398, slot_item_dialog_on_step_33},     // slot_item_dialog_key_step_33
+    { 4741, slot_item_dialog_on_step_34},     // slot_item_dialog_key_step_34
+    { 4747, slot_item_dialog_on_step_35},     // slot_item_dialog_key_step_35
+    { 4355, slot_item_dialog_on_step_36},     // slot_item_dialog_key_step_36
+};
+
+// clang-format on
+
+// ---------------------------------------------------------------------- units
+// One record per command, in definition order.  The mode helper is defined
+// right after the unit start; the main function under the command symbol.
+// clang-format off
+//                                              command  property  mode helper                                main function                   property  form function                              form name  flag   handlers
+constexpr kit::Unit short_item_dialog_unit     {2450,    2451,     no_mode_helper,                            short_item_dialog_command,      6439,     {6372, 6440, short_item_dialog_form},      2560,      false, short_item_dialog_handlers};
+constexpr kit::Unit refreshing_item_dialog_unit{2761,    2762,     no_mode_helper,                            refreshing_item_dialog_command, 6441,     {6373, 6442, refreshing_item_dialog_form}, 2896,      false, refreshing_item_dialog_handlers};
+constexpr kit::Unit lean_item_dialog_unit      {3387,    3391,     {3733, 6444, lean_item_dialog_fixed_mode}, lean_item_dialog_command,       6445,     {6374, 6446, lean_item_dialog_form},       3509,      false, lean_item_dialog_handlers};
+constexpr kit::Unit item_dialog_unit           {3845,    3852,     {4033, 6453, item_dialog_mode},            item_dialog_command,            6454,     {6376, 6455, item_dialog_form},            3985,      false, item_dialog_handlers};
+constexpr kit::Unit slot_item_dialog_unit      {4312,    4318,     {4491, 6456, slot_item_dialog_mode},       slot_item_dialog_command,       6457,     {6377, 6458, slot_item_dialog_form},       4441,      false, slot_item_dialog_handlers};
+// clang-format on
+
+// ---------------------------------------------------------------------- forms
+// clang-format off
+constexpr kit::TopForm forms[] = {
+    // short_item_dialog_command
+    kit::call(k::define_entry_short, short_2405),
+    kit::call(k::define_entry_long, long_2412),
+    kit::load_read(found_item_text),
+    kit::define(item_dialog_build_definition),
+    kit::set(2446, C(2447)),
+    kit::set(2448, F(31)),
+    kit::set(2449, NIL_),
+    kit::unit(short_item_dialog_unit),
+
+    // refreshing_item_dialog_command
+    kit::set(2750, C(2751)),
+    kit::set(2752, C(2753)),
+    kit::set(2754, C(2755)),
+    kit::set_from_global(2756, 2750),     // starts as global 2750 has just been set
+    kit::set(2757, F(0)),
+    kit::set(2758, F(0)),
+    kit::set(2759, F(0)),
+    kit::set(2760, NIL_),
+    kit::unit(refreshing_item_dialog_unit),
+
+    // lean_item_dialog_command
+    kit::call(k::define_entry_short, short_3372),
+    kit::call(k::define_entry_long, long_3380),
+    kit::set(3386, NIL_),
+    kit::unit(lean_item_dialog_unit),
+
+    kit::define(set_aux_window_visible_definition),
+
+    // item_dialog_command
+    kit::call(k::define_entry_short, short_3813),
+    kit::call(k::define_entry_short, short_3820),
+    kit::call(k::define_entry_long, long_3827),
+    kit::call(k::define_entry_long, long_3833),
+    kit::set(3839, F(0)),
+    kit::set(3840, NIL_),
+    kit::set(3841, C(3842)),              // item_dialog_mode_action
+    kit::set(3843, C(3844)),              // item_dialog_mode_second
+    kit::unit(item_dialog_unit),
+
+    // slot_item_dialog_command: shares item_dialog_command's two mode globals
+    kit::set(4308, F(0)),
+    kit::set(4309, NIL_),
+    kit::set(3841, C(4310)),              // item_dialog_mode_action
+    kit::set(3843, C(4311)),              // item_dialog_mode_second
+    kit::unit(slot_item_dialog_unit),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const std::span<const kit::TopForm> item_dialog_forms{forms};
+
+}  // namespace trevix2

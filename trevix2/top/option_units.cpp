@@ -1,0 +1,327 @@
+// The last stretch of trevix2's top level: the units of the option, profile
+// and concentric circle commands (commands 10 to 14) and the build scripts
+// defined after their closing calls; concentric_circles_build is the
+// initializer's last form.
+
+#include "trevix2/top/constants.h"
+#include "trevix2/top/entries.h"
+#include "trevix2/top/forms.h"
+#include "trevix2/top/functions.h"
+
+namespace trevix2 {
+namespace {
+
+using kit::C;
+using kit::F;
+using kit::NIL_;
+using kit::T_;
+using namespace entry;
+
+// ---------------------------------------------------------- entry definitions
+// clang-format off
+//                                                 name  common  second  third  fifth  choice  last
+constexpr auto short_4751 = short_seven(           4751,   4752,   4753,  4754,  4755,   4756, 4757);
+constexpr auto short_4758 = short_seven(           4758,   4759,   4760,  4761,  4762,   4763, 4764);
+constexpr auto short_4771 = short_seven(           4771,   4772,   4773,  4774,  4775,   4776, 4777);
+constexpr auto short_4784 = short_seven(           4784,   4785,   4786,  4787,  4788,   4789, 4790);
+constexpr auto short_5357 = short_six(             5357,   5358,   5359,  5360,  5361,   5362, 5363);
+constexpr auto short_5369 = short_six(             5369,   5370,   5371,  5372,  5373,   5374, 5375);
+constexpr auto short_5636 = short_six(             5636,   5637,   5638,  5639,  5640,   5641, 5642);
+constexpr auto short_5648 = short_six(             5648,   5649,   5650,  5651,  5652,   5653, 5654);
+constexpr auto short_5893 = short_six(             5893,   5894,   5895,  5896,  5897,   5898, 5899);
+constexpr auto short_5905 = short_six(             5905,   5906,   5907,  5908,  5909,   5910, 5911);
+constexpr auto short_6125 = short_six(             6125,   6126,   6127,  6128,  6129,   6130, 6131);
+constexpr auto short_6137 = short_six(             6137,   6138,   6139,  6140,  6141,   6142, 6143);
+//                                                 name  first   second  common  sixth  last
+constexpr auto long_4765  = long_ten_last(         4765,   4766,   4767,   4768,  4769,  4770);
+constexpr auto long_4778  = long_ten_last(         4778,   4779,   4780,   4781,  4782,  4783);
+constexpr auto long_4791  = long_ten_last(         4791,   4792,   4793,   4794,  4795,  4796);
+constexpr auto long_4797  = long_ten_last(         4797,   4798,   4799,   4800,  4801,  4802);
+//                                                 name  first   second  common  sixth
+constexpr auto long_5364  = long_ten_optional(     5364,   5365,   5366,   5367,  5368);
+constexpr auto long_5376  = long_ten_optional(     5376,   5377,   5378,   5379,  5380);
+constexpr auto long_5643  = long_ten_optional(     5643,   5644,   5645,   5646,  5647);
+constexpr auto long_5655  = long_ten_optional(     5655,   5656,   5657,   5658,  5659);
+constexpr auto long_5900  = long_ten_optional(     5900,   5901,   5902,   5903,  5904);
+constexpr auto long_5912  = long_ten_optional(     5912,   5913,   5914,   5915,  5916);
+constexpr auto long_6132  = long_ten_optional(     6132,   6133,   6134,   6135,  6136);
+constexpr auto long_6144  = long_ten_optional(     6144,   6145,   6146,   6147,  6148);
+// clang-format on
+
+// ------------------------------------------------------- functions outside units
+// clang-format off
+//                                                                  symbol  property  function
+constexpr kit::FunctionDefinition multi_option_round_build_definition{6379,    6463, multi_option_round_build};
+constexpr kit::FunctionDefinition two_arc_profile_build_definition{  6381,     6469, two_arc_profile_build};
+constexpr kit::FunctionDefinition four_arc_profile_build_definition{ 6383,     6473, four_arc_profile_build};
+constexpr kit::FunctionDefinition concentric_circles_build_definition{6386,    6480, concentric_circles_build};
+// clang-format on
+
+// -------------------------------------------------------------- step handlers
+// ORDER: registration order: close, open, show_all, tag_first, tag_second,
+// then the step handlers from step 1 on.
+// clang-format off
+
+// multi_option_round_command: 39 handlers.
+constexpr kit::HandlerRegistration multi_option_round_handlers[] = {
+    // key  body                                   stored under
+    { 5040, multi_option_round_on_close},       // multi_option_round_key_close
+    { 5042, multi_option_round_on_open},        // multi_option_round_key_open
+    { 4933, multi_option_round_on_show_all},    // multi_option_round_key_show_all
+    { 5158, multi_option_round_on_tag_first},   // multi_option_round_key_tag_first
+    { 5160, multi_option_round_on_tag_second},  // multi_option_round_key_tag_second
+    { 4852, multi_option_round_on_step_1},      // multi_option_round_key_step_1
+    { 4853, multi_option_round_on_step_2},      // multi_option_round_key_step_2
+    { 4873, multi_option_round_on_step_3},      // multi_option_round_key_step_3
+    { 4855, multi_option_round_on_step_4},      // multi_option_round_key_step_4
+    { 4876, multi_option_round_on_step_5},      // multi_option_round_key_step_5
+    { 4878, multi_option_round_on_step_6},      // multi_option_round_key_step_6
+    { 4857, multi_option_round_on_step_7},      // multi_option_round_key_step_7
+    { 4882, multi_option_round_on_step_8},      // multi_option_round_key_step_8
+    { 4884, multi_option_round_on_step_9},      // multi_option_round_key_step_9
+    { 4858, multi_option_round_on_step_10},     // multi_option_round_key_step_10
+    { 4886, multi_option_round_on_step_11},     // multi_option_round_key_step_11
+    { 4888, multi_option_round_on_step_12},     // multi_option_round_key_step_12
+    { 4861, multi_option_round_on_step_13},     // multi_option_round_key_step_13
+    { 4892, multi_option_round_on_step_14},     // multi_option_round_key_step_14
+    { 4894, multi_option_round_on_step_15},     // multi_option_round_key_step_15
+    { 4862, multi_option_round_on_step_16},     // multi_option_round_key_step_16
+    { 4898, multi_option_round_on_step_17},     // multi_option_round_key_step_17
+    { 4900, multi_option_round_on_step_18},     // multi_option_round_key_step_18
+    { 4863, multi_option_round_on_step_19},     // multi_option_round_key_step_19
+    { 4905, multi_option_round_on_step_20},     // multi_option_round_key_step_20
+    { 4907, multi_option_round_on_step_21},     // multi_option_round_key_step_21
+    { 4865, multi_option_round_on_step_22},     // multi_option_round_key_step_22
+    { 4911, multi_option_round_on_step_23},     // multi_option_round_key_step_23
+    { 4913, multi_option_round_on_step_24},     // multi_option_round_key_step_24
+    { 4867, multi_option_round_on_step_25},     // multi_option_round_key_step_25
+    { 4916, multi_option_round_on_step_26},     // multi_option_round_key_step_26
+    { 4918, multi_option_round_on_step_27},     // multi_option_round_key_step_27
+    { 4869, multi_option_round_on_step_28},     // multi_option_round_key_step_28
+    { 4925, multi_option_round_on_step_29},     // multi_option_round_key_step_29
+    { 4923, multi_option_round_on_step_30},     // multi_option_round_key_step_30
+    { 4871, multi_option_round_on_step_31},     // multi_option_round_key_step_31
+    { 4932, multi_option_round_on_step_32},     // multi_option_round_key_step_32
+    { 4930, multi_option_round_on_step_33},     // multi_option_round_key_step_33
+    { 4872, multi_option_round_on_step_34},     // multi_option_round_key_step_34
+};
+
+// two_arc_profile_command: 28 handlers.
+constexpr kit::HandlerRegistration two_arc_profile_handlers[] = {
+    // key  body                                stored under
+    { 5515, two_arc_profile_on_close},       // two_arc_profile_key_close
+    { 5517, two_arc_profile_on_open},        // two_arc_profile_key_open
+    { 5445, two_arc_profile_on_show_all},    // two_arc_profile_key_show_all
+    { 5554, two_arc_profile_on_tag_first},   // two_arc_profile_key_tag_first
+    { 5556, two_arc_profile_on_tag_second},  // two_arc_profile_key_tag_second
+    { 5408, two_arc_profile_on_step_1},      // two_arc_profile_key_step_1
+    { 5409, two_arc_profile_on_step_2},      // two_arc_profile_key_step_2
+    { 5420, two_arc_profile_on_step_3},      // two_arc_profile_key_step_3
+    { 5411, two_arc_profile_on_step_4},      // two_arc_profile_key_step_4
+    { 5421, two_arc_profile_on_step_5},      // two_arc_profile_key_step_5
+    { 5422, two_arc_profile_on_step_6},      // two_arc_profile_key_step_6
+    { 5424, two_arc_profile_on_step_7},      // two_arc_profile_key_step_7
+    { 5412, two_arc_profile_on_step_8},      // two_arc_profile_key_step_8
+    { 5425, two_arc_profile_on_step_9},      // two_arc_profile_key_step_9
+    { 5427, two_arc_profile_on_step_10},     // two_arc_profile_key_step_10
+    { 5414, two_arc_profile_on_step_11},     // two_arc_profile_key_step_11
+    { 5428, two_arc_profile_on_step_12},     // two_arc_profile_key_step_12
+    { 5430, two_arc_profile_on_step_13},     // two_arc_profile_key_step_13
+    { 5415, two_arc_profile_on_step_14},     // two_arc_profile_key_step_14
+    { 5433, two_arc_profile_on_step_15},     // two_arc_profile_key_step_15
+    { 5435, two_arc_profile_on_step_16},     // two_arc_profile_key_step_16
+    { 5416, two_arc_profile_on_step_17},     // two_arc_profile_key_step_17
+    { 5439, two_arc_profile_on_step_18},     // two_arc_profile_key_step_18
+    { 5441, two_arc_profile_on_step_19},     // two_arc_profile_key_step_19
+    { 5418, two_arc_profile_on_step_20},     // two_arc_profile_key_step_20
+    { 5442, two_arc_profile_on_step_21},     // two_arc_profile_key_step_21
+    { 5444, two_arc_profile_on_step_22},     // two_arc_profile_key_step_22
+    { 5419, two_arc_profile_on_step_23},     // two_arc_profile_key_step_23
+};
+
+// four_arc_profile_command: 28 handlers.
+constexpr kit::HandlerRegistration four_arc_profile_handlers[] = {
+    // key  body                                 stored under
+    { 5783, four_arc_profile_on_close},       // four_arc_profile_key_close
+    { 5785, four_arc_profile_on_open},        // four_arc_profile_key_open
+    { 5723, four_arc_profile_on_show_all},    // four_arc_profile_key_show_all
+    { 5822, four_arc_profile_on_tag_first},   // four_arc_profile_key_tag_first
+    { 5824, four_arc_profile_on_tag_second},  // four_arc_profile_key_tag_second
+    { 5688, four_arc_profile_on_step_1},      // four_arc_profile_key_step_1
+    { 5689, four_arc_profile_on_step_2},      // four_arc_profile_key_step_2
+    { 5698, four_arc_profile_on_step_3},      // four_arc_profile_key_step_3
+    { 5691, four_arc_profile_on_step_4},      // four_arc_profile_key_step_4
+    { 5699, four_arc_profile_on_step_5},      // four_arc_profile_key_step_5
+    { 5700, four_arc_profile_on_step_6},      // four_arc_profile_key_step_6
+    { 5702, four_arc_profile_on_step_7},      // four_arc_profile_key_step_7
+    { 5692, four_arc_profile_on_step_8},      // four_arc_profile_key_step_8
+    { 5703, four_arc_profile_on_step_9},      // four_arc_profile_key_step_9
+    { 5705, four_arc_profile_on_step_10},     // four_arc_profile_key_step_10
+    { 5693, four_arc_profile_on_step_11},     // four_arc_profile_key_step_11
+    { 5706, four_arc_profile_on_step_12},     // four_arc_profile_key_step_12
+    { 5708, four_arc_profile_on_step_13},     // four_arc_profile_key_step_13
+    { 5694, four_arc_profile_on_step_14},     // four_arc_profile_key_step_14
+    { 5711, four_arc_profile_on_step_15},     // four_arc_profile_key_step_15
+    { 5713, four_arc_profile_on_step_16},     // four_arc_profile_key_step_16
+    { 5695, four_arc_profile_on_step_17},     // four_arc_profile_key_step_17
+    { 5717, four_arc_profile_on_step_18},     // four_arc_profile_key_step_18
+    { 5719, four_arc_profile_on_step_19},     // four_arc_profile_key_step_19
+    { 5696, four_arc_profile_on_step_20},     // four_arc_profile_key_step_20
+    { 5720, four_arc_profile_on_step_21},     // four_arc_profile_key_step_21
+    { 5722, four_arc_profile_on_step_22},     // four_arc_profile_key_step_22
+    { 5697, four_arc_profile_on_step_23},     // four_arc_profile_key_step_23
+};
+
+// concentric_circles_a_command: 28 handlers.
+constexpr kit::HandlerRegistration concentric_circles_a_handlers[] = {
+    // key  body                                     stored under
+    { 6038, concentric_circles_a_on_close},       // concentric_circles_a_key_close
+    { 6040, concentric_circles_a_on_open},        // concentric_circles_a_key_open
+    { 5983, concentric_circles_a_on_show_all},    // concentric_circles_a_key_show_all
+    { 6077, concentric_circles_a_on_tag_first},   // concentric_circles_a_key_tag_first
+    { 6079, concentric_circles_a_on_tag_second},  // concentric_circles_a_key_tag_second
+    { 5946, concentric_circles_a_on_step_1},      // concentric_circles_a_key_step_1
+    { 5947, concentric_circles_a_on_step_2},      // concentric_circles_a_key_step_2
+    { 5956, concentric_circles_a_on_step_3},      // concentric_circles_a_key_step_3
+    { 5949, concentric_circles_a_on_step_4},      // concentric_circles_a_key_step_4
+    { 5957, concentric_circles_a_on_step_5},      // concentric_circles_a_key_step_5
+    { 5958, concentric_circles_a_on_step_6},      // concentric_circles_a_key_step_6
+    { 5960, concentric_circles_a_on_step_7},      // concentric_circles_a_key_step_7
+    { 5950, concentric_circles_a_on_step_8},      // concentric_circles_a_key_step_8
+    { 5963, concentric_circles_a_on_step_9},      // concentric_circles_a_key_step_9
+    { 5965, concentric_circles_a_on_step_10},     // concentric_circles_a_key_step_10
+    { 5951, concentric_circles_a_on_step_11},     // concentric_circles_a_key_step_11
+    { 5966, concentric_circles_a_on_step_12},     // concentric_circles_a_key_step_12
+    { 5968, concentric_circles_a_on_step_13},     // concentric_circles_a_key_step_13
+    { 5952, concentric_circles_a_on_step_14},     // concentric_circles_a_key_step_14
+    { 5971, concentric_circles_a_on_step_15},     // concentric_circles_a_key_step_15
+    { 5973, concentric_circles_a_on_step_16},     // concentric_circles_a_key_step_16
+    { 5953, concentric_circles_a_on_step_17},     // concentric_circles_a_key_step_17
+    { 5977, concentric_circles_a_on_step_18},     // concentric_circles_a_key_step_18
+    { 5979, concentric_circles_a_on_step_19},     // concentric_circles_a_key_step_19
+    { 5954, concentric_circles_a_on_step_20},     // concentric_circles_a_key_step_20
+    { 5980, concentric_circles_a_on_step_21},     // concentric_circles_a_key_step_21
+    { 5982, concentric_circles_a_on_step_22},     // concentric_circles_a_key_step_22
+    { 5955, concentric_circles_a_on_step_23},     // concentric_circles_a_key_step_23
+};
+
+// concentric_circles_b_command: 28 handlers.
+constexpr kit::HandlerRegistration concentric_circles_b_handlers[] = {
+    // key  body                                     stored under
+    { 6269, concentric_circles_b_on_close},       // concentric_circles_b_key_close
+    { 6271, concentric_circles_b_on_open},        // concentric_circles_b_key_open
+    { 6215, concentric_circles_b_on_show_all},    // concentric_circles_b_key_show_all
+    { 6308, concentric_circles_b_on_tag_first},   // concentric_circles_b_key_tag_first
+    { 6310, concentric_circles_b_on_tag_second},  // concentric_circles_b_key_tag_second
+    { 6178, concentric_circles_b_on_step_1},      // concentric_circles_b_key_step_1
+    { 6179, concentric_circles_b_on_step_2},      // concentric_circles_b_key_step_2
+    { 6188, concentric_circles_b_on_step_3},      // concentric_circles_b_key_step_3
+    { 6181, concentric_circles_b_on_step_4},      // concentric_circles_b_key_step_4
+    { 6189, concentric_circles_b_on_step_5},      // concentric_circles_b_key_step_5
+    { 6190, concentric_circles_b_on_step_6},      // concentric_circles_b_key_step_6
+    { 6192, concentric_circles_b_on_step_7},      // concentric_circles_b_key_step_7
+    { 6182, concentric_circles_b_on_step_8},      // concentric_circles_b_key_step_8
+    { 6195, concentric_circles_b_on_step_9},      // concentric_circles_b_key_step_9
+    { 6197, concentric_circles_b_on_step_10},     // concentric_circles_b_key_step_10
+    { 6183, concentric_circles_b_on_step_11},     // concentric_circles_b_key_step_11
+    { 6198, concentric_circles_b_on_step_12},     // concentric_circles_b_key_step_12
+    { 6200, concentric_circles_b_on_step_13},     // concentric_circles_b_key_step_13
+    { 6184, concentric_circles_b_on_step_14},     // concentric_circles_b_key_step_14
+    { 6203, concentric_circles_b_on_step_15},     // concentric_circles_b_key_step_15
+    { 6205, concentric_circles_b_on_step_16},     // concentric_circles_b_key_step_16
+    { 6185, concentric_circles_b_on_step_17},     // concentric_circles_b_key_step_17
+    { 6209, concentric_circles_b_on_step_18},     // concentric_circles_b_key_step_18
+    { 6211, concentric_circles_b_on_step_19},     // concentric_circles_b_key_step_19
+    { 6186, concentric_circles_b_on_step_20},     // concentric_circles_b_key_step_20
+    { 6212, concentric_circles_b_on_step_21},     // concentric_circles_b_key_step_21
+    { 6214, concentric_circles_b_on_step_22},     // concentric_circles_b_key_step_22
+    { 6187, concentric_circles_b_on_step_23},     // concentric_circles_b_key_step_23
+};
+
+// clang-format on
+
+// ---------------------------------------------------------------------- units
+// One record per command, in definition order.  The mode helper is defined
+// right after the unit start; the main function under the command symbol.
+// clang-format off
+//                                            command  property  mode helper                              main function                 property  form function                            form name  flag   handlers
+constexpr kit::Unit multi_option_round_unit  {4809,    4820,     {5059, 6459, multi_option_round_mode},   multi_option_round_command,   6460,     {6378, 6462, multi_option_round_form},   4982,      false, multi_option_round_handlers};
+constexpr kit::Unit two_arc_profile_unit     {5387,    5393,     {5529, 6464, two_arc_profile_mode},      two_arc_profile_command,      6465,     {6380, 6466, two_arc_profile_form},      5489,      true,  two_arc_profile_handlers};
+constexpr kit::Unit four_arc_profile_unit    {5665,    5671,     {5797, 6470, four_arc_profile_mode},     four_arc_profile_command,     6471,     {6382, 6472, four_arc_profile_form},     5758,      true,  four_arc_profile_handlers};
+constexpr kit::Unit concentric_circles_a_unit{5923,    5929,     {6052, 6474, concentric_circles_a_mode}, concentric_circles_a_command, 6475,     {6384, 6476, concentric_circles_a_form}, 6013,      true,  concentric_circles_a_handlers};
+constexpr kit::Unit concentric_circles_b_unit{6155,    6161,     {6283, 6477, concentric_circles_b_mode}, concentric_circles_b_command, 6478,     {6385, 6479, concentric_circles_b_form}, 6244,      true,  concentric_circles_b_handlers};
+// clang-format on
+
+// ---------------------------------------------------------------------- forms
+// clang-format off
+constexpr kit::TopForm forms[] = {
+    // multi_option_round_command
+    kit::call(k::define_entry_short, short_4751),
+    kit::call(k::define_entry_short, short_4758),
+    kit::call(k::define_entry_long, long_4765),
+    kit::call(k::define_entry_short, short_4771),
+    kit::call(k::define_entry_long, long_4778),
+    kit::call(k::define_entry_short, short_4784),
+    kit::call(k::define_entry_long, long_4791),
+    kit::call(k::define_entry_long, long_4797),
+    kit::set(4803, F(0)),                 // multi_option_round_saved_choice
+    kit::set(4804, F(0)),                 // multi_option_round_saved_second_choice
+    kit::set(4805, C(4806)),              // multi_option_round_mode_value
+    kit::set(4807, C(4808)),              // multi_option_round_mode_table
+    kit::unit(multi_option_round_unit),
+    kit::define(multi_option_round_build_definition),
+
+    // two_arc_profile_command
+    kit::call(k::define_entry_short, short_5357),
+    kit::call(k::define_entry_long, long_5364),
+    kit::call(k::define_entry_short, short_5369),
+    kit::call(k::define_entry_long, long_5376),
+    kit::set(5381, F(1)),                 // profile_saved_choice
+    kit::set(5382, NIL_),                 // two_arc_profile_saved_window_flag
+    kit::set(5383, C(5384)),              // two_arc_profile_mode_value
+    kit::set(5385, C(5386)),              // two_arc_profile_mode_table
+    kit::unit(two_arc_profile_unit),
+    kit::define(two_arc_profile_build_definition),
+
+    // four_arc_profile_command: shares profile_saved_choice with two_arc_profile_command
+    kit::call(k::define_entry_short, short_5636),
+    kit::call(k::define_entry_long, long_5643),
+    kit::call(k::define_entry_short, short_5648),
+    kit::call(k::define_entry_long, long_5655),
+    kit::set(5381, F(1)),                 // profile_saved_choice
+    kit::set(5660, NIL_),                 // four_arc_profile_saved_window_flag
+    kit::set(5661, C(5662)),              // four_arc_profile_mode_value
+    kit::set(5663, C(5664)),              // four_arc_profile_mode_table
+    kit::unit(four_arc_profile_unit),
+    kit::define(four_arc_profile_build_definition),
+
+    // concentric_circles_a_command
+    kit::call(k::define_entry_short, short_5893),
+    kit::call(k::define_entry_long, long_5900),
+    kit::call(k::define_entry_short, short_5905),
+    kit::call(k::define_entry_long, long_5912),
+    kit::set(5917, F(1)),                 // concentric_circles_a_saved_choice
+    kit::set(5918, NIL_),                 // concentric_circles_a_saved_window_flag
+    kit::set(5919, C(5920)),              // concentric_circles_a_mode_value
+    kit::set(5921, C(5922)),              // concentric_circles_a_mode_table
+    kit::unit(concentric_circles_a_unit),
+
+    // concentric_circles_b_command
+    kit::call(k::define_entry_short, short_6125),
+    kit::call(k::define_entry_long, long_6132),
+    kit::call(k::define_entry_short, short_6137),
+    kit::call(k::define_entry_long, long_6144),
+    kit::set(6149, F(1)),                 // concentric_circles_b_saved_choice
+    kit::set(6150, NIL_),                 // concentric_circles_b_saved_window_flag
+    kit::set(6151, C(6152)),              // concentric_circles_b_mode_value
+    kit::set(6153, C(6154)),              // concentric_circles_b_mode_table
+    kit::unit(concentric_circles_b_unit),
+    kit::define(concentric_circles_build_definition),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const std::span<const kit::TopForm> option_forms{forms};
+
+}  // namespace trevix2
