@@ -103,9 +103,7 @@ class Reader {
   }
 
  private:
-  bool at_lone_dot() const {
-    return text_[pos_] == '.' && (pos_ + 1 == text_.size() || is_delimiter(text_[pos_ + 1]));
-  }
+  bool at_lone_dot() const { return text_[pos_] == '.' && (pos_ + 1 == text_.size() || is_delimiter(text_[pos_ + 1])); }
 
   // The elements of a list after its '(' up to and including its ')'.
   LAOBJ* list_rest() {
@@ -199,7 +197,8 @@ class Reader {
       std::string_view s = token[0] == '+' ? token.substr(1) : token;
       double value = 0;
       auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-      if (ec != std::errc() || end != s.data() + s.size()) read_error("float " + std::string(token) + " is out of range");
+      if (ec != std::errc() || end != s.data() + s.size())
+        read_error("float " + std::string(token) + " is out of range");
       return make_float(value);
     }
     if (LAOBJ* constant = constant_reference(token)) return constant;

@@ -36,7 +36,7 @@ std::size_t round_up(std::size_t size) { return (size + arena_alignment - 1) & ~
 
 char* new_chunk(std::size_t usable) {
   std::size_t total = sizeof(ChunkHeader) + usable;
-  void* memory = ::operator new(total, std::align_val_t{arena_alignment});
+  void* memory = ::operator new (total, std::align_val_t{arena_alignment});
   std::memset(memory, 0, total);
   auto* header = static_cast<ChunkHeader*>(memory);
   header->previous = newest_chunk;
@@ -69,9 +69,7 @@ const char* arena_text(std::string_view text) {
 void* LAOBJ::operator new(std::size_t size) { return arena_allocate(size); }
 void* mobject(std::size_t size) { return arena_allocate(size); }
 
-LCONS::LCONS(LAOBJ* first_element, LAOBJ* rest_list) : rest(rest_list), first(first_element) {
-  type = LType::Cons;
-}
+LCONS::LCONS(LAOBJ* first_element, LAOBJ* rest_list) : rest(rest_list), first(first_element) { type = LType::Cons; }
 
 // -------------------------------------------------------- fixed objects
 
@@ -110,8 +108,7 @@ LAOBJ* LSYMBOL::Unbound = &unbound_marker;
 #define QUARNEL_FIX16(i) QUARNEL_FIX4(i), QUARNEL_FIX4(i + 4), QUARNEL_FIX4(i + 8), QUARNEL_FIX4(i + 12)
 #define QUARNEL_FIX64(i) QUARNEL_FIX16(i), QUARNEL_FIX16(i + 16), QUARNEL_FIX16(i + 32), QUARNEL_FIX16(i + 48)
 #define QUARNEL_FIX256(i) QUARNEL_FIX64(i), QUARNEL_FIX64(i + 64), QUARNEL_FIX64(i + 128), QUARNEL_FIX64(i + 192)
-#define QUARNEL_FIX1024(i) \
-  QUARNEL_FIX256(i), QUARNEL_FIX256(i + 256), QUARNEL_FIX256(i + 512), QUARNEL_FIX256(i + 768)
+#define QUARNEL_FIX1024(i) QUARNEL_FIX256(i), QUARNEL_FIX256(i + 256), QUARNEL_FIX256(i + 512), QUARNEL_FIX256(i + 768)
 constinit LAOBJ* small_fixnum_table[small_fixnum_count] = {QUARNEL_FIX1024(0), QUARNEL_FIX1024(1024)};
 #undef QUARNEL_FIX1024
 #undef QUARNEL_FIX256

@@ -19,6 +19,37 @@ constexpr const char* recorded_operations[] = {
     "define_entry_long",
     "begin_unit_definition",
     "end_unit_definition",
+    // the build scripts' frame and guarded steps
+    "get_current_object",
+    "get_work_context",
+    "get_host_mode",
+    "set_host_mode",
+    "set_current_object",
+    "set_work_context",
+    "outcome_from_throw",
+    "skipped_step_outcome",
+    "compose_failure_message",
+    "report_message",
+    // modelling
+    "create_named_element",
+    "apply_amount_to_element",
+    "transform_position",
+    "project_to_point_2d",
+    "add_circle",
+    "end_profile",
+    "apply_profile_to_object_by_amount",
+    "apply_named_item_to_object",
+    "apply_fixed_settings",
+    "apply_profile_by_amount",
+    "add_polyline",
+    "apply_profile_to_object_by_key",
+    "finish_named_result",
+    // the auxiliary window and linked items
+    "aux_window_exists",
+    "create_aux_window",
+    "show_aux_window",
+    "hide_aux_window",
+    "set_item_options",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {
@@ -50,6 +81,9 @@ void define_globals() {
   setq(intern("current_command_state"), nil());
   setq(intern("registration_variant_flag"), nil());
   setq(intern("registration_base_value"), make_fixnum(0));
+  // Guarded steps run, and report nothing, until a script says otherwise.
+  setq(intern("steps_enabled"), t());
+  setq(intern("step_status"), intern("step_status_clear"));
   LSYMBOL* handler = as_symbol(intern("guarded_step_handler"), "define_globals");
   handler->function = make_function(guarded_step_handler_entry, intern("guarded_step_handler"), nil());
 }

@@ -302,7 +302,8 @@ int primitive_arguments(const char* operation, int min, int max) {
   if (vs_base == nullptr || vs_top < vs_base) fail(operation, "the value stack is not set up for a call");
   long count = vs_top - vs_base;
   if (count < min || (max >= 0 && count > max))
-    fail(operation, std::to_string(count) + " arguments given, " + count_text(min, max) + " expected");
+    fail(operation, std::to_string(count) + (count == 1 ? " argument" : " arguments") + " given, " +
+                        count_text(min, max) + " expected");
   return static_cast<int>(count);
 }
 

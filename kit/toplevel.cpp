@@ -6,7 +6,7 @@
 
 namespace kit {
 
-LAOBJ* operand_value(const Module& m, Operand o) {
+LAOBJ* operand_value(const Module& m, Operand o, LAOBJ* const* arguments) {
   switch (o.kind) {
     case Operand::constant:
       return m.VV[o.value];
@@ -16,6 +16,11 @@ LAOBJ* operand_value(const Module& m, Operand o) {
       return LSYMBOL::Snil;
     case Operand::t:
       return LSYMBOL::St;
+    case Operand::argument:
+      if (arguments == nullptr) throw LispError("an argument operand outside a function");
+      return arguments[o.value - 1];
+    case Operand::global:
+      return symbol_value(m.VV[o.value]);
   }
   return LSYMBOL::Snil;
 }

@@ -8,15 +8,18 @@
 
 namespace kit {
 
-// An operand of a top-level form: a constant of the module, a small integer,
-// NIL or T.
+// An operand of a form or a build step: a constant of the module, a small
+// integer, NIL or T; in build steps also an argument of the script (1-based)
+// or the value of a global read at that moment.
 struct Operand {
-  enum Kind : unsigned char { constant, fixnum, nil, t };
+  enum Kind : unsigned char { constant, fixnum, nil, t, argument, global };
   Kind kind;
   int value;
 };
 constexpr Operand C(int k) { return {Operand::constant, k}; }
 constexpr Operand F(int k) { return {Operand::fixnum, k}; }
+constexpr Operand A(int i) { return {Operand::argument, i}; }
+constexpr Operand G(int k) { return {Operand::global, k}; }
 inline constexpr Operand NIL_{Operand::nil, 0};
 inline constexpr Operand T_{Operand::t, 0};
 
@@ -107,8 +110,9 @@ void load_time_read(Module& m, int k);
 // Runs the forms in order.  `roles` may be null for a module without units.
 void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* roles);
 
-// The value of an operand.
-LAOBJ* operand_value(const Module& m, Operand o);
+// The value of an operand; an argument operand takes its value from `arguments`
+// (1-based), and a global operand reads the symbol's value now.
+LAOBJ* operand_value(const Module& m, Operand o, LAOBJ* const* arguments = nullptr);
 
 // A string usable as a template argument: the name of a function not built yet.
 template <std::size_t N>

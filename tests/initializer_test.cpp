@@ -17,23 +17,7 @@ namespace {
 
 constexpr int trevix1_frame = 7;
 
-struct StackProbe {
-  LAOBJ** base;
-  std::vector<std::ptrdiff_t> tops_at_forms;  // vs_top at each form's first read
-};
-
-class InitializerFrame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::reset_world();
-    host::set_trace_level(host::TraceLevel::all);
-  }
-  void TearDown() override {
-    host::set_trace_sink({});
-    host::set_trace_level(host::TraceLevel::off);
-    host::reset_stacks();
-  }
-};
+using InitializerFrame = test::HostFixture;
 
 TEST_F(InitializerFrame, LeavesTheValueStackAsItFoundItAndRestoresTheFrameAfterEveryCall) {
   LAOBJ** stack = host::value_stack_base();
@@ -54,31 +38,7 @@ TEST_F(InitializerFrame, LeavesTheValueStackAsItFoundItAndRestoresTheFrameAfterE
 }
 
 TEST_F(InitializerFrame, OverflowsWhenTheFrameReachesTheLimit) {
-  struct Case {
-    std::ptrdiff_t room;  // slots between B and vs_limit
-    bool overflows;
-  } cases[] = {{trevix1_frame, true}, {trevix1_frame + 1, false}, {trevix1_frame - 1, true}};
-  for (const Case& k : cases) {
-    host::reset_world();
-    LAOBJ** B = host::value_stack_base() + 20;
-    vs_base = vs_top = B;
-    host::set_value_stack_limit(B + k.room);
-    std::vector<std::string> calls;
-    host::set_trace_sink([&](const std::string& line) { calls.push_back(line); });
-    if (k.overflows) {
-      try {
-        host::load_module(QUARNEL_MODULE_DIR, "trevix1");
-        ADD_FAILURE() << "room " << k.room << " did not overflow";
-      } catch (const LispError& e) {
-        EXPECT_STREQ(e.message(), "value stack overflow");
-      }
-      // Reported before the constants are filled or any form runs.
-      EXPECT_TRUE(calls.empty()) << calls.front();
-    } else {
-      EXPECT_NO_THROW(host::load_module(QUARNEL_MODULE_DIR, "trevix1")) << "room " << k.room;
-    }
-    host::reset_stacks();
-  }
+  test::expect_initializer_overflow_boundary("trevix1", trevix1_frame);
 }
 
 TEST(ModuleLibrary, ExportsOnlyItsInitializerUnderItsDecoratedName) {

@@ -34,3 +34,80 @@ std::string lines_starting(const std::string& text, const std::string& prefix) {
 }
 
 }  // namespace test
+
+namespace test {
+
+LAOBJ* read(const std::string& text, const host::ConstantResolver& resolve) {
+  host::Values objects = host::read_all(text, resolve);
+  EXPECT_EQ(objects.size(), 1u) << text;
+  return objects.empty() ? nullptr : objects[0];
+}
+
+std::string error_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const LispError& e) {
+    host::reset_stacks();
+    return e.message();
+  }
+  return "(no error)";
+}
+
+host::Values call(LFUNCTION_ENTRY primitive, const host::Values& arguments) {
+  host::reset_stacks();
+  LAOBJ** base = host::value_stack_base() + 3;
+  for (std::size_t i = 0; i < arguments.size(); ++i) base[i] = arguments[i];
+  vs_base = base;
+  vs_top = base + arguments.size();
+  primitive();
+  EXPECT_EQ(vs_base, base) << "the results must start at the frame's base";
+  host::Values results(vs_base, vs_top);
+  host::reset_stacks();
+  return results;
+}
+
+host::Values call(LFUNCTION_ENTRY primitive, const std::string& arguments) {
+  return call(primitive, host::read_all(arguments, {}));
+}
+
+void expect_initializer_overflow_boundary(const std::string& module, int F) {
+  struct Case {
+    std::ptrdiff_t room;  // slots between B and vs_limit
+    bool overflows;
+  } cases[] = {{F - 1, true}, {F, true}, {F + 1, false}};
+  for (const Case& k : cases) {
+    host::reset_world();
+    LAOBJ** B = host::value_stack_base() + 20;
+    vs_base = vs_top = B;
+    host::set_value_stack_limit(B + k.room);
+    std::vector<std::string> calls;
+    host::set_trace_sink([&](const std::string& line) { calls.push_back(line); });
+    if (k.overflows) {
+      try {
+        host::load_module(QUARNEL_MODULE_DIR, module);
+        ADD_FAILURE() << module << ": room " << k.room << " did not overflow";
+      } catch (const LispError& e) {
+        EXPECT_STREQ(e.message(), "value stack overflow");
+      }
+      EXPECT_TRUE(calls.empty()) << calls.front();
+    } else {
+      EXPECT_NO_THROW(host::load_module(QUARNEL_MODULE_DIR, module)) << module << ": room " << k.room;
+      EXPECT_FALSE(calls.empty());
+    }
+    host::set_trace_sink({});
+    host::reset_stacks();
+  }
+}
+
+void HostFixture::SetUp() {
+  host::reset_world();
+  host::set_trace_level(host::TraceLevel::all);
+}
+
+void HostFixture::TearDown() {
+  host::set_trace_sink({});
+  host::set_trace_level(host::TraceLevel::off);
+  host::reset_stacks();
+}
+
+}  // namespace test

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "host/host.h"
 
 namespace test {
@@ -24,5 +28,33 @@ std::string run_session(const std::string& script, const std::string& trace = "o
 
 // The lines of `text` that start with `prefix` (all lines for "").
 std::string lines_starting(const std::string& text, const std::string& prefix);
+
+}  // namespace test
+
+namespace test {
+
+// The one object `text` reads as.
+LAOBJ* read(const std::string& text, const host::ConstantResolver& resolve = {});
+
+// The message of the host error that `action` signals, or "(no error)".
+std::string error_of(const std::function<void()>& action);
+
+// Calls a value-stack primitive in a frame that does not start at the bottom
+// of the stack, and returns what it left between vs_base and vs_top.
+host::Values call(LFUNCTION_ENTRY primitive, const host::Values& arguments);
+host::Values call(LFUNCTION_ENTRY primitive, const std::string& arguments);
+
+// Loads `module` with exactly F - 1, F and F + 1 slots of room above the
+// value-stack top: the first two must overflow before the constants are filled
+// or any form runs; the last must load.
+void expect_initializer_overflow_boundary(const std::string& module, int F);
+
+// A fixture for tests that drive the host directly: a fresh world, the trace
+// at `all`, and the stacks made empty again afterwards.
+class HostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
 
 }  // namespace test

@@ -9,11 +9,11 @@
 namespace trevix2 {
 
 // Functions defined outside the units: build scripts and the auxiliary window switch.
-inline constexpr LFUNCTION_ENTRY round_feature_build = kit::not_built<"round_feature_build">;
+void round_feature_build();
 inline constexpr LFUNCTION_ENTRY slot_feature_build = kit::not_built<"slot_feature_build">;
 inline constexpr LFUNCTION_ENTRY draw_slot_outline = kit::not_built<"draw_slot_outline">;
 inline constexpr LFUNCTION_ENTRY item_dialog_build = kit::not_built<"item_dialog_build">;
-inline constexpr LFUNCTION_ENTRY set_aux_window_visible = kit::not_built<"set_aux_window_visible">;
+void set_aux_window_visible();
 inline constexpr LFUNCTION_ENTRY multi_option_round_build = kit::not_built<"multi_option_round_build">;
 inline constexpr LFUNCTION_ENTRY two_arc_profile_build = kit::not_built<"two_arc_profile_build">;
 inline constexpr LFUNCTION_ENTRY four_arc_profile_build = kit::not_built<"four_arc_profile_build">;

@@ -14,7 +14,6 @@ namespace {
 using kit::C;
 using kit::F;
 using kit::NIL_;
-using kit::T_;
 using namespace entry;
 
 // ---------------------------------------------------------- entry definitions

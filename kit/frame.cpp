@@ -1,0 +1,56 @@
+#include "kit/frame.h"
+
+#include "kit/link.h"
+
+namespace kit {
+
+Frame::Frame(Module& m, int argument_count, bool binds_specials) : m_(m), base_(vs_base) {
+  end_ = base_ + argument_count + call_staging_slots;
+  if (!(end_ < vs_limit)) vs_overflow();
+  if (binds_specials && !(bds_top < bds_limit)) bds_overflow();
+  VS::check(argument_count);
+  scratch_ = base_ + argument_count;
+  vs_top = end_;
+}
+
+LAOBJ* Frame::call(int symbol, std::initializer_list<LAOBJ*> operands) {
+  return call_link(m_, symbol, scratch_, end_, operands);
+}
+
+LAOBJ* Frame::call_staged(int symbol, LAOBJ* const* first, LAOBJ* const* last) {
+  LAOBJ** p = scratch_;
+  while (first < last) *p++ = *first++;
+  return call_link_staged(m_, symbol, scratch_, p, end_);
+}
+
+void Frame::call_keeping_values(int symbol, std::initializer_list<LAOBJ*> operands) {
+  LAOBJ** p = scratch_;
+  for (LAOBJ* o : operands) *p++ = o;
+  vs_base = scratch_;
+  vs_top = p;
+  call_or_link(m_.VV[symbol], &m_.slot_for(symbol).entry);
+}
+
+LAOBJ* Frame::call_primitive(void (*primitive)(), std::initializer_list<LAOBJ*> operands) {
+  return kit::call_primitive(primitive, scratch_, end_, operands);
+}
+
+void Frame::tail_call(int symbol, std::initializer_list<LAOBJ*> operands) {
+  // The operands may be arguments of this frame: take them before staging.
+  LAOBJ* staged[call_staging_slots];
+  LAOBJ** p = staged;
+  for (LAOBJ* o : operands) *p++ = o;
+  LAOBJ** q = base_;
+  for (LAOBJ** s = staged; s < p; ++s) *q++ = *s;
+  vs_base = base_;
+  vs_top = q;
+  call_or_link(m_.VV[symbol], &m_.slot_for(symbol).entry);
+}
+
+void Frame::return_value(LAOBJ* value) {
+  vs_base = base_;
+  base_[0] = value;
+  vs_top = base_ + 1;
+}
+
+}  // namespace kit

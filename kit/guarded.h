@@ -1,0 +1,144 @@
+// Build scripts: the frame that saves and gives back the host's state, and the
+// guarded step that runs each operation that changes the model.
+//
+// A guarded step reads `steps_enabled`; when it is NIL the operation is
+// replaced by `skipped_step_outcome`.  Otherwise it binds `in_guarded_step`
+// to T, opens a protected frame on `guarded_step_tag`, binds `step_error_hook`
+// to the function of `guarded_step_handler`, evaluates the operands and calls
+// the operation, unbinds the hook and reads `step_status`: the outcome is (T)
+// when the status is the very object `step_status_clear`, else (T status).  A
+// throw to the tag ends only the step: `outcome_from_throw` turns the thrown
+// value into the outcome.  The outcome's second value is bound to
+// `step_failure_info` while it is checked; a NIL first value is reported
+// through `compose_failure_message` and `report_message`.  The step's value is
+// the information, or NIL after a report.  The script goes on either way.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "kit/frame.h"
+#include "kit/toplevel.h"
+
+namespace kit {
+
+// The constants one module uses for the roles of the frame and the step.
+struct StepRoles {
+  // globals and specials
+  int saved_current_object;
+  int saved_work_context;
+  int saved_host_mode;
+  int step_failure_info;
+  int steps_enabled;
+  int in_guarded_step;
+  int guarded_step_tag;
+  int step_error_hook;
+  int script_host_mode;
+  int step_status;
+  int step_status_clear;
+  int skipped_step_key;
+  int skipped_step_value;
+  int step_failure_message_key;
+  int guarded_step_handler;
+  // host operations
+  int get_current_object;
+  int get_work_context;
+  int get_host_mode;
+  int set_host_mode;
+  int outcome_from_throw;
+  int skipped_step_outcome;
+  int compose_failure_message;
+  int report_message;
+  int set_current_object;
+  int set_work_context;
+};
+
+// One guarded step as data: the operation's symbol constant and its operands,
+// evaluated left to right inside the guarded part.
+struct Step {
+  int operation;
+  std::span<const Operand> operands;
+};
+
+// Which host states a script saves at entry and gives back at its end.
+enum SavedState : unsigned {
+  save_current_object = 1,
+  save_work_context = 2,
+  save_host_mode = 4,
+  save_all_states = 7,
+};
+
+// The first two values of a step's outcome, NIL for missing ones.
+struct Outcome {
+  LAOBJ* done;
+  LAOBJ* information;
+};
+
+// The running build script: its arguments and its value-stack frame.
+class BuildScript {
+ public:
+  // Script entry: tests the value stack for the frame and the binding stack
+  // once, checks the argument count and takes the arguments.
+  BuildScript(Module& m, const StepRoles& roles, int argument_count);
+
+  LAOBJ*& arg(int i) { return frame_.arg(i); }  // 1-based
+  Frame& frame() { return frame_; }
+  const StepRoles& roles() const { return roles_; }
+
+  LAOBJ* value(Operand o) { return operand_value(m_, o, frame_.args()); }
+  LAOBJ* global(int k) { return symbol_value(m_.VV[k]); }
+  void set_global(int k, LAOBJ* value) { setq(m_.VV[k], value); }
+
+  // An unguarded call through a link slot; returns its first value.
+  LAOBJ* call(int operation, std::initializer_list<LAOBJ*> operands) { return frame_.call(operation, operands); }
+  // The same, with its first value stored into global k.
+  void call_into(int k, int operation, std::initializer_list<LAOBJ*> operands);
+
+  // One guarded step; returns the step's value.
+  LAOBJ* step(const Step& s);
+  LAOBJ* step(int operation, std::initializer_list<Operand> operands);
+  // Guarded steps in order; returns the value of the last one.
+  LAOBJ* steps(std::span<const Step> rows);
+
+  // Saves the chosen host states into their globals (unguarded calls, in the
+  // order current object, work context, mode).
+  void save_states(unsigned which = save_all_states);
+
+  // Runs `body`, then the restore steps of the states saved (work context,
+  // current object, mode, each a guarded step) and returns the value of the
+  // last restore step as the script's one result.  When an error or a throw
+  // leaves `body`, the restore steps run all the same and the error then goes
+  // on to the caller.
+  template <class Body>
+  void run(unsigned saved, Body&& body) {
+    bds_bd* depth = bds_top;
+    try {
+      body();
+    } catch (const LispThrow& t) {
+      // The thrown value travels on to its frame after the restore steps.
+      LAOBJ* thrown = vs_base[0];
+      restore_after_exit(saved, depth);
+      vs_base = t.frame->vs_saved_top;
+      vs_base[0] = thrown;
+      vs_top = vs_base + 1;
+      throw;
+    } catch (...) {
+      restore_after_exit(saved, depth);
+      throw;
+    }
+    frame_.return_value(restore_states(saved));
+  }
+
+ private:
+  LAOBJ* restore_states(unsigned which);
+  void restore_after_exit(unsigned which, bds_bd* depth);
+  LAOBJ* guarded_step(int operation, std::span<const Operand> operands);
+  Outcome call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands);
+  void unbind_to(bds_bd* depth);
+
+  Module& m_;
+  const StepRoles& roles_;
+  Frame frame_;
+};
+
+}  // namespace kit
