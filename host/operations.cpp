@@ -50,6 +50,9 @@ constexpr const char* recorded_operations[] = {
     "show_aux_window",
     "hide_aux_window",
     "set_item_options",
+    // panels, step handlers and form descriptions (add below)
+    // step machines and input requests (add below)
+    // closure kits (add below)
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {

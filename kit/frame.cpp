@@ -13,6 +13,30 @@ Frame::Frame(Module& m, int argument_count, bool binds_specials) : m_(m), base_(
   vs_top = end_;
 }
 
+Frame::Frame(Module& m, Arity arity) : m_(m), base_(vs_base) {
+  std::ptrdiff_t given = vs_top - vs_base;
+  int fixed = arity.required + arity.optional;
+  int kept = arity.keys ? static_cast<int>(given > fixed ? given : fixed) : fixed;
+  end_ = base_ + kept + call_staging_slots;
+  if (!(end_ < vs_limit)) vs_overflow();
+  if (given < arity.required) too_few_arguments();
+  if (!arity.keys && given > fixed) too_many_arguments();
+  for (std::ptrdiff_t i = given; i < fixed; ++i) base_[i] = LSYMBOL::Snil;
+  if (arity.keys) {
+    keys_ = base_ + fixed;
+    keys_end_ = base_ + (given > fixed ? given : fixed);
+  }
+  scratch_ = base_ + kept;
+  vs_top = end_;
+}
+
+void Frame::parse_keywords(std::initializer_list<int> keys, LAOBJ** values, LAOBJ** supplied) {
+  LAOBJ* key_objects[call_staging_slots];
+  int n = 0;
+  for (int k : keys) key_objects[n++] = m_.VV[k];
+  parse_key(keys_, keys_end_, n, key_objects, values, supplied);
+}
+
 LAOBJ* Frame::call(int symbol, std::initializer_list<LAOBJ*> operands) {
   return call_link(m_, symbol, scratch_, end_, operands);
 }

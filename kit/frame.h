@@ -12,12 +12,32 @@ namespace kit {
 // Room above the arguments for staging the longest call a function makes.
 inline constexpr int call_staging_slots = 24;
 
+// How many arguments a function takes: `required` ones, then up to
+// `optional` ones (NIL when missing), then keyword pairs when `keys` is set.
+struct Arity {
+  int required = 0;
+  int optional = 0;
+  bool keys = false;
+};
+constexpr Arity exactly(int n) { return {n, 0, false}; }
+constexpr Arity optional(int n) { return {0, n, false}; }
+constexpr Arity with_keys(int required) { return {required, 0, true}; }
+
 class Frame {
  public:
   // Function entry with a fixed count: tests the frame against vs_limit, the
   // binding stack when the function binds specials, then checks the count
   // with VS::check.
   Frame(Module& m, int argument_count, bool binds_specials = false);
+  // Entry with optional or keyword arguments: a missing required argument
+  // signals too_few_arguments, a surplus one too_many_arguments (only without
+  // keywords), and missing optional ones are NIL.
+  Frame(Module& m, Arity arity);
+
+  // Parses the keyword arguments with parse_key: for each key constant, its
+  // value (NIL when absent) into values[i] and T or NIL into supplied[i].
+  // Only for an Arity with keys.
+  void parse_keywords(std::initializer_list<int> keys, LAOBJ** values, LAOBJ** supplied);
 
   Module& module() const { return m_; }
   LAOBJ*& arg(int i) { return base_[i - 1]; }  // 1-based
@@ -40,6 +60,8 @@ class Frame {
  private:
   Module& m_;
   LAOBJ** base_;
+  LAOBJ** keys_ = nullptr;  // the keyword pairs, from here to keys_end_
+  LAOBJ** keys_end_ = nullptr;
   LAOBJ** scratch_;
   LAOBJ** end_;
 };

@@ -51,6 +51,9 @@ kit::LinkSlot link_slots[] = {
     {op::show_aux_window,                   kit::LinkKind::value_stack, nullptr},
     {op::hide_aux_window,                   kit::LinkKind::value_stack, nullptr},
     {op::set_item_options,                  kit::LinkKind::value_stack, nullptr},
+    // step handlers and form functions (add below)
+    // step machines and the command engine (add below)
+    // closure kits (add below)
 };
 // clang-format on
 

@@ -1,0 +1,69 @@
+// Commands: the main function that makes a command's cells, closures and
+// step machine, and the frame of a closure body with its cells by number.
+#pragma once
+
+#include <span>
+
+#include "kit/frame.h"
+
+namespace kit {
+
+// The cells a closure body receives, newest first, read and written by the
+// numbers the command gives them (cell 1 is the oldest, cell N the newest).
+class Cells {
+ public:
+  Cells(LAOBJ** vector, int count) : vector_(vector), count_(count) {}
+  // The value of cell k: its first element.
+  LAOBJ*& operator[](int k) const;
+  // Cell N itself, over which the command's closures are made.
+  LAOBJ* newest() const { return vector_[0]; }
+  int count() const { return count_; }
+
+ private:
+  LAOBJ** vector_;
+  int count_;
+};
+
+// A closure body's frame: its arguments, checked at entry, and its cells.
+class Closure : public Frame {
+ public:
+  Closure(Module& m, LAOBJ** cells, int cell_count, Arity arity) : Frame(m, arity), cells_(cells, cell_count) {}
+
+  LAOBJ*& cell(int k) const { return cells_[k]; }
+  const Cells& cells() const { return cells_; }
+
+  // Calls the closure held by cell k with `operands`; returns its first value.
+  LAOBJ* funcall(int k, std::initializer_list<LAOBJ*> operands);
+  // Makes a closure over this command's cells.
+  LAOBJ* make_closure(LCLOSURE_BODY body) const;
+
+ private:
+  Cells cells_;
+};
+
+// A closure that the main function stores in a cell.
+struct ClosureCell {
+  int cell;
+  LCLOSURE_BODY body;
+};
+
+// The shape of a command's main function: how many cells, which cells hold
+// which closures (ascending), and the step machine.
+struct CommandShape {
+  int command;             // the command symbol's constant
+  int cell_count;
+  std::span<const ClosureCell> closures;
+  LCLOSURE_BODY step_machine;
+  int run_command_engine;  // the symbol constant of the engine
+};
+
+// The main function's body: conses the arguments (in call order) into a list,
+// makes cells 1 to N, each (NIL . previous), makes the closures over cell N in
+// ascending cell order, storing each in its cell at once, then the step
+// machine, then the start cursor (arguments . 0), and tail-calls
+// run_command_engine with the command symbol, the machine and the cursor.
+void run_main_function(Module& m, const CommandShape& shape);
+
+LAOBJ* fixnum(int k);
+
+}  // namespace kit
