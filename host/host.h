@@ -173,6 +173,9 @@ struct ModuleConstants {
   int count;
 };
 ModuleConstants module_constants(const std::string& name);
+// Forgets which modules were loaded (their libraries stay mapped): a fresh
+// world knows no module until it loads one again.
+void forget_modules();
 LAOBJ* module_constant(std::string_view module_name, long index);  // nullptr when unknown
 
 // The decorated name under which a module's library exports its initializer.

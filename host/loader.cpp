@@ -140,6 +140,8 @@ void load_module(const std::string& dir, const std::string& name) {
   initializer(block, static_cast<int>(text.size()), m.object);
 }
 
+void forget_modules() { modules().clear(); }
+
 ModuleConstants module_constants(const std::string& name) {
   auto it = modules().find(name);
   if (it == modules().end()) return {nullptr, 0};
@@ -154,6 +156,9 @@ LAOBJ* module_constant(std::string_view module_name, long index) {
 }
 
 bool name_constant(const std::string& module_name, LAOBJ* x, std::string& out) {
+  // Small integers, NIL and T are the host's own, not constants of a module,
+  // even where a data file holds one: they always print as themselves.
+  if (x->type == LType::Fixnum || x == LSYMBOL::Snil || x == LSYMBOL::St) return false;
   auto it = modules().find(module_name);
   if (it == modules().end() || it->second.vector == nullptr) return false;
   LoadedModule& m = it->second;

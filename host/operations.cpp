@@ -2,6 +2,8 @@
 // recorders: the trace shows each call, and the result is what the session
 // chose (NIL when it chose nothing).  The ones whose results the modules
 // compute with behave as their names say.
+#include <cmath>
+
 #include "host/host.h"
 
 namespace host {
@@ -50,9 +52,84 @@ constexpr const char* recorded_operations[] = {
     "show_aux_window",
     "hide_aux_window",
     "set_item_options",
+    // build scripts: slot feature (add below)
+    "add_auxiliary_line",
+    "add_line",
+    "add_arc",
+    // build scripts: item dialog (add below)
+    "set_value_at_location",
+    "find_in_current_object",
+    "apply_to_found_item",
     // panels, step handlers and form descriptions (add below)
+    "get_saved_panel_state",
+    "restore_panel_state",
+    "get_saved_panel_message",
+    "show_panel_message",
+    "attach_form_builder",
+    "detach_form_builder",
+    "begin_panel_row",
+    "add_panel_row_label",
+    "add_panel_separator",
+    "add_insert_separator",
+    "end_panel_layout",
+    "notify_panel_tag_first",
+    "notify_panel_tag_second",
+    "add_field_item",
+    "add_form_entry_item",
+    "add_linked_option_item",
+    "get_form_field",
+    "add_choice_entry_item",
+    "add_record_key_item",
+    "place_panel_insert",
+    "update_command_values",
+    "add_mode_item",
+    "set_mode_item_value",
+    "trigger_mode_helper",
+    "show_form_subsection",
+    "hide_form_subsection",
+    "make_form_description",
+    "make_form_subsection",
     // step machines and input requests (add below)
+    "end_interaction_prologue",
+    "entry_choice_list",
     // closure kits (add below)
+    "store_parameter_value",
+    "query_selection",
+    "apply_selection_result",
+    "mark_value",
+    "set_form_field",
+    "convert_value_for_field",
+    "commit_form_fields",
+    "value_is_marked",
+    "unmark_value",
+    "update_parameter_object",
+    "lookup_table_value",
+    "make_operation_record",
+    "make_operation_details",
+    "begin_operation",
+    "release_parameter_object",
+    "refresh_parameter_objects",
+    "record_operation_option",
+    "end_operation",
+    // round_feature_subpanel_command (add below)
+    "make_initial_prompt",
+    "make_parameter_prompt",
+    "end_parameter_step",
+    "request_input_with_options",
+    "fresh_input_value",
+    "input_has_type",
+    "accept_typed_input",
+    "request_input_with_default",
+    "coerce_input_to_type",
+    "apply_choice_input",
+    "convert_step_input_c",
+    "set_option_state",
+    "parameter_entry_value",
+    "forward_callback_value",
+    "apply_setting_pair",
+    "list_contains",
+    "error_report_text",
+    "read_record_field",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {
@@ -61,6 +138,77 @@ Values make_point(const char* type, std::size_t slots, const Values& a) {
   for (LAOBJ* x : a)
     if (!is_number(x)) error(std::string(type) + ": " + trace_print(x) + " is not a number");
   return {make_struct(intern(type), a)};
+}
+
+// remove_from_list (item, list): a fresh list of the elements of `list` that
+// are not eql to `item`, in their order.
+Values remove_from_list(const Values& a) {
+  if (a.size() != 2) error("remove_from_list: expected 2 arguments, got " + std::to_string(a.size()));
+  if (!is_list(a[1])) error("remove_from_list: " + trace_print(a[1]) + " is not a list");
+  Values kept;
+  for (LAOBJ* x : list_items(a[1]))
+    if (!eql(x, a[0])) kept.push_back(x);
+  return {make_list(kept)};
+}
+
+// Points for the point arithmetic: a point_2d or point_3d record whose slots
+// are numbers.
+LSTRUCT* as_point(const char* operation, LAOBJ* x) {
+  if (x != nullptr && x->type == LType::Structure) {
+    auto* s = static_cast<LSTRUCT*>(x);
+    bool point_type = s->type_symbol == intern("point_2d") || s->type_symbol == intern("point_3d");
+    bool numeric = true;
+    for (int i = 0; i < s->slot_count; ++i) numeric = numeric && is_number(s->slots[i]);
+    if (point_type && numeric) return s;
+  }
+  error(std::string(operation) + ": " + trace_print(x) + " is not a point");
+}
+
+void expect_arguments(const char* operation, const Values& a, std::size_t n) {
+  if (a.size() != n)
+    error(std::string(operation) + ": expected " + std::to_string(n) + " arguments, got " + std::to_string(a.size()));
+}
+
+// add_points, subtract_points (a, b): a + b or a - b, coordinate by
+// coordinate.  A point_2d taken with a point_3d counts as lying at z = 0, and
+// the result is then a point_3d.
+Values combine_points(const char* operation, const Values& a, LAOBJ* (*combine)(LAOBJ*, LAOBJ*)) {
+  expect_arguments(operation, a, 2);
+  LSTRUCT* p = as_point(operation, a[0]);
+  LSTRUCT* q = as_point(operation, a[1]);
+  LSTRUCT* wider = p->slot_count >= q->slot_count ? p : q;
+  LAOBJ* zero = make_fixnum(0);
+  Values sum;
+  for (int i = 0; i < wider->slot_count; ++i)
+    sum.push_back(combine(i < p->slot_count ? p->slots[i] : zero, i < q->slot_count ? q->slots[i] : zero));
+  return {make_struct(wider->type_symbol, sum)};
+}
+
+// normalize_vector (v): v divided by its length, a vector of length 1 with
+// float coordinates.  The zero vector has no direction.
+Values normalize_vector(const Values& a) {
+  expect_arguments("normalize_vector", a, 1);
+  LSTRUCT* v = as_point("normalize_vector", a[0]);
+  double square_sum = 0;
+  for (int i = 0; i < v->slot_count; ++i) {
+    double c = to_double(v->slots[i], "normalize_vector");
+    square_sum += c * c;
+  }
+  if (square_sum == 0) error("normalize_vector: " + trace_print(a[0]) + " is the zero vector");
+  LAOBJ* length = make_float(std::sqrt(square_sum));
+  Values unit;
+  for (int i = 0; i < v->slot_count; ++i) unit.push_back(divide(v->slots[i], length));
+  return {make_struct(v->type_symbol, unit)};
+}
+
+// scale_vector (v, k): v with every coordinate multiplied by the number k.
+Values scale_vector(const Values& a) {
+  expect_arguments("scale_vector", a, 2);
+  LSTRUCT* v = as_point("scale_vector", a[0]);
+  if (!is_number(a[1])) error("scale_vector: " + trace_print(a[1]) + " is not a number");
+  Values scaled;
+  for (int i = 0; i < v->slot_count; ++i) scaled.push_back(multiply(v->slots[i], a[1]));
+  return {make_struct(v->type_symbol, scaled)};
 }
 
 // The guarded-step handler the modules bind to `step_error_hook`: the host
@@ -73,6 +221,11 @@ void define_operations() {
   for (const char* name : recorded_operations) define_operation(name);
   define_operation("point_2d", [](const Values& a) { return make_point("point_2d", 2, a); });
   define_operation("point_3d", [](const Values& a) { return make_point("point_3d", 3, a); });
+  define_operation("add_points", [](const Values& a) { return combine_points("add_points", a, add); });
+  define_operation("subtract_points", [](const Values& a) { return combine_points("subtract_points", a, subtract); });
+  define_operation("normalize_vector", normalize_vector);
+  define_operation("scale_vector", scale_vector);
+  define_operation("remove_from_list", remove_from_list);
   define_engine_operations();
 }
 
@@ -96,6 +249,7 @@ void reset_world() {
   set_trace_level(TraceLevel::off);
   reset_stacks();
   reset_engine();
+  forget_modules();
   clear_scripted_results();
   for_each_symbol([](LSYMBOL* s) {
     if (s == LSYMBOL::Snil || s == LSYMBOL::St) return;

@@ -34,6 +34,15 @@ Outcome BuildScript::call_for_outcome(int operation, std::initializer_list<LAOBJ
 }
 
 LAOBJ* BuildScript::guarded_step(int operation, std::span<const Operand> operands) {
+  return guarded([&] {
+    LAOBJ* values[call_staging_slots];
+    LAOBJ** p = values;
+    for (Operand o : operands) *p++ = value(o);
+    frame_.call_staged(operation, values, p);
+  });
+}
+
+LAOBJ* BuildScript::guarded(const std::function<void()>& operation) {
   const StepRoles& r = roles_;
   LAOBJ** VV = m_.VV;
   Outcome outcome;
@@ -46,10 +55,8 @@ LAOBJ* BuildScript::guarded_step(int operation, std::span<const Operand> operand
     try {
       LAOBJ* handler = symbol_function(VV[r.guarded_step_handler]);
       bds_bind(VV[r.step_error_hook], handler);
-      LAOBJ* values[call_staging_slots];
-      LAOBJ** p = values;
-      for (Operand o : operands) *p++ = value(o);
-      frame_.call_staged(operation, values, p);
+      operation();
+      vs_top = frame_.end();
       unbind_to(bds_top - 1);  // step_error_hook
       LAOBJ* status = symbol_value(VV[r.step_status]);
       if (status == VV[r.step_status_clear]) {
@@ -95,6 +102,8 @@ LAOBJ* BuildScript::step(int operation, std::initializer_list<Operand> operands)
   return guarded_step(operation, std::span<const Operand>(operands.begin(), operands.size()));
 }
 
+LAOBJ* BuildScript::step_of_calls(const std::function<void()>& calls) { return guarded(calls); }
+
 LAOBJ* BuildScript::steps(std::span<const Step> rows) {
   LAOBJ* last = LSYMBOL::Snil;
   for (const Step& s : rows) last = step(s);
@@ -103,9 +112,18 @@ LAOBJ* BuildScript::steps(std::span<const Step> rows) {
 
 void BuildScript::save_states(unsigned which) {
   const StepRoles& r = roles_;
-  if (which & save_current_object) call_into(r.saved_current_object, r.get_current_object, {});
-  if (which & save_work_context) call_into(r.saved_work_context, r.get_work_context, {});
-  if (which & save_host_mode) call_into(r.saved_host_mode, r.get_host_mode, {});
+  if (which & save_current_object) {
+    call_into(r.saved_current_object, r.get_current_object, {});
+    saved_ |= save_current_object;
+  }
+  if (which & save_work_context) {
+    call_into(r.saved_work_context, r.get_work_context, {});
+    saved_ |= save_work_context;
+  }
+  if (which & save_host_mode) {
+    call_into(r.saved_host_mode, r.get_host_mode, {});
+    saved_ |= save_host_mode;
+  }
 }
 
 LAOBJ* BuildScript::restore_states(unsigned which) {

@@ -14,6 +14,7 @@
 // the information, or NIL after a report.  The script goes on either way.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -97,18 +98,23 @@ class BuildScript {
   // One guarded step; returns the step's value.
   LAOBJ* step(const Step& s);
   LAOBJ* step(int operation, std::initializer_list<Operand> operands);
+  // One guarded step whose operation is the series of host calls that `calls`
+  // makes, their operands computed inside the step; returns the step's value.
+  LAOBJ* step_of_calls(const std::function<void()>& calls);
   // Guarded steps in order; returns the value of the last one.
   LAOBJ* steps(std::span<const Step> rows);
 
   // Saves the chosen host states into their globals (unguarded calls, in the
-  // order current object, work context, mode).
+  // order current object, work context, mode).  A script may save some states
+  // before its first step and the others after it.
   void save_states(unsigned which = save_all_states);
 
   // Runs `body`, then the restore steps of the states saved (work context,
   // current object, mode, each a guarded step) and returns the value of the
   // last restore step as the script's one result.  When an error or a throw
-  // leaves `body`, the restore steps run all the same and the error then goes
-  // on to the caller.
+  // leaves `body`, the restore steps run all the same, for the states among
+  // `saved` that the script had saved by then, and the error then goes on to
+  // the caller.
   template <class Body>
   void run(unsigned saved, Body&& body) {
     bds_bd* depth = bds_top;
@@ -117,13 +123,13 @@ class BuildScript {
     } catch (const LispThrow& t) {
       // The thrown value travels on to its frame after the restore steps.
       LAOBJ* thrown = vs_base[0];
-      restore_after_exit(saved, depth);
+      restore_after_exit(saved & saved_, depth);
       vs_base = t.frame->vs_saved_top;
       vs_base[0] = thrown;
       vs_top = vs_base + 1;
       throw;
     } catch (...) {
-      restore_after_exit(saved, depth);
+      restore_after_exit(saved & saved_, depth);
       throw;
     }
     frame_.return_value(restore_states(saved));
@@ -133,12 +139,14 @@ class BuildScript {
   LAOBJ* restore_states(unsigned which);
   void restore_after_exit(unsigned which, bds_bd* depth);
   LAOBJ* guarded_step(int operation, std::span<const Operand> operands);
+  LAOBJ* guarded(const std::function<void()>& operation);
   Outcome call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands);
   void unbind_to(bds_bd* depth);
 
   Module& m_;
   const StepRoles& roles_;
   Frame frame_;
+  unsigned saved_ = 0;  // the states save_states has stored so far
 };
 
 }  // namespace kit

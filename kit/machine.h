@@ -1,0 +1,214 @@
+// Step machines: the closure through which the host's command engine drives a
+// command.  A machine is a table of states, each a list of rows tested in
+// order against the input; one interpreter runs every command's table.
+//
+// A call with NIL resumes the machine at the label stored in the state
+// record; `step_finish_signal` sends it to its finishing entry; any other
+// value starts it afresh.  A request state (Ask) stores its label, asks the
+// host for input with request_step_input and returns NIL to wait when that
+// gives NIL; a plain state (Enter) runs its preparation and its rows at once.
+// A row that accepts its input computes the step result r and Completes:
+// abort check, step_result := r, the prev copy, signal_step_event with the
+// row's key, the finish check, then the entry of the next state.
+#pragma once
+
+#include <span>
+
+#include "kit/command.h"
+
+namespace kit {
+
+// Slots of the host's command_state_record that machines use.
+enum StateSlot : int {
+  state_status = 0,
+  state_status_detail = 1,
+  state_resume_label = 7,
+  state_previous_input = 9,
+  state_current_input = 10,
+  state_apply_on_finish = 11,
+};
+
+// A state that repeats within one call without new input (a conversion that
+// neither refuses nor accepts, a pick that keeps giving its alternative
+// result, a request that keeps answering at once) is entered at most this
+// many times in one call; past it, the state asks its prompt and waits.
+inline constexpr int state_repeat_bound = 8;
+
+// The constants one module uses for the machine protocol.
+struct MachineRoles {
+  int current_command_state;
+  int status_abort;
+  int status_finish;
+  int finish_input_value;
+  int repeat_input_value;
+  int action_done_result;
+  int step_finish_signal;
+  int bad_resume_label_error;
+  // host operations
+  int signal_step_event;    // variadic machine-stack link
+  int request_step_input;   // fixed machine-stack link, 3 arguments
+  int input_is_value;       // fixed machine-stack link, 1 argument
+  int make_initial_prompt;
+  int make_parameter_prompt;
+  int end_parameter_step;
+};
+
+class Machine;
+
+// A row's test of the input; `operand` is the row's constant.
+using RowTest = bool (*)(Machine& m, LAOBJ* input, int operand);
+// A row's actions: they return the step result r, or `decline` to let the
+// next row test the same input.
+using RowAction = LAOBJ* (*)(Machine& m, LAOBJ* input);
+// A state's own preparation at its entry (Enter states), or the input it
+// places before its request (Ask states).
+using StatePrep = void (*)(Machine& m);
+
+// What a row does once its test and actions have run.
+enum class Flow : unsigned char {
+  complete,    // Complete(key, r, next)
+  go,          // the entry of `next`, without Complete
+  ask_again,   // end_parameter_step, then the entry of this state again
+  close,       // the closing label
+  stop,        // return NIL
+};
+
+struct Row {
+  RowTest test;
+  int operand;        // constant the test compares with (0: none)
+  RowAction action;   // null: r is NIL
+  Flow flow;
+  bool prev;          // Complete copies the input into state_previous_input
+  int key;            // step key constant signalled by Complete
+  int next;           // label entered next
+};
+
+// How a conversion state converts its input: the host operation that gives
+// three values (the result the state's rows test, a second value, and a
+// replacement of the raw input, missing values counting as NIL), the keys of
+// the raw entry kept per parameter, and the result that stands for a refused
+// conversion, which a guard that refuses the parameter gives as well.
+struct ConversionRoles {
+  int converter;
+  int entry_raw_key;
+  int entry_second_key;
+  int conversion_refused;
+};
+
+enum class Entry : unsigned char {
+  ask,          // a request with the parameter's prompt
+  ask_initial,  // a request with make_initial_prompt
+  enter,        // preparation, then the rows at once
+};
+
+struct State {
+  int label;
+  Entry entry;
+  int parameter;      // the parameter whose entry in parameter_table makes the prompt
+  bool prompt_flag;   // third argument of make_parameter_prompt
+  StatePrep prep;     // Enter: the preparation; Ask: optional, places the input before the request
+  std::span<const Row> rows;
+};
+
+// A command's machine: its cells of fixed role and its states.
+struct MachineSpec {
+  const MachineRoles* roles;
+  int cell_count;
+  int current_value_cell;
+  int step_result_cell;
+  int parameter_table_cell;
+  std::span<const int> select_tokens;  // in test order
+  StatePrep fresh_start;               // runs at a fresh start, then the rows of `fresh_start_label`
+  int fresh_start_label;
+  int finishing_label;                 // entered on step_finish_signal
+  int closing_label;
+  int error_constant;                  // third argument of the bad-label Lerror
+  std::span<const State> states;
+  // Optional pieces (0 or null where a command has none):
+  // the cell of the closure asked with a parameter key before every store
+  // into that parameter (may_store), and what convert_input needs.
+  int guard_cell = 0;
+  int raw_entries_cell = 0;
+  const ConversionRoles* conversion = nullptr;
+};
+
+class Machine : public Closure {
+ public:
+  Machine(Module& m, const MachineSpec& spec, LAOBJ** cells);
+
+  // Runs one call of the machine and leaves its one value, NIL.
+  void run();
+
+  const MachineSpec& spec() const { return spec_; }
+  LAOBJ* argument() const { return argument_; }
+  LAOBJ* box() const { return box_; }
+
+  // The running command's state record, read afresh from
+  // current_command_state at every access.
+  LAOBJ* state(int slot);
+  void set_state(int slot, LAOBJ* value);
+  // current_value and state_current_input both := value.
+  void set_input(LAOBJ* value);
+
+  // Calls through the machine-stack links.
+  LAOBJ* input_is_value(LAOBJ* x);
+  LAOBJ* signal_step_event(int key);
+  LAOBJ* request_step_input(LAOBJ* prompt);
+  // make_parameter_prompt with the parameter's entry in parameter_table.
+  LAOBJ* parameter_prompt(int parameter, bool flag);
+
+  // A pick request: copies the cursor back into the machine's argument when
+  // the host counted arguments in it and the argument is a cons.
+  void copy_back_cursor(LAOBJ* cursor);
+
+  // A request that answers within the call (object, marked and selection
+  // picks): calls `operation` with a fresh cursor (first of the machine's
+  // argument . 0) followed by `operands`, and copies the cursor back.  When
+  // the host set a status or gave a result, that result is the step result;
+  // otherwise `input` goes back into state_current_input and the row
+  // declines, so that the state's next row tests it.
+  LAOBJ* pick_request(int operation, std::initializer_list<LAOBJ*> operands, LAOBJ* input);
+
+  // Whether the command lets `parameter` change: the answer of its guard
+  // closure, asked with the parameter key alone; true without a guard.
+  bool may_store(int parameter);
+
+  // The entry of a conversion state for `parameter`: converts the input in
+  // state_current_input (when may_store allows it; otherwise the result is
+  // the refusal and nothing is converted), keeps under the parameter in the
+  // raw entries the list (entry_raw_key R entry_second_key s), R being the
+  // replacement when there is one and the input otherwise, and puts the
+  // result into current_value and state_current_input.
+  void convert_input(int parameter);
+
+  // The sentinel a row action returns to decline its row.
+  static LAOBJ* const decline;
+
+  // Shorthand for module constants and the machine's cells.
+  LAOBJ* k(int constant) const { return module().VV[constant]; }
+  bool is(LAOBJ* x, int constant) const { return x == k(constant); }
+
+ private:
+  const State* find(int label) const;
+  bool enter(int label);     // false: return NIL (waiting, or stopped)
+  bool handle(int label);
+  bool complete(const Row& row, LAOBJ* r);
+  bool repeated_too_often(const State& s);
+  bool ask(const State& s, bool wait_regardless);
+  bool close();
+
+  const MachineSpec& spec_;
+  const MachineRoles& roles_;
+  LAOBJ* argument_;
+  LAOBJ* box_;
+  int entries_[256] = {};  // entries per label within this call
+};
+
+// Row tests every machine uses.
+bool is_value(Machine& m, LAOBJ* input, int);              // input_is_value gives non-NIL
+bool is_marker(Machine& m, LAOBJ* input, int constant);    // identity with the constant
+bool equals(Machine& m, LAOBJ* input, int constant);       // equal to the constant
+bool any_token(Machine& m, LAOBJ* input, int);             // equal to any select token
+bool otherwise(Machine& m, LAOBJ* input, int);             // always
+
+}  // namespace kit
