@@ -237,6 +237,10 @@ void define_globals() {
   setq(intern("current_command_state"), nil());
   setq(intern("registration_variant_flag"), nil());
   setq(intern("registration_base_value"), make_fixnum(0));
+  // Settings of the host that commands pass on to their requests and
+  // actions and never set.
+  setq(intern("action_context_value"), nil());
+  setq(intern("selection_request_setting"), nil());
   // Guarded steps run, and report nothing, until a script says otherwise.
   setq(intern("steps_enabled"), t());
   setq(intern("step_status"), intern("step_status_clear"));
