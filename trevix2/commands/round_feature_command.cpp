@@ -180,19 +180,7 @@ void place_fresh_position(Machine& m) { m.set_input(m.call(op::fresh_input_value
 void clear_input(Machine& m) { m.set_input(NIL); }
 
 // The entry of state 34: converts the input and keeps its raw entry.
-void convert_amount(Machine& m) {
-  LAOBJ* x = m.state(kit::state_current_input);
-  m.call_keeping_values(op::convert_step_input_c, {x});
-  std::ptrdiff_t n = vs_top - vs_base;
-  LAOBJ* first = n > 0 ? vs_base[0] : NIL;
-  LAOBJ* second = n > 1 ? vs_base[1] : NIL;
-  LAOBJ* third = n > 2 ? vs_base[2] : NIL;
-  vs_top = m.end();
-  LAOBJ* raw = third != NIL ? third : x;
-  LAOBJ* entry = list(4, m.k(mk::entry_raw_key), raw, m.k(mk::entry_second_key), second);
-  var(m, raw_entries) = plist_put(m, var(m, raw_entries), entry, amount_param);
-  m.set_input(first);
-}
+void convert_amount(Machine& m) { m.convert_input(amount_param); }
 
 void finish_run(Machine& m) {
   m.call(op::release_parameter_object, {plist_get(m, var(m, parameter_objects), selection_param)});
@@ -274,53 +262,38 @@ LAOBJ* close_pick(Machine& m, LAOBJ*) {
   return NIL;
 }
 
-// The object, marked and selection requests answer within the call.  They
-// complete when the host set a status or gave a result; otherwise the state's
-// input goes back into the record and the next row tests it.
-LAOBJ* finish_pick(Machine& m, LAOBJ* cursor, LAOBJ* result, LAOBJ* input) {
-  m.copy_back_cursor(cursor);
-  if (m.state(kit::state_status) != NIL || result != NIL) return result;
-  m.set_state(kit::state_current_input, input);
-  return Machine::decline;
-}
-
-LAOBJ* fresh_cursor(Machine& m) { return new (mobject(sizeof(LCONS))) LCONS(car(m.argument()), kit::fixnum(0)); }
-
+// The object, marked and selection requests answer within the call
+// (Machine::pick_request makes the cursor and copies it back).
 LAOBJ* request_object(Machine& m, LAOBJ* input) {
-  LAOBJ* cursor = fresh_cursor(m);
   LAOBJ* context = symbol_value(m.k(mk::action_context_value));
   LAOBJ* prompt = m.parameter_prompt(object_param, false);
   LAOBJ* callback = m.make_closure(round_feature_selection_callback);
-  LAOBJ* result =
-      m.call(op::request_input_with_options,
-             {cursor, m.k(mk::request_context_keyword), context, m.k(mk::request_prompt_keyword), prompt,
-              m.k(mk::request_flag_keyword), T, m.k(mk::request_unit_keyword), m.k(object_request_unit),
-              m.k(mk::request_option_keyword), NIL, m.k(mk::request_extra_keyword), NIL,
-              m.k(mk::request_callback_keyword), callback, m.k(mk::request_last_keyword), NIL});
-  return finish_pick(m, cursor, result, input);
+  return m.pick_request(op::request_input_with_options,
+                        {m.k(mk::request_context_keyword), context, m.k(mk::request_prompt_keyword), prompt,
+                         m.k(mk::request_flag_keyword), T, m.k(mk::request_unit_keyword), m.k(object_request_unit),
+                         m.k(mk::request_option_keyword), NIL, m.k(mk::request_extra_keyword), NIL,
+                         m.k(mk::request_callback_keyword), callback, m.k(mk::request_last_keyword), NIL},
+                        input);
 }
 
 LAOBJ* request_marked(Machine& m, LAOBJ* input) {
-  LAOBJ* cursor = fresh_cursor(m);
   LAOBJ* setting = symbol_value(m.k(mk::selection_request_setting));
   LAOBJ* prompt = m.parameter_prompt(marked_param, false);
-  LAOBJ* result =
-      m.call(op::request_input_with_options,
-             {cursor, m.k(mk::request_context_keyword), setting, m.k(mk::request_prompt_keyword), prompt,
-              m.k(mk::request_flag_keyword), T, m.k(mk::request_unit_keyword), m.k(marked_request_unit),
-              m.k(mk::request_option_keyword), T, m.k(mk::request_extra_keyword), NIL,
-              m.k(mk::request_last_keyword), NIL});
-  return finish_pick(m, cursor, result, input);
+  return m.pick_request(op::request_input_with_options,
+                        {m.k(mk::request_context_keyword), setting, m.k(mk::request_prompt_keyword), prompt,
+                         m.k(mk::request_flag_keyword), T, m.k(mk::request_unit_keyword), m.k(marked_request_unit),
+                         m.k(mk::request_option_keyword), T, m.k(mk::request_extra_keyword), NIL,
+                         m.k(mk::request_last_keyword), NIL},
+                        input);
 }
 
 LAOBJ* request_selection(Machine& m, LAOBJ* input) {
-  LAOBJ* cursor = fresh_cursor(m);
   LAOBJ* prompt = m.parameter_prompt(selection_param, false);
-  LAOBJ* result = m.call(op::request_input_with_default,
-                         {cursor, m.k(mk::long_entry_shared_value), var(m, selection_value),
-                          m.k(mk::request_default_prompt_keyword), prompt, m.k(mk::request_unit_keyword),
-                          m.k(selection_request_unit)});
-  return finish_pick(m, cursor, result, input);
+  return m.pick_request(op::request_input_with_default,
+                        {m.k(mk::long_entry_shared_value), var(m, selection_value),
+                         m.k(mk::request_default_prompt_keyword), prompt, m.k(mk::request_unit_keyword),
+                         m.k(selection_request_unit)},
+                        input);
 }
 
 // A position input that has the position type.
@@ -582,6 +555,7 @@ const kit::MachineSpec machine{
     &machine_roles, cell_count,   current_value, step_result, parameter_table,
     select_tokens,  fresh_start,  fresh,         finishing,   closing,
     bad_label_constant, states,
+    0,                  raw_entries,  &conversion_roles,
 };
 
 // ORDER Cell: the closures of cells 25 to 47.
