@@ -92,6 +92,9 @@ constexpr const char* recorded_operations[] = {
     // step machines and input requests (add below)
     "end_interaction_prologue",
     "entry_choice_list",
+    // short_item_dialog_command (add below)
+    "convert_step_input_b",
+    // refreshing_item_dialog_command (add below)
     // closure kits (add below)
     "store_parameter_value",
     "query_selection",

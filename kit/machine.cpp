@@ -111,7 +111,8 @@ void Machine::run() {
     for (const State& s : spec_.states)
       if (label == fixnum(s.label)) target = &s;
     if (target == nullptr) {
-      call_primitive(Lerror, {k(roles_.bad_resume_label_error), LSYMBOL::Snil, k(spec_.error_constant)});
+      call_primitive(Lerror, {k(roles_.bad_resume_label_error), spec_.error_passes_label ? label : LSYMBOL::Snil,
+                              k(spec_.error_constant)});
       go_on = false;
     } else {
       go_on = handle(target->label);

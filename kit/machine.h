@@ -130,6 +130,9 @@ struct MachineSpec {
   int guard_cell = 0;
   int raw_entries_cell = 0;
   const ConversionRoles* conversion = nullptr;
+  // Whether the bad-label Lerror passes the label it found as its second
+  // argument (some commands do; others pass NIL).
+  bool error_passes_label = false;
 };
 
 class Machine : public Closure {

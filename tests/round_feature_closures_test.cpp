@@ -703,6 +703,40 @@ TEST_F(RoundFeatureClosures, SmallClosures) {
   EXPECT_EQ(run(show_window_cell).substr(0, 22), "set_aux_window_visible");
 }
 
+// The step machine makes a selection callback for each object request and
+// hands it to the host with the request; the host calls it with one value.
+TEST(RoundFeatureClosuresCallback, TheSelectionCallbackHandsItsValueToTheHost) {
+  host::reset_world();
+  host::set_trace_level(host::TraceLevel::off);
+  host::load_module(QUARNEL_MODULE_DIR, "trevix2");
+  LAOBJ* callback_keyword = host::module_constant("trevix2", 223);
+  LAOBJ* callback = nullptr;
+  host::define_operation("request_input_with_options", [&](const host::Values& a) {
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+      if (a[i] == callback_keyword) callback = a[i + 1];
+    return host::Values{host::nil()};
+  });
+  host::call_function(host::intern("round_feature_command"), {});
+  host::deliver_input(value("trevix2:c177"));  // the object token: the object request
+  ASSERT_NE(callback, nullptr);
+
+  std::string trace;
+  host::set_trace_constants("trevix2");
+  host::set_trace_sink([&](const std::string& line) { trace += line + "\n"; });
+  host::set_trace_level(host::TraceLevel::ops);
+  host::queue_result(host::intern("apply_selection_result"), values("ACCEPTED"));
+  host::Values r = host::call_function(callback, {value("PICKED")});
+  EXPECT_EQ(trace, "apply_selection_result PICKED\n");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(show(r[0]), "ACCEPTED");
+  EXPECT_EQ(test::error_of([&] { host::call_function(callback, {}); }), "too few arguments: 0 given, 1 expected");
+
+  host::set_trace_sink({});
+  host::set_trace_level(host::TraceLevel::off);
+  host::set_trace_constants("");
+  host::reset_stacks();
+}
+
 // -------------------------------------------------------- argument counts
 
 TEST_F(RoundFeatureClosures, WrongArgumentCountsAreRefusedBeforeAnyHostCall) {

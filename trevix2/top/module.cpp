@@ -118,6 +118,12 @@ kit::LinkSlot link_slots[] = {
     {op::parameter_entry_value,             kit::LinkKind::value_stack, nullptr},
     {op::refresh_parameter_objects,         kit::LinkKind::value_stack, nullptr},
     {op::mark_value,                        kit::LinkKind::value_stack, nullptr},
+    // short_item_dialog_command (add below)
+    {6523, kit::LinkKind::value_stack, nullptr},  // convert_step_input_b
+    {6371, kit::LinkKind::value_stack, nullptr},  // item_dialog_build
+    // slot_feature_subpanel_command (add below)
+    {6367, kit::LinkKind::value_stack, nullptr},  // slot_feature_build
+    // refreshing_item_dialog_command (add below)
     // closure kits (add below)
     {6516, kit::LinkKind::value_stack, nullptr},  // store_parameter_value
     {6512, kit::LinkKind::value_stack, nullptr},  // query_selection
