@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <deque>
 #include <string>
 
 #include "kit/machine.h"
@@ -42,8 +43,8 @@ const char* const prelude =
 
 // Runs `setup` untraced and then `traced` at ops; returns what `traced`
 // printed.  A marker shown between the two parts separates them.
-std::string traced_part(const std::string& setup, const std::string& traced,
-                        std::function<void()> prepare = {}, const std::string& first = prelude) {
+std::string traced_part(const std::string& setup, const std::string& traced, std::function<void()> prepare = {},
+                        const std::string& first = prelude) {
   const std::string marker = "traced_part_marker = T\n";
   test::SessionRun r =
       test::run(first + doc(setup) + "set traced_part_marker T\ntrace ops\nshow traced_part_marker\n" + doc(traced),
@@ -196,8 +197,7 @@ std::vector<SessionStep> session_steps() {
            "set_form_field @182 @2542 @184 POS @291 @292\n"
            "signal_step_event @2513\n" +
            waits_at_label_4},
-      {"a listed choice is coerced, shown and remembered",
-       "input @195\nresult coerce_input_to_type 40\ninput 40\n",
+      {"a listed choice is coerced, shown and remembered", "input @195\nresult coerce_input_to_type 40\ninput 40\n",
        token_at_label_4("@195") +
            "signal_step_event @2497\n"
            "make_parameter_prompt @2482 NIL NIL\n"
@@ -218,22 +218,21 @@ std::vector<SessionStep> session_steps() {
       {"the amount token switches the amount on; a refused amount asks again",
        "input @2498\nresult input_has_type T\nresult convert_step_input_b @268 SECOND\n"
        "result parameter_entry_value RAWVAL\ninput TYPED\n",
-       token_at_label_4("@2498") +
-           "set_form_field @182 @2547 @184 NIL\n"
-           "set_form_field @182 @2499 @184 @187\n"
-           "set_form_field @182 @2546 @184 NIL @291 @262\n"
-           "signal_step_event @2500\n"
-           "make_parameter_prompt @2484 NIL NIL\n"
-           "request_step_input NIL (NIL) NIL\n"
-           "=> NIL\n"
-           "input_has_type TYPED @262\n"
-           "signal_step_event @2532\n"
-           "convert_step_input_b TYPED\n"
-           "parameter_entry_value (@2483 (@266 TYPED @267 SECOND)) @2483\n"
-           "signal_step_event @2535\n"
-           "make_parameter_prompt @2484 NIL NIL\n"
-           "request_step_input NIL (NIL) NIL\n"
-           "=> NIL\n"},
+       token_at_label_4("@2498") + "set_form_field @182 @2547 @184 NIL\n"
+                                   "set_form_field @182 @2499 @184 @187\n"
+                                   "set_form_field @182 @2546 @184 NIL @291 @262\n"
+                                   "signal_step_event @2500\n"
+                                   "make_parameter_prompt @2484 NIL NIL\n"
+                                   "request_step_input NIL (NIL) NIL\n"
+                                   "=> NIL\n"
+                                   "input_has_type TYPED @262\n"
+                                   "signal_step_event @2532\n"
+                                   "convert_step_input_b TYPED\n"
+                                   "parameter_entry_value (@2483 (@266 TYPED @267 SECOND)) @2483\n"
+                                   "signal_step_event @2535\n"
+                                   "make_parameter_prompt @2484 NIL NIL\n"
+                                   "request_step_input NIL (NIL) NIL\n"
+                                   "=> NIL\n"},
       {"an accepted amount stores the converter's raw value and switches the amount on",
        "result input_has_type T\nresult convert_step_input_b @270 SECOND 12\ninput TYPED\n",
        "input_has_type TYPED @262\n"
@@ -297,8 +296,8 @@ TEST(ShortItemDialogSession, ClosingTokenBuildsOnceWithTheValuesOfTheSession) {
 // reports it, and leaves the change pending.
 TEST(ShortItemDialogSession, ClosingTokenRefusesABuildWithoutAnAmount) {
   // The closing token reaches the dispatch from the amount's prompt.
-  std::string out = traced_part(std::string(started) + "input @2498\n",
-                                "set trevix2:c315 1\ninput @206\nshow trevix2:c315\n");
+  std::string out =
+      traced_part(std::string(started) + "input @2498\n", "set trevix2:c315 1\ninput @206\nshow trevix2:c315\n");
   EXPECT_EQ(out, doc("input_has_type @206 @262\n"
                      "set_form_field @182 @2546 @184 NIL @291 @262\n"
                      "signal_step_event @2534\n"
@@ -327,14 +326,15 @@ const char* const closing_setup =
 TEST_P(ShortItemDialogClosing, FinishInputRunsTheActionOrTheAlternativeFinisher) {
   const ClosingCase& c = GetParam();
   // finish_input_value at label 4: input_is_value refuses it.
-  std::string out = traced_part(std::string(started) + closing_setup + c.setup,
-                                "result input_is_value NIL\ninput @172\n");
+  std::string out =
+      traced_part(std::string(started) + closing_setup + c.setup, "result input_is_value NIL\ninput @172\n");
   EXPECT_EQ(out, doc("input_is_value @172\n" + c.trace)) << c.what;
 }
 
-const std::string operation_record = "make_operation_record @2558 (OBJ2 NIL 31) " + std::string(parameter_fields) + "\n";
-const std::string operation_details = "make_operation_details (((@161 T) (@2483 NIL)) ((@152 NIL) (@154 NIL))) " +
-                                      std::string(parameter_fields) + "\n";
+const std::string operation_record =
+    "make_operation_record @2558 (OBJ2 NIL 31) " + std::string(parameter_fields) + "\n";
+const std::string operation_details =
+    "make_operation_details (((@161 T) (@2483 NIL)) ((@152 NIL) (@154 NIL))) " + std::string(parameter_fields) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     ShortItemDialog, ShortItemDialogClosing,
@@ -387,13 +387,14 @@ TEST(ShortItemDialogClosing, ActionBracketsTheBuildAndEndsWithTheTriggersValue) 
                          "lookup_table_value @2551 @327 31 @328 @2552 @9 @330\n"
                          "item_dialog_build 20 1 T NIL OBJ2 NIL NIL NIL 1 0\n");
   EXPECT_EQ(out.substr(0, head.size()), head);
-  std::string tail = doc("finish_named_result @2445\n"
-                         "set_work_context NIL\n"
-                         "set_current_object NIL\n"
-                         "set_host_mode NIL\n"
-                         "end_operation 0\n"
-                         "=> NIL\n"
-                         "@315 = 0\n");
+  std::string tail =
+      doc("finish_named_result @2445\n"
+          "set_work_context NIL\n"
+          "set_current_object NIL\n"
+          "set_host_mode NIL\n"
+          "end_operation 0\n"
+          "=> NIL\n"
+          "@315 = 0\n");
   ASSERT_GE(out.size(), tail.size());
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
@@ -422,13 +423,13 @@ TEST(ShortItemDialogClosing, StatusFinishAfterAnAnnouncementGoesToTheClosingLabe
 TEST(ShortItemDialogMachine, ResumeAtALabelItDoesNotHaveSignalsTheLabel) {
   for (const char* label : {"3", "17", "28", "1", "33"}) {
     std::string out = traced_part(started, std::string("state resume_label ") + label + "\ninput X\n");
-    EXPECT_EQ(out, doc("Lerror @279 " + std::string(label) + " @2539\n!! Lerror: @279 " + label + " @2539\n"))
-        << label;
+    EXPECT_EQ(out, doc("Lerror @279 " + std::string(label) + " @2539\n!! Lerror: @279 " + label + " @2539\n")) << label;
   }
 }
 
 TEST(ShortItemDialogMachine, FinishingSignalReleasesTheSelectionAndParks) {
-  std::string out = traced_part(std::string(started) + "result request_input_with_default ((P Q))\n"
+  std::string out = traced_part(std::string(started) +
+                                    "result request_input_with_default ((P Q))\n"
                                     "result update_parameter_object SELOBJECT\ninput @191\n",
                                 "finish\nshow state\ninput @177\n");
   EXPECT_EQ(out, doc("release_parameter_object SELOBJECT\n"
@@ -445,8 +446,9 @@ TEST(ShortItemDialogMachine, FinishingSignalReleasesTheSelectionAndParks) {
 }
 
 TEST(ShortItemDialogMachine, ResumeAtTheClosingLabelTestsOnlyTheNewInput) {
-  std::string setup = std::string(started) + "result refresh_parameter_objects GONE\nresult input_is_value NIL\n"
-                                             "input @172\n";
+  std::string setup = std::string(started) +
+                      "result refresh_parameter_objects GONE\nresult input_is_value NIL\n"
+                      "input @172\n";
   EXPECT_EQ(traced_part(setup, "input OTHER\n"), "=> NIL\n");
   EXPECT_EQ(traced_part(setup, "input @277\n"), doc("signal_step_event @2538\n" + std::string(waits_at_label_4)));
 }
@@ -454,8 +456,8 @@ TEST(ShortItemDialogMachine, ResumeAtTheClosingLabelTestsOnlyTheNewInput) {
 TEST(ShortItemDialogMachine, SelectTokenAtAParameterPromptIsDispatchedWithoutAnotherRequest) {
   // At the window flag's prompt the object token rewrites the flag's field,
   // announces step 7 and goes straight to the object request.
-  std::string out = traced_part(std::string(started) + "input @2489\n",
-                                "result request_input_with_options NIL\ninput @177\n");
+  std::string out =
+      traced_part(std::string(started) + "input @2489\n", "result request_input_with_options NIL\ninput @177\n");
   EXPECT_EQ(out, doc("set_form_field @182 @2540 @184 NIL\n"
                      "signal_step_event @2507\n"
                      "signal_step_event @2491\n"
@@ -495,16 +497,17 @@ void request_uses_one_argument() {
 TEST(ShortItemDialogMachine, RequestCopiesItsCursorBackOnlyIntoTheStartCursor) {
   // Within the start call the argument is the start cursor ((A B) . 0): the
   // request's cursor comes back into it, and the next request shows it.
-  std::string started_with_token = traced_part("answer @177\n", "run short_item_dialog_command A B\n",
-                                               request_uses_one_argument);
-  std::string tail = doc("request_input_with_options ((A B) . 0) @215 CTX @217 NIL @218 T @219 @2508 @221 NIL @222 "
-                         "NIL @223 #<closure> @224 NIL\n"
-                         "signal_step_event @2509\n"
-                         "set_form_field @182 @2541 @184 OBJ2\n"
-                         "signal_step_event @2510\n"
-                         "make_initial_prompt\n"
-                         "request_step_input ((B) . 1) (NIL) NIL\n"
-                         "=> NIL\n");
+  std::string started_with_token =
+      traced_part("answer @177\n", "run short_item_dialog_command A B\n", request_uses_one_argument);
+  std::string tail =
+      doc("request_input_with_options ((A B) . 0) @215 CTX @217 NIL @218 T @219 @2508 @221 NIL @222 "
+          "NIL @223 #<closure> @224 NIL\n"
+          "signal_step_event @2509\n"
+          "set_form_field @182 @2541 @184 OBJ2\n"
+          "signal_step_event @2510\n"
+          "make_initial_prompt\n"
+          "request_step_input ((B) . 1) (NIL) NIL\n"
+          "=> NIL\n");
   ASSERT_GE(started_with_token.size(), tail.size());
   EXPECT_EQ(started_with_token.substr(started_with_token.size() - tail.size()), tail);
 
@@ -543,28 +546,32 @@ TEST(ShortItemDialogMachine, ObjectRequestResultThatIsNoListStoresNothing) {
 // only up to the kit's bound within one call; then the amount is asked for
 // again and the machine waits.  The next input is converted afresh.
 TEST(ShortItemDialogMachine, ConversionThatNeverAnswersWaitsForNewInput) {
-  std::string out = traced_part(std::string(started) + "input @2498\ndefault input_has_type T\n"
-                                                       "default convert_step_input_b OTHER\n",
+  std::string out = traced_part(std::string(started) +
+                                    "input @2498\ndefault input_has_type T\n"
+                                    "default convert_step_input_b OTHER\n",
                                 "input TYPED\nshow state\n");
-  std::string expected = "input_has_type TYPED @262\n"
-                         "signal_step_event @2532\n"
-                         "convert_step_input_b TYPED\n";
+  std::string expected =
+      "input_has_type TYPED @262\n"
+      "signal_step_event @2532\n"
+      "convert_step_input_b TYPED\n";
   for (int i = 1; i < kit::state_repeat_bound; ++i) expected += "end_parameter_step\nconvert_step_input_b OTHER\n";
-  expected += "end_parameter_step\n"
-              "end_parameter_step\n"
-              "make_parameter_prompt @2484 NIL NIL\n"
-              "request_step_input NIL (NIL) NIL\n"
-              "=> NIL\n"
-              "status = NIL\n"
-              "detail = NIL\n"
-              "resume_label = 29\n"
-              "previous_input = NIL\n"
-              "current_input = NIL\n"
-              "apply_on_finish = NIL\n";
+  expected +=
+      "end_parameter_step\n"
+      "end_parameter_step\n"
+      "make_parameter_prompt @2484 NIL NIL\n"
+      "request_step_input NIL (NIL) NIL\n"
+      "=> NIL\n"
+      "status = NIL\n"
+      "detail = NIL\n"
+      "resume_label = 29\n"
+      "previous_input = NIL\n"
+      "current_input = NIL\n"
+      "apply_on_finish = NIL\n";
   EXPECT_EQ(out, doc(expected));
 
-  std::string next = traced_part(std::string(started) + "input @2498\ndefault input_has_type T\n"
-                                                        "default convert_step_input_b OTHER\ninput TYPED\n",
+  std::string next = traced_part(std::string(started) +
+                                     "input @2498\ndefault input_has_type T\n"
+                                     "default convert_step_input_b OTHER\ninput TYPED\n",
                                  "result convert_step_input_b @270 S 7\ninput 7\n");
   EXPECT_EQ(next, doc("end_parameter_step\n"
                       "convert_step_input_b 7\n"
@@ -705,14 +712,43 @@ class ShortItemDialogLocal : public ::testing::Test {
 
 // The cells by the numbers the command's description gives them.
 enum LocalCell : int {
-  step_result = 2, amount_value = 3, selection_value = 4, marked_value = 5, object_value = 6, position_value = 7,
-  converted_entries = 8, action_ran = 9, records_operation = 10, parameter_objects = 11, choice_value = 12,
-  parameter_fields_cell = 13, active_parameters = 15, kept_values = 16, choice_table = 17, aux_window_flag = 18,
-  open_request = 19, amount_override_flag = 20,
-  start = 21, load_fields = 22, select_object = 23, select_marked = 24, select_selection = 25,
-  set_aux_window_flag = 26, set_object = 27, set_position = 28, set_marked = 29, set_selection = 30,
-  set_choice = 31, set_amount = 32, set_override = 33, apply = 34, show_aux_window = 35, get_converted = 36,
-  action = 37, alt_finish = 38, idle = 39,
+  step_result = 2,
+  amount_value = 3,
+  selection_value = 4,
+  marked_value = 5,
+  object_value = 6,
+  position_value = 7,
+  converted_entries = 8,
+  action_ran = 9,
+  records_operation = 10,
+  parameter_objects = 11,
+  choice_value = 12,
+  parameter_fields_cell = 13,
+  active_parameters = 15,
+  kept_values = 16,
+  choice_table = 17,
+  aux_window_flag = 18,
+  open_request = 19,
+  amount_override_flag = 20,
+  start = 21,
+  load_fields = 22,
+  select_object = 23,
+  select_marked = 24,
+  select_selection = 25,
+  set_aux_window_flag = 26,
+  set_object = 27,
+  set_position = 28,
+  set_marked = 29,
+  set_selection = 30,
+  set_choice = 31,
+  set_amount = 32,
+  set_override = 33,
+  apply = 34,
+  show_aux_window = 35,
+  get_converted = 36,
+  action = 37,
+  alt_finish = 38,
+  idle = 39,
 };
 
 }  // namespace
@@ -761,7 +797,8 @@ TEST_F(ShortItemDialogLocal, LoadFieldsWritesOnlyWhenLoadingAndCommitsOtherKeys)
       {"the choice converts for the field and again for its value", "@128",
        "convert_value_for_field @250 RECORDS 50\nset_form_field @182 @2545 @184 C1\n"
        "convert_value_for_field @250 RECORDS 50\n=> C2\n"},
-      {"the choice without loading converts once", "@128 @2894 NIL", "convert_value_for_field @250 RECORDS 50\n=> C1\n"},
+      {"the choice without loading converts once", "@128 @2894 NIL",
+       "convert_value_for_field @250 RECORDS 50\n=> C1\n"},
       {"a key that is no parameter is committed", "OTHER_KEY", "commit_form_fields @312 OTHER_KEY\n=> COMMITTED\n"},
       {"the parameter is required", "", "!! too_few_arguments\n"},
   };
@@ -892,8 +929,7 @@ TEST_F(ShortItemDialogLocal, SettersRaiseTheChangeFlagAndRememberTheirValues) {
       {"set_override", set_override, "", "=> 1\n", 0, ""},
       {"set_marked makes the variant 0", set_marked, "", "=> 1\n", 44, "0"},
       {"set_selection with an argument keeps the parameter object", set_selection, "T", "=> 1\n", 44, "1"},
-      {"set_selection without one renews it", set_selection, "",
-       "update_parameter_object SEL KEPT\n=> 1\n", 44, "1"},
+      {"set_selection without one renews it", set_selection, "", "update_parameter_object SEL KEPT\n=> 1\n", 44, "1"},
       {"set_choice remembers the choice", set_choice, "", "=> 80\n", 2448, "80"},
   };
   for (const Case& c : cases) {
@@ -1021,16 +1057,17 @@ namespace {
 // Runs the handler stored under key constant `key` after `setup`; only the
 // handler's own calls are traced.
 std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session("trace off\nload trevix2\n" + doc(setup) + "trace ops\nhandler trevix2:c" +
-                               std::to_string(key) + "\n",
-                           "ops", "trevix2");
+  return test::run_session(
+      "trace off\nload trevix2\n" + doc(setup) + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
+      "trevix2");
 }
 
 }  // namespace
 
 TEST(ShortItemDialogHandlers, CloseRestoresTheSavedPanelAndDetachesTheForm) {
-  EXPECT_EQ(run_handler(2587, "result get_saved_panel_state SAVED\nresult get_saved_panel_message TEXT\n"
-                              "result detach_form_builder DETACHED\n"),
+  EXPECT_EQ(run_handler(2587,
+                        "result get_saved_panel_state SAVED\nresult get_saved_panel_message TEXT\n"
+                        "result detach_form_builder DETACHED\n"),
             doc("get_saved_panel_state\n"
                 "restore_panel_state SAVED\n"
                 "get_saved_panel_message\n"
@@ -1150,7 +1187,8 @@ TEST(ShortItemDialogHandlers, StepHandlersOfEachKindMakeTheirCallsInOrder) {
        "add_form_entry_item @2662 @2579 @2546\n"
        "add_linked_option_item @2450 @2579 @2546 @2499 @2663 @2664 NIL NIL NIL\n"
        "add_field_item @2665 @2547\nadd_field_item @2666 @2547\n=> LAST\n"},
-      {"field rows (step 7): text 2670 as in step 6", 2507, "begin_panel_row @2671\nadd_field_item @2670 @2540\n=> LAST\n"},
+      {"field rows (step 7): text 2670 as in step 6", 2507,
+       "begin_panel_row @2671\nadd_field_item @2670 @2540\n=> LAST\n"},
       {"field rows (step 27)", 2537,
        "add_field_item @2740 @2547\nadd_field_item @2741 @2546\nadd_field_item @2742 @2547\n=> LAST\n"},
       {"field rows, never announced (step 28)", 2743,
@@ -1196,4 +1234,45 @@ TEST(ShortItemDialogForm, DescribesTheTwelveEntriesAndTailCallsTheHost) {
   const std::string expected = doc(call + "=> FIRST\n" + call + "=> SECOND\n");
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   EXPECT_NE(out.find("!! "), std::string::npos) << "an argument is an argument-count error";
+}
+
+namespace {
+
+// Answers of request_step_input, in order; an empty one makes the machine
+// wait.  Every request marks its reply box, so that the branches marked for
+// it copy their input into state_previous_input.
+std::deque<std::string> answers;
+
+void requests_mark_the_box() {
+  host::define_operation("request_step_input", [](const host::Values& a) {
+    rplaca(a.at(1), LSYMBOL::St);
+    std::string answer = answers.empty() ? "" : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    if (answer.empty()) return host::Values{LSYMBOL::Snil};
+    static_cast<LSTRUCT*>(host::command_state())->slots[kit::state_current_input] =
+        test::read(doc(answer), trevix2_constant);
+    return host::Values{LSYMBOL::St};
+  });
+}
+
+}  // namespace
+
+TEST(ShortItemDialogMachine, MarkedReplyBoxCopiesTheInputOnlyInTheBranchesThatCopy) {
+  // Within the start call label 4 takes the object token and copies it;
+  // labels 16 and 18 do not copy their own inputs (the object parameter,
+  // value_stored_result), and label 4 then waits.  On the resume the box is
+  // a fresh one: label 4 copies nothing, and label 26 copies the unlisted
+  // choice it hands to apply_choice_input.
+  answers = {"@177", "", "7"};
+  std::string out = traced_part("trace off\n",
+                                "trace off\nresult request_input_with_options (OBJ2)\nrun short_item_dialog_command\n"
+                                "show state\ninput @195\nshow state\n",
+                                requests_mark_the_box);
+  const std::string previous = "previous_input = ";
+  std::size_t first = out.find(previous);
+  std::size_t second = out.find(previous, first + 1);
+  ASSERT_NE(second, std::string::npos) << out;
+  EXPECT_EQ(out.substr(first, out.find('\n', first) - first), doc(previous + "@177"));
+  EXPECT_EQ(out.substr(second, out.find('\n', second) - second), previous + "7");
+  EXPECT_TRUE(answers.empty());
 }

@@ -364,17 +364,10 @@ void on_selection(LAOBJ**) {
 // ------------------------------------------------ step machine pieces
 
 void run_machine(const kit::MachineSpec& spec, LAOBJ** cells) {
-  kit::Machine m(module, spec, cells);
-  if (m.argument() == NIL) {
-    LAOBJ* label = m.state(kit::state_resume_label);
-    bool known = false;
-    for (const kit::State& s : spec.states) known = known || label == kit::fixnum(s.label);
-    if (!known) {
-      m.call_primitive(Lerror, {m.k(spec.roles->bad_resume_label_error), label, m.k(spec.error_constant)});
-      return m.return_value(NIL);
-    }
-  }
-  m.run();
+  // Every item dialog's bad-label error passes the label it found.
+  kit::MachineSpec dialog_spec = spec;
+  dialog_spec.error_passes_label = true;
+  kit::Machine(module, dialog_spec, cells).run();
 }
 
 void open_request(kit::Machine& m, const Dialog& d, int parameter) {
@@ -483,10 +476,11 @@ bool is_disabled(kit::Closure& c, const Dialog& d, LAOBJ* parameter) {
   return c.call(dialog_op::list_contains, {parameter, c.cell(d.cells.disabled_parameters)}) != NIL;
 }
 
-// A tail call of the local function in `cell`: its values become the
-// caller's values.
+}  // namespace
+
 void tail_funcall(kit::Closure& c, int cell, std::initializer_list<LAOBJ*> operands) {
   LAOBJ* function = c.cell(cell);
+  // The operands may be the caller's arguments: take them before staging.
   LAOBJ* staged[kit::call_staging_slots];
   LAOBJ** end = staged;
   for (LAOBJ* o : operands) *end++ = o;
@@ -496,8 +490,6 @@ void tail_funcall(kit::Closure& c, int cell, std::initializer_list<LAOBJ*> opera
   vs_top = base;
   funcall(function);
 }
-
-}  // namespace
 
 void set_enabled(const Dialog& d, LAOBJ** cells) {
   bool flag_given = vs_top - vs_base > 1;

@@ -8,6 +8,7 @@
 // parameters.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "kit/machine.h"
@@ -184,6 +185,10 @@ LAOBJ* queried_object(kit::Closure& c);
 // change_pending_flag := 1.
 void raise_change_flag();
 
+// A tail call of the local function in `cell`: its values become the
+// caller's values.
+void tail_funcall(kit::Closure& c, int cell, std::initializer_list<LAOBJ*> operands = {});
+
 // ------------------------------------- local functions (closure bodies)
 
 // The field writer (parameter &key load_values (default T)); in dialogs with
@@ -287,9 +292,11 @@ void update_state(const Dialog& d, std::span<const FieldRow> rows, LAOBJ** cells
 
 // ---------------------------------------------------- step machine pieces
 
-// Runs one call of a dialog's step machine.  A resume at a label the machine
-// does not have signals Lerror with bad_resume_label_error, the stored label
-// and the machine's error constant, and returns NIL.
+// Runs one call of a dialog's step machine on the kit's interpreter.  A
+// resume at a label the machine does not have signals Lerror with
+// bad_resume_label_error, the stored label and the machine's error constant,
+// and returns NIL (kit::MachineSpec::error_passes_label, set here for every
+// item dialog).
 void run_machine(const kit::MachineSpec& spec, LAOBJ** cells);
 
 // A request's label entry: the parameter named the open request and placed

@@ -14,29 +14,29 @@ namespace trevix2::refreshing_item_dialog {
 enum Cell : int {
   step_value = 1,
   step_result,
-  amount_value,          // parameter 2483
-  selection_value,       // selection_param
-  marked_value,          // parameter 152
-  object_value,          // parameter 148
-  position_value,        // parameter 150
-  form_closing_value,    // form_closing_param
+  amount_value,        // parameter 2483
+  selection_value,     // selection_param
+  marked_value,        // parameter 152
+  object_value,        // parameter 148
+  position_value,      // parameter 150
+  form_closing_value,  // form_closing_param
   converted_entries,
   forwarded_value,
   disabled_parameters,
   action_ran,
   records_operation,
   parameter_objects,
-  choice_value,          // parameter 128
+  choice_value,  // parameter 128
   parameter_fields,
-  closing_value,         // closing_param
+  closing_value,  // closing_param
   active_parameters,
   kept_values,
   choice_table,
   store_option_table,
-  aux_window_flag,       // parameter 2788
+  aux_window_flag,  // parameter 2788
   open_request,
-  amount_override_flag,  // parameter 161
-  choice_param_value,    // choice_param
+  amount_override_flag,      // parameter 161
+  choice_param_value,        // choice_param
   start_cell,                // refreshing_item_dialog_start
   load_fields_cell,          // refreshing_item_dialog_load_fields
   set_enabled_cell,          // refreshing_item_dialog_set_enabled

@@ -6,9 +6,6 @@
 // the build trigger that runs item_dialog_build, the action and the
 // finishers.  The item dialog family's share of them is in
 // item_dialog_family.cpp.
-#include <iterator>
-
-#include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
 #include "trevix2/top/constants.h"
 
@@ -141,14 +138,6 @@ void set_form_closing_validity(LAOBJ** cells, LAOBJ* validity) {
   c.return_value(kit::fixnum(change_raised));
 }
 
-// Tail call of the local function in `cell` without arguments: its values
-// become the caller's.
-void tail_funcall(kit::Closure& c, int cell) {
-  LAOBJ* function = c.cell(cell);
-  vs_base = vs_top = &c.arg(1);
-  funcall(function);
-}
-
 }  // namespace
 
 void refreshing_item_dialog_start(LAOBJ** cells) {
@@ -200,7 +189,7 @@ void refreshing_item_dialog_select_selection(LAOBJ** cells) { item_dialog::selec
 void refreshing_item_dialog_set_aux_window_flag(LAOBJ** cells) {
   kit::Closure c = enter(dialog, cells, kit::optional(1));
   set_global(last_aux_window, c.cell(aux_window_flag));
-  tail_funcall(c, show_aux_window_cell);
+  item_dialog::tail_funcall(c, show_aux_window_cell);
 }
 
 void refreshing_item_dialog_set_object(LAOBJ** cells) { item_dialog::set_changed(dialog, cells); }
@@ -244,8 +233,7 @@ void refreshing_item_dialog_set_choices(LAOBJ** cells) {
   LAOBJ* key = c.arg(1);
   LAOBJ* value = c.arg(2);
   LAOBJ* source = c.call_primitive(Lgetf, {c.cell(store_option_table), key});
-  LAOBJ* stored =
-      c.call(item_dialog::dialog_op::store_parameter_value, {vv(command_symbol), NIL, key, value, source});
+  LAOBJ* stored = c.call(item_dialog::dialog_op::store_parameter_value, {vv(command_symbol), NIL, key, value, source});
   c.cell(choice_table) = c.call_primitive(siLput_f, {c.cell(choice_table), stored, key});
   c.return_value(value);
 }

@@ -30,9 +30,9 @@ LAOBJ* const T = LSYMBOL::St;
 
 // ORDER parameter_fields: each parameter, then its entry field.
 constexpr int parameter_entries[] = {
-    aux_window_param, 2789, object_param,  2790, position_param,     2791, marked_param,  2792,
-    selection_param,  2793, choice_param,  2794, size_param,         2795, amount_param,  2796,
-    override_param,   2797, form_closing_param, 2798, closing_param, 2799,
+    aux_window_param, 2789, object_param,       2790, position_param, 2791, marked_param, 2792,
+    selection_param,  2793, choice_param,       2794, size_param,     2795, amount_param, 2796,
+    override_param,   2797, form_closing_param, 2798, closing_param,  2799,
 };
 
 // The select tokens, in test order (the order of parameter_fields).
@@ -47,8 +47,8 @@ constexpr int amount_token = item_dialog::amount_token;
 constexpr int override_token = item_dialog::override_token;
 constexpr int form_closing_token = item_dialog::form_closing_token;
 constexpr int closing_token = item_dialog::closing_token;
-constexpr int select_tokens[] = {aux_window_token, object_token,   position_token, marked_token,
-                                 selection_token,  choice_token,   size_token,     amount_token,
+constexpr int select_tokens[] = {aux_window_token, object_token,       position_token, marked_token,
+                                 selection_token,  choice_token,       size_token,     amount_token,
                                  override_token,   form_closing_token, closing_token};
 constexpr int on_answer = item_dialog::on_answer;
 constexpr int off_answer = item_dialog::off_answer;
@@ -73,22 +73,70 @@ constexpr int bad_label_constant = 2860;
 
 // Step keys (refreshing_item_dialog_key_step_N and the keys without a handler).
 enum Key : int {
-  step_1 = 2800, step_2 = 2801, step_3 = 2817, step_4 = 2803, step_5 = 2818, step_6 = 2819, step_7 = 2821,
-  step_8 = 2804, step_9 = 2824, step_10 = 2826, step_11 = 2805, step_12 = 2827, step_13 = 2829,
-  step_14 = 2808, step_15 = 2832, step_16 = 2834, step_17 = 2809, step_18 = 2837, step_19 = 2839,
-  step_20 = 2810, step_21 = 2842, step_22 = 2844, step_23 = 2811, step_24 = 2846, step_25 = 2848,
-  step_26 = 2813, step_27 = 2853, step_28 = 2851, step_29 = 2814, step_30 = 2854, step_33 = 2815,
-  step_34 = 2856, step_35 = 2858, step_36 = 2816, show_all = 2859,
-  unhandled_1 = 2823, unhandled_2 = 2831, unhandled_3 = 2836, unhandled_4 = 2840, unhandled_5 = 2849,
+  step_1 = 2800,
+  step_2 = 2801,
+  step_3 = 2817,
+  step_4 = 2803,
+  step_5 = 2818,
+  step_6 = 2819,
+  step_7 = 2821,
+  step_8 = 2804,
+  step_9 = 2824,
+  step_10 = 2826,
+  step_11 = 2805,
+  step_12 = 2827,
+  step_13 = 2829,
+  step_14 = 2808,
+  step_15 = 2832,
+  step_16 = 2834,
+  step_17 = 2809,
+  step_18 = 2837,
+  step_19 = 2839,
+  step_20 = 2810,
+  step_21 = 2842,
+  step_22 = 2844,
+  step_23 = 2811,
+  step_24 = 2846,
+  step_25 = 2848,
+  step_26 = 2813,
+  step_27 = 2853,
+  step_28 = 2851,
+  step_29 = 2814,
+  step_30 = 2854,
+  step_33 = 2815,
+  step_34 = 2856,
+  step_35 = 2858,
+  step_36 = 2816,
+  show_all = 2859,
+  unhandled_1 = 2823,
+  unhandled_2 = 2831,
+  unhandled_3 = 2836,
+  unhandled_4 = 2840,
+  unhandled_5 = 2849,
   unhandled_6 = 2852,
 };
 
 // The labels.
 enum Label : int {
-  fresh = 2, initial = 4, dispatch = 6, aux_window_state = 17, object_request = 18, object_store = 20,
-  position_state = 21, marked_request = 22, marked_store = 24, selection_request = 25, selection_store = 27,
-  choice_state = 28, size_state = 29, amount_state = 30, amount_conversion = 32, override_state = 33,
-  form_closing_state = 34, finishing = 35, closing = 36,
+  fresh = 2,
+  initial = 4,
+  dispatch = 6,
+  aux_window_state = 17,
+  object_request = 18,
+  object_store = 20,
+  position_state = 21,
+  marked_request = 22,
+  marked_store = 24,
+  selection_request = 25,
+  selection_store = 27,
+  choice_state = 28,
+  size_state = 29,
+  amount_state = 30,
+  amount_conversion = 32,
+  override_state = 33,
+  form_closing_state = 34,
+  finishing = 35,
+  closing = 36,
 };
 
 LAOBJ*& var(Machine& m, int cell) { return m.cell(cell); }
@@ -101,8 +149,8 @@ void fresh_start(Machine& m) {
   var(m, step_value) = NIL;
   var(m, step_result) = NIL;
   var(m, records_operation) = T;
-  var(m, choice_table) = list(6, m.k(choice_param), item_dialog::choice_records(choice_param_records),
-                              m.k(size_param), item_dialog::choice_records(size_records), m.k(form_closing_param),
+  var(m, choice_table) = list(6, m.k(choice_param), item_dialog::choice_records(choice_param_records), m.k(size_param),
+                              item_dialog::choice_records(size_records), m.k(form_closing_param),
                               item_dialog::choice_records(form_closing_records));
   var(m, store_option_table) = m.k(store_options);
   var(m, parameter_fields) = item_dialog::constant_list(parameter_entries);

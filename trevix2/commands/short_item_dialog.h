@@ -14,43 +14,43 @@ namespace trevix2::short_item_dialog {
 enum Cell : int {
   step_value = 1,
   step_result,
-  amount_value,          // parameter 2483
-  selection_value,       // selection_param
-  marked_value,          // parameter 152
-  object_value,          // parameter 148
-  position_value,        // parameter 150
+  amount_value,     // parameter 2483
+  selection_value,  // selection_param
+  marked_value,     // parameter 152
+  object_value,     // parameter 148
+  position_value,   // parameter 150
   converted_entries,
   action_ran,
   records_operation,
   parameter_objects,
-  choice_value,          // parameter 128, the size choice
+  choice_value,  // parameter 128, the size choice
   parameter_fields,
-  closing_value,         // closing_param
+  closing_value,  // closing_param
   active_parameters,
   kept_values,
   choice_table,
-  aux_window_flag,       // parameter 2476
+  aux_window_flag,  // parameter 2476
   open_request,
-  amount_override_flag,  // parameter 161
-  start_cell,            // short_item_dialog_start
-  load_fields_cell,      // short_item_dialog_load_fields
-  select_object_cell,    // short_item_dialog_select_object
-  select_marked_cell,    // short_item_dialog_select_marked
-  select_selection_cell, // short_item_dialog_select_selection
+  amount_override_flag,      // parameter 161
+  start_cell,                // short_item_dialog_start
+  load_fields_cell,          // short_item_dialog_load_fields
+  select_object_cell,        // short_item_dialog_select_object
+  select_marked_cell,        // short_item_dialog_select_marked
+  select_selection_cell,     // short_item_dialog_select_selection
   set_aux_window_flag_cell,  // short_item_dialog_set_aux_window_flag
-  set_object_cell,       // short_item_dialog_set_object
-  set_position_cell,     // short_item_dialog_set_position
-  set_marked_cell,       // short_item_dialog_set_marked
-  set_selection_cell,    // short_item_dialog_set_selection
-  set_choice_cell,       // short_item_dialog_set_choice
-  set_amount_cell,       // short_item_dialog_set_amount
-  set_override_cell,     // short_item_dialog_set_override
-  apply_cell,            // short_item_dialog_apply
-  show_aux_window_cell,  // short_item_dialog_show_aux_window
-  get_converted_cell,    // short_item_dialog_get_converted
-  action_cell,           // short_item_dialog_action
-  alt_finish_cell,       // short_item_dialog_alt_finish
-  idle_cell,             // short_item_dialog_idle
+  set_object_cell,           // short_item_dialog_set_object
+  set_position_cell,         // short_item_dialog_set_position
+  set_marked_cell,           // short_item_dialog_set_marked
+  set_selection_cell,        // short_item_dialog_set_selection
+  set_choice_cell,           // short_item_dialog_set_choice
+  set_amount_cell,           // short_item_dialog_set_amount
+  set_override_cell,         // short_item_dialog_set_override
+  apply_cell,                // short_item_dialog_apply
+  show_aux_window_cell,      // short_item_dialog_show_aux_window
+  get_converted_cell,        // short_item_dialog_get_converted
+  action_cell,               // short_item_dialog_action
+  alt_finish_cell,           // short_item_dialog_alt_finish
+  idle_cell,                 // short_item_dialog_idle
   cell_count = idle_cell,
 };
 

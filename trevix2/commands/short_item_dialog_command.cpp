@@ -23,6 +23,7 @@ using kit::Row;
 
 constexpr int command_symbol = 2450;
 
+// clang-format off
 // ORDER parameter_fields: each parameter, then its entry field.
 constexpr int parameter_entries[] = {
     aux_window_param, 2477, object_param,  2478, position_param, 2479, marked_param,  2480, selection_param, 2481,
@@ -73,6 +74,7 @@ enum Label : int {
   position_state = 19, marked_request = 20, marked_store = 22, selection_request = 23, selection_store = 25,
   choice_state = 26, amount_state = 27, amount_conversion = 29, override_state = 30, finishing = 31, closing = 32,
 };
+// clang-format on
 
 LAOBJ* const NIL = LSYMBOL::Snil;
 LAOBJ* const T = LSYMBOL::St;
