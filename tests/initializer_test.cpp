@@ -42,20 +42,27 @@ TEST_F(InitializerFrame, OverflowsWhenTheFrameReachesTheLimit) {
 }
 
 TEST(ModuleLibrary, ExportsOnlyItsInitializerUnderItsDecoratedName) {
-  std::string command = "nm -D --defined-only " + std::string(QUARNEL_MODULE_DIR) + "/trevix1.so";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::vector<std::string> functions;
-  char line[512];
-  while (fgets(line, sizeof line, pipe.get())) {
-    std::istringstream in(line);
-    std::string address, type, name;
-    in >> address >> type >> name;
-    if (type == "T" || type == "W" || type == "i") functions.push_back(name);
+  struct Case {
+    const char* module;
+    const char* initializer;
+  } cases[] = {{"trevix1", "_Z18trevix1_initializePciP5LAOBJ"}, {"trevix2", "_Z18trevix2_initializePciP5LAOBJ"}};
+  for (const Case& k : cases) {
+    // Every symbol the library defines for others to use, functions and data.
+    std::string command = "nm -D --defined-only " + std::string(QUARNEL_MODULE_DIR) + "/" + k.module + ".so";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::vector<std::string> exported;
+    char line[512];
+    while (fgets(line, sizeof line, pipe.get())) {
+      std::istringstream in(line);
+      std::string address, type, name;
+      in >> address >> type >> name;
+      if (type != "A" && name != "_init" && name != "_fini") exported.push_back(name);
+    }
+    ASSERT_EQ(exported.size(), 1u) << k.module << ": " << exported.at(1);
+    EXPECT_EQ(exported[0], k.initializer);
+    EXPECT_EQ(host::initializer_symbol(k.module), exported[0]);
   }
-  ASSERT_EQ(functions.size(), 1u);
-  EXPECT_EQ(functions[0], "_Z18trevix1_initializePciP5LAOBJ");
-  EXPECT_EQ(host::initializer_symbol("trevix1"), functions[0]);
 }
 
 // A folder of modules for one test: trevix1's library with a data file of the
