@@ -1,5 +1,7 @@
 #include "kit/command.h"
 
+#include <vector>
+
 #include "kit/link.h"
 
 namespace kit {
@@ -24,9 +26,34 @@ LAOBJ* Closure::funcall(int k, std::initializer_list<LAOBJ*> operands) {
   return first;
 }
 
+void Closure::tail_funcall(int k, std::initializer_list<LAOBJ*> operands) {
+  LAOBJ* function = cell(k);
+  // The operands may be arguments of this frame: take them before staging.
+  LAOBJ* staged[call_staging_slots];
+  LAOBJ** p = staged;
+  for (LAOBJ* o : operands) *p++ = o;
+  LAOBJ** base = &arg(1);
+  LAOBJ** q = base;
+  for (LAOBJ** s = staged; s < p; ++s) *q++ = *s;
+  vs_base = base;
+  vs_top = q;
+  ::funcall(function);
+}
+
 LAOBJ* Closure::make_closure(LCLOSURE_BODY body) const {
   Module& m = module();
   return make_cclosure(body, LSYMBOL::Snil, cells_.newest(), m.module_object, m.module_data, m.module_data_length);
+}
+
+LAOBJ* appendl(LAOBJ* front, LAOBJ* back) {
+  std::vector<LAOBJ*> items;
+  for (LAOBJ* p = front; p != LSYMBOL::Snil; p = static_cast<LCONS*>(p)->rest) {
+    if (p->type != LType::Cons) throw LispError("appendl: the operation record is not a list");
+    items.push_back(static_cast<LCONS*>(p)->first);
+  }
+  LAOBJ* list = back;
+  for (auto it = items.rbegin(); it != items.rend(); ++it) list = new (mobject(sizeof(LCONS))) LCONS(*it, list);
+  return list;
 }
 
 void run_main_function(Module& m, const CommandShape& shape) {

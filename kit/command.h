@@ -28,12 +28,20 @@ class Cells {
 class Closure : public Frame {
  public:
   Closure(Module& m, LAOBJ** cells, int cell_count, Arity arity) : Frame(m, arity), cells_(cells, cell_count) {}
+  // Entry with a fixed argument count: tests the frame against vs_limit, then
+  // checks the count with VS::check.
+  Closure(Module& m, LAOBJ** cells, int cell_count, int argument_count)
+      : Frame(m, argument_count), cells_(cells, cell_count) {}
 
   LAOBJ*& cell(int k) const { return cells_[k]; }
   const Cells& cells() const { return cells_; }
 
   // Calls the closure held by cell k with `operands`; returns its first value.
   LAOBJ* funcall(int k, std::initializer_list<LAOBJ*> operands);
+  // A tail call of the closure held by cell k: `operands` become the
+  // arguments at the base of this frame, and the callee's values become this
+  // closure's values.
+  void tail_funcall(int k, std::initializer_list<LAOBJ*> operands);
   // Makes a closure over this command's cells.
   LAOBJ* make_closure(LCLOSURE_BODY body) const;
 
@@ -65,5 +73,10 @@ struct CommandShape {
 void run_main_function(Module& m, const CommandShape& shape);
 
 LAOBJ* fixnum(int k);
+
+// appendl: a fresh copy of the list `front` followed by `back`, which is
+// shared.  A `front` that is not a proper list signals an error; every caller
+// joins an operation record to its details, and the message says so.
+LAOBJ* appendl(LAOBJ* front, LAOBJ* back);
 
 }  // namespace kit

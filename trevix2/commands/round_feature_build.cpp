@@ -2,6 +2,7 @@
 // creates an element in one of two forms, draws circles about the point it
 // projects from the build position, runs the profile and amount steps, and by
 // its type adds a second circle (type 2) or a right-triangle outline (type 3).
+#include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
@@ -11,6 +12,7 @@ namespace {
 
 using kit::A;
 using kit::C;
+using kit::fixnum;
 using kit::G;
 
 // The parameters, by position.
@@ -53,7 +55,6 @@ constexpr int triangle_corner_c = 90;
 // tangent takes (pi, so that the angles are in degrees).
 constexpr int angle_unit = 91;
 
-LAOBJ* fixnum(int k) { return small_fixnum_table[small_fixnum_offset + k]; }
 bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, fixnum(k)) == 0; }
 
 // feature_center_point := the projection of the build position transformed

@@ -1,10 +1,11 @@
 // round_feature_subpanel_command: its cells, closures and step machine, and
 // the constants its machine and its closure kit share.  The main function
 // and the step machine are in round_feature_subpanel_command.cpp, the closure
-// kit in round_feature_subpanel_closures.cpp.
+// kit in round_feature_subpanel_closures.cpp; what the four feature commands
+// share is in feature_family.h.
 #pragma once
 
-#include "kit/command.h"
+#include "trevix2/commands/feature_family.h"
 
 namespace trevix2::round_feature_subpanel {
 
@@ -126,5 +127,68 @@ void round_feature_subpanel_forward_value(LAOBJ** cells);
 void round_feature_subpanel_selection_callback(LAOBJ** cells);
 
 void round_feature_subpanel_step_machine(LAOBJ** cells);
+
+// The command as a member of the feature family.
+// clang-format off
+inline constexpr feature::Feature command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = raw_entries,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = end_profile_value,
+        .window_value      = window_value,
+        .parameter_table   = parameter_table,
+        .unmarked_keys     = unmarked_keys,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = init_values_cell,
+        .fill_fields       = fill_fields_cell,
+        .pick_object       = pick_object_cell,
+        .pick_marked       = pick_marked_cell,
+        .pick_selection    = pick_selection_cell,
+        .touch_object      = touch_object_cell,
+        .use_marked        = use_marked_cell,
+        .use_selection     = use_selection_cell,
+        .touch_amount      = touch_amount_cell,
+        .touch_end_profile = touch_end_profile_cell,
+        .run_build         = run_build_cell,
+        .show_window       = show_window_cell,
+        .entry_property    = entry_property_cell,
+        .action            = action_cell,
+        .clear_selection   = clear_selection_cell,
+        .locked_keys       = locked_keys,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_locked_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object_param,
+    .marked_param           = marked_param,
+    .selection_param        = selection_param,
+    .amount_param           = amount_param,
+    .end_profile_param      = end_profile_param,
+    .marked_state_field     = marked_state_field,
+    .selection_state_field  = selection_state_field,
+    .amount_state_field     = amount_state_field,
+    .object_request_unit    = 841,
+    .marked_request_unit    = 849,
+    .selection_request_unit = 854,
+    .selection_callback     = round_feature_subpanel_selection_callback,
+    .last_window            = 790,  // round_feature_subpanel_last_window
+    .aux_window             = 927,
+    .choice_store_gives_nil = true,
+};
+// clang-format on
 
 }  // namespace trevix2::round_feature_subpanel

@@ -1,9 +1,10 @@
 // slot_feature_command: its cells, its local functions and its step machine.
 // The main function and the step machine are in slot_feature_command.cpp, the
-// local functions in slot_feature_closures.cpp.
+// local functions in slot_feature_closures.cpp; what the four feature
+// commands share is in feature_family.h.
 #pragma once
 
-#include "kit/command.h"
+#include "trevix2/commands/feature_family.h"
 
 namespace trevix2::slot_feature {
 
@@ -116,5 +117,67 @@ void slot_feature_idle(LAOBJ** cells);
 void slot_feature_on_selection(LAOBJ** cells);
 
 void slot_feature_step_machine(LAOBJ** cells);
+
+// The command as a member of the feature family: its reference is the
+// family's marked value, its no-apply flag the family's end profile.
+// clang-format off
+inline constexpr feature::Feature command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = reference_value,
+        .object_value      = object_value,
+        .raw_entries       = entered_records,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = no_apply_value,
+        .window_value      = aux_flag_value,
+        .parameter_table   = parameter_list,
+        .unmarked_keys     = active_parameters,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_reference_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_reference_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_flag_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_entry_value_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .choice_sources    = choice_sources,
+        .store_choice      = set_choices_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object_param,
+    .marked_param           = reference_param,
+    .selection_param        = selection_param,
+    .amount_param           = amount_param,
+    .end_profile_param      = no_apply_param,
+    .marked_state_field     = reference_option_field,
+    .selection_state_field  = selection_option_field,
+    .amount_state_field     = amount_option_field,
+    .object_request_unit    = 1372,
+    .marked_request_unit    = 1383,
+    .selection_request_unit = 1388,
+    .selection_callback     = slot_feature_on_selection,
+    .last_window            = 1302,  // slot_feature_last_aux_flag
+    .aux_window             = 1452,
+    .object_pick_takes_nil       = true,
+    .nil_selection_picks_nothing = true,
+    .remembered_value_read_back  = true,
+};
+// clang-format on
 
 }  // namespace trevix2::slot_feature

@@ -5,6 +5,7 @@
 // either ends the profile or applies it, makes the target current again, and
 // for slot type 2 draws and applies a second outline of another width about
 // the same centres before it finishes the result.
+#include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
@@ -14,6 +15,7 @@ namespace {
 
 using kit::A;
 using kit::C;
+using kit::fixnum;
 using kit::G;
 
 // The parameters, by position.
@@ -51,7 +53,6 @@ constexpr int slot_closing_value = 1286;
 
 constexpr int draw_slot_outline_symbol = 6368;
 
-LAOBJ* fixnum(int k) { return small_fixnum_table[small_fixnum_offset + k]; }
 bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, fixnum(k)) == 0; }
 bool given(LAOBJ* x) { return x != LSYMBOL::Snil; }
 

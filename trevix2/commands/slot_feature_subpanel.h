@@ -1,10 +1,11 @@
 // slot_feature_subpanel_command: its cells, closures and step machine, and
 // the constants its machine and its closure kit share.  The main function
 // and the step machine are in slot_feature_subpanel_command.cpp, the closure
-// kit in slot_feature_subpanel_closures.cpp.
+// kit in slot_feature_subpanel_closures.cpp; what the four feature commands
+// share is in feature_family.h.
 #pragma once
 
-#include "kit/command.h"
+#include "trevix2/commands/feature_family.h"
 
 namespace trevix2::slot_feature_subpanel {
 
@@ -133,5 +134,69 @@ void slot_feature_subpanel_forward_value(LAOBJ** cells);
 void slot_feature_subpanel_on_selection(LAOBJ** cells);
 
 void slot_feature_subpanel_step_machine(LAOBJ** cells);
+
+// The command as a member of the feature family: its reference is the
+// family's marked value, its flag the family's end profile, its disabled
+// keys the family's locked keys and its active keys the unmarked ones.
+// clang-format off
+inline constexpr feature::Feature command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = reference_value,
+        .object_value      = object_value,
+        .raw_entries       = raw_entries,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = flag_value,
+        .window_value      = aux_flag_value,
+        .parameter_table   = parameter_table,
+        .unmarked_keys     = active_keys,
+        .kept_values       = saved_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_reference_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_reference_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_flag_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_entry_value_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .locked_keys       = disabled_keys,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_enabled_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object_param,
+    .marked_param           = reference_param,
+    .selection_param        = selection_param,
+    .amount_param           = amount_param,
+    .end_profile_param      = flag_param,
+    .marked_state_field     = reference_option_field,
+    .selection_state_field  = selection_option_field,
+    .amount_state_field     = amount_option_field,
+    .object_request_unit    = 1945,
+    .marked_request_unit    = 1956,
+    .selection_request_unit = 1961,
+    .selection_callback     = slot_feature_subpanel_on_selection,
+    .last_window            = 1896,  // the auxiliary window flag that outlives the command
+    .aux_window             = 2034,
+};
+// clang-format on
 
 }  // namespace trevix2::slot_feature_subpanel
