@@ -63,6 +63,8 @@ Values deliver_input(LAOBJ* input) {
   return call_machine(nil());
 }
 
+void set_command_status(LAOBJ* status) { record_of(command_state())->slots[state_status] = status; }
+
 Values send_finish() { return call_machine(intern("step_finish_signal")); }
 
 void queue_answer(LAOBJ* input) { answers.push_back(input); }

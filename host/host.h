@@ -135,6 +135,9 @@ void queue_result(LAOBJ* operation, const Values& values);
 void set_default_result(LAOBJ* operation, const Values& values);
 void queue_error(LAOBJ* operation, const std::string& text);
 void queue_throw(LAOBJ* operation, LAOBJ* tag, LAOBJ* value);
+// The next call of the operation sets the running command's state_status to
+// `status` before it returns, as the host may from inside an operation.
+void queue_status_change(LAOBJ* operation, LAOBJ* status);
 void clear_scripted_results();
 
 // Calls the function of `symbol` (a module function or a host operation) with
@@ -203,6 +206,7 @@ LAOBJ* command_state();  // the running command's record; error when none runs
 // Resumes the step machine with NIL after putting `input` into the record.
 Values deliver_input(LAOBJ* input);
 Values send_finish();
+void set_command_status(LAOBJ* status);  // state_status of the running command
 void queue_answer(LAOBJ* input);  // the next request_step_input answers at once
 Values run_handler(LAOBJ* key);   // runs the handler stored under key, if any
 void define_engine_operations();

@@ -23,6 +23,7 @@ struct OperationState {
   Operation behaviour;
   std::deque<Scripted> queued;
   std::optional<Values> default_results;
+  std::deque<LAOBJ*> status_changes;  // state_status values to set during the next calls
 };
 
 std::map<LAOBJ*, OperationState>& operations() {
@@ -48,6 +49,13 @@ void emit(const std::string& name, const Values& operands) {
 }
 
 Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments) {
+  // The host may change the running command's status from inside any of its
+  // operations; a script chooses when.
+  if (!op.status_changes.empty()) {
+    LAOBJ* status = op.status_changes.front();
+    op.status_changes.pop_front();
+    set_command_status(status);
+  }
   if (!op.queued.empty()) {
     Scripted next = op.queued.front();
     op.queued.pop_front();
@@ -85,8 +93,12 @@ void queue_error(LAOBJ* operation, const std::string& text) {
 void queue_throw(LAOBJ* operation, LAOBJ* tag, LAOBJ* value) {
   operation_state(operation).queued.push_back({Scripted::throw_value, {}, "", tag, value});
 }
+void queue_status_change(LAOBJ* operation, LAOBJ* status) {
+  operation_state(operation).status_changes.push_back(status);
+}
 void clear_scripted_results() {
   for (auto& [symbol, op] : operations()) {
+    op.status_changes.clear();
     op.queued.clear();
     op.default_results.reset();
   }

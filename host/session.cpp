@@ -138,6 +138,10 @@ class Session {
       std::string text;
       std::getline(in >> std::ws, text);
       queue_error(operation_named(op[0]), text);
+    } else if (word == "status") {
+      Values v = read_values(rest);
+      expect_count(v, 2, "status");
+      queue_status_change(operation_named(v[0]), v[1]);
     } else if (word == "throw") {
       Values v = read_values(rest);
       expect_count(v, 3, "throw");

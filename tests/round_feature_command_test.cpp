@@ -391,3 +391,39 @@ TEST(RoundFeatureCommand, TheEndProfileStateActsOnlyWhenNilCountsAsAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host sets state_status from inside an operation.
+TEST(RoundFeatureCommand, AnAbortSetDuringAStepsActionsStopsBeforeItsSignal) {
+  // At the dispatch a value runs end_interaction_prologue, during which the
+  // host aborts: the machine returns NIL without signalling step_3 and stays
+  // at the dispatch label.
+  std::string out = session(
+      "run round_feature_command\nstatus end_interaction_prologue trevix2:c169\ninput T\nshow state\n");
+  EXPECT_PRED2(ends_with, out,
+               "input_is_value T\n"
+               "signal_step_event trevix2:c173\n"
+               "input_is_value T\n"
+               "end_interaction_prologue\n"
+               "=> NIL\n"
+               "status = trevix2:c169\ndetail = NIL\nresume_label = 6\nprevious_input = NIL\ncurrent_input = T\n"
+               "apply_on_finish = NIL\n");
+}
+
+TEST(RoundFeatureCommand, AFinishSetDuringASignalGoesToTheClosingLabel) {
+  // The handler run by signal_step_event (here the host itself) sets
+  // status_finish: the machine goes to its closing label at once.
+  std::string out = session(
+      "run round_feature_command\nstatus signal_step_event trevix2:c171\ninput T\nshow state\n");
+  EXPECT_PRED2(ends_with, out,
+               "input_is_value T\n"
+               "signal_step_event trevix2:c173\n"
+               "release_parameter_object NIL\n"
+               "refresh_parameter_objects\n"
+               "=> NIL\n"
+               "status = trevix2:c171\ndetail = NIL\nresume_label = 38\nprevious_input = NIL\ncurrent_input = NIL\n"
+               "apply_on_finish = NIL\n");
+}
+
+}  // namespace
