@@ -1,7 +1,9 @@
 // What every build script of trevix2 shares: the constants of the guarded
-// step and of the saved host state, and the host operations the scripts call.
+// step and of the saved host state, the host operations the scripts call,
+// the globals that carry values between their steps, and their numeric test.
 #pragma once
 
+#include "kit/command.h"
 #include "kit/guarded.h"
 
 namespace trevix2 {
@@ -37,10 +39,25 @@ inline constexpr int show_aux_window = 6448;
 inline constexpr int create_aux_window = 6449;
 inline constexpr int hide_aux_window = 6450;
 inline constexpr int set_item_options = 6415;
+inline constexpr int add_points = 6425;
 }  // namespace op
 
-// Globals the build scripts share.
-inline constexpr int build_variant_flag = 44;
+// Globals and constants that several build scripts read or write (symbol
+// constants of trevix2).
+namespace script {
+inline constexpr int angle_value = 50;          // set before the second form of the element
+inline constexpr int default_angle_value = 51;  // the constant it is set from
+inline constexpr int fresh_work_context = 61;   // the work context after the element is made
+inline constexpr int center_point = 62;         // the build position carried into it and projected
+inline constexpr int transform_from_key = 63;   // transform_position: the key before the source frame
+inline constexpr int fixed_frame = 64;          // the frame the positions are given in
+inline constexpr int transform_to_key = 65;     // transform_position: the key before the target frame
+inline constexpr int amount_skip_marker = 67;   // set to 0 where the profile steps are left out
+inline constexpr int object_field_type = 69;    // the field type the profile steps apply to
+}  // namespace script
+
+// Whether x is numerically equal to the integer k (number_compare gives 0).
+inline bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, kit::fixnum(k)) == 0; }
 
 extern const kit::StepRoles step_roles;
 

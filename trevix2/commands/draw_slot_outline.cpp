@@ -11,6 +11,8 @@
 namespace trevix2 {
 namespace {
 
+using kit::fixnum;
+
 // The parameters, by position.
 enum : int {
   first_center = 1,  // p
@@ -23,7 +25,6 @@ enum : int {
 constexpr int subtract_points = 6422;
 constexpr int normalize_vector = 6423;
 constexpr int scale_vector = 6424;
-constexpr int add_points = 6425;
 constexpr int add_auxiliary_line = 6426;
 constexpr int add_line = 6427;
 constexpr int add_arc = 6428;
@@ -57,8 +58,6 @@ constexpr OutlineCall outline_calls[] = {
 };
 // clang-format on
 
-LAOBJ* fixnum(int k) { return small_fixnum_table[small_fixnum_offset + k]; }
-
 // The point an operand stands for; an offset point is computed afresh by the
 // host for every operand that needs it.
 LAOBJ* point_at(kit::BuildScript& s, At at, LAOBJ* o) {
@@ -68,11 +67,11 @@ LAOBJ* point_at(kit::BuildScript& s, At at, LAOBJ* o) {
     case At::q:
       return s.arg(second_center);
     case At::p_plus_o:
-      return s.call(add_points, {s.arg(first_center), o});
+      return s.call(op::add_points, {s.arg(first_center), o});
     case At::p_minus_o:
       return s.call(subtract_points, {s.arg(first_center), o});
     case At::q_plus_o:
-      return s.call(add_points, {s.arg(second_center), o});
+      return s.call(op::add_points, {s.arg(second_center), o});
     case At::q_minus_o:
       return s.call(subtract_points, {s.arg(second_center), o});
   }

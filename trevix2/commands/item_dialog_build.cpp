@@ -33,28 +33,17 @@ enum : int {
   argument_count = variant,
 };
 
-// Host operations beyond those of build_frame.h (add_points is draw_slot_outline's too).
-constexpr int add_points = 6425;
+// Host operations beyond those of build_frame.h.
 constexpr int point_3d = 6434;
 constexpr int set_value_at_location = 6435;
 constexpr int find_in_current_object = 6436;
 constexpr int apply_to_found_item = 6437;
 
-// Globals shared with the other build scripts.
-constexpr int script_angle_value = 50;
-constexpr int default_angle_value = 51;
-constexpr int fresh_work_context = 61;
-constexpr int item_center_point = 62;
-constexpr int transform_from_key = 63;
-constexpr int fixed_frame = 64;
-constexpr int transform_to_key = 65;
-constexpr int object_field_type = 69;
-
 // Globals that carry values between the steps of this script.
 constexpr int scaled_size = 2422;       // size times the size factor
 constexpr int negated_amount = 2427;    // third coordinate of the location point
 constexpr int location_point = 2430;    // (size, 0, -amount) placed at the circle's centre
-constexpr int fixed_location = 2432;    // the location point carried back to fixed_frame
+constexpr int fixed_location = 2432;    // the location point carried back to the fixed frame
 constexpr int location_setting = 2433;  // last operand of set_value_at_location
 constexpr int found_item = 2437;        // value of the find step
 constexpr int search_value = 2439;      // read, never written by the module
@@ -69,7 +58,6 @@ constexpr int refusal_message = 2428;
 
 constexpr int location_setting_value = 59;
 
-bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, kit::fixnum(k)) == 0; }
 bool is_nil(LAOBJ* x) { return x == LSYMBOL::Snil; }
 
 // The script multiplies the size, and the amount unless the override replaces
@@ -100,26 +88,27 @@ void build(kit::BuildScript& s) {
   if (numerically_equal(s.arg(variant), 0)) {                   // 7
     s.step(op::create_named_element, {C(45), C(46), C(2420), C(48), C(49), A(first_variant_operand)});
   } else {
-    s.set_global(script_angle_value, s.value(C(default_angle_value)));
+    s.set_global(script::angle_value, s.value(C(script::default_angle_value)));
     s.step(op::create_named_element, {C(45), C(46), C(2421), C(53), C(54), A(position), C(55), A(create_list)});
   }
-  s.call_into(fresh_work_context, op::get_work_context, {});  // 8
-  s.call_into(item_center_point, op::transform_position,      // 9
-              {s.arg(position), s.value(C(transform_from_key)), s.value(C(fixed_frame)), s.value(C(transform_to_key)),
-               s.global(fresh_work_context)});
-  s.call_into(item_center_point, op::project_to_point_2d, {s.global(item_center_point)});
-  s.step(op::add_circle, {C(66), G(item_center_point), A(size)});                 // 10
+  s.call_into(script::fresh_work_context, op::get_work_context, {});  // 8
+  s.call_into(script::center_point, op::transform_position,           // 9
+              {s.arg(position), s.value(C(script::transform_from_key)), s.value(C(script::fixed_frame)),
+               s.value(C(script::transform_to_key)), s.global(script::fresh_work_context)});
+  s.call_into(script::center_point, op::project_to_point_2d, {s.global(script::center_point)});
+  s.step(op::add_circle, {C(66), G(script::center_point), A(size)});              // 10
   s.set_global(scaled_size, number_times(s.arg(size), s.value(C(size_factor))));  // 11
   if (!is_nil(s.arg(amount_override_flag)))                                       // 12
     s.arg(amount) = number_plus(s.global(scaled_size), s.value(C(amount_addend)));
-  s.step(op::apply_profile_to_object_by_amount, {C(68), C(object_field_type), C(2425), C(71), A(amount)});  // 13
-  s.step(op::apply_profile_to_object_by_amount, {C(object_field_type), C(2426), C(71), A(amount)});         // 14
-  s.set_global(negated_amount, number_times(kit::fixnum(-1), s.arg(amount)));                               // 15
-  s.call_into(location_point, point_3d, {s.arg(size), kit::fixnum(0), s.global(negated_amount)});           // 16
-  s.call_into(location_point, add_points, {s.global(location_point), s.global(item_center_point)});
+  s.step(op::apply_profile_to_object_by_amount,
+         {C(68), C(script::object_field_type), C(2425), C(71), A(amount)});                                  // 13
+  s.step(op::apply_profile_to_object_by_amount, {C(script::object_field_type), C(2426), C(71), A(amount)});  // 14
+  s.set_global(negated_amount, number_times(kit::fixnum(-1), s.arg(amount)));                                // 15
+  s.call_into(location_point, point_3d, {s.arg(size), kit::fixnum(0), s.global(negated_amount)});            // 16
+  s.call_into(location_point, op::add_points, {s.global(location_point), s.global(script::center_point)});
   s.call_into(fixed_location, op::transform_position,  // 17
-              {s.global(location_point), s.value(C(transform_from_key)), s.global(fresh_work_context),
-               s.value(C(transform_to_key)), s.value(C(fixed_frame))});
+              {s.global(location_point), s.value(C(script::transform_from_key)), s.global(script::fresh_work_context),
+               s.value(C(script::transform_to_key)), s.value(C(script::fixed_frame))});
   s.set_global(location_setting, kit::fixnum(location_setting_value));  // 18
   if (!numerically_equal(s.arg(location_switch), 1))                    // 19
     s.step(set_value_at_location, {G(fixed_location), C(2434), C(2435), G(scaled_size), C(2436), G(location_setting)});

@@ -2,7 +2,7 @@
 // machine.  The main function and the step machine are in
 // refreshing_item_dialog_command.cpp, the local functions in
 // refreshing_item_dialog_closures.cpp; what the item dialogs share is in
-// item_dialog_family.h.
+// item_dialog_family.h and command_family.h.
 #pragma once
 
 #include "trevix2/commands/item_dialog_family.h"
@@ -89,6 +89,9 @@ inline constexpr int marked_option_field = 2807;
 inline constexpr int selection_option_field = 2806;
 inline constexpr int amount_option_field = 2812;
 
+// The global that remembers the auxiliary window flag for the next run.
+inline constexpr int last_aux_window = 2760;
+
 // The local functions: closure bodies over the command's cells.
 void refreshing_item_dialog_start(LAOBJ** cells);
 void refreshing_item_dialog_load_fields(LAOBJ** cells);
@@ -123,56 +126,77 @@ void refreshing_item_dialog_on_selection(LAOBJ** cells);
 
 void refreshing_item_dialog_step_machine(LAOBJ** cells);
 
-// The command as a member of the item dialog family.
+// The command as a member of the command family.  Its step value is the
+// family's current value, its open request the pending pick, its field
+// writer fill_fields, its select functions the pick closures, its amount
+// override the end profile, its converted entries the raw entries, its
+// active parameters the unmarked keys, its store option table the choice
+// sources, its disabled parameters the locked keys and its alternative
+// finisher clear_selection.
 // clang-format off
-inline constexpr item_dialog::Dialog dialog{
+inline constexpr family::Member dialog{
     .cell_count = cell_count,
     .cells = {
-        .step_result          = step_result,
-        .object_value         = object_value,
-        .marked_value         = marked_value,
-        .selection_value      = selection_value,
-        .converted_entries    = converted_entries,
-        .action_ran           = action_ran,
-        .records_operation    = records_operation,
-        .parameter_objects    = parameter_objects,
-        .parameter_fields     = parameter_fields,
-        .active_parameters    = active_parameters,
-        .kept_values          = kept_values,
-        .choice_table         = choice_table,
-        .open_request         = open_request,
-        .load_fields          = load_fields_cell,
-        .select_object        = select_object_cell,
-        .select_marked        = select_marked_cell,
-        .select_selection     = select_selection_cell,
-        .set_object           = set_object_cell,
-        .set_marked           = set_marked_cell,
-        .set_selection        = set_selection_cell,
-        .apply                = apply_cell,
-        .action               = action_cell,
-        .alt_finish           = alt_finish_cell,
-        .amount_value         = amount_value,
-        .amount_override_flag = amount_override_flag,
-        .get_converted        = get_converted_cell,
-        .set_amount           = set_amount_cell,
-        .set_override         = set_override_cell,
-        .disabled_parameters  = disabled_parameters,
-        .forwarded_value      = forwarded_value,
-        .set_enabled          = set_enabled_cell,
-        .forward_value        = forward_value_cell,
+        .current_value     = step_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = converted_entries,
+        .operation_begun   = action_ran,
+        .record_operation  = records_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = amount_override_flag,
+        .window_value      = aux_window_flag,
+        .parameter_table   = parameter_fields,
+        .unmarked_keys     = active_parameters,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_table,
+        .pending_pick      = open_request,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_marked_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_marked_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_override_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_converted_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .choice_sources    = store_option_table,
+        .store_choice      = set_choices_cell,
+        .locked_keys       = disabled_parameters,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_enabled_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
     },
+    .command_symbol         = command_symbol,
     .object_param           = object_param,
     .marked_param           = marked_param,
     .selection_param        = selection_param,
-    .marked_option_field    = marked_option_field,
-    .selection_option_field = selection_option_field,
+    .amount_param           = amount_param,
+    .end_profile_param      = override_param,
+    .marked_state_field     = marked_option_field,
+    .selection_state_field  = selection_option_field,
+    .amount_state_field     = amount_option_field,
     .object_request_unit    = 2822,
     .marked_request_unit    = 2830,
     .selection_request_unit = 2835,
     .selection_callback     = refreshing_item_dialog_on_selection,
-    .amount_param           = amount_param,
-    .override_param         = override_param,
-    .amount_option_field    = amount_option_field,
+    .last_window            = last_aux_window,
+    .aux_window             = 2888,
+    .choice_store_rereads_input = true,
+    .remembered_value_read_back = true,
+    .dotted_pick_reads_nil      = true,
+    .prompt_before_context      = true,
 };
 // clang-format on
 

@@ -5,7 +5,8 @@
 // amount's override flag.  Before it stores a value it asks whether the
 // parameter is enabled (check_enabled, the machine's guard); an answer to its
 // initial prompt that the host claims is applied as a setting.  The closing
-// token runs the build trigger; the closing label runs the action.
+// token runs the build trigger; the closing label runs the action.  Its
+// states are built from the command family's pieces.
 #include <iterator>
 
 #include "trevix2/commands/refreshing_item_dialog.h"
@@ -24,9 +25,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
-
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
+using namespace family;
 
 // ORDER parameter_fields: each parameter, then its entry field.
 constexpr int parameter_entries[] = {
@@ -55,19 +54,20 @@ constexpr int off_answer = item_dialog::off_answer;
 
 // The choice records of the start, by parameter.
 // clang-format off
-constexpr item_dialog::ChoiceRecord choice_param_records[] = {
+constexpr ChoiceRecord choice_param_records[] = {
     {2763, 2764, 2765, 2766}, {2767, 2768, 2769, 2770}, {2771, 2772, 2773, 2774},
 };
-constexpr item_dialog::ChoiceRecord size_records[] = {{2775, 2776, 2777, 2777}};
-constexpr item_dialog::ChoiceRecord form_closing_records[] = {{2779, 2780, 2781, 2782}, {2783, 2784, 2785, 2786}};
+constexpr ChoiceRecord size_records[] = {{2775, 2776, 2777, 2777}};
+constexpr ChoiceRecord form_closing_records[] = {{2779, 2780, 2781, 2782}, {2783, 2784, 2785, 2786}};
+constexpr ChoiceList fresh_choice_lists[] = {
+    {choice_param, choice_param_records}, {size_param, size_records}, {form_closing_param, form_closing_records},
+};
 // clang-format on
 
 // Where the stored choices come from: a property list read per parameter
 // by refreshing_item_dialog_set_choices.
 constexpr int store_options = 2787;
 
-// The type that a position input must have.
-constexpr int position_type = mk::position_input_type;
 // The third argument of the bad-label Lerror.
 constexpr int bad_label_constant = 2860;
 
@@ -139,112 +139,16 @@ enum Label : int {
   closing = 36,
 };
 
-LAOBJ*& var(Machine& m, int cell) { return m.cell(cell); }
-LAOBJ* fill(Machine& m, int parameter) { return item_dialog::load(m, dialog, parameter); }
-LAOBJ* getf(Machine& m, LAOBJ* plist, int key) { return m.call_primitive(Lgetf, {plist, m.k(key)}); }
+constexpr FreshStart fresh_start_tables{fresh_choice_lists, store_options, parameter_entries, fresh};
+void fresh_start(Machine& m) { family::fresh_start(m, dialog, fresh_start_tables); }
 
-// ------------------------------------------------------------ fresh start
-
-void fresh_start(Machine& m) {
-  var(m, step_value) = NIL;
-  var(m, step_result) = NIL;
-  var(m, records_operation) = T;
-  var(m, choice_table) = list(6, m.k(choice_param), item_dialog::choice_records(choice_param_records), m.k(size_param),
-                              item_dialog::choice_records(size_records), m.k(form_closing_param),
-                              item_dialog::choice_records(form_closing_records));
-  var(m, store_option_table) = m.k(store_options);
-  var(m, parameter_fields) = item_dialog::constant_list(parameter_entries);
-  m.set_state(kit::state_resume_label, kit::fixnum(fresh));
-  m.set_input(m.funcall(start_cell, {}));
-}
-
-// ------------------------------------------------------- state preparations
-
-// The dispatch sees its input through the host's filter: an input the host
-// claims arrives as NIL, to be applied as a setting.
-void filter_dispatch_input(Machine& m) {
-  m.set_input(m.funcall(filter_input_cell, {m.state(kit::state_current_input)}));
-}
-void place_fresh_position(Machine& m) { m.set_input(m.call(op::fresh_input_value, {})); }
-void clear_input(Machine& m) { m.set_input(NIL); }
-
-// ------------------------------------------------------------- row actions
-
-LAOBJ* run_apply(Machine& m, LAOBJ*) { return m.funcall(apply_cell, {}); }
-LAOBJ* apply_forwarded(Machine& m, LAOBJ*) { return m.funcall(apply_forwarded_cell, {}); }
-
-// The window flag's answers: the flag stored while the parameter is enabled;
-// the field written and the window shown or hidden either way.
-template <bool On>
-LAOBJ* window_answer(Machine& m, LAOBJ*) {
-  if (m.may_store(aux_window_param)) var(m, aux_window_flag) = On ? T : NIL;
-  fill(m, aux_window_param);
-  return m.funcall(set_aux_window_flag_cell, {});
-}
-
-bool has_position_type(Machine& m, LAOBJ* input, int) {
-  return m.call(op::input_has_type, {input, m.k(position_type)}) != NIL;
-}
-bool has_value_type(Machine& m, LAOBJ* input, int) {
-  return m.call(op::input_has_type, {input, m.k(mk::value_field_type)}) != NIL;
-}
-
-LAOBJ* accept_position(Machine& m, LAOBJ* input) {
-  if (m.may_store(position_param)) var(m, position_value) = input;
-  m.call(op::accept_typed_input, {});
-  fill(m, position_param);
-  return m.funcall(set_position_cell, {});
-}
-LAOBJ* position_token_seen(Machine& m, LAOBJ*) {
-  fill(m, position_param);
-  return m.call(op::accept_typed_input, {});
-}
-
-// Choice states: the choices are the members (eql) of the list that
-// entry_choice_list gives for the parameter's records in choice_table.
-LAOBJ* choices_of(Machine& m, int parameter) {
-  return m.call(op::entry_choice_list, {getf(m, var(m, choice_table), parameter)});
-}
-bool is_choice(Machine& m, LAOBJ* input, int parameter) {
-  for (LAOBJ* x = choices_of(m, parameter); x->type == LType::Cons; x = cdr(x))
-    if (eql(car(x), input)) return true;
-  return false;
-}
-// A choice coerced to the parameter's value: stored while the parameter is
-// enabled, its field written and its setter's value the step result.  A
-// refused coercion stores and writes nothing.
-template <int Parameter, int ValueCell, int SetterCell>
-LAOBJ* store_choice(Machine& m, LAOBJ*) {
-  LAOBJ* coerced = m.call(op::coerce_input_to_type, {m.k(mk::choice_field_type), m.state(kit::state_current_input),
-                                                     getf(m, var(m, choice_table), Parameter)});
-  if (coerced == NIL) return NIL;
-  if (m.may_store(Parameter)) var(m, ValueCell) = coerced;
-  fill(m, Parameter);
-  return m.funcall(SetterCell, {});
-}
-template <int Parameter>
-LAOBJ* apply_choice(Machine& m, LAOBJ* input) {
-  m.call(op::apply_choice_input, {input, choices_of(m, Parameter)});
-  return NIL;
-}
-
-// The family's pieces as this machine's rows name them.
-template <int Parameter>
-LAOBJ* write_field(Machine& m, LAOBJ* input) {
-  return item_dialog::load<dialog, Parameter>(m, input);
-}
-constexpr auto to_marked = item_dialog::marked_on<dialog>;
-constexpr auto to_selection = item_dialog::selection_on<dialog>;
-constexpr auto amount_on = item_dialog::amount_on<dialog>;
-constexpr auto amount_off = item_dialog::amount_off<dialog>;
-constexpr auto request_object = item_dialog::request_object<dialog>;
-constexpr auto request_marked = item_dialog::request_marked<dialog>;
-constexpr auto request_selection = item_dialog::request_selection<dialog>;
-constexpr auto drop_request = item_dialog::drop_request<dialog>;
-constexpr auto amount_refused = item_dialog::amount_refused<dialog>;
-constexpr auto amount_accepted = item_dialog::amount_accepted<dialog>;
-constexpr auto override_on = item_dialog::override_on<dialog>;
-constexpr auto next_round = item_dialog::next_round<dialog>;
+// The row actions of the window flag, the position and the choices.
+constexpr auto aux_window_on = flag_on<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
+constexpr auto aux_window_off = flag_off<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
+constexpr auto accept_position_input = accept_position<dialog, position_param, position_value, set_position_cell>;
+constexpr auto store_choice_param = choice_store<dialog, choice_param, choice_param_value, set_choice_param_cell>;
+constexpr auto store_size = choice_store<dialog, size_param, choice_value, set_choice_cell>;
+constexpr auto store_form_closing = choice_store<dialog, form_closing_param, form_closing_value, set_form_closing_cell>;
 
 // ------------------------------------------------------------------ states
 
@@ -258,164 +162,162 @@ constexpr int accepted = mk::input_accepted;
 // clang-format off
 // Each row: test, its operand, actions (r), what follows, prev, key, next.
 constexpr Row fresh_rows[] = {
-    {is_value,   0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker,  finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise,  0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
+    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,   0,            nullptr, Flow::complete, true,  step_2, dispatch},
-    {is_marker,  repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker,  finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise,  0,            nullptr, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,            nullptr, Flow::complete, true,  step_2, dispatch},
+    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
+    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, Flow::go,       false, 0,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,     aux_window_token,   nullptr,         Flow::complete, false, step_4,  aux_window_state},
-    {equals,     object_token,       nullptr,         Flow::complete, false, step_8,  object_request},
-    {equals,     position_token,     nullptr,         Flow::complete, false, step_11, position_state},
-    {equals,     marked_token,       to_marked,       Flow::complete, false, step_14, marked_request},
-    {equals,     selection_token,    to_selection,    Flow::complete, false, step_17, selection_request},
-    {equals,     choice_token,       nullptr,         Flow::complete, false, step_20, choice_state},
-    {equals,     size_token,         nullptr,         Flow::complete, false, step_23, size_state},
-    {equals,     amount_token,       amount_on,       Flow::complete, false, step_26, amount_state},
-    {equals,     override_token,     amount_off,      Flow::complete, false, step_29, override_state},
-    {equals,     form_closing_token, nullptr,         Flow::complete, false, step_33, form_closing_state},
-    {equals,     closing_token,      run_apply,       Flow::complete, false, step_36, initial},
-    {is_value,   0,                  apply_forwarded, Flow::complete, false, step_3,  initial},
-    {is_marker,  finish_value,       nullptr,         Flow::close,    false, 0,       closing},
-    {otherwise,  0,                  nullptr,         Flow::go,       false, 0,       aux_window_state},
+    {equals,    aux_window_token,   nullptr,                     Flow::complete, false, step_4,  aux_window_state},
+    {equals,    object_token,       nullptr,                     Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,     nullptr,                     Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,       switch_to_marked<dialog>,    Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,    switch_to_selection<dialog>, Flow::complete, false, step_17, selection_request},
+    {equals,    choice_token,       nullptr,                     Flow::complete, false, step_20, choice_state},
+    {equals,    size_token,         nullptr,                     Flow::complete, false, step_23, size_state},
+    {equals,    amount_token,       amount_on<dialog>,           Flow::complete, false, step_26, amount_state},
+    {equals,    override_token,     amount_off<dialog>,          Flow::complete, false, step_29, override_state},
+    {equals,    form_closing_token, nullptr,                     Flow::complete, false, step_33, form_closing_state},
+    {equals,    closing_token,      run_build<dialog>,           Flow::complete, false, step_36, initial},
+    {is_value,  0,                  apply_forwarded<dialog>,     Flow::complete, false, step_3,  initial},
+    {is_marker, finish_value,       nullptr,                     Flow::close,    false, 0,       closing},
+    {otherwise, 0,                  nullptr,                     Flow::go,       false, 0,       aux_window_state},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,     on_answer,    window_answer<true>,      Flow::complete,  true,  step_5, initial},
-    {equals,     off_answer,   window_answer<false>,     Flow::complete,  true,  step_6, initial},
-    {any_token,  0,            write_field<aux_window_param>,  Flow::complete,  true,  step_7, dispatch},
-    {is_marker,  repeat_value, nullptr,                  Flow::go,        false, 0,      aux_window_state},
-    {is_marker,  finish_value, nullptr,                  Flow::close,     false, 0,      closing},
-    {otherwise,  0,            nullptr,                  Flow::ask_again, false, 0,      aux_window_state},
+    {equals,    on_answer,    aux_window_on,                  Flow::complete,  true,  step_5, initial},
+    {equals,    off_answer,   aux_window_off,                 Flow::complete,  true,  step_6, initial},
+    {any_token, 0,            fill<dialog, aux_window_param>, Flow::complete,  true,  step_7, dispatch},
+    {is_marker, repeat_value, nullptr,                        Flow::go,        false, 0,      aux_window_state},
+    {is_marker, finish_value, nullptr,                        Flow::close,     false, 0,      closing},
+    {otherwise, 0,            nullptr,                        Flow::ask_again, false, 0,      aux_window_state},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,   0,            request_object, Flow::complete, false, unhandled_1, object_store},
-    {is_value,   0,            drop_request,   Flow::complete, false, step_9,      initial},
-    {is_marker,  repeat_value, nullptr,        Flow::go,       false, 0,           object_request},
-    {is_marker,  finish_value, nullptr,        Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,        Flow::go,       false, 0,           object_store},
+    {is_value,  0,            request_object<dialog>, Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_9,      initial},
+    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           object_request},
+    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           object_store},
 };
 constexpr Row object_store_rows[] = {
-    {any_token,  0,            write_field<object_param>, Flow::complete, false, step_10, dispatch},
-    {equals,     stored,       write_field<object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,   0,            write_field<object_param>, Flow::complete, false, step_10, dispatch},
-    {is_marker,  finish_value, nullptr,             Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,             Flow::go,       false, 0,       position_state},
+    {any_token, 0,            fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
+    {equals,    stored,       fill<dialog, object_param>, Flow::complete, false, step_9,  initial},
+    {is_value,  0,            fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
+    {is_marker, finish_value, nullptr,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr,                    Flow::go,       false, 0,       position_state},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position,     Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr,             Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr,             Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,             Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,            accept_position_input,                       Flow::complete,  true,  step_12, initial},
+    {any_token,         0,            position_token_seen<dialog, position_param>, Flow::complete,  true,  step_13, dispatch},
+    {is_marker,         repeat_value, nullptr,                                     Flow::go,        false, 0,       position_state},
+    {is_marker,         finish_value, nullptr,                                     Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr,                                     Flow::ask_again, false, 0,       position_state},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,   0,            request_marked, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,   0,            drop_request,   Flow::complete, false, step_15,     initial},
-    {is_marker,  repeat_value, nullptr,        Flow::go,       false, 0,           marked_request},
-    {is_marker,  finish_value, nullptr,        Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,        Flow::go,       false, 0,           marked_store},
+    {is_value,  0,            request_marked<dialog>, Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_15,     initial},
+    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           marked_request},
+    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           marked_store},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token,  0,            write_field<marked_param>, Flow::complete, false, step_16, dispatch},
-    {equals,     stored,       write_field<marked_param>, Flow::complete, false, step_15, initial},
-    {is_value,   0,            write_field<marked_param>, Flow::complete, false, step_16, dispatch},
-    {is_marker,  finish_value, nullptr,             Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,             Flow::go,       false, 0,       selection_request},
+    {any_token, 0,            fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
+    {equals,    stored,       fill<dialog, marked_param>, Flow::complete, false, step_15, initial},
+    {is_value,  0,            fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
+    {is_marker, finish_value, nullptr,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr,                    Flow::go,       false, 0,       selection_request},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,   0,            request_selection, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,   0,            drop_request,      Flow::complete, false, step_18,     initial},
-    {is_marker,  repeat_value, nullptr,           Flow::go,       false, 0,           selection_request},
-    {is_marker,  finish_value, nullptr,           Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,           Flow::go,       false, 0,           selection_store},
+    {is_value,  0,            request_selection<dialog>, Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,            close_pick<dialog>,        Flow::complete, false, step_18,     initial},
+    {is_marker, repeat_value, nullptr,                   Flow::go,       false, 0,           selection_request},
+    {is_marker, finish_value, nullptr,                   Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                   Flow::go,       false, 0,           selection_store},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token,  0,            write_field<selection_param>, Flow::complete, false, step_19,     dispatch},
-    {equals,     stored,       write_field<selection_param>, Flow::complete, false, step_18,     initial},
-    {equals,     stored_alt,   nullptr,                Flow::complete, false, unhandled_4, selection_request},
-    {is_value,   0,            write_field<selection_param>, Flow::complete, false, step_19,     dispatch},
-    {is_marker,  finish_value, nullptr,                Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,                Flow::go,       false, 0,           choice_state},
+    {any_token, 0,            fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
+    {equals,    stored,       fill<dialog, selection_param>, Flow::complete, false, step_18,     initial},
+    {equals,    stored_alt,   nullptr,                       Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,            fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
+    {is_marker, finish_value, nullptr,                       Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                       Flow::go,       false, 0,           choice_state},
 };
 constexpr Row choice_rows[] = {
-    {is_choice,  choice_param, store_choice<choice_param, choice_param_value, set_choice_param_cell>, Flow::complete, true,  step_21, initial},
-    {any_token,  0,            nullptr,                                                             Flow::complete, true,  step_22, dispatch},
-    {is_value,   0,            apply_choice<choice_param>,                                          Flow::complete, true,  step_22, initial},
-    {is_marker,  repeat_value, nullptr,                                                             Flow::go,       false, 0,       choice_state},
-    {is_marker,  finish_value, nullptr,                                                             Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,                                                             Flow::go,       false, 0,       size_state},
+    {is_entry_choice<dialog>, choice_param, store_choice_param,                       Flow::complete, true,  step_21, initial},
+    {any_token,               0,            nullptr,                                  Flow::complete, true,  step_22, dispatch},
+    {is_value,                0,            apply_entry_choice<dialog, choice_param>, Flow::complete, true,  step_22, initial},
+    {is_marker,               repeat_value, nullptr,                                  Flow::go,       false, 0,       choice_state},
+    {is_marker,               finish_value, nullptr,                                  Flow::close,    false, 0,       closing},
+    {otherwise,               0,            nullptr,                                  Flow::go,       false, 0,       size_state},
 };
 constexpr Row size_rows[] = {
-    {is_choice,  size_param,   store_choice<size_param, choice_value, set_choice_cell>, Flow::complete, true,  step_24, initial},
-    {any_token,  0,            nullptr,                                                 Flow::complete, true,  step_25, dispatch},
-    {is_value,   0,            apply_choice<size_param>,                                Flow::complete, true,  step_25, initial},
-    {is_marker,  repeat_value, nullptr,                                                 Flow::go,       false, 0,       size_state},
-    {is_marker,  finish_value, nullptr,                                                 Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,                                                 Flow::go,       false, 0,       amount_state},
+    {is_entry_choice<dialog>, size_param,   store_size,                             Flow::complete, true,  step_24, initial},
+    {any_token,               0,            nullptr,                                Flow::complete, true,  step_25, dispatch},
+    {is_value,                0,            apply_entry_choice<dialog, size_param>, Flow::complete, true,  step_25, initial},
+    {is_marker,               repeat_value, nullptr,                                Flow::go,       false, 0,       size_state},
+    {is_marker,               finish_value, nullptr,                                Flow::close,    false, 0,       closing},
+    {otherwise,               0,            nullptr,                                Flow::go,       false, 0,       amount_state},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,              Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            write_field<amount_param>,  Flow::complete,  true,  step_28,     dispatch},
-    {is_marker,      repeat_value, nullptr,              Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr,              Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,              Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,            nullptr,                    Flow::complete,  true,  unhandled_5, amount_conversion},
+    {any_token,      0,            fill<dialog, amount_param>, Flow::complete,  true,  step_28,     dispatch},
+    {is_marker,      repeat_value, nullptr,                    Flow::go,        false, 0,           amount_state},
+    {is_marker,      finish_value, nullptr,                    Flow::close,     false, 0,           closing},
+    {otherwise,      0,            nullptr,                    Flow::ask_again, false, 0,           amount_state},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,     refused,      amount_refused,  Flow::complete,  false, unhandled_6, amount_state},
-    {equals,     accepted,     amount_accepted, Flow::complete,  false, step_27,     initial},
-    {is_marker,  finish_value, nullptr,         Flow::close,     false, 0,           closing},
-    {otherwise,  0,            nullptr,         Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    refused,      refused_entry<dialog, amount_param>, Flow::complete,  false, unhandled_6, amount_state},
+    {equals,    accepted,     accept_amount<dialog>,               Flow::complete,  false, step_27,     initial},
+    {is_marker, finish_value, nullptr,                             Flow::close,     false, 0,           closing},
+    {otherwise, 0,            nullptr,                             Flow::ask_again, false, 0,           amount_conversion},
 };
 constexpr Row override_rows[] = {
-    {is_value,   0,            override_on, Flow::complete, false, step_30, initial},
-    {is_marker,  finish_value, nullptr,     Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,     Flow::go,       false, 0,       form_closing_state},
+    {is_value,  0,            set_end_profile<dialog>, Flow::complete, false, step_30, initial},
+    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,       form_closing_state},
 };
 constexpr Row form_closing_rows[] = {
-    {is_choice,  form_closing_param, store_choice<form_closing_param, form_closing_value, set_form_closing_cell>, Flow::complete, true,  step_34, initial},
-    {any_token,  0,                  nullptr,                                                                   Flow::complete, true,  step_35, dispatch},
-    {is_value,   0,                  apply_choice<form_closing_param>,                                          Flow::complete, true,  step_35, initial},
-    {is_marker,  repeat_value,       nullptr,                                                                   Flow::go,       false, 0,       form_closing_state},
-    {is_marker,  finish_value,       nullptr,                                                                   Flow::close,    false, 0,       closing},
-    {otherwise,  0,                  nullptr,                                                                   Flow::go,       false, 0,       finishing},
+    {is_entry_choice<dialog>, form_closing_param, store_form_closing,                             Flow::complete, true,  step_34, initial},
+    {any_token,               0,                  nullptr,                                        Flow::complete, true,  step_35, dispatch},
+    {is_value,                0,                  apply_entry_choice<dialog, form_closing_param>, Flow::complete, true,  step_35, initial},
+    {is_marker,               repeat_value,       nullptr,                                        Flow::go,       false, 0,       form_closing_state},
+    {is_marker,               finish_value,       nullptr,                                        Flow::close,    false, 0,       closing},
+    {otherwise,               0,                  nullptr,                                        Flow::go,       false, 0,       finishing},
 };
 constexpr Row finishing_rows[] = {
-    {otherwise,  0, nullptr, Flow::stop, false, 0, 0},
+    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
 };
 constexpr Row closing_rows[] = {
-    {equals,     mk::action_done_result, next_round, Flow::complete, false, show_all, initial},
-    {otherwise,  0,                      nullptr,    Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart<dialog>, Flow::complete, false, show_all, initial},
+    {otherwise, 0,                      nullptr,         Flow::stop,     false, 0,        0},
 };
 
 using kit::Entry;
-using item_dialog::digest_enabled_request;
-using item_dialog::open_request;
 // label, entry, parameter of the prompt, third prompt argument, preparation, rows
 constexpr kit::State states[] = {
-    {fresh,              Entry::enter,       0,                  false, nullptr,                                                          fresh_rows},
-    {initial,            Entry::ask_initial, 0,                  false, nullptr,                                                          initial_rows},
-    {dispatch,           Entry::enter,       0,                  false, filter_dispatch_input,                                            dispatch_rows},
-    {aux_window_state,   Entry::ask,         aux_window_param,   true,  nullptr,                                                          aux_window_rows},
-    {object_request,     Entry::enter,       object_param,       false, open_request<dialog, object_param>,                               object_request_rows},
-    {object_store,       Entry::enter,       object_param,       false, digest_enabled_request<dialog, object_param, select_object_cell>, object_store_rows},
-    {position_state,     Entry::ask,         position_param,     false, place_fresh_position,                                             position_rows},
-    {marked_request,     Entry::enter,       marked_param,       false, open_request<dialog, marked_param>,                               marked_request_rows},
-    {marked_store,       Entry::enter,       marked_param,       false, digest_enabled_request<dialog, marked_param, select_marked_cell>, marked_store_rows},
-    {selection_request,  Entry::enter,       selection_param,    false, open_request<dialog, selection_param>,                            selection_request_rows},
-    {selection_store,    Entry::enter,       selection_param,    false, digest_enabled_request<dialog, selection_param, select_selection_cell>, selection_store_rows},
-    {choice_state,       Entry::ask,         choice_param,       false, nullptr,                                                          choice_rows},
-    {size_state,         Entry::ask,         size_param,         false, nullptr,                                                          size_rows},
-    {amount_state,       Entry::ask,         amount_param,       false, nullptr,                                                          amount_rows},
-    {amount_conversion,  Entry::enter,       amount_param,       false, item_dialog::convert<amount_param>,                               amount_conversion_rows},
-    {override_state,     Entry::enter,       override_param,     false, clear_input,                                                      override_rows},
-    {form_closing_state, Entry::ask,         form_closing_param, false, nullptr,                                                          form_closing_rows},
-    {finishing,          Entry::enter,       0,                  false, item_dialog::finish_run<dialog>,                                  finishing_rows},
-    {closing,            Entry::enter,       0,                  false, item_dialog::close_run<dialog>,                                   closing_rows},
+    {fresh,              Entry::enter,       0,                  false, nullptr,                                                    fresh_rows},
+    {initial,            Entry::ask_initial, 0,                  false, nullptr,                                                    initial_rows},
+    {dispatch,           Entry::enter,       0,                  false, filter_dispatch_input<dialog>,                              dispatch_rows},
+    {aux_window_state,   Entry::ask,         aux_window_param,   true,  nullptr,                                                    aux_window_rows},
+    {object_request,     Entry::enter,       object_param,       false, open_pick<dialog, object_param>,                            object_request_rows},
+    {object_store,       Entry::enter,       object_param,       false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
+    {position_state,     Entry::ask,         position_param,     false, place_fresh_input,                                          position_rows},
+    {marked_request,     Entry::enter,       marked_param,       false, open_pick<dialog, marked_param>,                            marked_request_rows},
+    {marked_store,       Entry::enter,       marked_param,       false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
+    {selection_request,  Entry::enter,       selection_param,    false, open_pick<dialog, selection_param>,                         selection_request_rows},
+    {selection_store,    Entry::enter,       selection_param,    false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
+    {choice_state,       Entry::ask,         choice_param,       false, nullptr,                                                    choice_rows},
+    {size_state,         Entry::ask,         size_param,         false, nullptr,                                                    size_rows},
+    {amount_state,       Entry::ask,         amount_param,       false, nullptr,                                                    amount_rows},
+    {amount_conversion,  Entry::enter,       amount_param,       false, convert<amount_param>,                                      amount_conversion_rows},
+    {override_state,     Entry::enter,       override_param,     false, clear_input,                                                override_rows},
+    {form_closing_state, Entry::ask,         form_closing_param, false, nullptr,                                                    form_closing_rows},
+    {finishing,          Entry::enter,       0,                  false, finish_run<dialog>,                                         finishing_rows},
+    {closing,            Entry::enter,       0,                  false, close_run<dialog>,                                          closing_rows},
 };
 // clang-format on
 
@@ -435,6 +337,7 @@ const kit::MachineSpec machine{
     .guard_cell = check_enabled_cell,
     .raw_entries_cell = converted_entries,
     .conversion = &item_dialog::conversion_roles,
+    .error_passes_label = true,
 };
 
 // ORDER Cell: the local functions of cells 26 to 53.
@@ -475,7 +378,7 @@ const kit::CommandShape shape{command_symbol, cell_count, closures, refreshing_i
 
 }  // namespace
 
-void refreshing_item_dialog_step_machine(LAOBJ** cells) { item_dialog::run_machine(machine, cells); }
+void refreshing_item_dialog_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
 
 }  // namespace refreshing_item_dialog
 

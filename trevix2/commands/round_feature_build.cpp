@@ -4,6 +4,7 @@
 // its type adds a second circle (type 2) or a right-triangle outline (type 3).
 #include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
+#include "trevix2/top/constants.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
 
@@ -34,15 +35,8 @@ enum : int {
   parameter_count = angle_choice,
 };
 
-// Globals that carry values between the steps.
-constexpr int script_angle_value = 50;
-constexpr int default_angle_value = 51;
-constexpr int fresh_work_context = 61;
-constexpr int feature_center_point = 62;
-constexpr int transform_from_key = 63;
-constexpr int fixed_frame = 64;
-constexpr int transform_to_key = 65;
-constexpr int amount_skip_marker = 67;
+// Globals that carry values between the steps, besides those of
+// build_frame.h.
 constexpr int triangle_complement_angle = 80;
 constexpr int triangle_angle = 81;
 constexpr int second_work_context = 85;
@@ -55,16 +49,14 @@ constexpr int triangle_corner_c = 90;
 // tangent takes (pi, so that the angles are in degrees).
 constexpr int angle_unit = 91;
 
-bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, fixnum(k)) == 0; }
-
-// feature_center_point := the projection of the build position transformed
+// script::center_point := the projection of the build position transformed
 // into the work context held by `context`; `position_global` keeps the
 // transformed position when the script keeps it apart.
 void project_build_position(kit::BuildScript& s, int context, int position_global) {
   s.call_into(context, op::get_work_context, {});
   s.call_into(position_global, op::transform_position,
-              {s.arg(build_position), s.value(C(transform_from_key)), s.value(C(fixed_frame)),
-               s.value(C(transform_to_key)), s.global(context)});
+              {s.arg(build_position), s.value(C(script::transform_from_key)), s.value(C(script::fixed_frame)),
+               s.value(C(script::transform_to_key)), s.global(context)});
 }
 
 // The triangle's corners: (0, 0), (0, -h) and (-h * tan(a * k / 180), 0).
@@ -83,23 +75,23 @@ void build(kit::BuildScript& s) {
   s.step(op::set_host_mode, {C(step_roles.script_host_mode)});                            // 1
   s.step(op::set_current_object, {A(work_object)});                                       // 2
   s.arg(create_value_list) = car(s.arg(create_value_list));
-  if (numerically_equal(s.global(build_variant_flag), 0)) {
+  if (numerically_equal(s.global(k::build_variant_flag), 0)) {
     s.step(op::create_named_element, {C(45), C(46), C(47), C(48), C(49), A(plain_create_value)});  // 3
   } else {
-    s.set_global(script_angle_value, s.value(C(default_angle_value)));
+    s.set_global(script::angle_value, s.value(C(script::default_angle_value)));
     s.step(op::create_named_element,
            {C(45), C(46), C(52), C(53), C(54), A(build_position), C(55), A(create_value_list)});  // 4
-    s.step(op::apply_amount_to_element, {C(56), C(57), C(58), C(59), C(60), G(script_angle_value)});  // 5
+    s.step(op::apply_amount_to_element, {C(56), C(57), C(58), C(59), C(60), G(script::angle_value)});  // 5
   }
-  project_build_position(s, fresh_work_context, feature_center_point);
-  s.call_into(feature_center_point, op::project_to_point_2d, {s.global(feature_center_point)});
+  project_build_position(s, script::fresh_work_context, script::center_point);
+  s.call_into(script::center_point, op::project_to_point_2d, {s.global(script::center_point)});
   if (s.arg(extra_circle_flag) != LSYMBOL::Snil)
-    s.step(op::add_circle, {C(66), G(feature_center_point), A(extra_circle_size)});        // 6
-  s.step(op::add_circle, {C(66), G(feature_center_point), A(main_circle_size)});           // 7
+    s.step(op::add_circle, {C(66), G(script::center_point), A(extra_circle_size)});       // 6
+  s.step(op::add_circle, {C(66), G(script::center_point), A(main_circle_size)});          // 7
   if (s.arg(end_profile_flag) != LSYMBOL::Snil) {
     s.step(op::end_profile, {});                                                          // 8
-    s.set_global(amount_skip_marker, fixnum(0));                                          // in place of 9
-    s.set_global(amount_skip_marker, fixnum(0));                                          // in place of 10
+    s.set_global(script::amount_skip_marker, fixnum(0));                                  // in place of 9
+    s.set_global(script::amount_skip_marker, fixnum(0));                                  // in place of 10
   } else {
     s.step(op::apply_profile_to_object_by_amount, {C(68), C(69), C(70), C(71), A(profile_amount)});  // 9
     s.step(op::apply_named_item_to_object, {C(72), A(work_object), C(73), C(74), C(75), C(76)});     // 10
@@ -107,7 +99,7 @@ void build(kit::BuildScript& s) {
   s.step(op::apply_fixed_settings, {C(77), C(78), C(79)});                                // 11
   s.step(op::set_current_object, {A(work_object)});                                       // 12
   if (numerically_equal(s.arg(feature_type), 2)) {
-    s.step(op::add_circle, {C(66), G(feature_center_point), A(second_circle_size)});      // 13
+    s.step(op::add_circle, {C(66), G(script::center_point), A(second_circle_size)});      // 13
     s.step(op::apply_profile_by_amount, {C(71), A(second_profile_amount)});               // 14
   }
   if (numerically_equal(s.arg(feature_type), 3)) {

@@ -4,13 +4,14 @@
 // run round_feature_build when a change is pending, and bracket the command's
 // action as one host operation.  Every one is a closure body over the
 // command's 47 cells (round_feature.h); they call each other through those
-// cells and the host through link slots.  The logic is the feature family's
-// (feature_family.h); this file holds the command's tables.
+// cells and the host through link slots.  The logic is the families'
+// (command_family.h, feature_family.h); this file holds the command's tables.
 #include "trevix2/commands/round_feature.h"
 
 namespace trevix2::round_feature {
 namespace {
 
+using namespace family;
 using namespace feature;
 
 // Module globals: the remembered values of this command, and the sizes its

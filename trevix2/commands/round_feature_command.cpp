@@ -1,7 +1,7 @@
 // round_feature_command: its main function and its step machine.  The machine
 // asks for the command's twelve parameters through the panel, stores what
 // comes back through the closure kit, and at its closing label runs the
-// command's action.  Its states are built from the feature family's pieces.
+// command's action.  Its states are built from the command family's pieces.
 #include "trevix2/commands/round_feature.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
@@ -19,6 +19,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
+using namespace family;
 using namespace feature;
 
 // ORDER parameter_table: parameter, then its entry.
@@ -83,7 +84,7 @@ enum Label : int {
 };
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, choice_sources_constant, parameter_entries, fresh};
-void fresh_start(Machine& m) { feature::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 

@@ -2,7 +2,7 @@
 // the constants its machine and its closure kit share.  The main function
 // and the step machine are in round_feature_subpanel_command.cpp, the closure
 // kit in round_feature_subpanel_closures.cpp; what the four feature commands
-// share is in feature_family.h.
+// share is in feature_family.h and command_family.h.
 #pragma once
 
 #include "trevix2/commands/feature_family.h"
@@ -128,9 +128,9 @@ void round_feature_subpanel_selection_callback(LAOBJ** cells);
 
 void round_feature_subpanel_step_machine(LAOBJ** cells);
 
-// The command as a member of the feature family.
+// The command as a member of the command family.
 // clang-format off
-inline constexpr feature::Feature command{
+inline constexpr family::Member command{
     .cell_count = cell_count,
     .cells = {
         .current_value     = current_value,

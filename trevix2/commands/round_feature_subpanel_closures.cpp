@@ -6,13 +6,14 @@
 // keeps a list of locked parameters (asked before every store) and filters
 // the input of the step machine's dispatch state through the host.  Every one
 // is a closure body over the command's 52 cells (round_feature_subpanel.h).
-// The logic is the feature family's (feature_family.h); this file holds the
-// command's tables.
+// The logic is the families' (command_family.h, feature_family.h); this file
+// holds the command's tables.
 #include "trevix2/commands/round_feature_subpanel.h"
 
 namespace trevix2::round_feature_subpanel {
 namespace {
 
+using namespace family;
 using namespace feature;
 
 // Module globals: the remembered window flag of this command, and the size
@@ -35,19 +36,19 @@ constexpr int start_type = 1;
 // record source.
 // clang-format off
 constexpr FieldRow form_fields[] = {
-    // parameter           variable              field  field_type            choice  plain  record  record_at_start
-    {window_param,         window_value,         890,   0,                    false,  0,     891,    false},
-    {object_param,         object_value,         892,   0,                    false,  0,     893,    false},
-    {position_param,       position_value,       894,   mk::field_alt_type,   false,  0,     895,    false},
-    {marked_param,         marked_value,         896,   0,                    false,  0,     897,    false},
-    {selection_param,      selection_value,      898,   0,                    false,  0,     899,    false},
-    {type_param,           type_value,           900,   0,                    true,   0,     901,    false},
-    {main_size_param,      main_size_value,      902,   mk::value_field_type, false,  0,     903,    false},
-    {amount_param,         amount_value,         904,   mk::value_field_type, false,  0,     905,    false},
-    {end_profile_param,    end_profile_value,    906,   0,                    false,  0,     907,    false},
-    {second_size_param,    second_size_value,    908,   mk::value_field_type, false,  0,     909,    true},
-    {second_profile_param, second_profile_value, 910,   mk::value_field_type, false,  0,     911,    true},
-    {closing_param,        closing_value,        912,   0,                    false,  0,     913,    false},
+    // parameter           variable              field  field_type            choice  plain  record  at start
+    {window_param,         window_value,         890,   0,                    false,  0,     891},
+    {object_param,         object_value,         892,   0,                    false,  0,     893},
+    {position_param,       position_value,       894,   mk::field_alt_type,   false,  0,     895},
+    {marked_param,         marked_value,         896,   0,                    false,  0,     897},
+    {selection_param,      selection_value,      898,   0,                    false,  0,     899},
+    {type_param,           type_value,           900,   0,                    true,   0,     901},
+    {main_size_param,      main_size_value,      902,   mk::value_field_type, false,  0,     903},
+    {amount_param,         amount_value,         904,   mk::value_field_type, false,  0,     905},
+    {end_profile_param,    end_profile_value,    906,   0,                    false,  0,     907},
+    {second_size_param,    second_size_value,    908,   mk::value_field_type, false,  0,     909,    StartLock::unlocked},
+    {second_profile_param, second_profile_value, 910,   mk::value_field_type, false,  0,     911,    StartLock::unlocked},
+    {closing_param,        closing_value,        912,   0,                    false,  0,     913},
 };
 
 // init_values, in order.

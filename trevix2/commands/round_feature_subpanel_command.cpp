@@ -4,7 +4,7 @@
 // are numbers it converts with the host.  Every store into a parameter first
 // asks the command's guard (may_change), and the dispatch state filters its
 // input through the host.  At its closing label it runs the command's action.
-// Its states are built from the feature family's pieces.
+// Its states are built from the command family's pieces.
 #include "trevix2/commands/round_feature_subpanel.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
@@ -22,6 +22,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
+using namespace family;
 using namespace feature;
 
 // ORDER parameter_table: parameter, then its entry.
@@ -83,7 +84,7 @@ enum Label : int {
 };
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m) { feature::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 

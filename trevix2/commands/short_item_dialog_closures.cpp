@@ -3,40 +3,27 @@
 // functions, the setters that raise change_pending_flag and remember the
 // choice and the auxiliary window flag, the build trigger that runs
 // item_dialog_build, the action, the alternative finisher, the window switch,
-// the getter of converted entries and the idle function.  The family's share
-// of them is in item_dialog_family.cpp.
+// the getter of converted entries and the idle function.  The logic is the
+// families' (command_family.h, item_dialog_family.h) but for the window
+// flag's setter; this file holds the command's tables.
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/constants.h"
 
 namespace trevix2::short_item_dialog {
 namespace {
 
-using item_dialog::BuildArgument;
-using item_dialog::global;
-using item_dialog::set_global;
+using namespace family;
 
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
-
-LAOBJ* vv(int k) { return module.VV[k]; }
-
-// The remembered globals: the choice (31 at load) and the auxiliary window
-// flag (NIL at load), which the next run starts from.
+// The remembered choice (31 at load), which the next run starts from.
 constexpr int last_choice = 2448;
-constexpr int last_aux_window = 2449;
 // Set to T before every build; no module function reads it.
 constexpr int built_once = 2549;
-
-// The auxiliary window that show_aux_window shows or hides, and the four
-// constants set_aux_window_visible takes after it.
-constexpr int aux_window = 2553;
-constexpr int aux_window_operands[] = {2554, 2555, 2556, 2557};
 
 // The panel field of each parameter, in the order load_fields tests them and
 // the start writes them.
 // clang-format off
-constexpr item_dialog::FieldRow fields[] = {
-    // parameter       cell                   field  type                  choice
+constexpr FieldRow fields[] = {
+    // parameter       variable               field  type                  choice
     {aux_window_param, aux_window_flag,       2540},
     {object_param,     object_value,          2541},
     {position_param,   position_value,        2542,  mk::field_alt_type},
@@ -46,6 +33,23 @@ constexpr item_dialog::FieldRow fields[] = {
     {amount_param,     amount_value,          2546,  mk::value_field_type},
     {override_param,   amount_override_flag,  2547},
     {closing_param,    closing_value,         2548},
+};
+
+// The start, in order: the remembered window flag and choice restored, the
+// object queried, the marked parameter switched on and the selection and
+// the amount off (their kept values cleared, their values unchanged).
+constexpr StartStep start_steps[] = {
+    // op                   a                     b
+    {StartOp::from_global,  aux_window_flag,      last_aux_window},
+    {StartOp::queried_object},
+    {StartOp::set_nil,      position_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::from_global,  choice_value,         last_choice},
+    {StartOp::amount_off},
+    {StartOp::set_t,        amount_override_flag},
+    {StartOp::set_nil,      closing_value},
 };
 
 // The build trigger: the table read at the choice, and the ten arguments of
@@ -70,9 +74,9 @@ constexpr item_dialog::BuildTrigger build_trigger{
 
 // The operation the action records.
 constexpr int operation_values[] = {object_value, position_value, choice_value};
-constexpr item_dialog::Operation operation{
+constexpr Operation operation{
     .name = 2558,
-    .value_cells = operation_values,
+    .values = operation_values,
     .details = {
         {{override_param, amount_override_flag}, {amount_param,    amount_value}},
         {{marked_param,   marked_value},         {selection_param, selection_value}},
@@ -80,73 +84,36 @@ constexpr item_dialog::Operation operation{
 };
 // clang-format on
 
-using item_dialog::enter;
-using item_dialog::enter_fixed;
-
 }  // namespace
 
-void short_item_dialog_start(LAOBJ** cells) {
-  kit::Closure c = enter_fixed(dialog, cells, 0);
-  c.cell(aux_window_flag) = global(last_aux_window);
-  c.cell(object_value) = item_dialog::queried_object(c);
-  c.cell(position_value) = NIL;
-  c.call(op::mark_value, {NIL});
+void short_item_dialog_start(LAOBJ** cells) { init_values(dialog, start_steps, fields, cells); }
+void short_item_dialog_load_fields(LAOBJ** cells) { fill_fields(dialog, fields, cells); }
+void short_item_dialog_select_object(LAOBJ** cells) { pick_object(dialog, cells); }
+void short_item_dialog_select_marked(LAOBJ** cells) { pick_marked(dialog, cells); }
+void short_item_dialog_select_selection(LAOBJ** cells) { pick_selection(dialog, cells); }
 
-  // The marked parameter on, the selection and the amount off; their kept
-  // values cleared, the selection and the amount themselves unchanged.
-  item_dialog::plist_store(c, kept_values, NIL, marked_param);
-  c.cell(marked_value) = NIL;
-  item_dialog::switch_on(c, dialog, marked_param, marked_option_field);
-  item_dialog::plist_store(c, kept_values, NIL, selection_param);
-  item_dialog::switch_off(c, dialog, selection_param, selection_option_field);
-  c.cell(choice_value) = global(last_choice);
-  item_dialog::plist_store(c, kept_values, NIL, amount_param);
-  item_dialog::switch_off(c, dialog, amount_param, amount_option_field);
-
-  c.cell(amount_override_flag) = T;
-  c.cell(closing_value) = NIL;
-  for (const item_dialog::FieldRow& row : fields) c.funcall(load_fields_cell, {vv(row.parameter)});
-  c.return_value(NIL);
-}
-
-void short_item_dialog_load_fields(LAOBJ** cells) { item_dialog::load_fields(dialog, fields, cells); }
-void short_item_dialog_select_object(LAOBJ** cells) { item_dialog::select_object(dialog, cells); }
-void short_item_dialog_select_marked(LAOBJ** cells) { item_dialog::select_marked(dialog, cells); }
-void short_item_dialog_select_selection(LAOBJ** cells) { item_dialog::select_selection(dialog, cells); }
-
+// The window flag remembered, then the window shown or hidden; the value is
+// the first value of show_aux_window, which it calls as a plain call (the
+// other commands' window setters make it a tail call).
 void short_item_dialog_set_aux_window_flag(LAOBJ** cells) {
   kit::Closure c = enter(dialog, cells, kit::optional(1));
   set_global(last_aux_window, c.cell(aux_window_flag));
   c.return_value(c.funcall(show_aux_window_cell, {}));
 }
 
-void short_item_dialog_set_object(LAOBJ** cells) { item_dialog::set_changed(dialog, cells); }
-void short_item_dialog_set_position(LAOBJ** cells) { item_dialog::set_changed(dialog, cells); }
-void short_item_dialog_set_marked(LAOBJ** cells) { item_dialog::set_marked(dialog, cells); }
-void short_item_dialog_set_selection(LAOBJ** cells) { item_dialog::set_selection(dialog, cells); }
-
-void short_item_dialog_set_choice(LAOBJ** cells) {
-  kit::Closure c = enter(dialog, cells, kit::optional(1));
-  item_dialog::raise_change_flag();
-  set_global(last_choice, c.cell(choice_value));
-  c.return_value(global(last_choice));
-}
-
-void short_item_dialog_set_amount(LAOBJ** cells) { item_dialog::set_changed(dialog, cells); }
-void short_item_dialog_set_override(LAOBJ** cells) { item_dialog::set_changed(dialog, cells); }
+void short_item_dialog_set_object(LAOBJ** cells) { touch(dialog, cells); }
+void short_item_dialog_set_position(LAOBJ** cells) { touch(dialog, cells); }
+void short_item_dialog_set_marked(LAOBJ** cells) { use_marked(dialog, cells); }
+void short_item_dialog_set_selection(LAOBJ** cells) { use_selection(dialog, cells); }
+void short_item_dialog_set_choice(LAOBJ** cells) { remember(dialog, cells, choice_value, last_choice); }
+void short_item_dialog_set_amount(LAOBJ** cells) { touch(dialog, cells); }
+void short_item_dialog_set_override(LAOBJ** cells) { touch(dialog, cells); }
 void short_item_dialog_apply(LAOBJ** cells) { item_dialog::apply(dialog, build_trigger, cells); }
-
-void short_item_dialog_show_aux_window(LAOBJ** cells) {
-  kit::Closure c = enter_fixed(dialog, cells, 0);
-  c.tail_call(k::set_aux_window_visible,
-              {c.cell(aux_window_flag), vv(aux_window), vv(aux_window_operands[0]), vv(aux_window_operands[1]),
-               vv(aux_window_operands[2]), vv(aux_window_operands[3])});
-}
-
-void short_item_dialog_get_converted(LAOBJ** cells) { item_dialog::get_converted(dialog, cells); }
-void short_item_dialog_action(LAOBJ** cells) { item_dialog::action(dialog, operation, cells); }
-void short_item_dialog_alt_finish(LAOBJ** cells) { item_dialog::alt_finish(dialog, cells); }
-void short_item_dialog_idle(LAOBJ** cells) { item_dialog::idle(dialog, cells); }
-void short_item_dialog_on_selection(LAOBJ** cells) { item_dialog::on_selection(cells); }
+void short_item_dialog_show_aux_window(LAOBJ** cells) { show_window(dialog, cells); }
+void short_item_dialog_get_converted(LAOBJ** cells) { entry_property(dialog, cells); }
+void short_item_dialog_action(LAOBJ** cells) { action(dialog, operation, cells); }
+void short_item_dialog_alt_finish(LAOBJ** cells) { clear_selection(dialog, cells); }
+void short_item_dialog_idle(LAOBJ** cells) { idle(dialog, cells); }
+void short_item_dialog_on_selection(LAOBJ** cells) { selection_callback(dialog, cells); }
 
 }  // namespace trevix2::short_item_dialog

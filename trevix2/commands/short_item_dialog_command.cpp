@@ -2,7 +2,7 @@
 // machine asks for the dialog's nine parameters in any order, stores what
 // comes back through the local functions, runs the build trigger on the
 // closing token, and at its closing label runs the action or the alternative
-// finisher.
+// finisher.  Its states are built from the command family's pieces.
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
@@ -20,8 +20,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
-
-constexpr int command_symbol = 2450;
+using namespace family;
 
 // clang-format off
 // ORDER parameter_fields: each parameter, then its entry field.
@@ -31,10 +30,11 @@ constexpr int parameter_entries[] = {
 };
 
 // ORDER choice_table: the six choice records of the size choice, parameter 128.
-constexpr item_dialog::ChoiceRecord choices[] = {
+constexpr ChoiceRecord choices[] = {
     {2452, 2453, 2454, 2455}, {2456, 2457, 2458, 2459}, {2460, 2461, 2462, 2463},
     {2464, 2465, 2466, 2467}, {2468, 2469, 2470, 2471}, {2472, 2473, 2474, 2475},
 };
+constexpr ChoiceList fresh_choice_lists[] = {{size_param, choices}};
 // The values the choice state accepts, walked with eql.
 constexpr int choice_values = 2527;
 
@@ -76,91 +76,16 @@ enum Label : int {
 };
 // clang-format on
 
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
-
-LAOBJ*& var(Machine& m, int cell) { return m.cell(cell); }
-LAOBJ* load(Machine& m, int parameter) { return item_dialog::load(m, dialog, parameter); }
-
-// ------------------------------------------------------------ fresh start
-
-void fresh_start(Machine& m) {
-  var(m, step_value) = NIL;
-  var(m, step_result) = NIL;
-  var(m, records_operation) = T;
-  var(m, choice_table) = list(2, m.k(size_param), item_dialog::choice_records(choices));
-  var(m, parameter_fields) = item_dialog::constant_list(parameter_entries);
-  m.set_state(kit::state_resume_label, kit::fixnum(fresh));
-  m.set_input(m.funcall(start_cell, {}));
-}
-
-// ------------------------------------------------------- state preparations
-
-void take_dispatch_input(Machine& m) { m.set_input(m.state(kit::state_current_input)); }
-void place_fresh_input(Machine& m) { m.set_input(m.call(op::fresh_input_value, {})); }
-void clear_input(Machine& m) { m.set_input(NIL); }
-
-// ------------------------------------------------------------- row tests
-
-bool has_position_type(Machine& m, LAOBJ* input, int) {
-  return m.call(op::input_has_type, {input, m.k(mk::position_input_type)}) != NIL;
-}
-bool has_value_type(Machine& m, LAOBJ* input, int) {
-  return m.call(op::input_has_type, {input, m.k(mk::value_field_type)}) != NIL;
-}
-// The input is eql to a member of the list that constant `list` holds.
-bool is_listed(Machine& m, LAOBJ* input, int list) {
-  for (LAOBJ* x = m.k(list); x->type == LType::Cons; x = cdr(x))
-    if (eql(car(x), input)) return true;
-  return false;
-}
-
-// ------------------------------------------------------------- row actions
-
-template <int Parameter>
-LAOBJ* load_only(Machine& m, LAOBJ*) {
-  return load(m, Parameter);
-}
-
-template <bool Shown>
-LAOBJ* set_aux_window(Machine& m, LAOBJ*) {
-  var(m, aux_window_flag) = Shown ? T : NIL;
-  load(m, aux_window_param);
-  return m.funcall(set_aux_window_flag_cell, {});
-}
-
-LAOBJ* accept_position(Machine& m, LAOBJ* input) {
-  var(m, position_value) = input;
-  m.call(op::accept_typed_input, {});
-  load(m, position_param);
-  return m.funcall(set_position_cell, {});
-}
-LAOBJ* position_token_seen(Machine& m, LAOBJ*) {
-  load(m, position_param);
-  return m.call(op::accept_typed_input, {});
-}
-
-LAOBJ* store_choice(Machine& m, LAOBJ*) {
-  LAOBJ* records = item_dialog::plist_get(m, var(m, choice_table), size_param);
-  LAOBJ* value =
-      m.call(op::coerce_input_to_type, {m.k(mk::choice_field_type), m.state(kit::state_current_input), records});
-  if (value == NIL) return NIL;
-  var(m, choice_value) = value;
-  load(m, size_param);
-  return m.funcall(set_choice_cell, {});
-}
-LAOBJ* apply_choice(Machine& m, LAOBJ* input) {
-  m.call(op::apply_choice_input, {input, m.k(choice_values)});
-  return NIL;
-}
-
-LAOBJ* run_apply(Machine& m, LAOBJ*) { return m.funcall(apply_cell, {}); }
-LAOBJ* end_prologue(Machine& m, LAOBJ*) { return m.call(op::end_interaction_prologue, {}); }
+constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
+void fresh_start(Machine& m) { family::fresh_start(m, dialog, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 
-// The command as the family pieces of its tables name it.
-constexpr const item_dialog::Dialog& D = dialog;
+// The row actions of the window flag, the position and the choice.
+constexpr auto aux_window_on = flag_on<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
+constexpr auto aux_window_off = flag_off<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
+constexpr auto accept_position_input = accept_position<dialog, position_param, position_value, set_position_cell>;
+constexpr auto store_size_choice = choice_store<dialog, size_param, choice_value, set_choice_cell>;
 
 constexpr int finish_value = mk::finish_input_value;
 constexpr int repeat_value = mk::repeat_input_value;
@@ -168,142 +93,142 @@ constexpr int repeat_value = mk::repeat_input_value;
 // clang-format off
 // Each row: test, its operand, actions (r), what follows, prev, key, next.
 constexpr Row fresh_rows[] = {
-    {is_value,   0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker,  finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise,  0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
+    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,   0,            nullptr, Flow::complete, true,  step_2, dispatch},
-    {is_marker,  repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker,  finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise,  0,            nullptr, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,            nullptr, Flow::complete, true,  step_2, dispatch},
+    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
+    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, Flow::go,       false, 0,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,     aux_window_token, nullptr,                        Flow::complete, false, step_4,  aux_window_state},
-    {equals,     object_token,     nullptr,                        Flow::complete, false, step_8,  object_request},
-    {equals,     position_token,   nullptr,                        Flow::complete, false, step_11, position_state},
-    {equals,     marked_token,     item_dialog::marked_on<D>,      Flow::complete, false, step_14, marked_request},
-    {equals,     selection_token,  item_dialog::selection_on<D>,   Flow::complete, false, step_17, selection_request},
-    {equals,     size_token,       nullptr,                        Flow::complete, false, step_20, choice_state},
-    {equals,     amount_token,     item_dialog::amount_on<D>,      Flow::complete, false, step_23, amount_state},
-    {equals,     override_token,   item_dialog::amount_off<D>,     Flow::complete, false, step_26, override_state},
-    {equals,     closing_token,    run_apply,                      Flow::complete, false, step_30, initial},
-    {is_value,   0,                end_prologue,                   Flow::complete, false, step_3,  initial},
-    {is_marker,  finish_value,     nullptr,                        Flow::close,    false, 0,       closing},
-    {otherwise,  0,                nullptr,                        Flow::go,       false, 0,       aux_window_state},
+    {equals,    aux_window_token, nullptr,                     Flow::complete, false, step_4,  aux_window_state},
+    {equals,    object_token,     nullptr,                     Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,   nullptr,                     Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,     switch_to_marked<dialog>,    Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,  switch_to_selection<dialog>, Flow::complete, false, step_17, selection_request},
+    {equals,    size_token,       nullptr,                     Flow::complete, false, step_20, choice_state},
+    {equals,    amount_token,     amount_on<dialog>,           Flow::complete, false, step_23, amount_state},
+    {equals,    override_token,   amount_off<dialog>,          Flow::complete, false, step_26, override_state},
+    {equals,    closing_token,    run_build<dialog>,           Flow::complete, false, step_30, initial},
+    {is_value,  0,                end_prologue,                Flow::complete, false, step_3,  initial},
+    {is_marker, finish_value,     nullptr,                     Flow::close,    false, 0,       closing},
+    {otherwise, 0,                nullptr,                     Flow::go,       false, 0,       aux_window_state},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,     on_answer,    set_aux_window<true>,        Flow::complete,  true,  step_5, initial},
-    {equals,     off_answer,   set_aux_window<false>,       Flow::complete,  true,  step_6, initial},
-    {any_token,  0,            load_only<aux_window_param>, Flow::complete,  true,  step_7, dispatch},
-    {is_marker,  repeat_value, nullptr,                     Flow::go,        false, 0,      aux_window_state},
-    {is_marker,  finish_value, nullptr,                     Flow::close,     false, 0,      closing},
-    {otherwise,  0,            nullptr,                     Flow::ask_again, false, 0,      aux_window_state},
+    {equals,    on_answer,    aux_window_on,                  Flow::complete,  true,  step_5, initial},
+    {equals,    off_answer,   aux_window_off,                 Flow::complete,  true,  step_6, initial},
+    {any_token, 0,            fill<dialog, aux_window_param>, Flow::complete,  true,  step_7, dispatch},
+    {is_marker, repeat_value, nullptr,                        Flow::go,        false, 0,      aux_window_state},
+    {is_marker, finish_value, nullptr,                        Flow::close,     false, 0,      closing},
+    {otherwise, 0,            nullptr,                        Flow::ask_again, false, 0,      aux_window_state},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,   0,            item_dialog::request_object<D>, Flow::complete, false, unhandled_1, object_store},
-    {is_value,   0,            item_dialog::drop_request<D>,   Flow::complete, false, step_9,      initial},
-    {is_marker,  repeat_value, nullptr,                        Flow::go,       false, 0,           object_request},
-    {is_marker,  finish_value, nullptr,                        Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,                        Flow::go,       false, 0,           object_store},
+    {is_value,  0,            request_object<dialog>, Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_9,      initial},
+    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           object_request},
+    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           object_store},
 };
 constexpr Row object_store_rows[] = {
-    {any_token,  0,                       load_only<object_param>, Flow::complete, false, step_10, dispatch},
-    {equals,     mk::value_stored_result, load_only<object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,   0,                       load_only<object_param>, Flow::complete, false, step_10, dispatch},
-    {is_marker,  finish_value,            nullptr,                 Flow::close,    false, 0,       closing},
-    {otherwise,  0,                       nullptr,                 Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill<dialog, object_param>, Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
+    {is_marker, finish_value,            nullptr,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr,                    Flow::go,       false, 0,       position_state},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position,     Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr,             Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr,             Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,             Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,            accept_position_input,                       Flow::complete,  true,  step_12, initial},
+    {any_token,         0,            position_token_seen<dialog, position_param>, Flow::complete,  true,  step_13, dispatch},
+    {is_marker,         repeat_value, nullptr,                                     Flow::go,        false, 0,       position_state},
+    {is_marker,         finish_value, nullptr,                                     Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr,                                     Flow::ask_again, false, 0,       position_state},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,   0,            item_dialog::request_marked<D>, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,   0,            item_dialog::drop_request<D>,   Flow::complete, false, step_15,     initial},
-    {is_marker,  repeat_value, nullptr,                        Flow::go,       false, 0,           marked_request},
-    {is_marker,  finish_value, nullptr,                        Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,                        Flow::go,       false, 0,           marked_store},
+    {is_value,  0,            request_marked<dialog>, Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_15,     initial},
+    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           marked_request},
+    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           marked_store},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token,  0,                       load_only<marked_param>, Flow::complete, false, step_16, dispatch},
-    {equals,     mk::value_stored_result, load_only<marked_param>, Flow::complete, false, step_15, initial},
-    {is_value,   0,                       load_only<marked_param>, Flow::complete, false, step_16, dispatch},
-    {is_marker,  finish_value,            nullptr,                 Flow::close,    false, 0,       closing},
-    {otherwise,  0,                       nullptr,                 Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill<dialog, marked_param>, Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
+    {is_marker, finish_value,            nullptr,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr,                    Flow::go,       false, 0,       selection_request},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,   0,            item_dialog::request_selection<D>, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,   0,            item_dialog::drop_request<D>,      Flow::complete, false, step_18,     initial},
-    {is_marker,  repeat_value, nullptr,                           Flow::go,       false, 0,           selection_request},
-    {is_marker,  finish_value, nullptr,                           Flow::close,    false, 0,           closing},
-    {otherwise,  0,            nullptr,                           Flow::go,       false, 0,           selection_store},
+    {is_value,  0,            request_selection<dialog>, Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,            close_pick<dialog>,        Flow::complete, false, step_18,     initial},
+    {is_marker, repeat_value, nullptr,                   Flow::go,       false, 0,           selection_request},
+    {is_marker, finish_value, nullptr,                   Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr,                   Flow::go,       false, 0,           selection_store},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token,  0,                           load_only<selection_param>, Flow::complete, false, step_19,     dispatch},
-    {equals,     mk::value_stored_result,     load_only<selection_param>, Flow::complete, false, step_18,     initial},
-    {equals,     mk::value_stored_alt_result, nullptr,                    Flow::complete, false, unhandled_4, selection_request},
-    {is_value,   0,                           load_only<selection_param>, Flow::complete, false, step_19,     dispatch},
-    {is_marker,  finish_value,                nullptr,                    Flow::close,    false, 0,           closing},
-    {otherwise,  0,                           nullptr,                    Flow::go,       false, 0,           choice_state},
+    {any_token, 0,                           fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill<dialog, selection_param>, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,                       Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
+    {is_marker, finish_value,                nullptr,                       Flow::close,    false, 0,           closing},
+    {otherwise, 0,                           nullptr,                       Flow::go,       false, 0,           choice_state},
 };
 constexpr Row choice_rows[] = {
-    {is_listed,  choice_values, store_choice, Flow::complete, true,  step_21, initial},
-    {any_token,  0,             nullptr,      Flow::complete, true,  step_22, dispatch},
-    {is_value,   0,             apply_choice, Flow::complete, true,  step_22, initial},
-    {is_marker,  repeat_value,  nullptr,      Flow::go,       false, 0,       choice_state},
-    {is_marker,  finish_value,  nullptr,      Flow::close,    false, 0,       closing},
-    {otherwise,  0,             nullptr,      Flow::go,       false, 0,       amount_state},
+    {is_listed_choice, choice_values, store_size_choice,                  Flow::complete, true,  step_21, initial},
+    {any_token,        0,             nullptr,                            Flow::complete, true,  step_22, dispatch},
+    {is_value,         0,             apply_listed_choice<choice_values>, Flow::complete, true,  step_22, initial},
+    {is_marker,        repeat_value,  nullptr,                            Flow::go,       false, 0,       choice_state},
+    {is_marker,        finish_value,  nullptr,                            Flow::close,    false, 0,       closing},
+    {otherwise,        0,             nullptr,                            Flow::go,       false, 0,       amount_state},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,                 Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            load_only<amount_param>, Flow::complete,  true,  step_25,     dispatch},
-    {is_marker,      repeat_value, nullptr,                 Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr,                 Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,                 Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,            nullptr,                    Flow::complete,  true,  unhandled_5, amount_conversion},
+    {any_token,      0,            fill<dialog, amount_param>, Flow::complete,  true,  step_25,     dispatch},
+    {is_marker,      repeat_value, nullptr,                    Flow::go,        false, 0,           amount_state},
+    {is_marker,      finish_value, nullptr,                    Flow::close,     false, 0,           closing},
+    {otherwise,      0,            nullptr,                    Flow::ask_again, false, 0,           amount_state},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,     mk::conversion_refused, item_dialog::amount_refused<D>,  Flow::complete,  false, unhandled_6, amount_state},
-    {equals,     mk::input_accepted,     item_dialog::amount_accepted<D>, Flow::complete,  false, step_24,     initial},
-    {is_marker,  finish_value,           nullptr,                         Flow::close,     false, 0,           closing},
-    {otherwise,  0,                      nullptr,                         Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry<dialog, amount_param>, Flow::complete,  false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount<dialog>,               Flow::complete,  false, step_24,     initial},
+    {is_marker, finish_value,           nullptr,                             Flow::close,     false, 0,           closing},
+    {otherwise, 0,                      nullptr,                             Flow::ask_again, false, 0,           amount_conversion},
 };
 constexpr Row override_rows[] = {
-    {is_value,   0,            item_dialog::override_on<D>, Flow::complete, false, step_27, initial},
-    {is_marker,  finish_value, nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise,  0,            nullptr,                     Flow::go,       false, 0,       finishing},
+    {is_value,  0,            set_end_profile<dialog>, Flow::complete, false, step_27, initial},
+    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,       finishing},
 };
 constexpr Row finishing_rows[] = {
-    {otherwise,  0, nullptr, Flow::stop, false, 0, 0},
+    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
 };
 constexpr Row closing_rows[] = {
-    {equals,     mk::action_done_result, item_dialog::next_round<D>, Flow::complete, false, show_all, initial},
-    {otherwise,  0,                      nullptr,                    Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart<dialog>, Flow::complete, false, show_all, initial},
+    {otherwise, 0,                      nullptr,         Flow::stop,     false, 0,        0},
 };
 
 using kit::Entry;
 // label, entry, parameter of the prompt, third prompt argument, preparation, rows
 constexpr kit::State states[] = {
-    {fresh,             Entry::enter,       0,                false, nullptr,                                               fresh_rows},
-    {initial,           Entry::ask_initial, 0,                false, nullptr,                                               initial_rows},
-    {dispatch,          Entry::enter,       0,                false, take_dispatch_input,                                   dispatch_rows},
-    {aux_window_state,  Entry::ask,         aux_window_param, true,  nullptr,                                               aux_window_rows},
-    {object_request,    Entry::enter,       object_param,     false, item_dialog::open_request<D, object_param>,            object_request_rows},
-    {object_store,      Entry::enter,       object_param,     false, item_dialog::digest_request<D, select_object_cell>,    object_store_rows},
-    {position_state,    Entry::ask,         position_param,   false, place_fresh_input,                                     position_rows},
-    {marked_request,    Entry::enter,       marked_param,     false, item_dialog::open_request<D, marked_param>,            marked_request_rows},
-    {marked_store,      Entry::enter,       marked_param,     false, item_dialog::digest_request<D, select_marked_cell>,    marked_store_rows},
-    {selection_request, Entry::enter,       selection_param,  false, item_dialog::open_request<D, selection_param>,         selection_request_rows},
-    {selection_store,   Entry::enter,       selection_param,  false, item_dialog::digest_request<D, select_selection_cell>, selection_store_rows},
-    {choice_state,      Entry::ask,         size_param,       false, nullptr,                                               choice_rows},
-    {amount_state,      Entry::ask,         amount_param,     false, nullptr,                                               amount_rows},
-    {amount_conversion, Entry::enter,       amount_param,     false, item_dialog::convert<amount_param>,                    amount_conversion_rows},
-    {override_state,    Entry::enter,       override_param,   false, clear_input,                                           override_rows},
-    {finishing,         Entry::enter,       0,                false, item_dialog::finish_run<D>,                            finishing_rows},
-    {closing,           Entry::enter,       0,                false, item_dialog::close_run<D>,                             closing_rows},
+    {fresh,             Entry::enter,       0,                false, nullptr,                                                    fresh_rows},
+    {initial,           Entry::ask_initial, 0,                false, nullptr,                                                    initial_rows},
+    {dispatch,          Entry::enter,       0,                false, take_input,                                                 dispatch_rows},
+    {aux_window_state,  Entry::ask,         aux_window_param, true,  nullptr,                                                    aux_window_rows},
+    {object_request,    Entry::enter,       object_param,     false, open_pick<dialog, object_param>,                            object_request_rows},
+    {object_store,      Entry::enter,       object_param,     false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
+    {position_state,    Entry::ask,         position_param,   false, place_fresh_input,                                          position_rows},
+    {marked_request,    Entry::enter,       marked_param,     false, open_pick<dialog, marked_param>,                            marked_request_rows},
+    {marked_store,      Entry::enter,       marked_param,     false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
+    {selection_request, Entry::enter,       selection_param,  false, open_pick<dialog, selection_param>,                         selection_request_rows},
+    {selection_store,   Entry::enter,       selection_param,  false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
+    {choice_state,      Entry::ask,         size_param,       false, nullptr,                                                    choice_rows},
+    {amount_state,      Entry::ask,         amount_param,     false, nullptr,                                                    amount_rows},
+    {amount_conversion, Entry::enter,       amount_param,     false, convert<amount_param>,                                      amount_conversion_rows},
+    {override_state,    Entry::enter,       override_param,   false, clear_input,                                                override_rows},
+    {finishing,         Entry::enter,       0,                false, finish_run<dialog>,                                         finishing_rows},
+    {closing,           Entry::enter,       0,                false, close_run<dialog>,                                          closing_rows},
 };
 // clang-format on
 
@@ -322,6 +247,7 @@ const kit::MachineSpec machine{
     .states = states,
     .raw_entries_cell = converted_entries,
     .conversion = &item_dialog::conversion_roles,
+    .error_passes_label = true,
 };
 
 // ORDER Cell: the local functions of cells 21 to 39.
@@ -352,7 +278,7 @@ const kit::CommandShape shape{command_symbol, cell_count, closures, short_item_d
 
 }  // namespace
 
-void short_item_dialog_step_machine(LAOBJ** cells) { item_dialog::run_machine(machine, cells); }
+void short_item_dialog_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
 
 }  // namespace short_item_dialog
 

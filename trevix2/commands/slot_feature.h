@@ -1,7 +1,7 @@
 // slot_feature_command: its cells, its local functions and its step machine.
 // The main function and the step machine are in slot_feature_command.cpp, the
 // local functions in slot_feature_closures.cpp; what the four feature
-// commands share is in feature_family.h.
+// commands share is in feature_family.h and command_family.h.
 #pragma once
 
 #include "trevix2/commands/feature_family.h"
@@ -118,10 +118,10 @@ void slot_feature_on_selection(LAOBJ** cells);
 
 void slot_feature_step_machine(LAOBJ** cells);
 
-// The command as a member of the feature family: its reference is the
+// The command as a member of the command family: its reference is the
 // family's marked value, its no-apply flag the family's end profile.
 // clang-format off
-inline constexpr feature::Feature command{
+inline constexpr family::Member command{
     .cell_count = cell_count,
     .cells = {
         .current_value     = current_value,

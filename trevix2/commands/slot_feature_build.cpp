@@ -7,6 +7,7 @@
 // the same centres before it finishes the result.
 #include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
+#include "trevix2/top/constants.h"
 #include "trevix2/top/functions.h"
 #include "trevix2/top/module.h"
 
@@ -37,15 +38,8 @@ enum : int {
   parameter_count = second_profile_amount,
 };
 
-// Globals that carry values between the statements.
-constexpr int script_angle_value = 50;
-constexpr int default_angle_value = 51;
-constexpr int fresh_work_context = 61;
-constexpr int transform_from_key = 63;
-constexpr int fixed_frame = 64;
-constexpr int transform_to_key = 65;
-constexpr int amount_skip_marker = 67;
-constexpr int object_field_type = 69;
+// Globals that carry values between the statements, besides those of
+// build_frame.h.
 constexpr int slot_first_center = 1281;
 constexpr int slot_second_center = 1282;
 constexpr int slot_outline_width = 1283;
@@ -53,15 +47,14 @@ constexpr int slot_closing_value = 1286;
 
 constexpr int draw_slot_outline_symbol = 6368;
 
-bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, fixnum(k)) == 0; }
 bool given(LAOBJ* x) { return x != LSYMBOL::Snil; }
 
 // The centre global := the position carried from the fixed frame into the
 // fresh work context.
 void carry_position(kit::BuildScript& s, int center, int position) {
   s.call_into(center, op::transform_position,
-              {s.arg(position), s.value(C(transform_from_key)), s.value(C(fixed_frame)), s.value(C(transform_to_key)),
-               s.global(fresh_work_context)});
+              {s.arg(position), s.value(C(script::transform_from_key)), s.value(C(script::fixed_frame)),
+               s.value(C(script::transform_to_key)), s.global(script::fresh_work_context)});
 }
 
 // One outline about the two projected centres, twice the size as its width
@@ -77,28 +70,28 @@ void build(kit::BuildScript& s) {
   s.save_states(kit::save_work_context | kit::save_host_mode);   // 3
   s.step(op::set_host_mode, {C(step_roles.script_host_mode)});   // 4
   s.arg(variant_b_selection) = car(s.arg(variant_b_selection));  // 5
-  if (numerically_equal(s.global(build_variant_flag), 0)) {      // 6
+  if (numerically_equal(s.global(k::build_variant_flag), 0)) {   // 6
     s.step(op::create_named_element, {C(45), C(46), C(1279), C(48), C(49), A(variant_a_reference)});
   } else {
-    s.set_global(script_angle_value, s.value(C(default_angle_value)));
+    s.set_global(script::angle_value, s.value(C(script::default_angle_value)));
     s.step(op::create_named_element,
            {C(45), C(46), C(1280), C(53), C(54), A(first_center_position), C(55), A(variant_b_selection)});
-    s.step(op::apply_amount_to_element, {C(56), C(57), C(58), C(59), C(60), G(script_angle_value)});
+    s.step(op::apply_amount_to_element, {C(56), C(57), C(58), C(59), C(60), G(script::angle_value)});
   }
-  s.call_into(fresh_work_context, op::get_work_context, {});    // 7
-  carry_position(s, slot_first_center, first_center_position);  // 8
+  s.call_into(script::fresh_work_context, op::get_work_context, {});  // 7
+  carry_position(s, slot_first_center, first_center_position);        // 8
   carry_position(s, slot_second_center, second_center_position);
   s.call_into(slot_first_center, op::project_to_point_2d, {s.global(slot_first_center)});  // 9
   s.call_into(slot_second_center, op::project_to_point_2d, {s.global(slot_second_center)});
   draw_outline(s, s.arg(given(s.arg(size_selector)) ? alternative_first_outline_size  // 10, 11
                                                     : first_outline_size));
   if (given(s.arg(no_apply_flag))) {
-    s.step(op::end_profile, {});                  // 12
-    s.set_global(amount_skip_marker, fixnum(0));  // in place of 13
-    s.set_global(amount_skip_marker, fixnum(0));  // in place of 14
+    s.step(op::end_profile, {});                          // 12
+    s.set_global(script::amount_skip_marker, fixnum(0));  // in place of 13
+    s.set_global(script::amount_skip_marker, fixnum(0));  // in place of 14
   } else {
     s.step(op::apply_profile_to_object_by_amount,
-           {C(68), C(object_field_type), C(1284), C(71), A(profile_amount)});                         // 13
+           {C(68), C(script::object_field_type), C(1284), C(71), A(profile_amount)});                 // 13
     s.step(op::apply_named_item_to_object, {C(72), A(target_object), C(73), C(1285), C(75), C(76)});  // 14
   }
   s.step(op::apply_fixed_settings, {C(77), C(78), C(79)});  // 15

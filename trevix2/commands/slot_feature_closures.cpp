@@ -4,14 +4,15 @@
 // run slot_feature_build when a change is pending, and bracket the command's
 // action as one host operation.  Every one is a closure body over the
 // command's 49 cells (slot_feature.h); they call each other through those
-// cells and the host through link slots.  The logic is the feature family's
-// (feature_family.h); this file holds the command's tables and the test that
-// refuses a build missing a value.
+// cells and the host through link slots.  The logic is the families'
+// (command_family.h, feature_family.h); this file holds the command's tables
+// and the test that refuses a build missing a value.
 #include "trevix2/commands/slot_feature.h"
 
 namespace trevix2::slot_feature {
 namespace {
 
+using namespace family;
 using namespace feature;
 
 // The command's own module globals: what one run remembers for the next.

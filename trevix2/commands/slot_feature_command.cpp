@@ -2,7 +2,7 @@
 // asks for the command's thirteen parameters through the panel, stores what
 // comes back through the local functions, and at its closing label runs the
 // command's action or its alternative finisher.  Its states are built from
-// the feature family's pieces.
+// the command family's pieces.
 #include "trevix2/commands/slot_feature.h"
 #include "trevix2/top/constants.h"
 #include "trevix2/top/functions.h"
@@ -21,6 +21,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
+using namespace family;
 using namespace feature;
 
 // clang-format off
@@ -109,7 +110,7 @@ enum Label : int {
 // clang-format on
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, choice_sources_constant, parameter_entries, fresh};
-void fresh_start(Machine& m) { feature::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 

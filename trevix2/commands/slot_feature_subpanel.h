@@ -2,7 +2,7 @@
 // the constants its machine and its closure kit share.  The main function
 // and the step machine are in slot_feature_subpanel_command.cpp, the closure
 // kit in slot_feature_subpanel_closures.cpp; what the four feature commands
-// share is in feature_family.h.
+// share is in feature_family.h and command_family.h.
 #pragma once
 
 #include "trevix2/commands/feature_family.h"
@@ -135,11 +135,11 @@ void slot_feature_subpanel_on_selection(LAOBJ** cells);
 
 void slot_feature_subpanel_step_machine(LAOBJ** cells);
 
-// The command as a member of the feature family: its reference is the
+// The command as a member of the command family: its reference is the
 // family's marked value, its flag the family's end profile, its disabled
 // keys the family's locked keys and its active keys the unmarked ones.
 // clang-format off
-inline constexpr feature::Feature command{
+inline constexpr family::Member command{
     .cell_count = cell_count,
     .cells = {
         .current_value     = current_value,

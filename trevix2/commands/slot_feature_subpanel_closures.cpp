@@ -4,13 +4,14 @@
 // setters, remember the auxiliary window flag across runs, halve the entered
 // widths and run slot_feature_build, and bracket the command's action as one
 // host operation.  Every one is a closure body over the command's 54 cells
-// (slot_feature_subpanel.h).  The logic is the feature family's
-// (feature_family.h); this file holds the command's tables.
+// (slot_feature_subpanel.h).  The logic is the families' (command_family.h,
+// feature_family.h); this file holds the command's tables.
 #include "trevix2/commands/slot_feature_subpanel.h"
 
 namespace trevix2::slot_feature_subpanel {
 namespace {
 
+using namespace family;
 using namespace feature;
 
 // The auxiliary window flag that outlives the command.
@@ -36,20 +37,20 @@ constexpr int start_slot_type = 1;
 // amount.
 // clang-format off
 constexpr FieldRow panel_fields[] = {
-    // parameter          variable            field  field_type            choice  plain  record  enabled_at_start
-    {aux_flag_param,      aux_flag_value,     1995,  0,                    false,  0,     1996,   false},
-    {object_param,        object_value,       1997,  0,                    false,  0,     1998,   false},
-    {first_point_param,   first_point_value,  1999,  mk::field_alt_type,   false,  0,     2000,   false},
-    {second_point_param,  second_point_value, 2001,  mk::field_alt_type,   false,  0,     2002,   false},
-    {reference_param,     reference_value,    2003,  0,                    false,  0,     2004,   false},
-    {selection_param,     selection_value,    2005,  0,                    false,  0,     2006,   false},
-    {slot_type_param,     slot_type_value,    2007,  0,                    true,   0,     2008,   false},
-    {width_param,         width_value,        2009,  mk::value_field_type, false,  0,     2010,   false},
-    {amount_param,        amount_value,       2011,  mk::value_field_type, false,  0,     2012,   false},
-    {flag_param,          flag_value,         2013,  0,                    false,  0,     2014,   false},
-    {second_width_param,  second_width_value, 2015,  mk::value_field_type, false,  0,     2016,   true},
-    {end_amount_param,    end_amount_value,   2017,  mk::value_field_type, false,  0,     2018,   true},
-    {closing_param,       closing_value,      2019,  0,                    false,  0,     2020,   false},
+    // parameter          variable            field  field_type            choice  plain  record  at start
+    {aux_flag_param,      aux_flag_value,     1995,  0,                    false,  0,     1996},
+    {object_param,        object_value,       1997,  0,                    false,  0,     1998},
+    {first_point_param,   first_point_value,  1999,  mk::field_alt_type,   false,  0,     2000},
+    {second_point_param,  second_point_value, 2001,  mk::field_alt_type,   false,  0,     2002},
+    {reference_param,     reference_value,    2003,  0,                    false,  0,     2004},
+    {selection_param,     selection_value,    2005,  0,                    false,  0,     2006},
+    {slot_type_param,     slot_type_value,    2007,  0,                    true,   0,     2008},
+    {width_param,         width_value,        2009,  mk::value_field_type, false,  0,     2010},
+    {amount_param,        amount_value,       2011,  mk::value_field_type, false,  0,     2012},
+    {flag_param,          flag_value,         2013,  0,                    false,  0,     2014},
+    {second_width_param,  second_width_value, 2015,  mk::value_field_type, false,  0,     2016,   StartLock::unlocked},
+    {end_amount_param,    end_amount_value,   2017,  mk::value_field_type, false,  0,     2018,   StartLock::unlocked},
+    {closing_param,       closing_value,      2019,  0,                    false,  0,     2020},
 };
 
 // start, in order.

@@ -7,7 +7,7 @@
 // asks whether the parameter is enabled, and the item choice filters its
 // input through the host.  The closing token builds at once; at its closing
 // label the machine runs the command's action.  Its states are built from the
-// feature family's pieces.
+// command family's pieces.
 #include <iterator>
 
 #include "trevix2/commands/slot_feature_subpanel.h"
@@ -27,6 +27,7 @@ using kit::is_value;
 using kit::Machine;
 using kit::otherwise;
 using kit::Row;
+using namespace family;
 using namespace feature;
 
 // clang-format off
@@ -96,7 +97,7 @@ enum Label : int {
 // clang-format on
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m) { feature::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 

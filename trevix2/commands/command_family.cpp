@@ -1,0 +1,753 @@
+// The command family's local functions and step machine pieces, written once
+// for the feature commands and the item dialogs (command_family.h).
+#include "trevix2/commands/command_family.h"
+
+#include <iterator>
+
+#include "trevix2/commands/build_frame.h"
+#include "trevix2/top/constants.h"
+
+namespace trevix2::family {
+namespace {
+
+LAOBJ* const NIL = LSYMBOL::Snil;
+LAOBJ* const T = LSYMBOL::St;
+
+// The keys of a choice record, in order.
+constexpr int choice_record_keys[] = {116, 118, 120, mk::choice_option_key};
+
+// The fixed operands of every table read of a build trigger: the key before
+// the size, the key before the column, and the value after choice_keyword.
+constexpr int lookup_row_key = 327;
+constexpr int lookup_column_key = 328;
+constexpr int lookup_choice_value = 330;
+
+// The change flag's two states and the build variant's two values.
+constexpr int change_raised = 1;
+constexpr int change_cleared = 0;
+constexpr int variant_marked = 0;
+constexpr int variant_selection = 1;
+
+LAOBJ* vv(int k) { return module.VV[k]; }
+bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
+LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
+LAOBJ* boolean(bool b) { return b ? T : NIL; }
+LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
+
+// A request's or a pick's result that is neither NIL nor a list counts as no
+// answer before its elements are taken.
+LAOBJ* as_list(LAOBJ* x) { return x == NIL || is_cons(x) ? x : NIL; }
+
+void set_state_field(kit::Closure& c, int state_field, int state) {
+  c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(state_field), vv(mk::field_value_keyword), vv(state)});
+}
+
+// A choice parameter's value converted for its form field.
+LAOBJ* converted(kit::Closure& c, const Member& f, const FieldRow& row) {
+  return c.call(
+      op::convert_value_for_field,
+      {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.parameter)), var(c, row.variable)});
+}
+
+// Element i (from 0) of the list x, as the pick closures take it: NIL past a
+// dotted tail where the command reads it so (dotted_pick_reads_nil),
+// otherwise through the host's accessor of that element (car, cadr, caddr,
+// cadddr), which signals an error there.
+LAOBJ* element(const Member& f, LAOBJ* x, int i) {
+  if (f.dotted_pick_reads_nil) {
+    for (; i > 0 && is_cons(x); --i) x = cdr(x);
+    return is_cons(x) ? car(x) : NIL;
+  }
+  switch (i) {
+    case 0:
+      return car(x);
+    case 1:
+      return cadr(x);
+    case 2:
+      return caddr(x);
+    default:
+      return cadddr(x);
+  }
+}
+
+// A pick result unwrapped: a wrapper (pick_wrapper_head value rest) with a
+// non-NIL value gives that value to return at once (`early`); otherwise the
+// picked list is the wrapper's rest, or the result itself.
+struct Unwrapped {
+  LAOBJ* early;
+  LAOBJ* picked;
+};
+Unwrapped unwrap(const Member& f, LAOBJ* x) {
+  if (is_cons(x) && car(x) == vv(mk::pick_wrapper_head)) {
+    LAOBJ* value = element(f, x, 1);
+    if (value != NIL) return {value, NIL};
+    x = element(f, x, 2);
+  }
+  return {nullptr, as_list(x)};
+}
+
+// Releases the selection's host object and forgets it.
+void release_selection(kit::Closure& c, const Member& f) {
+  c.call(op::release_parameter_object, {plist_get(c, var(c, f.cells.parameter_objects), vv(f.selection_param))});
+  plist_store(c, f.cells.parameter_objects, NIL, f.selection_param);
+}
+
+// The selection's host object renewed for the current selection
+// (update_parameter_object with the object kept for it) and kept.
+void renew_selection(kit::Closure& c, const Member& f) {
+  LAOBJ* kept = plist_get(c, var(c, f.cells.parameter_objects), vv(f.selection_param));
+  plist_store(c, f.cells.parameter_objects,
+              c.call(op::update_parameter_object, {var(c, f.cells.selection_value), kept}), f.selection_param);
+}
+
+bool is_locked(kit::Closure& c, const Member& f, LAOBJ* key) {
+  return c.call(family_op::list_contains, {key, var(c, f.cells.locked_keys)}) != NIL;
+}
+
+// The second default when the host accepts it as an entered value, else NIL;
+// each call asks the host anew.
+LAOBJ* accepted_second_default(kit::Closure& c, int second_default) {
+  LAOBJ* d = vv(second_default);
+  if (d == NIL) return NIL;
+  return c.call(op::convert_step_input_c, {d}) == vv(mk::input_accepted) ? d : NIL;
+}
+
+}  // namespace
+
+// ------------------------------------------ helpers of both kinds of piece
+
+LAOBJ* constant_list(std::span<const int> constants) {
+  LAOBJ* list = NIL;
+  for (auto p = constants.rbegin(); p != constants.rend(); ++p) list = cons(vv(*p), list);
+  return list;
+}
+
+LAOBJ* choice_records(std::span<const ChoiceRecord> records) {
+  LAOBJ* list = NIL;
+  for (auto r = records.rbegin(); r != records.rend(); ++r) {
+    const int values[] = {r->a, r->b, r->c, r->d};
+    LAOBJ* record = NIL;
+    for (int i = std::size(values) - 1; i >= 0; --i)
+      record = cons(vv(choice_record_keys[i]), cons(vv(values[i]), record));
+    list = cons(record, list);
+  }
+  return list;
+}
+
+LAOBJ* global(int k) { return symbol_value(vv(k)); }
+void set_global(int k, LAOBJ* value) { setq(vv(k), value); }
+
+LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_primitive(Lgetf, {plist, key}); }
+void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key) {
+  var(c, cell) = c.call_primitive(siLput_f, {var(c, cell), value, vv(key)});
+}
+
+LAOBJ* fill(kit::Closure& c, const Member& f, int parameter) { return c.funcall(f.cells.fill_fields, {vv(parameter)}); }
+
+void switch_on(kit::Closure& c, const Member& f, int parameter, int state_field) {
+  var(c, f.cells.unmarked_keys) = c.call_primitive(Ladjoin, {vv(parameter), var(c, f.cells.unmarked_keys)});
+  set_state_field(c, state_field, mk::field_state_unmarked);
+}
+
+void switch_off(kit::Closure& c, const Member& f, int parameter, int state_field) {
+  var(c, f.cells.unmarked_keys) = c.call(op::remove_from_list, {vv(parameter), var(c, f.cells.unmarked_keys)});
+  set_state_field(c, state_field, mk::field_state_marked);
+}
+
+LAOBJ* raise_change_flag() {
+  set_global(k::change_pending_flag, kit::fixnum(change_raised));
+  return kit::fixnum(change_raised);
+}
+
+LAOBJ* lower_change_flag() {
+  set_global(k::change_pending_flag, kit::fixnum(change_cleared));
+  return kit::fixnum(change_cleared);
+}
+
+bool change_pending() { return numerically_equal(global(k::change_pending_flag), change_raised); }
+
+void read_table(kit::Closure& c, const TableRead& read, int size_cell) {
+  set_global(read.global, c.call(family_op::lookup_table_value,
+                                 {vv(read.table), vv(lookup_row_key), var(c, size_cell), vv(lookup_column_key),
+                                  vv(read.column), vv(k::choice_keyword), vv(lookup_choice_value)}));
+}
+
+LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b) {
+  switch (b.source) {
+    case BuildArgument::cell:
+      return var(c, b.index);
+    case BuildArgument::global:
+      return global(b.index);
+    case BuildArgument::nil:
+      return NIL;
+    case BuildArgument::fixnum:
+      return kit::fixnum(b.index);
+  }
+  return NIL;
+}
+
+void report_parameter(kit::Closure& c, const Member& f, LAOBJ* parameter) {
+  LAOBJ* text = c.call(family_op::error_report_text, {plist_get(c, var(c, f.cells.parameter_table), parameter)});
+  c.call(op::report_message, {text});
+}
+
+// ------------------------------------------ local functions (closure bodies)
+
+kit::Closure enter(const Member& f, LAOBJ** cells, kit::Arity arity) {
+  return kit::Closure(module, cells, f.cell_count, arity);
+}
+
+kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count) {
+  return kit::Closure(module, cells, f.cell_count, count);
+}
+
+void init_values(const Member& f, std::span<const StartStep> steps, std::span<const FieldRow> rows, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  for (const StartStep& s : steps) {
+    switch (s.op) {
+      case StartOp::store_choices:
+        c.funcall(f.cells.store_choice, {vv(s.a), vv(s.b)});
+        break;
+      case StartOp::store_choices_from_global:
+        c.funcall(f.cells.store_choice, {vv(s.a), global(s.b)});
+        break;
+      case StartOp::from_global:
+        var(c, s.a) = global(s.b);
+        break;
+      case StartOp::set_nil:
+        var(c, s.a) = NIL;
+        break;
+      case StartOp::set_t:
+        var(c, s.a) = T;
+        break;
+      case StartOp::set_fixnum:
+        var(c, s.a) = kit::fixnum(s.b);
+        break;
+      case StartOp::second_default:
+        var(c, s.a) = accepted_second_default(c, s.b);
+        break;
+      case StartOp::queried_object: {
+        LAOBJ* q =
+            c.call(op::query_selection, {vv(mk::selection_query_first), NIL, vv(mk::selection_query_third), NIL});
+        LAOBJ* object = NIL;
+        if (q != NIL && c.call(op::apply_selection_result, {q}) == vv(mk::input_accepted)) object = q;
+        var(c, f.cells.object_value) = object;
+        break;
+      }
+      case StartOp::mark_nothing:
+        c.call(op::mark_value, {NIL});
+        break;
+      case StartOp::marked_on:
+        plist_store(c, f.cells.kept_values, NIL, f.marked_param);
+        var(c, f.cells.marked_value) = NIL;
+        switch_on(c, f, f.marked_param, f.marked_state_field);
+        break;
+      case StartOp::selection_off:
+        plist_store(c, f.cells.kept_values, NIL, f.selection_param);
+        switch_off(c, f, f.selection_param, f.selection_state_field);
+        break;
+      case StartOp::amount_off:
+        plist_store(c, f.cells.kept_values, NIL, f.amount_param);
+        switch_off(c, f, f.amount_param, f.amount_state_field);
+        break;
+    }
+  }
+  for (const FieldRow& row : rows) {
+    if (row.at_start == StartLock::none)
+      fill(c, f, row.parameter);
+    else
+      c.funcall(f.cells.fill_fields,
+                {vv(row.parameter), vv(record_source_keyword), boolean(row.at_start == StartLock::unlocked)});
+  }
+  c.return_value(NIL);
+}
+
+void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  LAOBJ* source = NIL;
+  bool source_given = false;
+  LAOBJ* load = T;
+  if (f.cells.set_locked != 0) {
+    LAOBJ* values[2] = {NIL, NIL};
+    LAOBJ* supplied[2] = {NIL, NIL};
+    c.parse_keywords({record_source_keyword, mk::load_values_keyword}, values, supplied);
+    source = values[0];
+    source_given = supplied[0] != NIL;
+    if (supplied[1] != NIL) load = values[1];
+  } else {
+    LAOBJ* value = NIL;
+    LAOBJ* supplied = NIL;
+    c.parse_keywords({mk::load_values_keyword}, &value, &supplied);
+    if (supplied != NIL) load = value;
+  }
+  LAOBJ* p = c.arg(1);
+  for (const FieldRow& row : rows) {
+    if (p != vv(row.parameter)) continue;
+    if (load != NIL) {
+      LAOBJ* shown = row.choice ? converted(c, f, row) : var(c, row.variable);
+      if (row.type != 0)
+        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown,
+                                    vv(mk::field_type_keyword), vv(row.type)});
+      else
+        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown});
+    }
+    if (row.plain_field != 0)
+      c.call(op::set_form_field,
+             {vv(mk::field_key_keyword), vv(row.plain_field), vv(mk::field_value_keyword), var(c, row.variable)});
+    if (source_given) {
+      c.call(family_op::read_record_field, {source, vv(row.record_key)});
+      c.funcall(f.cells.set_locked, {p, source});
+    }
+    c.return_value(row.choice ? converted(c, f, row) : var(c, row.variable));
+    return;
+  }
+  c.tail_call(op::commit_form_fields, {vv(mk::fields_done_tag), p});
+}
+
+void pick_object(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  Unwrapped u = unwrap(f, c.arg(1));
+  if (u.early != nullptr) return c.return_value(u.early);
+  if (u.picked == NIL) return c.return_value(NIL);
+  LAOBJ* item = var(c, f.cells.object_value) = element(f, u.picked, 0);
+  if (item == NIL && !f.object_pick_takes_nil) return c.return_value(NIL);
+  if (item == vv(mk::pick_alt_value)) return c.return_value(vv(mk::value_stored_alt_result));
+  c.funcall(f.cells.touch_object, {});
+  c.return_value(vv(mk::value_stored_result));
+}
+
+void pick_marked(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  Unwrapped u = unwrap(f, c.arg(1));
+  if (u.early != nullptr) return c.return_value(u.early);
+  if (u.picked == NIL) return c.return_value(NIL);
+  LAOBJ* v = element(f, u.picked, 0);
+  if (c.call(op::value_is_marked, {v, cons(var(c, f.cells.marked_value), NIL)}) == NIL)
+    c.call(op::unmark_value, {var(c, f.cells.marked_value), NIL});
+  var(c, f.cells.marked_value) = v;
+  if (c.call(op::mark_value, {var(c, f.cells.marked_value)}) == NIL) return c.return_value(NIL);
+  c.funcall(f.cells.use_marked, {});
+  switch_on(c, f, f.marked_param, f.marked_state_field);
+  plist_store(c, f.cells.kept_values, var(c, f.cells.marked_value), f.marked_param);
+  c.return_value(vv(mk::value_stored_result));
+}
+
+void pick_selection(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  LAOBJ* x = as_list(c.arg(1));
+  if (c.call(op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
+  if (LAOBJ* third = element(f, x, 2); third != NIL) return c.return_value(third);
+  LAOBJ* first = element(f, x, 0);
+  if (first == NIL && f.nil_selection_picks_nothing) return c.return_value(NIL);
+  // A first element that is itself a list is the selection; otherwise the
+  // first, second and fourth elements make it.
+  if (is_cons(first)) {
+    var(c, f.cells.selection_value) = first;
+  } else {
+    LAOBJ* second = element(f, x, 1);
+    LAOBJ* fourth = element(f, x, 3);
+    var(c, f.cells.selection_value) = cons(first, cons(second, cons(fourth, NIL)));
+  }
+  c.funcall(f.cells.use_selection, {});
+  switch_on(c, f, f.selection_param, f.selection_state_field);
+  plist_store(c, f.cells.kept_values, var(c, f.cells.selection_value), f.selection_param);
+  c.return_value(vv(mk::value_stored_result));
+}
+
+void touch(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  c.return_value(raise_change_flag());
+}
+
+void use_marked(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  set_global(k::build_variant_flag, kit::fixnum(variant_marked));
+  c.return_value(raise_change_flag());
+}
+
+void use_selection(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  if (c.arg(1) == NIL) renew_selection(c, f);
+  set_global(k::build_variant_flag, kit::fixnum(variant_selection));
+  c.return_value(raise_change_flag());
+}
+
+void remember(const Member& f, LAOBJ** cells, int variable, int remembered) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  LAOBJ* value = var(c, variable);
+  set_global(remembered, value);
+  c.return_value(f.remembered_value_read_back ? global(remembered) : value);
+}
+
+void keep_window(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  set_global(f.last_window, var(c, f.cells.window_value));
+  c.tail_funcall(f.cells.show_window, {});
+}
+
+void show_window(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  c.tail_call(k::set_aux_window_visible, {var(c, f.cells.window_value), vv(f.aux_window), vv(f.aux_window + 1),
+                                          vv(f.aux_window + 2), vv(f.aux_window + 3), vv(f.aux_window + 4)});
+}
+
+void store_choice(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 2);
+  LAOBJ* p = c.arg(1);
+  LAOBJ* x = c.arg(2);
+  LAOBJ* source = plist_get(c, var(c, f.cells.choice_sources), p);
+  LAOBJ* stored = c.call(family_op::store_parameter_value, {vv(f.command_symbol), NIL, p, x, source});
+  var(c, f.cells.choice_lists) = c.call_primitive(siLput_f, {var(c, f.cells.choice_lists), stored, p});
+  c.return_value(x);
+}
+
+void entry_property(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  LAOBJ* entry = plist_get(c, var(c, f.cells.raw_entries), c.arg(1));
+  c.return_value(plist_get(c, entry, vv(mk::entry_raw_key)));
+}
+
+void action(const Member& f, const Operation& operation, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  // A pick left open: the pick closure that finishes it, then its fill.
+  const struct {
+    int parameter;
+    int pick;
+  } pending_picks[] = {
+      {f.object_param, f.cells.pick_object},
+      {f.marked_param, f.cells.pick_marked},
+      {f.selection_param, f.cells.pick_selection},
+  };
+  LAOBJ* pending = var(c, f.cells.pending_pick);
+  for (const auto& p : pending_picks) {
+    if (pending != vv(p.parameter)) continue;
+    c.funcall(p.pick, {var(c, f.cells.step_result)});
+    fill(c, f, p.parameter);
+  }
+  var(c, f.cells.pending_pick) = NIL;
+
+  if (var(c, f.cells.record_operation) != NIL) {
+    LAOBJ* values = NIL;
+    for (auto it = operation.values.rbegin(); it != operation.values.rend(); ++it) values = cons(var(c, *it), values);
+    LAOBJ* record = c.call(op::make_operation_record, {vv(operation.name), values, var(c, f.cells.parameter_table)});
+    LAOBJ* groups = NIL;
+    for (auto g = std::rbegin(operation.details); g != std::rend(operation.details); ++g) {
+      LAOBJ* pairs = NIL;
+      for (auto d = std::rbegin(*g); d != std::rend(*g); ++d)
+        pairs = cons(cons(vv(d->parameter), cons(var(c, d->variable), NIL)), pairs);
+      groups = cons(pairs, groups);
+    }
+    LAOBJ* details = c.call(op::make_operation_details, {groups, var(c, f.cells.parameter_table)});
+    if (c.call(op::begin_operation, {kit::appendl(record, details)}) == NIL) {
+      var(c, f.cells.operation_begun) = NIL;
+      return c.return_value(vv(mk::action_done_result));
+    }
+  }
+  var(c, f.cells.operation_begun) = T;
+  release_selection(c, f);
+  c.call(op::refresh_parameter_objects, {});
+  c.call(op::record_operation_option,
+         {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
+  LAOBJ* built = c.funcall(f.cells.run_build, {});
+  c.tail_call(op::end_operation, {built});
+}
+
+void clear_selection(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  release_selection(c, f);
+  c.tail_call(op::refresh_parameter_objects, {});
+}
+
+void idle(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  c.return_value(vv(mk::idle_local_result));
+}
+
+void selection_callback(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  c.tail_call(op::apply_selection_result, {c.arg(1)});
+}
+
+void set_locked(const Member& f, LAOBJ** cells) {
+  bool flag_given = vs_top - vs_base > 1;
+  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
+  LAOBJ* p = c.arg(1);
+  if (flag_given) {
+    if (c.arg(2) != NIL)
+      var(c, f.cells.locked_keys) = c.call(op::remove_from_list, {p, var(c, f.cells.locked_keys)});
+    else
+      var(c, f.cells.locked_keys) = c.call_primitive(Ladjoin, {p, var(c, f.cells.locked_keys)});
+  }
+  c.return_value(boolean(!is_locked(c, f, p)));
+}
+
+void may_change(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  LAOBJ* report = NIL;
+  LAOBJ* supplied = NIL;
+  c.parse_keywords({report_locked_keyword}, &report, &supplied);
+  if (supplied == NIL) report = T;
+  LAOBJ* p = c.arg(1);
+  if (!is_locked(c, f, p)) return c.return_value(T);
+  if (report != NIL) report_parameter(c, f, p);
+  c.return_value(NIL);
+}
+
+void filter_input(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  LAOBJ* x = c.arg(1);
+  LAOBJ* r = c.funcall(f.cells.forward_value, {x});
+  var(c, f.cells.forwarded_value) = r;
+  c.return_value(r != NIL ? NIL : x);
+}
+
+void forward_value(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  c.tail_call(family_op::forward_callback_value, {c.arg(1), var(c, f.cells.locked_keys)});
+}
+
+void apply_forwarded(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  c.tail_call(family_op::apply_setting_pair, {vv(forwarded_setting_key), var(c, f.cells.forwarded_value),
+                                              vv(forwarded_table_key), var(c, f.cells.parameter_table)});
+}
+
+// ---------------------------------------------------- step machine pieces
+
+void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start) {
+  var(m, f.cells.current_value) = NIL;
+  var(m, f.cells.step_result) = NIL;
+  var(m, f.cells.record_operation) = T;
+  LAOBJ* lists = NIL;
+  for (auto l = start.choice_lists.rbegin(); l != start.choice_lists.rend(); ++l)
+    lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
+  var(m, f.cells.choice_lists) = lists;
+  if (start.choice_sources != 0) var(m, f.cells.choice_sources) = vv(start.choice_sources);
+  var(m, f.cells.parameter_table) = constant_list(start.parameter_entries);
+  m.set_state(kit::state_resume_label, kit::fixnum(start.label));
+  m.set_input(m.funcall(f.cells.init_values, {}));
+}
+
+void take_input(kit::Machine& m) { m.set_input(m.state(kit::state_current_input)); }
+
+void filter_dispatch_input(kit::Machine& m, const Member& f) {
+  m.set_input(m.funcall(f.cells.filter_input, {m.state(kit::state_current_input)}));
+}
+
+void open_pick(kit::Machine& m, const Member& f, int parameter) {
+  var(m, f.cells.pending_pick) = vv(parameter);
+  m.set_input(vv(parameter));
+}
+
+void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell) {
+  var(m, f.cells.pending_pick) = NIL;
+  m.set_input(m.may_store(parameter) ? m.funcall(pick_cell, {var(m, f.cells.step_result)})
+                                     : vv(mk::conversion_refused));
+}
+
+void place_fresh_input(kit::Machine& m) { m.set_input(m.call(op::fresh_input_value, {})); }
+void clear_input(kit::Machine& m) { m.set_input(NIL); }
+
+void finish_run(kit::Machine& m, const Member& f) {
+  release_selection(m, f);
+  m.set_input(m.call(op::refresh_parameter_objects, {}));
+}
+
+void close_run(kit::Machine& m, const Member& f) {
+  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.clear_selection;
+  m.set_input(m.funcall(closure, {}));
+}
+
+LAOBJ* request_object(kit::Machine& m, const Member& f, LAOBJ* input) {
+  LAOBJ* context = f.prompt_before_context ? nullptr : global(mk::action_context_value);
+  LAOBJ* prompt = m.parameter_prompt(f.object_param, false);
+  LAOBJ* callback = m.make_closure(f.selection_callback);
+  if (f.prompt_before_context) context = global(mk::action_context_value);
+  return m.pick_request(op::request_input_with_options,
+                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
+                         vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(f.object_request_unit),
+                         vv(mk::request_option_keyword), NIL, vv(mk::request_extra_keyword), NIL,
+                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
+                        input);
+}
+
+LAOBJ* request_marked(kit::Machine& m, const Member& f, LAOBJ* input) {
+  LAOBJ* setting = f.prompt_before_context ? nullptr : global(mk::selection_request_setting);
+  LAOBJ* prompt = m.parameter_prompt(f.marked_param, false);
+  if (f.prompt_before_context) setting = global(mk::selection_request_setting);
+  return m.pick_request(
+      op::request_input_with_options,
+      {vv(mk::request_context_keyword), setting, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
+       T, vv(mk::request_unit_keyword), vv(f.marked_request_unit), vv(mk::request_option_keyword), T,
+       vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
+      input);
+}
+
+LAOBJ* request_selection(kit::Machine& m, const Member& f, LAOBJ* input) {
+  LAOBJ* prompt = m.parameter_prompt(f.selection_param, false);
+  return m.pick_request(
+      op::request_input_with_default,
+      {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,
+       vv(mk::request_unit_keyword), vv(f.selection_request_unit)},
+      input);
+}
+
+LAOBJ* close_pick(kit::Machine& m, const Member& f) {
+  var(m, f.cells.pending_pick) = NIL;
+  return NIL;
+}
+
+namespace {
+
+// A parameter of an alternative pair taken out of use: its variable cleared,
+// its key out of unmarked_keys, its field filled.  Its kept value stays.
+void clear_alternative(kit::Machine& m, const Member& f, int parameter, int variable, int state_field) {
+  var(m, variable) = NIL;
+  switch_off(m, f, parameter, state_field);
+  fill(m, f, parameter);
+}
+
+// A parameter of an alternative pair put back in use with the value kept for
+// it.
+void bring_back(kit::Machine& m, const Member& f, int parameter, int variable, int state_field) {
+  LAOBJ* kept = plist_get(m, var(m, f.cells.kept_values), vv(parameter));
+  switch_on(m, f, parameter, state_field);
+  var(m, variable) = kept;
+  fill(m, f, parameter);
+}
+
+// set_option_state (value, option_state_keyword, NIL, option_second_keyword,
+// NIL): the marked value's option released.
+void release_option(kit::Machine& m, LAOBJ* value) {
+  m.call(op::set_option_state, {value, vv(mk::option_state_keyword), NIL, vv(mk::option_second_keyword), NIL});
+}
+// set_option_state (value, option_state_keyword, T): the option taken.
+void take_option(kit::Machine& m, LAOBJ* value) {
+  m.call(op::set_option_state, {value, vv(mk::option_state_keyword), T});
+}
+
+// `value` stored into the parameter's variable when the command lets the
+// parameter change, the parameter filled whatever the answer; the value of
+// its setter.
+LAOBJ* store_and_set(kit::Machine& m, const Member& f, int parameter, int variable, LAOBJ* value, int setter) {
+  if (m.may_store(parameter)) var(m, variable) = value;
+  fill(m, f, parameter);
+  return m.funcall(setter, {});
+}
+
+}  // namespace
+
+LAOBJ* switch_to_marked(kit::Machine& m, const Member& f) {
+  clear_alternative(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
+  LAOBJ* kept = plist_get(m, var(m, f.cells.kept_values), vv(f.marked_param));
+  switch_on(m, f, f.marked_param, f.marked_state_field);
+  release_option(m, var(m, f.cells.marked_value));
+  var(m, f.cells.marked_value) = kept;
+  take_option(m, var(m, f.cells.marked_value));
+  fill(m, f, f.marked_param);
+  return NIL;
+}
+
+LAOBJ* switch_to_selection(kit::Machine& m, const Member& f) {
+  release_option(m, var(m, f.cells.marked_value));
+  take_option(m, NIL);
+  clear_alternative(m, f, f.marked_param, f.cells.marked_value, f.marked_state_field);
+  bring_back(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
+  return NIL;
+}
+
+LAOBJ* amount_on(kit::Machine& m, const Member& f) {
+  var(m, f.cells.end_profile_value) = NIL;
+  fill(m, f, f.end_profile_param);
+  bring_back(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return NIL;
+}
+
+LAOBJ* amount_off(kit::Machine& m, const Member& f) {
+  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return NIL;
+}
+
+LAOBJ* set_flag(kit::Machine& m, const Member& f, int parameter, int variable, int setter, bool on) {
+  return store_and_set(m, f, parameter, variable, boolean(on), setter);
+}
+
+LAOBJ* accept_position(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter) {
+  if (m.may_store(parameter)) var(m, variable) = input;
+  m.call(op::accept_typed_input, {});
+  fill(m, f, parameter);
+  return m.funcall(setter, {});
+}
+
+LAOBJ* position_token_seen(kit::Machine& m, const Member& f, int parameter) {
+  fill(m, f, parameter);
+  return m.call(op::accept_typed_input, {});
+}
+
+LAOBJ* entry_choices(kit::Machine& m, const Member& f, int parameter) {
+  return m.call(op::entry_choice_list, {plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
+}
+
+LAOBJ* choice_store(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter) {
+  LAOBJ* entered = f.choice_store_rereads_input ? m.state(kit::state_current_input) : input;
+  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(mk::choice_field_type), entered,
+                                                   plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
+  if (value == NIL) return NIL;
+  LAOBJ* r = store_and_set(m, f, parameter, variable, value, setter);
+  return f.choice_store_gives_nil ? NIL : r;
+}
+
+LAOBJ* refused_entry(kit::Machine& m, const Member& f, int parameter) {
+  return m.call(op::parameter_entry_value, {var(m, f.cells.raw_entries), vv(parameter)});
+}
+
+LAOBJ* accept_number(kit::Machine& m, const Member& f, int parameter, int variable, int setter) {
+  var(m, variable) = m.funcall(f.cells.entry_property, {vv(parameter)});
+  fill(m, f, parameter);
+  return m.funcall(setter, {});
+}
+
+LAOBJ* accept_amount(kit::Machine& m, const Member& f) {
+  var(m, f.cells.amount_value) = m.funcall(f.cells.entry_property, {vv(f.amount_param)});
+  fill(m, f, f.amount_param);
+  m.funcall(f.cells.touch_amount, {});
+  switch_on(m, f, f.amount_param, f.amount_state_field);
+  plist_store(m, f.cells.kept_values, var(m, f.cells.amount_value), f.amount_param);
+  return var(m, f.cells.amount_value);
+}
+
+LAOBJ* set_end_profile(kit::Machine& m, const Member& f) {
+  if (m.may_store(f.end_profile_param)) var(m, f.cells.end_profile_value) = T;
+  fill(m, f, f.end_profile_param);
+  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return m.funcall(f.cells.touch_end_profile, {});
+}
+
+LAOBJ* restart(kit::Machine& m, const Member& f) {
+  m.set_state(kit::state_status, NIL);
+  m.set_state(kit::state_status_detail, NIL);
+  if (var(m, f.cells.operation_begun) == NIL) return NIL;
+  renew_selection(m, f);
+  return m.call(op::mark_value, {var(m, f.cells.marked_value)});
+}
+
+// ----------------------------------------------------------- row tests
+
+bool has_position_type(kit::Machine& m, LAOBJ* input, int) {
+  return m.call(op::input_has_type, {input, vv(mk::position_input_type)}) != NIL;
+}
+
+bool has_value_type(kit::Machine& m, LAOBJ* input, int) {
+  return m.call(op::input_has_type, {input, vv(mk::value_field_type)}) != NIL;
+}
+
+bool is_listed_choice(kit::Machine&, LAOBJ* input, int choices) {
+  for (LAOBJ* x = vv(choices); x->type == LType::Cons; x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
+
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*) { return m.call(op::end_interaction_prologue, {}); }
+
+}  // namespace trevix2::family

@@ -1,0 +1,591 @@
+// The command family: what the interactive commands of trevix2 share, the
+// four feature commands (feature_family.h) and the item dialogs
+// (item_dialog_family.h) alike.  Each keeps its parameters' values in its
+// cells, asks for them through the panel, marks each change and runs its
+// build script through its build trigger.  Their cells differ in number but
+// not in role: a `Member` names the cell of each role, the parameters of
+// fixed role and the few points where the commands' documents differ, and
+// the local functions and step-machine pieces here work on any command
+// through it.  Each family keeps what only its own commands do; a command's
+// own files keep its tables (states, fields, start values, build trigger,
+// operation) and its own parameters.
+#pragma once
+
+#include <span>
+
+#include "kit/machine.h"
+#include "trevix2/commands/machine_roles.h"
+#include "trevix2/top/module.h"
+
+namespace trevix2::family {
+
+// Host operations that only the families call (symbol constants of trevix2).
+// The indices of store_parameter_value, list_contains and error_report_text
+// are ours: no other index names them.
+namespace family_op {
+inline constexpr int store_parameter_value = 6516;
+inline constexpr int lookup_table_value = 6501;
+inline constexpr int forward_callback_value = 6524;
+inline constexpr int apply_setting_pair = 6525;
+inline constexpr int list_contains = 6527;
+inline constexpr int error_report_text = 6528;
+inline constexpr int read_record_field = 6529;
+}  // namespace family_op
+
+// The keywords of the locked (disabled) parameters: the record source that
+// fill_fields hands to read_record_field and set_locked (the item dialogs
+// call it the validity; non-NIL: the parameter may change), and whether
+// may_change reports a locked parameter.
+inline constexpr int record_source_keyword = 889;
+inline constexpr int report_locked_keyword = 6526;
+// What apply_forwarded hands to apply_setting_pair around the forwarded value.
+inline constexpr int forwarded_setting_key = 914;
+inline constexpr int forwarded_table_key = 915;
+
+// ------------------------------------------------------------- a member
+
+// The cells of one command by role (0: the command has no such cell).  The
+// role words are those of round_feature_command.  The slot features call the
+// marked value their reference, and the end profile their no-apply flag
+// (slot_feature_command) or flag (slot_feature_subpanel_command).  The item
+// dialogs call the current value their step value, the pending pick their
+// open request, fill_fields their field writer (load_fields), the pick
+// closures their select functions, the touch and use setters their set_
+// functions, the end profile their amount override, raw entries their
+// converted entries, the unmarked keys their active parameters, the locked
+// keys their disabled parameters, the build trigger apply and
+// clear_selection their alternative finisher.
+struct MemberCells {
+  // variables
+  int current_value;
+  int step_result;
+  int selection_value;
+  int marked_value;
+  int object_value;
+  int raw_entries;
+  int operation_begun;
+  int record_operation;
+  int parameter_objects;
+  int amount_value;
+  int end_profile_value;
+  int window_value;  // the auxiliary window flag
+  int parameter_table;
+  int unmarked_keys;  // the parameters of the alternative pairs in use
+  int kept_values;
+  int choice_lists;
+  int pending_pick;
+  // local functions
+  int init_values;
+  int fill_fields;
+  int pick_object;
+  int pick_marked;
+  int pick_selection;
+  int touch_object;
+  int use_marked;
+  int use_selection;
+  int touch_amount;
+  int touch_end_profile;
+  int run_build;
+  int show_window;
+  int entry_property;
+  int action;
+  int clear_selection;
+  // the choice sources and the local function that stores a choice list,
+  // in the commands that keep them
+  int choice_sources = 0;
+  int store_choice = 0;
+  // the locked parameters and the input filter, in the commands that have
+  // them
+  int locked_keys = 0;
+  int forwarded_value = 0;
+  int set_locked = 0;
+  int filter_input = 0;
+  int apply_forwarded = 0;
+  int forward_value = 0;
+};
+
+// One command: its cells, its parameters of fixed role, the state fields of
+// the alternative pairs, its three requests, its auxiliary window, and where
+// its documents depart from the others.
+struct Member {
+  int cell_count;
+  MemberCells cells;
+  int command_symbol;
+  // parameters
+  int object_param;
+  int marked_param;
+  int selection_param;
+  int amount_param;
+  int end_profile_param;
+  // the state (option) fields of the alternative pairs
+  int marked_state_field;
+  int selection_state_field;
+  int amount_state_field;
+  // the units of the object, marked and selection requests, and the callback
+  // of the object request
+  int object_request_unit;
+  int marked_request_unit;
+  int selection_request_unit;
+  LCLOSURE_BODY selection_callback;
+  // the global that remembers the window flag, and the constant that
+  // designates the auxiliary window (the four constants after it are its
+  // creation operand, hidden value, creation option value and linked item)
+  int last_window;
+  int aux_window;
+  // Where the documents differ:
+  // the choice store coerces state_current_input, read afresh, in place of
+  // the state's input (round_feature_command, the item dialogs)
+  bool choice_store_rereads_input = false;
+  // the choice store gives NIL in place of its setter's result
+  // (round_feature_subpanel_command)
+  bool choice_store_gives_nil = false;
+  // the object pick stores a NIL item like any other and calls its setter
+  // (slot_feature_command)
+  bool object_pick_takes_nil = false;
+  // a selection pick whose first element is NIL picks nothing, where the
+  // others make a list of it (slot_feature_command)
+  bool nil_selection_picks_nothing = false;
+  // the remembering setters return their global read back, where the others
+  // return the value they stored (slot_feature_command, the item dialogs)
+  bool remembered_value_read_back = false;
+  // the pick closures read an element that lies past a dotted tail of a pick
+  // result as NIL, where the others take it with the host's list accessors,
+  // which signal an error there (the item dialogs)
+  bool dotted_pick_reads_nil = false;
+  // the object and marked requests make their prompt (and the object request
+  // its callback) before they read the global passed under
+  // request_context_keyword, where the others read it first (the item
+  // dialogs)
+  bool prompt_before_context = false;
+};
+
+// --------------------------------------------------- the tables' rows
+
+// What the command's start hands fill_fields as the record source of a row:
+// none, T (the parameter starts free to change) or NIL (it starts locked).
+enum class StartLock : unsigned char { none, unlocked, locked };
+
+// One parameter's form field as fill_fields writes it: the value of
+// `variable` into `field` (with `type` under field_type_keyword where it is
+// not 0; a choice parameter's value converted through its choice list); in
+// round_feature_command also into its plain field on every fill; in the
+// commands with locked parameters the record key that goes to
+// read_record_field with a record source, and the record source the
+// command's start fills it with.
+struct FieldRow {
+  int parameter;
+  int variable;
+  int field;
+  int type = 0;
+  bool choice = false;
+  int plain_field = 0;
+  int record_key = 0;
+  StartLock at_start = StartLock::none;
+};
+
+// Choice records: each a fresh property list of its four values under the
+// keys 116, 118, 120 and choice_option_key.
+struct ChoiceRecord {
+  int a, b, c, d;
+};
+// A parameter and the choice records of its choice list.
+struct ChoiceList {
+  int parameter;
+  std::span<const ChoiceRecord> records;
+};
+
+// What the fresh start of a command's step machine builds: its choice lists,
+// its choice sources (0: none), its parameter table (each parameter followed
+// by its entry) and the label it starts at.
+struct FreshStart {
+  std::span<const ChoiceList> choice_lists;
+  int choice_sources;
+  std::span<const int> parameter_entries;
+  int label;
+};
+
+// What one step of init_values does with its operands a and b.
+enum class StartOp : unsigned char {
+  store_choices,              // store_choice (parameter a, constant b)
+  store_choices_from_global,  // store_choice (parameter a, the value of global b)
+  from_global,                // cell a := the value of global b
+  set_nil,                    // cell a := NIL
+  set_t,                      // cell a := T
+  set_fixnum,                 // cell a := fixnum b
+  second_default,             // cell a := the second default b when the host accepts it
+                              //   (convert_step_input_c answers input_accepted), else NIL
+  queried_object,             // the object := the host's current selection (query_selection
+                              //   (284, NIL, 285, NIL)) when apply_selection_result accepts it
+  mark_nothing,               // mark_value (NIL)
+  marked_on,                  // NIL kept for the marked parameter, marked value := NIL,
+                              //   the marked parameter switched on
+  selection_off,              // NIL kept for the selection, the selection switched off
+  amount_off,                 // NIL kept for the amount, the amount switched off
+};
+struct StartStep {
+  StartOp op;
+  int a = 0;
+  int b = 0;
+};
+
+// Where a build argument comes from.
+struct BuildArgument {
+  enum Source : unsigned char { cell, global, nil, fixnum } source;
+  int index;
+};
+// One table read of a build trigger: lookup_table_value (table, 327, the
+// size, 328, column, choice_keyword, 330), its first value into `global`.
+struct TableRead {
+  int table;
+  int column;
+  int global;
+};
+
+// The operation the action records: its name, the cells whose values its
+// record lists, and its details, two groups of two (parameter value) pairs.
+struct OperationPair {
+  int parameter;
+  int variable;
+};
+struct Operation {
+  int name;
+  std::span<const int> values;
+  OperationPair details[2][2];
+};
+
+// ------------------------------------------ helpers of both kinds of piece
+
+// A fresh list of the constants, in order.
+LAOBJ* constant_list(std::span<const int> constants);
+// The choice records as a fresh list.
+LAOBJ* choice_records(std::span<const ChoiceRecord> records);
+
+LAOBJ* global(int k);
+void set_global(int k, LAOBJ* value);
+LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
+// Stores `value` under parameter `key` in the property list held by `cell`.
+void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
+
+// Fill(p): fill_fields with the parameter p.
+LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
+// A parameter of an alternative pair switched on: its key joins
+// unmarked_keys (Ladjoin) and its state field shows field_state_unmarked.
+// Switched off: its key leaves the list (remove_from_list) and the field
+// shows field_state_marked.
+void switch_on(kit::Closure& c, const Member& f, int parameter, int state_field);
+void switch_off(kit::Closure& c, const Member& f, int parameter, int state_field);
+
+// The change flag (change_pending_flag): raised to 1 by every setter,
+// lowered to 0 after a build, which runs only while it is numerically 1.
+// Raising and lowering give the flag's new value.
+LAOBJ* raise_change_flag();
+LAOBJ* lower_change_flag();
+bool change_pending();
+// The table read of a build trigger at the size held by `size_cell`.
+void read_table(kit::Closure& c, const TableRead& read, int size_cell);
+// The value a build trigger hands its build script at one position.
+LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b);
+// The error text of `parameter`'s entry in parameter_table, to report_message.
+void report_parameter(kit::Closure& c, const Member& f, LAOBJ* parameter);
+
+// ------------------------------------- local functions (closure bodies)
+
+// A local function's entry over the command's cells, and the entry of one
+// with a fixed count (the kit's fixed-count frame: the frame test, then
+// VS::check).
+kit::Closure enter(const Member& f, LAOBJ** cells, kit::Arity arity);
+kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count);
+
+// init_values: the steps in order, then fill_fields for every row (with the
+// record source of the rows that take one at the start); NIL.
+void init_values(const Member& f, std::span<const StartStep> steps, std::span<const FieldRow> rows, LAOBJ** cells);
+// fill_fields (parameter &key load_values (default T)); in the commands
+// with locked parameters (parameter &key record_source load_values).  For a
+// parameter of the rows: with load_values non-NIL its field is written; its
+// plain field is written where it has one; with a record source given,
+// read_record_field (source, record key) and set_locked (parameter, source);
+// the value is returned (a choice converted anew).  Any other first argument
+// goes to commit_form_fields.
+void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells);
+
+// The pick closures digest the result of the object, marked and selection
+// requests: value_stored_result when they stored a value,
+// value_stored_alt_result for the object's alternative pick, a wrapped
+// value passed on, or NIL.
+void pick_object(const Member& f, LAOBJ** cells);
+void pick_marked(const Member& f, LAOBJ** cells);
+void pick_selection(const Member& f, LAOBJ** cells);
+
+// Setters, one optional argument each.  touch raises the change flag and
+// returns 1; use_marked sets the build variant to 0 first; use_selection,
+// without a non-NIL argument, renews the selection's parameter object, then
+// sets the build variant to 1 and raises the flag.  remember raises the
+// flag and keeps the variable's value in a global, which is its result.
+void touch(const Member& f, LAOBJ** cells);
+void use_marked(const Member& f, LAOBJ** cells);
+void use_selection(const Member& f, LAOBJ** cells);
+void remember(const Member& f, LAOBJ** cells, int variable, int remembered);
+// keep_window: the window flag remembered, then a tail call of show_window;
+// it does not raise the change flag.  show_window: a tail call of
+// set_aux_window_visible with the window flag and the auxiliary window.
+void keep_window(const Member& f, LAOBJ** cells);
+void show_window(const Member& f, LAOBJ** cells);
+
+// store_choice (parameter, value): store_parameter_value's answer kept under
+// the parameter in choice_lists; the value.
+void store_choice(const Member& f, LAOBJ** cells);
+// entry_property (parameter): the raw value of its raw entry.
+void entry_property(const Member& f, LAOBJ** cells);
+
+// The action at the closing label: the pending pick finished by its pick
+// closure and filled, the operation recorded and begun (action_done_result
+// when refused), the selection's parameter object released, the build
+// trigger, then end_operation.
+void action(const Member& f, const Operation& operation, LAOBJ** cells);
+// clear_selection: the selection's parameter object released, then
+// refresh_parameter_objects.
+void clear_selection(const Member& f, LAOBJ** cells);
+void idle(const Member& f, LAOBJ** cells);
+// The object request's callback: tail call apply_selection_result.
+void selection_callback(const Member& f, LAOBJ** cells);
+
+// Locked parameters.  set_locked (parameter &optional flag): a given flag
+// moves the parameter out of (non-NIL) or into (NIL) locked_keys; T when it
+// is not locked (list_contains), else NIL.
+void set_locked(const Member& f, LAOBJ** cells);
+// may_change (parameter &key report (default T)): T for a parameter that is
+// not locked; for a locked one the error text of its entry in
+// parameter_table goes to report_message unless report is NIL, and NIL.
+void may_change(const Member& f, LAOBJ** cells);
+// filter_input (x): forward_value's answer kept in forwarded_value; NIL when
+// it is non-NIL, else x.
+void filter_input(const Member& f, LAOBJ** cells);
+// forward_value (x): tail call forward_callback_value (x, locked_keys).
+void forward_value(const Member& f, LAOBJ** cells);
+// apply_forwarded (): tail call apply_setting_pair (914, forwarded_value,
+// 915, parameter_table).
+void apply_forwarded(const Member& f, LAOBJ** cells);
+
+// ---------------------------------------------------- step machine pieces
+
+// The fresh start: current_value and step_result NIL, record_operation T, the
+// choice lists, the choice sources and the parameter table built, the label
+// set, and init_values's value as the input.
+void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start);
+
+// The dispatch state's input: taken as it is, or through the host's filter
+// (an input the host takes over arrives as NIL).
+void take_input(kit::Machine& m);
+void filter_dispatch_input(kit::Machine& m, const Member& f);
+
+// A request state's entry: the parameter named the pending pick and placed
+// as the input.  The store state's entry: the pending pick dropped and the
+// pick closure's value of the request's result as the input, when the
+// command lets the parameter change (kit::Machine::may_store); a refused
+// parameter reads as a refused input.
+void open_pick(kit::Machine& m, const Member& f, int parameter);
+void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell);
+// The input of a position state before its request, and of the end-profile
+// state, which makes none.
+void place_fresh_input(kit::Machine& m);
+void clear_input(kit::Machine& m);
+// The finishing label: the selection's parameter object released, the value
+// of refresh_parameter_objects as the input.  The closing label: the action,
+// or clear_selection when state_apply_on_finish is NIL.
+void finish_run(kit::Machine& m, const Member& f);
+void close_run(kit::Machine& m, const Member& f);
+
+// The three requests, which answer within the call (kit::Machine::pick_request).
+LAOBJ* request_object(kit::Machine& m, const Member& f, LAOBJ* input);
+LAOBJ* request_marked(kit::Machine& m, const Member& f, LAOBJ* input);
+LAOBJ* request_selection(kit::Machine& m, const Member& f, LAOBJ* input);
+// A request that brought nothing: the pending pick dropped; NIL.
+LAOBJ* close_pick(kit::Machine& m, const Member& f);
+
+// The switches of the dispatch state: to the marked value (the selection
+// off), to the selection (the marked value off), the amount on (the end
+// profile cleared) or off.
+LAOBJ* switch_to_marked(kit::Machine& m, const Member& f);
+LAOBJ* switch_to_selection(kit::Machine& m, const Member& f);
+LAOBJ* amount_on(kit::Machine& m, const Member& f);
+LAOBJ* amount_off(kit::Machine& m, const Member& f);
+
+// An on/off parameter answered: its variable set (when it may change), its
+// field filled; its setter gives the step result.
+LAOBJ* set_flag(kit::Machine& m, const Member& f, int parameter, int variable, int setter, bool on);
+// A typed position: stored (when it may change), accepted, filled, and
+// marked as a change by its setter.  A token at its prompt: filled, then
+// accepted.
+LAOBJ* accept_position(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter);
+LAOBJ* position_token_seen(kit::Machine& m, const Member& f, int parameter);
+
+// The choice store: the input coerced (coerce_input_to_type) against the
+// parameter's choice list; a NIL result stores nothing and gives NIL;
+// otherwise the value stored (when it may change), filled, and the setter
+// run, whose value is the step result.
+LAOBJ* choice_store(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter);
+// The list whose members a choice state accepts: entry_choice_list of the
+// parameter's choice list.
+LAOBJ* entry_choices(kit::Machine& m, const Member& f, int parameter);
+
+// A refused conversion: what the host makes of the raw entry just kept.  An
+// accepted number: the raw value stored, filled, its setter's value.  The
+// amount accepted: stored, filled, touched, switched on and kept; its value.
+LAOBJ* refused_entry(kit::Machine& m, const Member& f, int parameter);
+LAOBJ* accept_number(kit::Machine& m, const Member& f, int parameter, int variable, int setter);
+LAOBJ* accept_amount(kit::Machine& m, const Member& f);
+// The end profile set at its state: the flag set (when it may change), the
+// amount cleared and switched off, both filled; its setter's value.
+LAOBJ* set_end_profile(kit::Machine& m, const Member& f);
+
+// After an action that gave action_done_result: the status slots cleared
+// and, when the action had begun its operation, the selection's parameter
+// object renewed and the marked value marked again, whose mark is the step
+// result.
+LAOBJ* restart(kit::Machine& m, const Member& f);
+
+// ----------------------------------- the pieces as a machine table names them
+
+// Row tests.
+bool has_position_type(kit::Machine& m, LAOBJ* input, int);
+bool has_value_type(kit::Machine& m, LAOBJ* input, int);
+// An input eql to a member of `choices`: the list that entry_choice_list
+// gives for the row's parameter, or the row's constant list (a walked
+// constant: neither NIL nor a list holds no member).
+template <const Member& M>
+bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
+bool is_listed_choice(kit::Machine& m, LAOBJ* input, int choices);
+
+// State preparations.
+template <int Parameter>
+void convert(kit::Machine& m) {
+  m.convert_input(Parameter);
+}
+template <const Member& M>
+void filter_dispatch_input(kit::Machine& m) {
+  filter_dispatch_input(m, M);
+}
+template <const Member& M, int Parameter>
+void open_pick(kit::Machine& m) {
+  open_pick(m, M, Parameter);
+}
+template <const Member& M, int Parameter, int PickCell>
+void store_pick(kit::Machine& m) {
+  store_pick(m, M, Parameter, PickCell);
+}
+template <const Member& M>
+void finish_run(kit::Machine& m) {
+  finish_run(m, M);
+}
+template <const Member& M>
+void close_run(kit::Machine& m) {
+  close_run(m, M);
+}
+
+// Row actions.
+template <const Member& M, int Parameter>
+LAOBJ* fill(kit::Machine& m, LAOBJ*) {
+  return fill(m, M, Parameter);
+}
+template <const Member& M>
+LAOBJ* run_build(kit::Machine& m, LAOBJ*) {
+  return m.funcall(M.cells.run_build, {});
+}
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*);
+template <const Member& M>
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*) {
+  return m.funcall(M.cells.apply_forwarded, {});
+}
+template <const Member& M>
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input) {
+  return request_object(m, M, input);
+}
+template <const Member& M>
+LAOBJ* request_marked(kit::Machine& m, LAOBJ* input) {
+  return request_marked(m, M, input);
+}
+template <const Member& M>
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input) {
+  return request_selection(m, M, input);
+}
+template <const Member& M>
+LAOBJ* close_pick(kit::Machine& m, LAOBJ*) {
+  return close_pick(m, M);
+}
+template <const Member& M>
+LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*) {
+  return switch_to_marked(m, M);
+}
+template <const Member& M>
+LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*) {
+  return switch_to_selection(m, M);
+}
+template <const Member& M>
+LAOBJ* amount_on(kit::Machine& m, LAOBJ*) {
+  return amount_on(m, M);
+}
+template <const Member& M>
+LAOBJ* amount_off(kit::Machine& m, LAOBJ*) {
+  return amount_off(m, M);
+}
+template <const Member& M, int Parameter, int Variable, int Setter>
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*) {
+  return set_flag(m, M, Parameter, Variable, Setter, true);
+}
+template <const Member& M, int Parameter, int Variable, int Setter>
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*) {
+  return set_flag(m, M, Parameter, Variable, Setter, false);
+}
+template <const Member& M, int Parameter, int Variable, int Setter>
+LAOBJ* accept_position(kit::Machine& m, LAOBJ* input) {
+  return accept_position(m, M, input, Parameter, Variable, Setter);
+}
+template <const Member& M, int Parameter>
+LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*) {
+  return position_token_seen(m, M, Parameter);
+}
+template <const Member& M, int Parameter, int Variable, int Setter>
+LAOBJ* choice_store(kit::Machine& m, LAOBJ* input) {
+  return choice_store(m, M, input, Parameter, Variable, Setter);
+}
+// A value outside the choices: apply_choice_input (input, the choices,
+// asked anew), and NIL.
+template <const Member& M, int Parameter>
+LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input) {
+  m.call(op::apply_choice_input, {input, entry_choices(m, M, Parameter)});
+  return LSYMBOL::Snil;
+}
+template <int Choices>
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input) {
+  m.call(op::apply_choice_input, {input, m.k(Choices)});
+  return LSYMBOL::Snil;
+}
+template <const Member& M, int Parameter>
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*) {
+  return refused_entry(m, M, Parameter);
+}
+template <const Member& M, int Parameter, int Variable, int Setter>
+LAOBJ* accept_number(kit::Machine& m, LAOBJ*) {
+  return accept_number(m, M, Parameter, Variable, Setter);
+}
+template <const Member& M>
+LAOBJ* accept_amount(kit::Machine& m, LAOBJ*) {
+  return accept_amount(m, M);
+}
+template <const Member& M>
+LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*) {
+  return set_end_profile(m, M);
+}
+template <const Member& M>
+LAOBJ* restart(kit::Machine& m, LAOBJ*) {
+  return restart(m, M);
+}
+
+template <const Member& M>
+bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  for (LAOBJ* x = entry_choices(m, M, parameter); x->type == LType::Cons; x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
+
+}  // namespace trevix2::family
