@@ -104,7 +104,7 @@ const State* Machine::find(int label) const {
 }
 
 void Machine::run() {
-  bool go_on;
+  // Whether the machine stopped or waits, the call's one value is NIL.
   if (argument_ == LSYMBOL::Snil) {
     LAOBJ* label = state(state_resume_label);
     const State* target = nullptr;
@@ -113,17 +113,15 @@ void Machine::run() {
     if (target == nullptr) {
       call_primitive(Lerror, {k(roles_.bad_resume_label_error), spec_.error_passes_label ? label : LSYMBOL::Snil,
                               k(spec_.error_constant)});
-      go_on = false;
     } else {
-      go_on = handle(target->label);
+      handle(target->label);
     }
   } else if (is(argument_, roles_.step_finish_signal)) {
-    go_on = enter(spec_.finishing_label);
+    enter(spec_.finishing_label);
   } else {
     spec_.fresh_start(*this);
-    go_on = handle(spec_.fresh_start_label);
+    handle(spec_.fresh_start_label);
   }
-  (void)go_on;
   return_value(LSYMBOL::Snil);
 }
 

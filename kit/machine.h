@@ -198,7 +198,6 @@ class Machine : public Closure {
   bool complete(const Row& row, LAOBJ* r);
   bool repeated_too_often(const State& s);
   bool ask(const State& s, bool wait_regardless);
-  bool close();
 
   const MachineSpec& spec_;
   const MachineRoles& roles_;
