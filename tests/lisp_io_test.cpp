@@ -16,8 +16,6 @@ using test::call;
 using test::error_of;
 using test::read;
 
-
-
 TEST(Reader, ReadsEachSyntaxAndPrintsItBack) {
   struct Case {
     const char* text;

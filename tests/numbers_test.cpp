@@ -16,9 +16,6 @@ using test::call;
 using test::error_of;
 using test::read;
 
-
-
-
 std::string call_printed(LFUNCTION_ENTRY primitive, const std::string& arguments) {
   host::Values results = call(primitive, arguments);
   if (results.size() != 1) return "(" + std::to_string(results.size()) + " results)";

@@ -18,8 +18,6 @@ using test::call;
 using test::error_of;
 using test::read;
 
-
-
 TEST(FixedObjects, NilAndTAreTheirOwnValuesAndInternToThemselves) {
   auto* nil = static_cast<LSYMBOL*>(LSYMBOL::Snil);
   auto* t = static_cast<LSYMBOL*>(LSYMBOL::St);

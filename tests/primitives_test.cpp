@@ -14,9 +14,6 @@ using test::call;
 using test::error_of;
 using test::read;
 
-
-
-
 // The single result of a primitive called with the objects of `arguments`.
 LAOBJ* call1(LFUNCTION_ENTRY primitive, const host::Values& arguments) {
   host::Values results = call(primitive, arguments);

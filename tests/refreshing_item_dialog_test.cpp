@@ -17,18 +17,10 @@
 
 namespace {
 
-// "@N" -> "trevix2:cN".
-std::string doc(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
+constexpr auto K = test::numbered_constants;
+constexpr auto lines = test::numbered_lines;
+using test::run_handler;
+constexpr auto doc = test::marked_constants;
 
 // trevix2 loaded without trace, the host values the requests and the build
 // read, and the step handlers left out.  The three choice tables that the
@@ -611,38 +603,6 @@ TEST(RefreshingItemDialogLabels, BadResumeLabelSignalsWithTheLabel) {
 }
 
 // ------------------------------------------------------------- handlers
-
-// Turns every bare number of `line` (a token of digits alone) into trevix2:cN.
-std::string K(const std::string& line) {
-  std::string out;
-  for (std::size_t i = 0; i < line.size();) {
-    bool starts_token = i == 0 || line[i - 1] == ' ' || line[i - 1] == '(';
-    std::size_t j = i;
-    while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
-    bool ends_token = j == line.size() || line[j] == ' ' || line[j] == ')';
-    if (j > i && starts_token && ends_token) {
-      out += "trevix2:c" + line.substr(i, j - i);
-      i = j;
-    } else {
-      out += line[i++];
-    }
-  }
-  return out;
-}
-
-std::string lines(const std::vector<std::string>& calls) {
-  std::string text;
-  for (const std::string& call : calls) text += K(call) + "\n";
-  return text;
-}
-
-// Runs the handler stored under key constant `key` after `setup`; only the
-// handler's own calls are traced.
-std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session(
-      "trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
-      "trevix2");
-}
 
 // The refresh block with text constants a to a+5, reading V1, V2, V3.
 std::vector<std::string> refresh(int a) {

@@ -13,23 +13,7 @@
 
 namespace {
 
-// Turns every bare number of `text` (a token of digits alone) into trevix2:cN.
-std::string K(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool starts_token = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
-    std::size_t j = i;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    bool ends_token = j == text.size() || text[j] == ' ' || text[j] == ')' || text[j] == '\n';
-    if (j > i && starts_token && ends_token) {
-      out += "trevix2:c" + text.substr(i, j - i);
-      i = j;
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
-}
+constexpr auto K = test::numbered_constants;
 
 std::string list_of(const std::vector<std::string>& items) {
   std::string text = "(";

@@ -12,38 +12,9 @@
 
 namespace {
 
-// Turns every bare number of `line` (a token of digits alone, not after a
-// sign) into trevix2:cN.
-std::string K(const std::string& line) {
-  std::string out;
-  for (std::size_t i = 0; i < line.size();) {
-    bool starts_token = i == 0 || line[i - 1] == ' ' || line[i - 1] == '(';
-    std::size_t j = i;
-    while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
-    bool ends_token = j == line.size() || line[j] == ' ' || line[j] == ')';
-    if (j > i && starts_token && ends_token) {
-      out += "trevix2:c" + line.substr(i, j - i);
-      i = j;
-    } else {
-      out += line[i++];
-    }
-  }
-  return out;
-}
-
-std::string lines(const std::vector<std::string>& calls) {
-  std::string text;
-  for (const std::string& call : calls) text += K(call) + "\n";
-  return text;
-}
-
-// Runs the handler stored under key constant `key` after `setup`; only the
-// handler's own calls are traced.
-std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session(
-      "trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
-      "trevix2");
-}
+constexpr auto K = test::numbered_constants;
+constexpr auto lines = test::numbered_lines;
+using test::run_handler;
 
 // ------------------------------------------------------------ show-all
 

@@ -17,24 +17,13 @@
 
 namespace {
 
+constexpr auto doc = test::marked_constants;
+
 // Every case of the tables below prints as its name.
 template <class Case>
   requires requires(const Case& c) { c.name; }
 std::ostream& operator<<(std::ostream& out, const Case& c) {
   return out << c.name;
-}
-
-// "@N" -> "trevix2:cN".
-std::string doc(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
 }
 
 // trevix2 loaded without trace, the host global the action and the object

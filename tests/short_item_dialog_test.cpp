@@ -16,18 +16,7 @@
 
 namespace {
 
-// "@N" -> "trevix2:cN".
-std::string doc(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
+constexpr auto doc = test::marked_constants;
 
 // trevix2 loaded without trace, the host globals the requests and the action
 // read, and the step handlers left out unless a test runs them: each signal
@@ -1056,11 +1045,7 @@ namespace {
 
 // Runs the handler stored under key constant `key` after `setup`; only the
 // handler's own calls are traced.
-std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session(
-      "trace off\nload trevix2\n" + doc(setup) + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
-      "trevix2");
-}
+std::string run_handler(int key, const std::string& setup = "") { return test::run_handler(key, doc(setup)); }
 
 }  // namespace
 

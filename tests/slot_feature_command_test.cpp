@@ -18,29 +18,14 @@
 
 namespace {
 
+constexpr auto doc = test::marked_constants;
+constexpr auto lines = test::marked_lines;
+using test::run_handler;
+
 // Every case of the tables below prints as its name.
 template <class Case>
 requires requires(const Case& c) { c.name; }
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
-
-// "@N" -> "trevix2:cN".
-std::string doc(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
-
-std::string lines(const std::vector<std::string>& calls) {
-  std::string text;
-  for (const std::string& call : calls) text += doc(call) + "\n";
-  return text;
-}
 
 // trevix2 loaded without trace, the two host settings the pick requests pass
 // on, and the step handlers left out.
@@ -659,13 +644,6 @@ TEST(SlotFeatureCommandForm, DescribesSixteenEntriesInOneTailCall) {
 }
 
 // ---------------------------------------------------------- handlers
-
-// Runs the handler stored under key constant `key`; only its calls are traced.
-std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session(
-      "trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
-      "trevix2");
-}
 
 struct HandlerCase {
   std::string name;

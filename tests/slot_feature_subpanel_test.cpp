@@ -18,24 +18,11 @@
 
 namespace {
 
-// "@N" -> "trevix2:cN".
-std::string doc(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
-
-std::string lines(const std::vector<std::string>& calls) {
-  std::string text;
-  for (const std::string& call : calls) text += doc(call) + "\n";
-  return text;
-}
+constexpr auto K = test::numbered_constants;
+constexpr auto calls = test::numbered_lines;
+using test::run_handler;
+constexpr auto doc = test::marked_constants;
+constexpr auto lines = test::marked_lines;
 
 // trevix2 loaded without trace, the host global the object request reads,
 // and the step handlers left out.
@@ -746,39 +733,6 @@ TEST(SlotFeatureSubpanelLabels, RefusedOperationStartsANewRoundWithoutRenewingTh
 }
 
 // ------------------------------------------------------------ handlers
-
-// Turns every bare number of `line` (a token of digits alone, not after a
-// sign) into trevix2:cN.
-std::string K(const std::string& line) {
-  std::string out;
-  for (std::size_t i = 0; i < line.size();) {
-    bool starts_token = i == 0 || line[i - 1] == ' ' || line[i - 1] == '(';
-    std::size_t j = i;
-    while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
-    bool ends_token = j == line.size() || line[j] == ' ' || line[j] == ')';
-    if (j > i && starts_token && ends_token) {
-      out += "trevix2:c" + line.substr(i, j - i);
-      i = j;
-    } else {
-      out += line[i++];
-    }
-  }
-  return out;
-}
-
-std::string calls(const std::vector<std::string>& list) {
-  std::string text;
-  for (const std::string& call : list) text += K(call) + "\n";
-  return text;
-}
-
-// Runs the handler stored under key constant `key` after `setup`; only the
-// handler's own calls are traced.
-std::string run_handler(int key, const std::string& setup = "") {
-  return test::run_session(
-      "trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n", "ops",
-      "trevix2");
-}
 
 // The slot type field's value: an option's property list with `chosen`
 // under choice_option_key (122).

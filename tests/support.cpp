@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace test {
@@ -108,6 +109,56 @@ void HostFixture::TearDown() {
   host::set_trace_sink({});
   host::set_trace_level(host::TraceLevel::off);
   host::reset_stacks();
+}
+
+}  // namespace test
+
+namespace test {
+
+std::string numbered_constants(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool starts_token = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+    std::size_t j = i;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    bool ends_token = j == text.size() || text[j] == ' ' || text[j] == ')' || text[j] == '\n';
+    if (j > i && starts_token && ends_token) {
+      out += "trevix2:c" + text.substr(i, j - i);
+      i = j;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::string marked_constants(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+      out += "trevix2:c";
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string numbered_lines(const std::vector<std::string>& calls) {
+  std::string text;
+  for (const std::string& call : calls) text += numbered_constants(call) + "\n";
+  return text;
+}
+
+std::string marked_lines(const std::vector<std::string>& calls) {
+  std::string text;
+  for (const std::string& call : calls) text += marked_constants(call) + "\n";
+  return text;
+}
+
+std::string run_handler(int key, const std::string& setup) {
+  return run_session("trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n",
+                     "ops", "trevix2");
 }
 
 }  // namespace test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "host/host.h"
 
@@ -56,5 +57,22 @@ class HostFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
+
+}  // namespace test
+
+namespace test {
+
+// Expected trace lines written with constant numbers: `numbered_constants`
+// turns every bare number token (digits alone, between spaces, parentheses
+// or line ends) into trevix2:cN; `marked_constants` turns every "@N" into
+// trevix2:cN.  The *_lines forms join calls, one per line.
+std::string numbered_constants(const std::string& text);
+std::string marked_constants(const std::string& text);
+std::string numbered_lines(const std::vector<std::string>& calls);
+std::string marked_lines(const std::vector<std::string>& calls);
+
+// Runs, after loading trevix2 and running `setup` untraced, the handler stored
+// under key constant `key`; returns only the handler's own calls.
+std::string run_handler(int key, const std::string& setup = "");
 
 }  // namespace test
