@@ -160,12 +160,13 @@ namespace host {
 std::string default_module_dir();
 
 // Loads `name` from `dir` (its library `name.so` and data file `name.data`)
-// and runs its initializer.  Signals a host error, with nothing initialized,
-// for a missing library or data file, a data file that does not read, or a
-// library without the initializer.
+// and runs its initializer.  Throws LoadError, with no top-level form run,
+// for a missing library or data file, a data file that does not read or
+// whose constant count is not the module's, or a library without the
+// initializer.
 void load_module(const std::string& dir, const std::string& name);
 
-// What stops a load before the module's initializer runs.
+// What stops a load before the module's top-level forms run.
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

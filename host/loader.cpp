@@ -1,9 +1,12 @@
 // The module loader: data files, the constants vector, and initializers.
 //
 // A module's data file is text: a header line `constants N`, then entries
-// `INDEX VALUE` with VALUE in reader syntax; `;` starts a comment.  Every
-// index below N that has no entry holds a placeholder symbol named
-// `MODULE:cINDEX`, so that traces show which constant it is.
+// `INDEX VALUE` with VALUE in reader syntax, then a closing line `end`; `;`
+// starts a comment.  Every index below N that has no entry holds a
+// placeholder symbol named `MODULE:cINDEX`, so that traces show which
+// constant it is.  The closing line tells a whole file from one cut short at
+// a line boundary, whose missing constants would otherwise pass for
+// placeholders.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -18,6 +21,7 @@ namespace {
 
 struct LoadedModule {
   std::string name;
+  std::string data_path;
   LMODULE* object = nullptr;
   LAOBJ** vector = nullptr;
   int count = 0;
@@ -67,7 +71,12 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
     fail("the data must begin with `constants N`");
   parsed.count = static_cast<LFIXNUM*>(count)->value;
   if (parsed.count < 0) fail("negative constant count");
+  bool closed = false;
   while (LAOBJ* index = read_next()) {
+    if (index == intern("end")) {
+      closed = true;
+      break;
+    }
     if (index->type != LType::Fixnum) fail("expected a constant index, found " + print(index));
     long k = static_cast<LFIXNUM*>(index)->value;
     if (k < 0 || k >= parsed.count)
@@ -76,6 +85,8 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
     if (value == nullptr) fail("constant " + std::to_string(k) + " has no value");
     if (!parsed.entries.emplace(k, value).second) fail("constant " + std::to_string(k) + " is given twice");
   }
+  if (!closed) error(where + ": the data ends before its closing line `end`: the file is cut short");
+  if (read_next() != nullptr) fail("text after the closing line `end`");
   return parsed;
 }
 
@@ -136,8 +147,14 @@ void load_module(const std::string& dir, const std::string& name) {
   LoadedModule& m = modules()[name];
   m = LoadedModule{};
   m.name = name;
+  m.data_path = data_path;
   m.object = static_cast<LMODULE*>(make_module(name, library));
-  initializer(block, static_cast<int>(text.size()), m.object);
+  try {
+    initializer(block, static_cast<int>(text.size()), m.object);
+  } catch (const LoadError&) {
+    modules().erase(name);  // a module whose data does not fit is not loaded
+    throw;
+  }
 }
 
 void forget_modules() { modules().clear(); }
@@ -177,9 +194,11 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   LoadedModule* m = module_by_object(module);
   if (m == nullptr) error("set_VV_data: unknown module object");
   ParsedData parsed = parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
+  // Data written for another build of the module: the session stops, as for
+  // a data file that does not read.
   if (parsed.count != count)
-    error("set_VV_data: the data of " + m->name + " holds " + std::to_string(parsed.count) + " constants, the module expects " +
-          std::to_string(count));
+    throw LoadError("load " + m->name + ": " + m->data_path + " holds " + std::to_string(parsed.count) +
+                    " constants, the module expects " + std::to_string(count));
   auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
   for (int i = 0; i < count; ++i) {
     auto found = parsed.entries.find(i);

@@ -92,16 +92,27 @@ class BrokenModules : public ::testing::Test {
 TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
   with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix1.so", "trevix1");
   std::string data = trevix1_data();
+  std::size_t closing = data.rfind("\nend");
+  ASSERT_NE(closing, std::string::npos);
+  // The whole file with `lines` inserted before its closing line.
+  auto with_entries = [&](const std::string& lines) {
+    return data.substr(0, closing + 1) + lines + data.substr(closing + 1);
+  };
   struct Case {
     const char* what;
     std::string data;
     const char* message;
   } cases[] = {
-      {"unclosed list", data + "\n192 (a b\n", "unterminated"},
-      {"unclosed string", data + "\n192 \"abc\n", "unterminated"},
-      {"index beyond the count", data + "\n197 extra\n", "outside 0..196"},
-      {"index given twice", data + "\n193 again\n", "given twice"},
-      {"no header", "0 a\n", "constants N"},
+      {"unclosed list", with_entries("192 (a b\n"), "unterminated"},
+      {"unclosed string", with_entries("192 \"abc\n"), "unterminated"},
+      {"index beyond the count", with_entries("197 extra\n"), "outside 0..196"},
+      {"index given twice", with_entries("193 again\n"), "given twice"},
+      {"no header", "0 a\nend\n", "constants N"},
+      // cut at a line boundary: every line that is there reads
+      {"cut short", data.substr(0, data.find("\n194 ") + 1),
+       "trevix1.data: the data ends before its closing line `end`: the file is cut short"},
+      {"cut to the header", "constants 197\n", "the file is cut short"},
+      {"text after the closing line", data + "196 again\n", "text after the closing line `end`"},
   };
   for (const Case& k : cases) {
     with_data("trevix1", k.data);
@@ -113,7 +124,7 @@ TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
   }
 }
 
-TEST_F(BrokenModules, ReportsAWrongConstantCountBeforeAnyForm) {
+TEST_F(BrokenModules, StopsAtAWrongConstantCountBeforeAnyForm) {
   with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix1.so", "trevix1");
   std::string data = trevix1_data();
   for (const char* count : {"196", "198"}) {
@@ -121,14 +132,12 @@ TEST_F(BrokenModules, ReportsAWrongConstantCountBeforeAnyForm) {
     changed.replace(changed.find("constants 197"), 13, std::string("constants ") + count);
     changed.replace(changed.find("196 register_plain_entry"), 24, "");  // keep every index below the count
     with_data("trevix1", changed);
-    test::SessionRun r = load("trevix1");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find(std::string("!! set_VV_data: the data of trevix1 holds ") + count +
-                         " constants, the module expects 197"),
-              std::string::npos)
-        << r.out;
-    EXPECT_EQ(r.out.find("register"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("setq"), std::string::npos) << r.out;
+    test::SessionRun r = test::run("load trevix1\ncall register_plain_entry 1\n", "all", "", dir_.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quarnel-host: line 1: load trevix1: " + (dir_ / "trevix1.data").string() + " holds " + count +
+                         " constants, the module expects 197\n");
+    // set_VV_data is the only call: no form ran, and the session stopped.
+    EXPECT_EQ(r.out, std::string("set_VV_data 197 #<module trevix1>\n"));
   }
 }
 
@@ -138,7 +147,7 @@ TEST_F(BrokenModules, NamesAMissingLibraryOrInitializer) {
   EXPECT_NE(missing.err.find("no library"), std::string::npos) << missing.err;
 
   with_library(std::string(QUARNEL_TEST_DIR) + "/modules/no_initializer.so", "no_initializer");
-  with_data("no_initializer", "constants 0\n");
+  with_data("no_initializer", "constants 0\nend\n");
   test::SessionRun no_init = load("no_initializer");
   EXPECT_NE(no_init.status, 0);
   EXPECT_NE(no_init.err.find("has no initializer no_initializer_initialize(char*, int, LAOBJ*)"), std::string::npos)
