@@ -52,10 +52,16 @@ double to_double(LAOBJ* x, const char* operation);
 LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback);
 LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator);  // may reuse plist
 int compare_numbers(LAOBJ* a, LAOBJ* b, const char* operation);
-LAOBJ* add(LAOBJ* a, LAOBJ* b);
-LAOBJ* subtract(LAOBJ* a, LAOBJ* b);
-LAOBJ* multiply(LAOBJ* a, LAOBJ* b);
-LAOBJ* divide(LAOBJ* a, LAOBJ* b);
+// Arithmetic for the host's own operations; an error names `operation`
+// (without it, the arithmetic itself).
+LAOBJ* add(LAOBJ* a, LAOBJ* b, const char* operation);
+LAOBJ* subtract(LAOBJ* a, LAOBJ* b, const char* operation);
+LAOBJ* multiply(LAOBJ* a, LAOBJ* b, const char* operation);
+LAOBJ* divide(LAOBJ* a, LAOBJ* b, const char* operation);
+inline LAOBJ* add(LAOBJ* a, LAOBJ* b) { return add(a, b, "add"); }
+inline LAOBJ* subtract(LAOBJ* a, LAOBJ* b) { return subtract(a, b, "subtract"); }
+inline LAOBJ* multiply(LAOBJ* a, LAOBJ* b) { return multiply(a, b, "multiply"); }
+inline LAOBJ* divide(LAOBJ* a, LAOBJ* b) { return divide(a, b, "divide"); }
 std::string format(std::string_view control, const Values& arguments);
 
 // ------------------------------------------------------- reader, printer

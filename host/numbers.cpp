@@ -1,6 +1,7 @@
 // Numbers: fixnums, exact ratios and double floats, with the usual contagion
 // (an operation with a float operand gives a float) and comparison across
-// kinds.  Exact results that do not fit a fixnum's range are errors.
+// kinds.  Exact results that do not fit a fixnum's range, and float results
+// beyond the range of a double, are errors.
 #include <climits>
 #include <cmath>
 #include <string>
@@ -71,19 +72,28 @@ LAOBJ* make_exact(wide numerator, wide denominator, const char* operation) {
 
 enum class Arithmetic { add, subtract, multiply, divide };
 
+// A float result beyond the largest double is an error, as an exact one
+// beyond a fixnum is: an infinity has no read syntax and would only carry the
+// fault on to a later operation.
 LAOBJ* float_arithmetic(Arithmetic op, double x, double y, const char* operation) {
+  double result = 0;
   switch (op) {
     case Arithmetic::add:
-      return make_float(x + y);
+      result = x + y;
+      break;
     case Arithmetic::subtract:
-      return make_float(x - y);
+      result = x - y;
+      break;
     case Arithmetic::multiply:
-      return make_float(x * y);
+      result = x * y;
+      break;
     case Arithmetic::divide:
       if (y == 0.0) fail(operation, "division by zero");
-      return make_float(x / y);
+      result = x / y;
+      break;
   }
-  fail(operation, "unknown arithmetic");
+  if (!std::isfinite(result)) fail(operation, "floating-point overflow");
+  return make_float(result);
 }
 
 // Fixnum sums, differences and products, with overflow detected.
@@ -213,9 +223,9 @@ namespace host {
 LAOBJ* make_ratio(long numerator, long denominator) { return make_exact(numerator, denominator, "make_ratio"); }
 
 int compare_numbers(LAOBJ* a, LAOBJ* b, const char* operation) { return compare(a, b, operation); }
-LAOBJ* add(LAOBJ* a, LAOBJ* b) { return arithmetic(Arithmetic::add, a, b, "add"); }
-LAOBJ* subtract(LAOBJ* a, LAOBJ* b) { return arithmetic(Arithmetic::subtract, a, b, "subtract"); }
-LAOBJ* multiply(LAOBJ* a, LAOBJ* b) { return arithmetic(Arithmetic::multiply, a, b, "multiply"); }
-LAOBJ* divide(LAOBJ* a, LAOBJ* b) { return arithmetic(Arithmetic::divide, a, b, "divide"); }
+LAOBJ* add(LAOBJ* a, LAOBJ* b, const char* operation) { return arithmetic(Arithmetic::add, a, b, operation); }
+LAOBJ* subtract(LAOBJ* a, LAOBJ* b, const char* operation) { return arithmetic(Arithmetic::subtract, a, b, operation); }
+LAOBJ* multiply(LAOBJ* a, LAOBJ* b, const char* operation) { return arithmetic(Arithmetic::multiply, a, b, operation); }
+LAOBJ* divide(LAOBJ* a, LAOBJ* b, const char* operation) { return arithmetic(Arithmetic::divide, a, b, operation); }
 
 }  // namespace host

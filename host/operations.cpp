@@ -2,6 +2,7 @@
 // recorders: the trace shows each call, and the result is what the session
 // chose (NIL when it chose nothing).  The ones whose results the modules
 // compute with behave as their names say.
+#include <algorithm>
 #include <cmath>
 
 #include "host/host.h"
@@ -154,15 +155,15 @@ Values remove_from_list(const Values& a) {
   return {make_list(kept)};
 }
 
-// Points for the point arithmetic: a point_2d or point_3d record whose slots
-// are numbers.
+// Points for the point arithmetic: a point_2d record with two slots or a
+// point_3d record with three, whose slots are numbers.
 LSTRUCT* as_point(const char* operation, LAOBJ* x) {
   if (x != nullptr && x->type == LType::Structure) {
     auto* s = static_cast<LSTRUCT*>(x);
-    bool point_type = s->type_symbol == intern("point_2d") || s->type_symbol == intern("point_3d");
-    bool numeric = true;
-    for (int i = 0; i < s->slot_count; ++i) numeric = numeric && is_number(s->slots[i]);
-    if (point_type && numeric) return s;
+    int slots = s->type_symbol == intern("point_2d") ? 2 : s->type_symbol == intern("point_3d") ? 3 : -1;
+    bool numeric = s->slot_count == slots;
+    for (int i = 0; numeric && i < s->slot_count; ++i) numeric = is_number(s->slots[i]);
+    if (numeric) return s;
   }
   error(std::string(operation) + ": " + trace_print(x) + " is not a point");
 }
@@ -175,7 +176,7 @@ void expect_arguments(const char* operation, const Values& a, std::size_t n) {
 // add_points, subtract_points (a, b): a + b or a - b, coordinate by
 // coordinate.  A point_2d taken with a point_3d counts as lying at z = 0, and
 // the result is then a point_3d.
-Values combine_points(const char* operation, const Values& a, LAOBJ* (*combine)(LAOBJ*, LAOBJ*)) {
+Values combine_points(const char* operation, const Values& a, LAOBJ* (*combine)(LAOBJ*, LAOBJ*, const char*)) {
   expect_arguments(operation, a, 2);
   LSTRUCT* p = as_point(operation, a[0]);
   LSTRUCT* q = as_point(operation, a[1]);
@@ -183,24 +184,32 @@ Values combine_points(const char* operation, const Values& a, LAOBJ* (*combine)(
   LAOBJ* zero = make_fixnum(0);
   Values sum;
   for (int i = 0; i < wider->slot_count; ++i)
-    sum.push_back(combine(i < p->slot_count ? p->slots[i] : zero, i < q->slot_count ? q->slots[i] : zero));
+    sum.push_back(combine(i < p->slot_count ? p->slots[i] : zero, i < q->slot_count ? q->slots[i] : zero, operation));
   return {make_struct(wider->type_symbol, sum)};
 }
 
 // normalize_vector (v): v divided by its length, a vector of length 1 with
-// float coordinates.  The zero vector has no direction.
+// float coordinates.  The zero vector has no direction.  The coordinates are
+// first divided by the largest magnitude among them, so that neither the
+// squares of large coordinates overflow nor those of small ones underflow.
 Values normalize_vector(const Values& a) {
   expect_arguments("normalize_vector", a, 1);
   LSTRUCT* v = as_point("normalize_vector", a[0]);
+  double c[3];
+  double largest = 0;
+  for (int i = 0; i < v->slot_count; ++i) {
+    c[i] = to_double(v->slots[i], "normalize_vector");
+    largest = std::max(largest, std::fabs(c[i]));
+  }
+  if (largest == 0) error("normalize_vector: " + trace_print(a[0]) + " is the zero vector");
   double square_sum = 0;
   for (int i = 0; i < v->slot_count; ++i) {
-    double c = to_double(v->slots[i], "normalize_vector");
-    square_sum += c * c;
+    c[i] /= largest;
+    square_sum += c[i] * c[i];
   }
-  if (square_sum == 0) error("normalize_vector: " + trace_print(a[0]) + " is the zero vector");
-  LAOBJ* length = make_float(std::sqrt(square_sum));
+  double length = std::sqrt(square_sum);
   Values unit;
-  for (int i = 0; i < v->slot_count; ++i) unit.push_back(divide(v->slots[i], length));
+  for (int i = 0; i < v->slot_count; ++i) unit.push_back(make_float(c[i] / length));
   return {make_struct(v->type_symbol, unit)};
 }
 
@@ -210,7 +219,7 @@ Values scale_vector(const Values& a) {
   LSTRUCT* v = as_point("scale_vector", a[0]);
   if (!is_number(a[1])) error("scale_vector: " + trace_print(a[1]) + " is not a number");
   Values scaled;
-  for (int i = 0; i < v->slot_count; ++i) scaled.push_back(multiply(v->slots[i], a[1]));
+  for (int i = 0; i < v->slot_count; ++i) scaled.push_back(multiply(v->slots[i], a[1], "scale_vector"));
   return {make_struct(v->type_symbol, scaled)};
 }
 

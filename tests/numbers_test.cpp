@@ -89,6 +89,9 @@ TEST(Arithmetic, OverflowAndDivisionByZeroAreErrors) {
       {[] { host::divide(read("1/2"), make_fixnum(0)); }, "divide: division by zero"},
       {[] { host::divide(make_float(1.0), make_float(0.0)); }, "divide: division by zero"},
       {[] { host::make_ratio(3, 0); }, "make_ratio: division by zero"},
+      {[] { number_times(make_float(1e200), make_float(1e200)); }, "number_times: floating-point overflow"},
+      {[] { number_minus(make_float(-1.5e308), make_float(1e308)); }, "number_minus: floating-point overflow"},
+      {[] { host::divide(make_float(1e300), read("1/1000000000")); }, "divide: floating-point overflow"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of(c.action), c.message);
 }
@@ -211,12 +214,57 @@ TEST(ArithmeticPrimitives, BadArgumentsAreErrorsNamingThePrimitive) {
       {Ldivide, "OBJ 2", "Ldivide: OBJ is not a number"},
       {Ltimes, "2 x", "Ltimes: x is not a number"},
       {Ltimes, "9223372036854775807 2", "Ltimes: integer overflow"},
+      {Ltimes, "1e300 2 1e10", "Ltimes: floating-point overflow"},
       {Lsin, "", "Lsin: 0 arguments given, 1 expected"},
       {Lcos, "1 2", "Lcos: 2 arguments given, 1 expected"},
       {Ltan, "\"a\"", "Ltan: \"a\" is not a number"},
       {Latan, "NIL", "Latan: NIL is not a number"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of([&] { call(c.primitive, c.arguments); }), c.message);
+}
+
+// The host's point operations that the build scripts rely on: results at
+// every magnitude, records that are not points, and errors that name the
+// operation the module called.
+TEST(PointOperations, RightAtEveryMagnitudeAndNamedWhenWrong) {
+  struct Case {
+    const char* call;
+    const char* result;
+  } cases[] = {
+      {"add_points #S(point_2d 3 4) #S(point_2d 0.5 -6)", "=> #S(point_2d 3.5 -2)"},
+      {"subtract_points #S(point_2d 3 4) #S(point_2d 5/2 -6)", "=> #S(point_2d 1/2 10)"},
+      {"subtract_points #S(point_3d 7 4 5) #S(point_2d 3 6)", "=> #S(point_3d 4 -2 5)"},
+      {"normalize_vector #S(point_2d 3 -4)", "=> #S(point_2d 0.6 -0.8)"},
+      {"scale_vector #S(point_2d 3 -4) 5/2", "=> #S(point_2d 15/2 -10)"},
+      {"normalize_vector #S(point_2d 0 0.0)", "!! normalize_vector: #S(point_2d 0 0.0) is the zero vector"},
+      {"add_points #S(point_2d 3 4) OBJ", "!! add_points: OBJ is not a point"},
+      {"subtract_points (3 4) #S(point_2d 3 4)", "!! subtract_points: (3 4) is not a point"},
+      {"scale_vector #S(point_2d 3 4) K", "!! scale_vector: K is not a number"},
+      {"add_points #S(point_2d 3 4)", "!! add_points: expected 2 arguments, got 1"},
+      // squares that would overflow or underflow a double
+      {"normalize_vector #S(point_2d 1e200 1e200)", "=> #S(point_2d 0.7071067811865475 0.7071067811865475)"},
+      {"normalize_vector #S(point_2d 1e-200 1e-200)", "=> #S(point_2d 0.7071067811865475 0.7071067811865475)"},
+      {"normalize_vector #S(point_2d 3e-200 -4e-200)", "=> #S(point_2d 0.6 -0.8)"},
+      {"normalize_vector #S(point_3d 1e300 -2e300 2e300)",
+       "=> #S(point_3d 0.3333333333333333 -0.6666666666666666 0.6666666666666666)"},
+      {"normalize_vector #S(point_2d 9223372036854775807 0)", "=> #S(point_2d 1.0 0.0)"},
+      {"normalize_vector #S(point_2d 0.0 -0.0)", "!! normalize_vector: #S(point_2d 0.0 -0.0) is the zero vector"},
+      // a record of a point type with another number of slots
+      {"normalize_vector #S(point_2d 1 2 3)", "!! normalize_vector: #S(point_2d 1 2 3) is not a point"},
+      {"add_points #S(point_3d 1 2) #S(point_2d 1 2)", "!! add_points: #S(point_3d 1 2) is not a point"},
+      {"subtract_points #S(point_2d 1 2) #S(point_3d 1 2 3 4)",
+       "!! subtract_points: #S(point_3d 1 2 3 4) is not a point"},
+      {"scale_vector #S(point_2d 1) 2", "!! scale_vector: #S(point_2d 1) is not a point"},
+      {"scale_vector #S(point_2d) 2", "!! scale_vector: #S(point_2d) is not a point"},
+      // overflow is reported by the operation the module called
+      {"add_points #S(point_2d 9223372036854775807 0) #S(point_2d 1 0)", "!! add_points: integer overflow"},
+      {"subtract_points #S(point_2d 0 -1e308) #S(point_3d 0 1e308 0)", "!! subtract_points: floating-point overflow"},
+      {"scale_vector #S(point_2d 1 1e200) 1e200", "!! scale_vector: floating-point overflow"},
+      {"scale_vector #S(point_3d 1 2 -4611686018427387905) 2", "!! scale_vector: integer overflow"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(test::run_session(std::string("trace off\ncall ") + k.call + "\n"), std::string(k.result) + "\n")
+        << k.call;
 }
 
 }  // namespace

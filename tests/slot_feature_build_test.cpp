@@ -211,29 +211,6 @@ TEST(SlotOutline, WrongArgumentCount) {
   }
 }
 
-// The host's point arithmetic that the outline relies on, on its own.
-TEST(SlotOutline, HostPointArithmetic) {
-  struct Case {
-    const char* call;
-    const char* result;
-  } cases[] = {
-      {"add_points #S(point_2d 3 4) #S(point_2d 0.5 -6)", "=> #S(point_2d 3.5 -2)\n"},
-      {"subtract_points #S(point_2d 3 4) #S(point_2d 5/2 -6)", "=> #S(point_2d 1/2 10)\n"},
-      {"subtract_points #S(point_3d 7 4 5) #S(point_2d 3 6)", "=> #S(point_3d 4 -2 5)\n"},
-      {"normalize_vector #S(point_2d 3 -4)", "=> #S(point_2d 0.6 -0.8)\n"},
-      {"scale_vector #S(point_2d 3 -4) 5/2", "=> #S(point_2d 15/2 -10)\n"},
-      {"normalize_vector #S(point_2d 0 0.0)", "!! normalize_vector: #S(point_2d 0 0.0) is the zero vector\n"},
-      {"add_points #S(point_2d 3 4) OBJ", "!! add_points: OBJ is not a point\n"},
-      {"subtract_points (3 4) #S(point_2d 3 4)", "!! subtract_points: (3 4) is not a point\n"},
-      {"scale_vector #S(point_2d 3 4) K", "!! scale_vector: K is not a number\n"},
-      {"add_points #S(point_2d 3 4)", "!! add_points: expected 2 arguments, got 1\n"},
-  };
-  for (const Case& k : cases) {
-    std::string out = test::run_session(std::string("trace off\ncall ") + k.call + "\n");
-    EXPECT_EQ(out, k.result) << k.call;
-  }
-}
-
 // ---------------------------------------------------------------- build
 
 // The host state the script saves, and what its unguarded reads return: the
