@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,9 +116,13 @@ void set_trace_sink(std::function<void(const std::string&)> sink);
 // Prints a value as the trace does (with constant names when asked for).
 std::string trace_print(LAOBJ* x);
 // Records a call of a host operation or a module function called by symbol
-// (always at ops and all), or of a runtime primitive (only at all).
-void trace_operation(const std::string& name, const Values& operands);
-void trace_primitive(const std::string& name, const Values& operands);
+// (always at ops and all), or of a runtime primitive (only at all).  Both
+// take views, so that a call costs next to nothing while tracing is off.
+void trace_operation(std::string_view name, std::span<LAOBJ* const> operands);
+void trace_primitive(std::string_view name, std::span<LAOBJ* const> operands);
+inline void trace_primitive(std::string_view name, std::initializer_list<LAOBJ*> operands) {
+  trace_primitive(name, std::span<LAOBJ* const>(operands.begin(), operands.size()));
+}
 // Chooses the module whose constants print as `module:cN`.
 void set_trace_constants(const std::string& module_name);
 

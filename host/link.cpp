@@ -41,10 +41,13 @@ TraceLevel current_level = TraceLevel::ops;
 std::function<void(const std::string&)> trace_sink;
 std::string constants_module;
 
-void emit(const std::string& name, const Values& operands) {
+void emit(std::string_view name, std::span<LAOBJ* const> operands) {
   if (!trace_sink) return;
-  std::string line = name;
-  for (LAOBJ* x : operands) line += " " + trace_print(x);
+  std::string line(name);
+  for (LAOBJ* x : operands) {
+    line += ' ';
+    line += trace_print(x);
+  }
   trace_sink(line);
 }
 
@@ -106,7 +109,7 @@ void clear_scripted_results() {
 
 void call_symbol_function(LAOBJ* symbol) {
   LSYMBOL* s = as_symbol(symbol, "call");
-  Values arguments(vs_base, vs_top);
+  std::span<LAOBJ* const> arguments(vs_base, vs_top);
   if (s->function != nullptr) {
     trace_operation(s->name, arguments);
     funcall(s->function);
@@ -116,7 +119,7 @@ void call_symbol_function(LAOBJ* symbol) {
   if (it == operations().end()) error(symbol_name(symbol) + ": undefined function");
   trace_operation(s->name, arguments);
   LAOBJ** base = vs_base;
-  Values results = run_operation(symbol, it->second, arguments);
+  Values results = run_operation(symbol, it->second, Values(arguments.begin(), arguments.end()));
   if (base + results.size() >= vs_limit) vs_overflow();
   for (std::size_t i = 0; i < results.size(); ++i) base[i] = results[i];
   vs_base = base;
@@ -137,11 +140,11 @@ std::string trace_print(LAOBJ* x) {
   return print(x, [](LAOBJ* y, std::string& out) { return name_constant(constants_module, y, out); });
 }
 
-void trace_operation(const std::string& name, const Values& operands) {
+void trace_operation(std::string_view name, std::span<LAOBJ* const> operands) {
   if (current_level != TraceLevel::off) emit(name, operands);
 }
 
-void trace_primitive(const std::string& name, const Values& operands) {
+void trace_primitive(std::string_view name, std::span<LAOBJ* const> operands) {
   if (current_level == TraceLevel::all) emit(name, operands);
 }
 

@@ -24,7 +24,9 @@ bool all_digits(std::string_view s) {
     if (!is_digit(c)) return false;
   return true;
 }
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// isspace in the C locale, without a library call per character.
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_number_start(char c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }
 bool is_delimiter(char c) { return is_blank(c) || c == '(' || c == ')' || c == '"' || c == ';'; }
 
 // The digits after an optional sign.
@@ -105,35 +107,45 @@ class Reader {
  private:
   bool at_lone_dot() const { return text_[pos_] == '.' && (pos_ + 1 == text_.size() || is_delimiter(text_[pos_ + 1])); }
 
-  // The elements of a list after its '(' up to and including its ')'.
+  // The elements of a list after its '(' up to and including its ')'.  The
+  // cells are made as the elements are read, each new one hung on the last.
   LAOBJ* list_rest() {
     if (++depth_ > max_nesting) read_error("lists nested too deeply");
-    Values items;
-    LAOBJ* tail = nil();
+    LAOBJ* head = nil();
+    LCONS* last = nullptr;
     for (;;) {
       if (!skip_blank()) read_error("unterminated list");
       if (text_[pos_] == ')') break;
       if (at_lone_dot()) {
         ++pos_;
-        if (items.empty()) read_error("misplaced dot");
+        if (last == nullptr) read_error("misplaced dot");
         if (!skip_blank()) read_error("unterminated list");
         if (text_[pos_] == ')') read_error("misplaced dot");
-        tail = datum();
+        last->rest = datum();
         if (!skip_blank()) read_error("unterminated list");
         if (text_[pos_] != ')') read_error("misplaced dot");
         break;
       }
-      items.push_back(datum());
+      auto* cell = static_cast<LCONS*>(cons(datum(), nil()));
+      (last == nullptr ? head : last->rest) = cell;
+      last = cell;
     }
     ++pos_;  // the ')'
     --depth_;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) tail = cons(*it, tail);
-    return tail;
+    return head;
   }
 
   LAOBJ* string() {
-    std::string text;
-    for (++pos_; pos_ < text_.size(); ++pos_) {
+    // Most strings hold no escape: they are made straight from the text.
+    std::size_t end = ++pos_;
+    while (end < text_.size() && text_[end] != '"' && text_[end] != '\\') ++end;
+    if (end < text_.size() && text_[end] == '"') {
+      LAOBJ* plain = make_string(text_.substr(pos_, end - pos_));
+      pos_ = end + 1;
+      return plain;
+    }
+    std::string text(text_.substr(pos_, end - pos_));
+    for (pos_ = end; pos_ < text_.size(); ++pos_) {
       char c = text_[pos_];
       if (c == '"') {
         ++pos_;
@@ -176,6 +188,9 @@ class Reader {
   LAOBJ* token_object(std::string_view token) {
     if (token == "NIL" || token == "nil") return nil();
     if (token == "T" || token == "t") return t();
+    // Numbers start with a sign, a digit or a point; constant references
+    // hold a colon.  Most tokens are neither: plain symbols.
+    if (!is_number_start(token[0]) && token.find(':') == std::string_view::npos) return intern(token);
     std::string_view digits = unsigned_part(token);
     if (all_digits(digits)) {
       long value = 0;

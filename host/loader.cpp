@@ -9,6 +9,8 @@
 // placeholders.
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -19,6 +21,45 @@
 namespace host {
 namespace {
 
+// The constant indices a data block has given so far, to refuse one given
+// twice: open addressing over a power-of-two number of slots, at most half
+// used.  The count in the header may be far larger than the entries that
+// follow, so the set grows with the entries, not with the count.
+class IndexSet {
+ public:
+  // False when `k` (not negative) was there already.
+  bool insert(long k) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot_of(k, mask);
+    for (; slots_[i] != empty; i = (i + 1) & mask)
+      if (slots_[i] == k) return false;
+    slots_[i] = k;
+    ++used_;
+    return true;
+  }
+
+ private:
+  static constexpr long empty = -1;
+  static std::size_t slot_of(long k, std::size_t mask) {
+    return static_cast<std::size_t>((static_cast<unsigned long>(k) * 0x9e3779b97f4a7c15) >> 20) & mask;
+  }
+  void grow() {
+    std::vector<long> old(slots_.empty() ? 256 : 2 * slots_.size(), empty);
+    old.swap(slots_);
+    used_ = 0;
+    for (long k : old)
+      if (k != empty) insert(k);
+  }
+  std::vector<long> slots_;
+  std::size_t used_ = 0;
+};
+
+struct ParsedData {
+  long count = 0;
+  std::vector<std::pair<long, LAOBJ*>> entries;  // in the order the data gives them
+};
+
 struct LoadedModule {
   std::string name;
   std::string data_path;
@@ -27,6 +68,10 @@ struct LoadedModule {
   int count = 0;
   std::map<LAOBJ*, int> index_of;  // lowest index of each constant object
   bool index_stale = true;
+  // The data block handed to the initializer, read once before it runs:
+  // set_VV_data takes these entries instead of reading the block again.
+  const char* block = nullptr;
+  ParsedData parsed;
 };
 
 std::map<std::string, LoadedModule>& modules() {
@@ -47,14 +92,10 @@ std::size_t line_of(std::string_view text, std::size_t pos) {
   return line;
 }
 
-struct ParsedData {
-  long count = 0;
-  std::map<long, LAOBJ*> entries;
-};
-
 // Reads a data block; `where` names it in error messages.
 ParsedData parse_data(std::string_view text, const std::string& where) {
   ParsedData parsed;
+  IndexSet given;
   std::size_t pos = 0;
   auto fail = [&](const std::string& reason) { error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason); };
   auto read_next = [&]() -> LAOBJ* {
@@ -83,7 +124,8 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
       fail("constant index " + std::to_string(k) + " is outside 0.." + std::to_string(parsed.count - 1));
     LAOBJ* value = read_next();
     if (value == nullptr) fail("constant " + std::to_string(k) + " has no value");
-    if (!parsed.entries.emplace(k, value).second) fail("constant " + std::to_string(k) + " is given twice");
+    if (!given.insert(k)) fail("constant " + std::to_string(k) + " is given twice");
+    parsed.entries.emplace_back(k, value);
   }
   if (!closed) error(where + ": the data ends before its closing line `end`: the file is cut short");
   if (read_next() != nullptr) fail("text after the closing line `end`");
@@ -129,8 +171,9 @@ void load_module(const std::string& dir, const std::string& name) {
   if (!file_exists(library)) fail("no library " + library);
   if (!file_exists(data_path)) fail("no data file " + data_path);
   std::string text = read_file(data_path);
+  ParsedData parsed;
   try {
-    parse_data(text, data_path);  // a data file that does not read stops the load here
+    parsed = parse_data(text, data_path);  // a data file that does not read stops the load here
   } catch (const LispError& e) {
     fail(e.message());
   }
@@ -149,6 +192,8 @@ void load_module(const std::string& dir, const std::string& name) {
   m.name = name;
   m.data_path = data_path;
   m.object = static_cast<LMODULE*>(make_module(name, library));
+  m.block = block;
+  m.parsed = std::move(parsed);
   try {
     initializer(block, static_cast<int>(text.size()), m.object);
   } catch (const LoadError&) {
@@ -193,16 +238,28 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   trace_primitive("set_VV_data", {make_fixnum(count), module});
   LoadedModule* m = module_by_object(module);
   if (m == nullptr) error("set_VV_data: unknown module object");
-  ParsedData parsed = parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
+  ParsedData parsed = data == m->block
+                          ? std::move(m->parsed)
+                          : parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
+  m->block = nullptr;
   // Data written for another build of the module: the session stops, as for
   // a data file that does not read.
   if (parsed.count != count)
     throw LoadError("load " + m->name + ": " + m->data_path + " holds " + std::to_string(parsed.count) +
                     " constants, the module expects " + std::to_string(count));
   auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
+  // Every index the data does not give gets its placeholder.
+  std::fill(vector, vector + count, nullptr);
+  for (auto [k, value] : parsed.entries) vector[k] = value;
+  std::string placeholder = m->name + ":c";
+  const std::size_t prefix = placeholder.size();
   for (int i = 0; i < count; ++i) {
-    auto found = parsed.entries.find(i);
-    vector[i] = found != parsed.entries.end() ? found->second : intern(m->name + ":c" + std::to_string(i));
+    if (vector[i] == nullptr) {
+      char digits[16];
+      placeholder.resize(prefix);
+      placeholder.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+      vector[i] = intern(placeholder);
+    }
     table[i] = vector[i];
   }
   auto* object = static_cast<LMODULE*>(module);

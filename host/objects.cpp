@@ -5,6 +5,8 @@
 // The fixed objects live in static storage and are constant-initialized, so
 // they are in place before any dynamic initializer of any file runs.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -34,10 +36,13 @@ constinit char* chunk_end = nullptr;
 
 std::size_t round_up(std::size_t size) { return (size + arena_alignment - 1) & ~(arena_alignment - 1); }
 
+// calloc hands out fresh pages without writing them, which matters for the
+// megabyte chunks: clearing them by hand would cost more than filling them.
+static_assert(alignof(std::max_align_t) >= arena_alignment, "malloc must align chunks like the arena");
+
 char* new_chunk(std::size_t usable) {
-  std::size_t total = sizeof(ChunkHeader) + usable;
-  void* memory = ::operator new (total, std::align_val_t{arena_alignment});
-  std::memset(memory, 0, total);
+  void* memory = std::calloc(1, sizeof(ChunkHeader) + usable);
+  if (memory == nullptr) throw std::bad_alloc();
   auto* header = static_cast<ChunkHeader*>(memory);
   header->previous = newest_chunk;
   newest_chunk = header;
@@ -177,10 +182,110 @@ LHASH* as_hash_table(LAOBJ* x, const char* operation) {
   return static_cast<LHASH*>(x);
 }
 
-// Names are kept in a table that is never destroyed, so that symbols can be
-// interned from any initializer and until the very end of the process.
-std::unordered_map<std::string, LSYMBOL*>& symbol_table() {
-  static auto* table = new std::unordered_map<std::string, LSYMBOL*>;
+// The symbol table: open addressing with linear probing over a power-of-two
+// number of slots, at most half of them used.  A slot keeps the name's hash
+// and length beside the symbol, so a probe reads the name only when both
+// match; the name itself is the symbol's own, so interning copies nothing
+// but a new symbol's name.  Loading a module interns thousands of names,
+// which is why this is not a std::unordered_map<std::string, ...>.
+class SymbolTable {
+ public:
+  LSYMBOL* find_or_add(std::string_view name) {
+    std::uint32_t hash = name_hash(name);
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.symbol == nullptr) {
+        slot = {make_symbol(name), hash, static_cast<std::uint32_t>(name.size())};
+        ++used_;
+        return slot.symbol;
+      }
+      if (slot.hash == hash && slot.length == name.size() &&
+          std::memcmp(slot.symbol->name, name.data(), name.size()) == 0)
+        return slot.symbol;
+    }
+  }
+
+  template <typename Visit>
+  void for_each(const Visit& visit) const {
+    for (const Slot& slot : slots_)
+      if (slot.symbol != nullptr) visit(slot.symbol);
+  }
+
+ private:
+  struct Slot {
+    LSYMBOL* symbol;
+    std::uint32_t hash;
+    std::uint32_t length;
+  };
+
+  // Eight bytes at a time through a multiply and a shift; a name of eight
+  // bytes or more ends with its last eight bytes, overlapping the words
+  // before them, so that no byte needs a step of its own.
+  static std::uint32_t name_hash(std::string_view name) {
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = 0xcbf29ce484222325 ^ n;
+    auto mix = [&h](std::uint64_t word) {
+      h = (h ^ word) * 0x9e3779b97f4a7c15;
+      h ^= h >> 32;
+    };
+    auto word_at = [p](std::size_t i) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      return word;
+    };
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 <= n; i += 8) mix(word_at(i));
+      if (n % 8 != 0) mix(word_at(n - 8));
+    } else {
+      std::uint64_t word = 0;
+      for (std::size_t i = 0; i < n; ++i) word = word << 8 | static_cast<unsigned char>(p[i]);
+      mix(word);
+    }
+    // MurmurHash3's finisher: every bit of the words reaches the low bits
+    // that pick the slot.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccd;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
+  }
+
+  static LSYMBOL* make_symbol(std::string_view name) {
+    auto* s = new LSYMBOL{};
+    s->type = LType::Symbol;
+    s->value = LSYMBOL::Unbound;
+    s->function = nullptr;
+    s->plist = LSYMBOL::Snil;
+    s->name = arena_text(name);
+    s->special = false;
+    return s;
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? initial_slots : 2 * slots_.size(), Slot{nullptr, 0, 0});
+    old.swap(slots_);
+    std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.symbol == nullptr) continue;
+      std::size_t i = slot.hash & mask;
+      while (slots_[i].symbol != nullptr) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+
+  // Room for the host's own symbols and two modules' constants.
+  static constexpr std::size_t initial_slots = 1 << 14;
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+// Never destroyed, so that symbols can be interned from any initializer and
+// until the very end of the process.
+SymbolTable& symbol_table() {
+  static auto* table = new SymbolTable;
   return *table;
 }
 
@@ -195,25 +300,13 @@ LAOBJ* boolean(bool b) { return b ? LSYMBOL::St : LSYMBOL::Snil; }
 LAOBJ* intern(std::string_view name) {
   if (name == "NIL") return LSYMBOL::Snil;
   if (name == "T") return LSYMBOL::St;
-  auto& table = symbol_table();
-  std::string key(name);
-  auto found = table.find(key);
-  if (found != table.end()) return found->second;
-  auto* s = new LSYMBOL{};
-  s->type = LType::Symbol;
-  s->value = LSYMBOL::Unbound;
-  s->function = nullptr;
-  s->plist = LSYMBOL::Snil;
-  s->name = arena_text(name);
-  s->special = false;
-  table.emplace(std::move(key), s);
-  return s;
+  return symbol_table().find_or_add(name);
 }
 
 void for_each_symbol(const std::function<void(LSYMBOL*)>& visit) {
   visit(&nil_symbol);
   visit(&t_symbol);
-  for (auto& [name, symbol] : symbol_table()) visit(symbol);
+  symbol_table().for_each(visit);
 }
 
 LAOBJ* make_string(std::string_view text) {

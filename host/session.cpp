@@ -51,7 +51,10 @@ std::vector<std::string> split_groups(std::string_view text) {
 
 std::string values_line(const Values& values) {
   std::string line = "=>";
-  for (LAOBJ* v : values) line += " " + trace_print(v);
+  for (LAOBJ* v : values) {
+    line += ' ';
+    line += trace_print(v);
+  }
   return line;
 }
 

@@ -113,7 +113,10 @@ void Lerror() {
     message = host::format(host::string_text(args[0]), host::Values(args.begin() + 1, args.end()));
   } else {
     message = host::trace_print(args[0]);
-    for (std::size_t i = 1; i < args.size(); ++i) message += " " + host::trace_print(args[i]);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      message += ' ';
+      message += host::trace_print(args[i]);
+    }
   }
   host::error("Lerror: " + message);
 }
