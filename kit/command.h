@@ -58,12 +58,22 @@ struct ClosureCell {
 // The shape of a command's main function: how many cells, which cells hold
 // which closures (ascending), and the step machine.
 struct CommandShape {
-  int command;             // the command symbol's constant
+  int command;  // the command symbol's constant
   int cell_count;
   std::span<const ClosureCell> closures;
   LCLOSURE_BODY step_machine;
   int run_command_engine;  // the symbol constant of the engine
 };
+
+// True when the closures fill cells `first` to `cell_count` in ascending
+// order, one each: the cell and closure counts the command
+// declares.
+constexpr bool closure_table_holds(std::span<const ClosureCell> closures, int first, int cell_count) {
+  if (static_cast<int>(closures.size()) != cell_count - first + 1) return false;
+  for (std::size_t i = 0; i < closures.size(); ++i)
+    if (closures[i].cell != first + static_cast<int>(i)) return false;
+  return true;
+}
 
 // The main function's body: conses the arguments (in call order) into a list,
 // makes cells 1 to N, each (NIL . previous), makes the closures over cell N in
@@ -71,6 +81,12 @@ struct CommandShape {
 // machine, then the start cursor (arguments . 0), and tail-calls
 // run_command_engine with the command symbol, the machine and the cursor.
 void run_main_function(Module& m, const CommandShape& shape);
+
+// A command's main function.
+template <Module& M, const CommandShape& S>
+void main_function() {
+  run_main_function(M, S);
+}
 
 LAOBJ* fixnum(int k);
 

@@ -48,7 +48,7 @@ class FormBuilder {
  public:
   explicit FormBuilder(const FormRoles& roles) : r_(roles), m_(*roles.module) {}
 
-  LAOBJ* constant(int k) const { return k == NIL ? LSYMBOL::Snil : m_.VV[k]; }
+  LAOBJ* constant(int k) const { return k == NIL_K ? LSYMBOL::Snil : m_.VV[k]; }
 
   LAOBJ* choice_list(std::span<const Choice> choices) const {
     LAOBJ* list = LSYMBOL::Snil;

@@ -14,7 +14,7 @@
 namespace kit {
 
 // In a constant column of a table: NIL in place of a constant.
-inline constexpr int NIL = -1;
+inline constexpr int NIL_K = -1;
 
 // The constants one module uses for the fixed roles of its forms.
 struct FormRoles {
@@ -147,6 +147,12 @@ constexpr FormStep item_options(int item, int key, int value) { return {FormOp::
 // the steps' host calls in order, each list built afresh; the last call is a
 // tail call whose values are the function's values.
 void run_form(const FormRoles& roles, std::span<const FormStep> steps);
+
+// A command's form function: its steps run with the module's roles.
+template <const FormRoles& R, const auto& Steps>
+void form_function() {
+  run_form(R, Steps);
+}
 
 // A fresh list of `n` objects, in order.
 LAOBJ* fresh_list(LAOBJ* const* items, int n);

@@ -27,7 +27,7 @@ class HandlerRun {
   }
 
  private:
-  LAOBJ* K(int k) const { return k == NIL ? LSYMBOL::Snil : m_.VV[k]; }
+  LAOBJ* K(int k) const { return k == NIL_K ? LSYMBOL::Snil : m_.VV[k]; }
 
   // A host call.  The final call of the last row is the handler's tail call;
   // every other call's first value comes back.

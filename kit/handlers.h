@@ -8,10 +8,13 @@
 // command's fixed operands from its `PanelCommand`.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
-#include "kit/forms.h"  // kit::NIL in constant columns
+#include "kit/forms.h"  // kit::NIL_K in constant columns
 #include "kit/toplevel.h"
 
 namespace kit {
@@ -78,7 +81,7 @@ struct PanelCommand {
 };
 
 // ORDER PanelOp.  Operands a to e are constants of the module (NIL where a
-// column holds kit::NIL).  "The value read" is the value of the handler's
+// column holds kit::NIL_K).  "The value read" is the value of the handler's
 // latest get_form_field.
 enum class PanelOp : unsigned char {
   restore_state,      // restore_panel_state (get_saved_panel_state ())
@@ -192,6 +195,55 @@ constexpr bool kinds_hold(std::span<const KindedCalls> handlers) {
   for (const KindedCalls& h : handlers)
     if (step_kind(h.calls) != h.kind) return false;
   return true;
+}
+
+// One step handler of a command: the key it is stored under, its calls and
+// the kind its command's tables give it.  A command's handler table lists the
+// close, open, show-all and two tag handlers first, in that order, then its
+// step handlers.
+struct Handler {
+  int key;
+  std::span<const PanelCall> calls;
+  HandlerKind kind;
+};
+
+// The kinds of the first five positions of a handler table.
+inline constexpr HandlerKind fixed_kinds[] = {
+    HandlerKind::close_handler,     HandlerKind::open_handler,       HandlerKind::show_all_handler,
+    HandlerKind::tag_first_handler, HandlerKind::tag_second_handler,
+};
+
+// True when the table is well formed: the five fixed handlers first, every
+// step handler of the kind its calls give it, and no key twice.
+constexpr bool handler_table_holds(std::span<const Handler> table) {
+  if (table.size() < std::size(fixed_kinds)) return false;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    HandlerKind want = i < std::size(fixed_kinds) ? fixed_kinds[i] : step_kind(table[i].calls);
+    if (table[i].kind != want) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (table[j].key == table[i].key) return false;
+  }
+  return true;
+}
+
+namespace detail {
+template <const PanelCommand& C, const auto& Table, std::size_t I>
+void handler_body(LAOBJ**) {
+  run_handler(C, Table[I].calls);
+}
+template <const PanelCommand& C, const auto& Table, std::size_t... I>
+constexpr auto registrations(std::index_sequence<I...>) {
+  return std::array<HandlerRegistration, sizeof...(I)>{HandlerRegistration{Table[I].key, handler_body<C, Table, I>}...};
+}
+}  // namespace detail
+
+// The registrations of a command's handler table, in its order: each
+// handler's key with a closure body that runs its calls.  The table is
+// checked as it compiles.
+template <const PanelCommand& C, const auto& Table>
+constexpr auto registrations() {
+  static_assert(handler_table_holds(Table), "a handler table is out of order, of the wrong kind or repeats a key");
+  return detail::registrations<C, Table>(std::make_index_sequence<std::size(Table)>{});
 }
 
 }  // namespace kit

@@ -119,7 +119,7 @@ void Machine::run() {
   } else if (is(argument_, roles_.step_finish_signal)) {
     enter(spec_.finishing_label);
   } else {
-    spec_.fresh_start(*this);
+    spec_.fresh_start(*this, 0);
     handle(spec_.fresh_start_label);
   }
   return_value(LSYMBOL::Snil);
@@ -134,11 +134,13 @@ bool Machine::repeated_too_often(const State& s) {
 
 bool Machine::ask(const State& s, bool wait_regardless) {
   set_state(state_resume_label, fixnum(s.label));
-  if (s.entry != Entry::enter && s.prep != nullptr) s.prep(*this);
-  else set_input(LSYMBOL::Snil);
+  if (s.entry != StateEntry::enter && s.prep != nullptr)
+    s.prep(*this, s.parameter);
+  else
+    set_input(LSYMBOL::Snil);
   rplaca(box_, LSYMBOL::Snil);
-  LAOBJ* prompt = s.entry == Entry::ask_initial || s.parameter == 0 ? call(roles_.make_initial_prompt, {})
-                                                                    : parameter_prompt(s.parameter, s.prompt_flag);
+  LAOBJ* prompt = s.entry == StateEntry::ask_initial || s.parameter == 0 ? call(roles_.make_initial_prompt, {})
+                                                                         : parameter_prompt(s.parameter, s.prompt_flag);
   LAOBJ* answer = request_step_input(prompt);
   if (answer == LSYMBOL::Snil || wait_regardless) return false;
   return handle(s.label);
@@ -153,9 +155,9 @@ bool Machine::enter(int label) {
     call(roles_.end_parameter_step, {});
     return ask(*s, true);
   }
-  if (s->entry == Entry::enter) {
+  if (s->entry == StateEntry::enter) {
     set_state(state_resume_label, fixnum(s->label));
-    if (s->prep != nullptr) s->prep(*this);
+    if (s->prep != nullptr) s->prep(*this, s->parameter);
     return handle(s->label);
   }
   return ask(*s, false);
@@ -166,7 +168,7 @@ bool Machine::handle(int label) {
   LAOBJ* input = state(state_current_input);
   for (const Row& row : s->rows) {
     if (!row.test(*this, input, row.operand)) continue;
-    LAOBJ* r = row.action != nullptr ? row.action(*this, input) : LSYMBOL::Snil;
+    LAOBJ* r = row.action != nullptr ? row.action(*this, input, row.parameter) : LSYMBOL::Snil;
     if (r == decline) continue;
     switch (row.flow) {
       case Flow::complete:
@@ -174,15 +176,29 @@ bool Machine::handle(int label) {
       case Flow::go:
         return enter(row.next);
       case Flow::ask_again:
-        call(roles_.end_parameter_step, {});
-        return enter(s->label);
+        return ask_again(*s);
       case Flow::close:
         return enter(spec_.closing_label);
       case Flow::stop:
         return false;
     }
   }
-  return false;
+  // What every state repeats after its own rows.
+  if (s->endings == Endings::repeat_finish && is(input, roles_.repeat_input_value)) return enter(s->label);
+  if (s->endings != Endings::none && is(input, roles_.finish_input_value)) return enter(spec_.closing_label);
+  switch (s->fallback) {
+    case Flow::go:
+      return enter(s->fallback_next);
+    case Flow::ask_again:
+      return ask_again(*s);
+    default:
+      return false;
+  }
+}
+
+bool Machine::ask_again(const State& s) {
+  call(roles_.end_parameter_step, {});
+  return enter(s.label);
 }
 
 bool Machine::complete(const Row& row, LAOBJ* r) {

@@ -45,9 +45,9 @@ struct MachineRoles {
   int step_finish_signal;
   int bad_resume_label_error;
   // host operations
-  int signal_step_event;    // variadic machine-stack link
-  int request_step_input;   // fixed machine-stack link, 3 arguments
-  int input_is_value;       // fixed machine-stack link, 1 argument
+  int signal_step_event;   // variadic machine-stack link
+  int request_step_input;  // fixed machine-stack link, 3 arguments
+  int input_is_value;      // fixed machine-stack link, 1 argument
   int make_initial_prompt;
   int make_parameter_prompt;
   int end_parameter_step;
@@ -55,32 +55,37 @@ struct MachineRoles {
 
 class Machine;
 
+// Labels are small integers below this bound (one repeat counter each).
+inline constexpr int max_labels = 256;
+
 // A row's test of the input; `operand` is the row's constant.
 using RowTest = bool (*)(Machine& m, LAOBJ* input, int operand);
-// A row's actions: they return the step result r, or `decline` to let the
-// next row test the same input.
-using RowAction = LAOBJ* (*)(Machine& m, LAOBJ* input);
+// A row's actions on the parameter the row names (0: none): they return the
+// step result r, or `decline` to let the next row test the same input.  The
+// command's own tables reach them through the machine (Machine::context).
+using RowAction = LAOBJ* (*)(Machine& m, LAOBJ* input, int parameter);
 // A state's own preparation at its entry (Enter states), or the input it
-// places before its request (Ask states).
-using StatePrep = void (*)(Machine& m);
+// places before its request (Ask states), for the state's parameter.
+using StatePrep = void (*)(Machine& m, int parameter);
 
 // What a row does once its test and actions have run.
 enum class Flow : unsigned char {
-  complete,    // Complete(key, r, next)
-  go,          // the entry of `next`, without Complete
-  ask_again,   // end_parameter_step, then the entry of this state again
-  close,       // the closing label
-  stop,        // return NIL
+  complete,   // Complete(key, r, next)
+  go,         // the entry of `next`, without Complete
+  ask_again,  // end_parameter_step, then the entry of this state again
+  close,      // the closing label
+  stop,       // return NIL
 };
 
 struct Row {
   RowTest test;
-  int operand;        // constant the test compares with (0: none)
-  RowAction action;   // null: r is NIL
+  int operand;       // constant the test compares with (0: none)
+  RowAction action;  // null: r is NIL
+  int parameter;     // the parameter the action acts on (0: none)
   Flow flow;
-  bool prev;          // Complete copies the input into state_previous_input
-  int key;            // step key constant signalled by Complete
-  int next;           // label entered next
+  bool prev;  // Complete copies the input into state_previous_input
+  int key;    // step key constant signalled by Complete
+  int next;   // label entered next
 };
 
 // How a conversion state converts its input: the host operation that gives
@@ -95,7 +100,16 @@ struct ConversionRoles {
   int conversion_refused;
 };
 
-enum class Entry : unsigned char {
+// What a state tests after its own rows and before its fallback, in this
+// order: repeat_input_value enters the state again, finish_input_value goes
+// to the closing label.
+enum class Endings : unsigned char {
+  none,
+  finish,         // finish_input_value only
+  repeat_finish,  // repeat_input_value, then finish_input_value
+};
+
+enum class StateEntry : unsigned char {
   ask,          // a request with the parameter's prompt
   ask_initial,  // a request with make_initial_prompt
   enter,        // preparation, then the rows at once
@@ -103,11 +117,16 @@ enum class Entry : unsigned char {
 
 struct State {
   int label;
-  Entry entry;
-  int parameter;      // the parameter whose entry in parameter_table makes the prompt
-  bool prompt_flag;   // third argument of make_parameter_prompt
-  StatePrep prep;     // Enter: the preparation; Ask: optional, places the input before the request
+  StateEntry entry;
+  int parameter;     // the parameter whose entry in parameter_table makes the prompt
+  bool prompt_flag;  // third argument of make_parameter_prompt
+  StatePrep prep;    // Enter: the preparation; Ask: optional, places the input before the request
   std::span<const Row> rows;
+  Endings endings = Endings::none;
+  // What follows when no row took the input: `go` to `fallback_next`,
+  // `ask_again` (this state), or `stop`.
+  Flow fallback = Flow::stop;
+  int fallback_next = 0;
 };
 
 // A command's machine: its cells of fixed role and its states.
@@ -120,9 +139,9 @@ struct MachineSpec {
   std::span<const int> select_tokens;  // in test order
   StatePrep fresh_start;               // runs at a fresh start, then the rows of `fresh_start_label`
   int fresh_start_label;
-  int finishing_label;                 // entered on step_finish_signal
+  int finishing_label;  // entered on step_finish_signal
   int closing_label;
-  int error_constant;                  // third argument of the bad-label Lerror
+  int error_constant;  // third argument of the bad-label Lerror
   std::span<const State> states;
   // Optional pieces (0 or null where a command has none):
   // the cell of the closure asked with a parameter key before every store
@@ -133,7 +152,17 @@ struct MachineSpec {
   // Whether the bad-label Lerror passes the label it found as its second
   // argument (some commands do; others pass NIL).
   bool error_passes_label = false;
+  // The command's own tables, which its row actions and preparations read
+  // (Machine::context); the family that builds the spec knows their type.
+  const void* context = nullptr;
 };
+
+// Checks of a machine's table, made when it is compiled: labels unique and
+// inside the per-label counters, every `next` (and fallback) a state of the
+// table, and the columns a row's flow ignores left empty (a `go` row
+// completes nothing, so it has no key, no prev and no action of its own
+// besides its test; `stop` and `close` rows name no next state).
+constexpr bool machine_table_holds(std::span<const State> states, int fresh, int finishing, int closing);
 
 class Machine : public Closure {
  public:
@@ -143,6 +172,10 @@ class Machine : public Closure {
   void run();
 
   const MachineSpec& spec() const { return spec_; }
+  template <class T>
+  const T& context() const {
+    return *static_cast<const T*>(spec_.context);
+  }
   LAOBJ* argument() const { return argument_; }
   LAOBJ* box() const { return box_; }
 
@@ -193,24 +226,61 @@ class Machine : public Closure {
 
  private:
   const State* find(int label) const;
-  bool enter(int label);     // false: return NIL (waiting, or stopped)
+  bool enter(int label);  // false: return NIL (waiting, or stopped)
   bool handle(int label);
   bool complete(const Row& row, LAOBJ* r);
   bool repeated_too_often(const State& s);
   bool ask(const State& s, bool wait_regardless);
+  bool ask_again(const State& s);
 
   const MachineSpec& spec_;
   const MachineRoles& roles_;
   LAOBJ* argument_;
   LAOBJ* box_;
-  int entries_[256] = {};  // entries per label within this call
+  int entries_[max_labels] = {};  // entries per label within this call
 };
 
+// The body of a command's step machine closure.
+template <Module& M, const MachineSpec& S>
+void machine_body(LAOBJ** cells) {
+  Machine(M, S, cells).run();
+}
+
 // Row tests every machine uses.
-bool is_value(Machine& m, LAOBJ* input, int);              // input_is_value gives non-NIL
-bool is_marker(Machine& m, LAOBJ* input, int constant);    // identity with the constant
-bool equals(Machine& m, LAOBJ* input, int constant);       // equal to the constant
-bool any_token(Machine& m, LAOBJ* input, int);             // equal to any select token
-bool otherwise(Machine& m, LAOBJ* input, int);             // always
+bool is_value(Machine& m, LAOBJ* input, int);            // input_is_value gives non-NIL
+bool is_marker(Machine& m, LAOBJ* input, int constant);  // identity with the constant
+bool equals(Machine& m, LAOBJ* input, int constant);     // equal to the constant
+bool any_token(Machine& m, LAOBJ* input, int);           // equal to any select token
+bool otherwise(Machine& m, LAOBJ* input, int);           // always
+
+constexpr bool machine_table_holds(std::span<const State> states, int fresh, int finishing, int closing) {
+  auto has = [&](int label) {
+    int n = 0;
+    for (const State& s : states) n += s.label == label;
+    return n == 1;
+  };
+  for (const State& s : states) {
+    if (s.label < 0 || s.label >= max_labels || !has(s.label)) return false;
+    if (s.fallback == Flow::go ? !has(s.fallback_next) : s.fallback_next != 0) return false;
+    if (s.fallback == Flow::complete || s.fallback == Flow::close) return false;
+    if (s.entry == StateEntry::ask_initial && s.parameter != 0) return false;
+    for (const Row& r : s.rows) {
+      switch (r.flow) {
+        case Flow::complete:
+          if (!has(r.next)) return false;
+          break;
+        case Flow::go:
+          if (!has(r.next) || r.key != 0 || r.prev) return false;
+          break;
+        case Flow::ask_again:
+        case Flow::close:
+        case Flow::stop:
+          if (r.next != 0 || r.key != 0 || r.prev) return false;
+          break;
+      }
+    }
+  }
+  return has(fresh) && has(finishing) && has(closing);
+}
 
 }  // namespace kit

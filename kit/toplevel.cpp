@@ -75,14 +75,42 @@ void host_call(InitFrame f, int operation, std::span<const Operand> operands) {
 
 void register_handler(InitFrame f, const UnitRoles& r, const HandlerRegistration& h) {
   LAOBJ* table = symbol_value(f.m.VV[r.step_handler_table]);
-  LAOBJ* closure = make_cclosure(h.body, LSYMBOL::Snil, LSYMBOL::Snil, f.m.module_object, f.m.module_data,
-                                 f.m.module_data_length);
+  LAOBJ* closure =
+      make_cclosure(h.body, LSYMBOL::Snil, LSYMBOL::Snil, f.m.module_object, f.m.module_data, f.m.module_data_length);
   LAOBJ* handler_list = new (mobject(sizeof(LCONS))) LCONS(closure, LSYMBOL::Snil);
   call_primitive(siLhash_set, f.B, f.end(), {f.m.VV[h.key], table, handler_list});
 }
 
+// The checks of a command's handlers as the module loads: as many as its
+// unit says, each key a constant of the module, no key twice.
+void check_handlers(const Module& m, const Unit& u, std::span<const HandlerRegistration> handlers) {
+  auto fail = [&](const std::string& why) {
+    std::string message =
+        std::string(m.name) + ": the handlers of command constant " + std::to_string(u.command) + " " + why;
+    throw LispError(message.c_str());
+  };
+  if (static_cast<int>(handlers.size()) != u.handler_count)
+    fail("number " + std::to_string(handlers.size()) + ", not " + std::to_string(u.handler_count));
+  for (std::size_t i = 0; i < handlers.size(); ++i) {
+    int key = handlers[i].key;
+    if (key < 0 || key >= m.constant_count || handlers[i].body == nullptr)
+      fail("include key " + std::to_string(key) + ", which is no constant of the module");
+    for (std::size_t j = 0; j < i; ++j)
+      if (handlers[j].key == key) fail("repeat key " + std::to_string(key));
+  }
+}
+
 void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
   Module& m = f.m;
+  std::span<const HandlerRegistration> handlers = u.handlers;
+  LFUNCTION_ENTRY main = u.main;
+  FunctionDefinition form = u.form;
+  if (u.definition != nullptr) {
+    handlers = u.definition->handlers;
+    main = u.definition->main;
+    form.function = u.definition->form;
+    check_handlers(m, u, handlers);
+  }
   LAOBJ* list_symbol = m.VV[r.command_symbol_list];
   LAOBJ* old_list = symbol_value(list_symbol);
   call_primitive(Ladjoin, f.B, f.end(), {m.VV[u.command], old_list});
@@ -90,9 +118,9 @@ void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
   if (u.mode.symbol != 0) define_function(f, u.mode, r.function_property_indicator);
   putprop(m.VV[u.command], m.VV[u.command_property], m.VV[r.command_property_indicator]);
   call_link(m, r.begin_unit_definition, f.B, f.end(), {m.VV[u.command], m.VV[r.begin_unit_argument]});
-  define_function(f, {u.command, u.main_property, u.main}, r.function_property_indicator);
-  define_function(f, u.form, r.function_property_indicator);
-  for (const HandlerRegistration& h : u.handlers) register_handler(f, r, h);
+  define_function(f, {u.command, u.main_property, main}, r.function_property_indicator);
+  define_function(f, form, r.function_property_indicator);
+  for (const HandlerRegistration& h : handlers) register_handler(f, r, h);
   call_link(m, r.end_unit_definition, f.B, f.end(),
             {m.VV[u.command], m.VV[r.end_unit_form_keyword], m.VV[u.form_name], m.VV[r.end_unit_flag_keyword],
              u.flag ? LSYMBOL::St : LSYMBOL::Snil});

@@ -38,6 +38,14 @@ struct HandlerRegistration {
   LCLOSURE_BODY body;
 };
 
+// What a command exports to the top level's unit: its main function, its
+// form function and its step handlers' registrations, in order.
+struct CommandDefinition {
+  LFUNCTION_ENTRY main;
+  LFUNCTION_ENTRY form;
+  std::span<const HandlerRegistration> handlers;
+};
+
 // The constants a module's definition units use for their fixed roles.
 struct UnitRoles {
   int command_symbol_list;
@@ -52,7 +60,11 @@ struct UnitRoles {
 };
 
 // One command's definition unit.  `mode.symbol` is 0 when the unit has no
-// mode helper.
+// mode helper.  A unit names its command's definition (`definition`, whose
+// main and form functions and handlers it then uses) and the number of
+// handlers the module registers for it, which is checked when it loads;
+// units of commands not yet on that shape give `main`, `form.function` and
+// `handlers` themselves.
 struct Unit {
   int command;
   int command_property;
@@ -63,7 +75,26 @@ struct Unit {
   int form_name;
   bool flag;
   std::span<const HandlerRegistration> handlers;
+  const CommandDefinition* definition = nullptr;
+  int handler_count = 0;
 };
+
+// A unit over a command's definition.
+constexpr Unit command_unit(int command, int command_property, FunctionDefinition mode, int main_property,
+                            int form_symbol, int form_property, int form_name, bool flag,
+                            const CommandDefinition& definition, int handler_count) {
+  return {command,
+          command_property,
+          mode,
+          nullptr,
+          main_property,
+          {form_symbol, form_property, nullptr},
+          form_name,
+          flag,
+          {},
+          &definition,
+          handler_count};
+}
 
 enum class TopKind : unsigned char {
   call,             // a host operation through its link slot: `a` its symbol constant, `operands`

@@ -10,9 +10,6 @@
 namespace trevix2::family {
 namespace {
 
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
-
 // The keys of a choice record, in order.
 constexpr int choice_record_keys[] = {116, 118, 120, mk::choice_option_key};
 
@@ -28,11 +25,9 @@ constexpr int change_cleared = 0;
 constexpr int variant_marked = 0;
 constexpr int variant_selection = 1;
 
-LAOBJ* vv(int k) { return module.VV[k]; }
 bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
 LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 LAOBJ* boolean(bool b) { return b ? T : NIL; }
-LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
 // A request's or a pick's result that is neither NIL nor a list counts as no
 // answer before its elements are taken.
@@ -46,7 +41,7 @@ void set_state_field(kit::Closure& c, int state_field, int state) {
 LAOBJ* converted(kit::Closure& c, const Member& f, const FieldRow& row) {
   return c.call(
       op::convert_value_for_field,
-      {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.parameter)), var(c, row.variable)});
+      {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.key)), var(c, row.variable)});
 }
 
 // Element i (from 0) of the list x, as the pick closures take it: NIL past a
@@ -254,10 +249,10 @@ void init_values(const Member& f, std::span<const StartStep> steps, std::span<co
   }
   for (const FieldRow& row : rows) {
     if (row.at_start == StartLock::none)
-      fill(c, f, row.parameter);
+      fill(c, f, row.key);
     else
       c.funcall(f.cells.fill_fields,
-                {vv(row.parameter), vv(record_source_keyword), boolean(row.at_start == StartLock::unlocked)});
+                {vv(row.key), vv(record_source_keyword), boolean(row.at_start == StartLock::unlocked)});
   }
   c.return_value(NIL);
 }
@@ -282,7 +277,7 @@ void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells)
   }
   LAOBJ* p = c.arg(1);
   for (const FieldRow& row : rows) {
-    if (p != vv(row.parameter)) continue;
+    if (p != vv(row.key)) continue;
     if (load != NIL) {
       LAOBJ* shown = row.choice ? converted(c, f, row) : var(c, row.variable);
       if (row.type != 0)
@@ -516,6 +511,10 @@ void apply_forwarded(const Member& f, LAOBJ** cells) {
 // ---------------------------------------------------- step machine pieces
 
 void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start) {
+  fresh_start(m, f, start, constant_list(start.parameter_entries));
+}
+
+void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start, LAOBJ* parameter_table) {
   var(m, f.cells.current_value) = NIL;
   var(m, f.cells.step_result) = NIL;
   var(m, f.cells.record_operation) = T;
@@ -524,12 +523,12 @@ void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start) {
     lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
   var(m, f.cells.choice_lists) = lists;
   if (start.choice_sources != 0) var(m, f.cells.choice_sources) = vv(start.choice_sources);
-  var(m, f.cells.parameter_table) = constant_list(start.parameter_entries);
+  var(m, f.cells.parameter_table) = parameter_table;
   m.set_state(kit::state_resume_label, kit::fixnum(start.label));
   m.set_input(m.funcall(f.cells.init_values, {}));
 }
 
-void take_input(kit::Machine& m) { m.set_input(m.state(kit::state_current_input)); }
+void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
 
 void filter_dispatch_input(kit::Machine& m, const Member& f) {
   m.set_input(m.funcall(f.cells.filter_input, {m.state(kit::state_current_input)}));
@@ -546,8 +545,8 @@ void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell) 
                                      : vv(mk::conversion_refused));
 }
 
-void place_fresh_input(kit::Machine& m) { m.set_input(m.call(op::fresh_input_value, {})); }
-void clear_input(kit::Machine& m) { m.set_input(NIL); }
+void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
+void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
 
 void finish_run(kit::Machine& m, const Member& f) {
   release_selection(m, f);
@@ -748,6 +747,94 @@ bool is_listed_choice(kit::Machine&, LAOBJ* input, int choices) {
   return false;
 }
 
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*) { return m.call(op::end_interaction_prologue, {}); }
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(op::end_interaction_prologue, {}); }
 
+}  // namespace trevix2::family
+
+// ------------------------------------------------ the table-driven shape
+
+namespace trevix2::family {
+
+void init_values(const Member& f, LAOBJ** cells) { init_values(f, f.start_steps, f.parameters, cells); }
+void fill_fields(const Member& f, LAOBJ** cells) { fill_fields(f, f.parameters, cells); }
+
+namespace act {
+namespace {
+
+// The pick closure of one of the three requested parameters.
+int pick_cell(const Member& f, int parameter) {
+  if (parameter == f.object_param) return f.cells.pick_object;
+  if (parameter == f.marked_param) return f.cells.pick_marked;
+  return f.cells.pick_selection;
+}
+
+}  // namespace
+
+void fresh_start(kit::Machine& m, int) {
+  const Member& f = member(m);
+  LAOBJ* table = NIL;
+  for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
+    table = new (mobject(sizeof(LCONS))) LCONS(vv(p->key), new (mobject(sizeof(LCONS))) LCONS(vv(p->entry), table));
+  FreshStart start{f.choice_lists, f.choice_sources_constant, {}, f.fresh_label};
+  family::fresh_start(m, f, start, table);
+}
+
+void open_pick(kit::Machine& m, int parameter) { family::open_pick(m, member(m), parameter); }
+void store_pick(kit::Machine& m, int parameter) {
+  family::store_pick(m, member(m), parameter, pick_cell(member(m), parameter));
+}
+void convert(kit::Machine& m, int parameter) { m.convert_input(parameter); }
+void finish_run(kit::Machine& m, int) { family::finish_run(m, member(m)); }
+void close_run(kit::Machine& m, int) { family::close_run(m, member(m)); }
+
+bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  for (LAOBJ* x = entry_choices(m, member(m), parameter); x->type == LType::Cons; x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
+
+LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter) { return family::fill(m, member(m), parameter); }
+LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.run_build, {}); }
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) { return family::request_object(m, member(m), input); }
+LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) { return family::request_marked(m, member(m), input); }
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) { return family::request_selection(m, member(m), input); }
+LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) { return family::close_pick(m, member(m)); }
+LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) { return family::switch_to_marked(m, member(m)); }
+LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int) { return family::switch_to_selection(m, member(m)); }
+LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int) { return family::amount_on(m, member(m)); }
+LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) { return family::amount_off(m, member(m)); }
+
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  return set_flag(m, member(m), parameter, p.variable, p.setter, true);
+}
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  return set_flag(m, member(m), parameter, p.variable, p.setter, false);
+}
+LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  return family::accept_position(m, member(m), input, parameter, p.variable, p.setter);
+}
+LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter) {
+  return family::position_token_seen(m, member(m), parameter);
+}
+LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  return family::choice_store(m, member(m), input, parameter, p.variable, p.setter);
+}
+LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  m.call(op::apply_choice_input, {input, entry_choices(m, member(m), parameter)});
+  return NIL;
+}
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) { return family::refused_entry(m, member(m), parameter); }
+LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  return family::accept_number(m, member(m), parameter, p.variable, p.setter);
+}
+LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) { return family::accept_amount(m, member(m)); }
+LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) { return family::set_end_profile(m, member(m)); }
+LAOBJ* restart(kit::Machine& m, LAOBJ*, int) { return family::restart(m, member(m)); }
+
+}  // namespace act
 }  // namespace trevix2::family

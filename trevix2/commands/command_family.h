@@ -12,7 +12,9 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
+#include "kit/command.h"
 #include "kit/machine.h"
 #include "trevix2/commands/machine_roles.h"
 #include "trevix2/top/module.h"
@@ -41,6 +43,110 @@ inline constexpr int report_locked_keyword = 6526;
 // What apply_forwarded hands to apply_setting_pair around the forwarded value.
 inline constexpr int forwarded_setting_key = 914;
 inline constexpr int forwarded_table_key = 915;
+
+// --------------------------------------------------- the tables' rows
+
+// What the command's start hands fill_fields as the record source of a row:
+// none, T (the parameter starts free to change) or NIL (it starts locked).
+enum class StartLock : unsigned char { none, unlocked, locked };
+
+// One parameter of a command, named once: its key in the command's tables
+// and its form field as fill_fields writes it: the value of `variable` into
+// `field` (with `type` under field_type_keyword where it is not 0; a choice
+// parameter's value converted through its choice list); in
+// round_feature_command also into its plain field on every fill; in the
+// commands with locked parameters the record key that goes to
+// read_record_field with a record source, and the record source the
+// command's start fills it with.  Commands on the table-driven shape also
+// give its entry in parameter_table, the closure cell run after a store
+// (its setter), the state field of an alternative pair, and the name of its
+// form entry; the form, the panel rows and the machine's rows read these
+// from the parameter.
+struct Parameter {
+  int key;
+  int variable;
+  int field;
+  int type = 0;
+  bool choice = false;
+  int plain_field = 0;
+  int record_key = 0;
+  StartLock at_start = StartLock::none;
+  int entry = 0;
+  int setter = 0;
+  int state_field = 0;
+  int form_entry = 0;
+};
+using FieldRow = Parameter;
+
+// Choice records: each a fresh property list of its four values under the
+// keys 116, 118, 120 and choice_option_key.
+struct ChoiceRecord {
+  int a, b, c, d;
+};
+// A parameter and the choice records of its choice list.
+struct ChoiceList {
+  int parameter;
+  std::span<const ChoiceRecord> records;
+};
+
+// What the fresh start of a command's step machine builds: its choice lists,
+// its choice sources (0: none), its parameter table (each parameter followed
+// by its entry) and the label it starts at.
+struct FreshStart {
+  std::span<const ChoiceList> choice_lists;
+  int choice_sources;
+  std::span<const int> parameter_entries;
+  int label;
+};
+
+// What one step of init_values does with its operands a and b.
+enum class StartOp : unsigned char {
+  store_choices,              // store_choice (parameter a, constant b)
+  store_choices_from_global,  // store_choice (parameter a, the value of global b)
+  from_global,                // cell a := the value of global b
+  set_nil,                    // cell a := NIL
+  set_t,                      // cell a := T
+  set_fixnum,                 // cell a := fixnum b
+  second_default,             // cell a := the second default b when the host accepts it
+                              //   (convert_step_input_c answers input_accepted), else NIL
+  queried_object,             // the object := the host's current selection (query_selection
+                              //   (284, NIL, 285, NIL)) when apply_selection_result accepts it
+  mark_nothing,               // mark_value (NIL)
+  marked_on,                  // NIL kept for the marked parameter, marked value := NIL,
+                              //   the marked parameter switched on
+  selection_off,              // NIL kept for the selection, the selection switched off
+  amount_off,                 // NIL kept for the amount, the amount switched off
+};
+struct StartStep {
+  StartOp op;
+  int a = 0;
+  int b = 0;
+};
+
+// Where a build argument comes from.
+struct BuildArgument {
+  enum Source : unsigned char { cell, global, nil, fixnum } source;
+  int index;
+};
+// One table read of a build trigger: lookup_table_value (table, 327, the
+// size, 328, column, choice_keyword, 330), its first value into `global`.
+struct TableRead {
+  int table;
+  int column;
+  int global;
+};
+
+// The operation the action records: its name, the cells whose values its
+// record lists, and its details, two groups of two (parameter value) pairs.
+struct OperationPair {
+  int parameter;
+  int variable;
+};
+struct Operation {
+  int name;
+  std::span<const int> values;
+  OperationPair details[2][2];
+};
 
 // ------------------------------------------------------------- a member
 
@@ -157,103 +263,40 @@ struct Member {
   // request_context_keyword, where the others read it first (the item
   // dialogs)
   bool prompt_before_context = false;
+  // The command's own tables, in the commands on the table-driven shape
+  // (empty in the others, which hand them to each piece):
+  // its parameters in the order of parameter_table, the steps of
+  // init_values, and its step machine with the fresh start's choice lists.
+  std::span<const Parameter> parameters = {};
+  std::span<const StartStep> start_steps = {};
+  std::span<const kit::State> states = {};
+  std::span<const int> select_tokens = {};
+  std::span<const ChoiceList> choice_lists = {};
+  int choice_sources_constant = 0;
+  int fresh_label = 0;
+  int finishing_label = 0;
+  int closing_label = 0;
+  int bad_label_constant = 0;          // third argument of the bad-label Lerror
+  bool bad_label_names_label = false;  // its second argument is the label found (else NIL)
+  int guard_cell = 0;                  // the closure asked before every store (kit::MachineSpec::guard_cell)
 };
 
-// --------------------------------------------------- the tables' rows
-
-// What the command's start hands fill_fields as the record source of a row:
-// none, T (the parameter starts free to change) or NIL (it starts locked).
-enum class StartLock : unsigned char { none, unlocked, locked };
-
-// One parameter's form field as fill_fields writes it: the value of
-// `variable` into `field` (with `type` under field_type_keyword where it is
-// not 0; a choice parameter's value converted through its choice list); in
-// round_feature_command also into its plain field on every fill; in the
-// commands with locked parameters the record key that goes to
-// read_record_field with a record source, and the record source the
-// command's start fills it with.
-struct FieldRow {
-  int parameter;
-  int variable;
-  int field;
-  int type = 0;
-  bool choice = false;
-  int plain_field = 0;
-  int record_key = 0;
-  StartLock at_start = StartLock::none;
-};
-
-// Choice records: each a fresh property list of its four values under the
-// keys 116, 118, 120 and choice_option_key.
-struct ChoiceRecord {
-  int a, b, c, d;
-};
-// A parameter and the choice records of its choice list.
-struct ChoiceList {
-  int parameter;
-  std::span<const ChoiceRecord> records;
-};
-
-// What the fresh start of a command's step machine builds: its choice lists,
-// its choice sources (0: none), its parameter table (each parameter followed
-// by its entry) and the label it starts at.
-struct FreshStart {
-  std::span<const ChoiceList> choice_lists;
-  int choice_sources;
-  std::span<const int> parameter_entries;
-  int label;
-};
-
-// What one step of init_values does with its operands a and b.
-enum class StartOp : unsigned char {
-  store_choices,              // store_choice (parameter a, constant b)
-  store_choices_from_global,  // store_choice (parameter a, the value of global b)
-  from_global,                // cell a := the value of global b
-  set_nil,                    // cell a := NIL
-  set_t,                      // cell a := T
-  set_fixnum,                 // cell a := fixnum b
-  second_default,             // cell a := the second default b when the host accepts it
-                              //   (convert_step_input_c answers input_accepted), else NIL
-  queried_object,             // the object := the host's current selection (query_selection
-                              //   (284, NIL, 285, NIL)) when apply_selection_result accepts it
-  mark_nothing,               // mark_value (NIL)
-  marked_on,                  // NIL kept for the marked parameter, marked value := NIL,
-                              //   the marked parameter switched on
-  selection_off,              // NIL kept for the selection, the selection switched off
-  amount_off,                 // NIL kept for the amount, the amount switched off
-};
-struct StartStep {
-  StartOp op;
-  int a = 0;
-  int b = 0;
-};
-
-// Where a build argument comes from.
-struct BuildArgument {
-  enum Source : unsigned char { cell, global, nil, fixnum } source;
-  int index;
-};
-// One table read of a build trigger: lookup_table_value (table, 327, the
-// size, 328, column, choice_keyword, 330), its first value into `global`.
-struct TableRead {
-  int table;
-  int column;
-  int global;
-};
-
-// The operation the action records: its name, the cells whose values its
-// record lists, and its details, two groups of two (parameter value) pairs.
-struct OperationPair {
-  int parameter;
-  int variable;
-};
-struct Operation {
-  int name;
-  std::span<const int> values;
-  OperationPair details[2][2];
-};
+// The parameter of `m` with this key; every key a row names is in the table
+// (tables_hold).
+constexpr const Parameter& parameter(const Member& f, int key) {
+  for (const Parameter& p : f.parameters)
+    if (p.key == key) return p;
+  throw "a row names a parameter its command does not have";
+}
 
 // ------------------------------------------ helpers of both kinds of piece
+
+// NIL and T as objects, a constant of trevix2 by its index, and a cell of a
+// command's closure by its number: the names every family piece uses.
+inline LAOBJ* const NIL = LSYMBOL::Snil;
+inline LAOBJ* const T = LSYMBOL::St;
+inline LAOBJ* vv(int k) { return module.VV[k]; }
+inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
 // A fresh list of the constants, in order.
 LAOBJ* constant_list(std::span<const int> constants);
@@ -372,10 +415,12 @@ void apply_forwarded(const Member& f, LAOBJ** cells);
 // choice lists, the choice sources and the parameter table built, the label
 // set, and init_values's value as the input.
 void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start);
+// The same with the parameter table already built.
+void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start, LAOBJ* parameter_table);
 
 // The dispatch state's input: taken as it is, or through the host's filter
 // (an input the host takes over arrives as NIL).
-void take_input(kit::Machine& m);
+void take_input(kit::Machine& m, int);
 void filter_dispatch_input(kit::Machine& m, const Member& f);
 
 // A request state's entry: the parameter named the pending pick and placed
@@ -387,8 +432,8 @@ void open_pick(kit::Machine& m, const Member& f, int parameter);
 void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell);
 // The input of a position state before its request, and of the end-profile
 // state, which makes none.
-void place_fresh_input(kit::Machine& m);
-void clear_input(kit::Machine& m);
+void place_fresh_input(kit::Machine& m, int);
+void clear_input(kit::Machine& m, int);
 // The finishing label: the selection's parameter object released, the value
 // of refresh_parameter_objects as the input.  The closing label: the action,
 // or clear_selection when state_apply_on_finish is NIL.
@@ -458,126 +503,126 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int choices);
 
 // State preparations.
 template <int Parameter>
-void convert(kit::Machine& m) {
+void convert(kit::Machine& m, int) {
   m.convert_input(Parameter);
 }
 template <const Member& M>
-void filter_dispatch_input(kit::Machine& m) {
+void filter_dispatch_input(kit::Machine& m, int) {
   filter_dispatch_input(m, M);
 }
 template <const Member& M, int Parameter>
-void open_pick(kit::Machine& m) {
+void open_pick(kit::Machine& m, int) {
   open_pick(m, M, Parameter);
 }
 template <const Member& M, int Parameter, int PickCell>
-void store_pick(kit::Machine& m) {
+void store_pick(kit::Machine& m, int) {
   store_pick(m, M, Parameter, PickCell);
 }
 template <const Member& M>
-void finish_run(kit::Machine& m) {
+void finish_run(kit::Machine& m, int) {
   finish_run(m, M);
 }
 template <const Member& M>
-void close_run(kit::Machine& m) {
+void close_run(kit::Machine& m, int) {
   close_run(m, M);
 }
 
 // Row actions.
 template <const Member& M, int Parameter>
-LAOBJ* fill(kit::Machine& m, LAOBJ*) {
+LAOBJ* fill(kit::Machine& m, LAOBJ*, int) {
   return fill(m, M, Parameter);
 }
 template <const Member& M>
-LAOBJ* run_build(kit::Machine& m, LAOBJ*) {
+LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) {
   return m.funcall(M.cells.run_build, {});
 }
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*);
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
 template <const Member& M>
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*) {
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) {
   return m.funcall(M.cells.apply_forwarded, {});
 }
 template <const Member& M>
-LAOBJ* request_object(kit::Machine& m, LAOBJ* input) {
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   return request_object(m, M, input);
 }
 template <const Member& M>
-LAOBJ* request_marked(kit::Machine& m, LAOBJ* input) {
+LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
   return request_marked(m, M, input);
 }
 template <const Member& M>
-LAOBJ* request_selection(kit::Machine& m, LAOBJ* input) {
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
   return request_selection(m, M, input);
 }
 template <const Member& M>
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*) {
+LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) {
   return close_pick(m, M);
 }
 template <const Member& M>
-LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*) {
+LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) {
   return switch_to_marked(m, M);
 }
 template <const Member& M>
-LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*) {
+LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int) {
   return switch_to_selection(m, M);
 }
 template <const Member& M>
-LAOBJ* amount_on(kit::Machine& m, LAOBJ*) {
+LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int) {
   return amount_on(m, M);
 }
 template <const Member& M>
-LAOBJ* amount_off(kit::Machine& m, LAOBJ*) {
+LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) {
   return amount_off(m, M);
 }
 template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*) {
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int) {
   return set_flag(m, M, Parameter, Variable, Setter, true);
 }
 template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*) {
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int) {
   return set_flag(m, M, Parameter, Variable, Setter, false);
 }
 template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* accept_position(kit::Machine& m, LAOBJ* input) {
+LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int) {
   return accept_position(m, M, input, Parameter, Variable, Setter);
 }
 template <const Member& M, int Parameter>
-LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*) {
+LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int) {
   return position_token_seen(m, M, Parameter);
 }
 template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* choice_store(kit::Machine& m, LAOBJ* input) {
+LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int) {
   return choice_store(m, M, input, Parameter, Variable, Setter);
 }
 // A value outside the choices: apply_choice_input (input, the choices,
 // asked anew), and NIL.
 template <const Member& M, int Parameter>
-LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input) {
+LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int) {
   m.call(op::apply_choice_input, {input, entry_choices(m, M, Parameter)});
   return LSYMBOL::Snil;
 }
 template <int Choices>
-LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input) {
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int) {
   m.call(op::apply_choice_input, {input, m.k(Choices)});
   return LSYMBOL::Snil;
 }
 template <const Member& M, int Parameter>
-LAOBJ* refused_entry(kit::Machine& m, LAOBJ*) {
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int) {
   return refused_entry(m, M, Parameter);
 }
 template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* accept_number(kit::Machine& m, LAOBJ*) {
+LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int) {
   return accept_number(m, M, Parameter, Variable, Setter);
 }
 template <const Member& M>
-LAOBJ* accept_amount(kit::Machine& m, LAOBJ*) {
+LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) {
   return accept_amount(m, M);
 }
 template <const Member& M>
-LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*) {
+LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) {
   return set_end_profile(m, M);
 }
 template <const Member& M>
-LAOBJ* restart(kit::Machine& m, LAOBJ*) {
+LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
   return restart(m, M);
 }
 
@@ -586,6 +631,126 @@ bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
   for (LAOBJ* x = entry_choices(m, M, parameter); x->type == LType::Cons; x = cdr(x))
     if (eql(car(x), input)) return true;
   return false;
+}
+
+// ------------------------------------------------ the table-driven shape
+// A command on this shape describes itself once, in its `Member`: its
+// parameters, its start steps and its step machine's states.  Its closure
+// cells name the family's bodies (`body`), its machine's spec is made from
+// the member (`machine_spec`), and its rows name an action of `act` and the
+// parameter it acts on, whose variable, setter and fields the action reads
+// from the member.
+
+// The member of the command whose machine runs.
+inline const Member& member(const kit::Machine& m) { return m.context<Member>(); }
+
+// A closure body over the command's cells that runs a family body for the
+// member M: Body (M, cells); with one of the command's tables X,
+// Body (M, X, cells); with a variable and a global, Body (M, cells, A, B).
+template <void (*Body)(const Member&, LAOBJ**), const Member& M>
+void body(LAOBJ** cells) {
+  Body(M, cells);
+}
+template <const auto& X, void (*Body)(const Member&, const std::remove_cvref_t<decltype(X)>&, LAOBJ**), const Member& M>
+void body(LAOBJ** cells) {
+  Body(M, X, cells);
+}
+template <void (*Body)(const Member&, LAOBJ**, int, int), const Member& M, int A, int B>
+void body(LAOBJ** cells) {
+  Body(M, cells, A, B);
+}
+
+// init_values and fill_fields over the member's start steps and parameters.
+void init_values(const Member& f, LAOBJ** cells);
+void fill_fields(const Member& f, LAOBJ** cells);
+
+// The row actions, tests and state preparations that rows name.  Each acts
+// on the parameter its row (or state) names.
+namespace act {
+// The fresh start, with the member's choice lists and its parameter table
+// (each parameter followed by its entry).
+void fresh_start(kit::Machine& m, int);
+// Preparations (kit::StatePrep).
+void open_pick(kit::Machine& m, int parameter);
+void store_pick(kit::Machine& m, int parameter);  // through the parameter's pick closure
+void convert(kit::Machine& m, int parameter);
+void finish_run(kit::Machine& m, int);
+void close_run(kit::Machine& m, int);
+// Tests (kit::RowTest): an input eql to a member of the parameter's entry
+// choice list (the operand is the parameter).
+bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
+// Actions (kit::RowAction).
+LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
+LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);
+LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);
+LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int);
+LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int);
+LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int);
+LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int);
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter);
+LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter);
+// A value outside the choices: apply_choice_input (input, the choices,
+// asked anew), and NIL.
+LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int);
+LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int);
+LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
+}  // namespace act
+
+// The spec of the member's step machine.
+constexpr kit::MachineSpec machine_spec(const Member& f) {
+  return {
+      .roles = &machine_roles,
+      .cell_count = f.cell_count,
+      .current_value_cell = f.cells.current_value,
+      .step_result_cell = f.cells.step_result,
+      .parameter_table_cell = f.cells.parameter_table,
+      .select_tokens = f.select_tokens,
+      .fresh_start = act::fresh_start,
+      .fresh_start_label = f.fresh_label,
+      .finishing_label = f.finishing_label,
+      .closing_label = f.closing_label,
+      .error_constant = f.bad_label_constant,
+      .states = f.states,
+      .guard_cell = f.guard_cell,
+      .raw_entries_cell = f.cells.raw_entries,
+      .conversion = &conversion_roles,
+      .error_passes_label = f.bad_label_names_label,
+      .context = &f,
+  };
+}
+
+// The checks of a member's tables, made when they compile: the machine's
+// table holds (kit::machine_table_holds); every parameter its states and
+// rows name, and every parameter of a choice list, is one of its
+// parameters, no parameter twice; the closures fill the cells after the
+// variables (kit::closure_table_holds).
+constexpr bool is_parameter(const Member& f, int key) {
+  int n = 0;
+  for (const Parameter& p : f.parameters) n += p.key == key;
+  return n == 1;
+}
+constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> closures, int first_closure_cell) {
+  if (!kit::machine_table_holds(f.states, f.fresh_label, f.finishing_label, f.closing_label)) return false;
+  if (!kit::closure_table_holds(closures, first_closure_cell, f.cell_count)) return false;
+  for (const Parameter& p : f.parameters)
+    if (!is_parameter(f, p.key) || p.variable <= 0 || p.variable >= first_closure_cell) return false;
+  for (const kit::State& s : f.states) {
+    if (s.parameter != 0 && !is_parameter(f, s.parameter)) return false;
+    for (const kit::Row& r : s.rows)
+      if (r.parameter != 0 && !is_parameter(f, r.parameter)) return false;
+  }
+  for (const ChoiceList& l : f.choice_lists)
+    if (!is_parameter(f, l.parameter)) return false;
+  return true;
 }
 
 }  // namespace trevix2::family

@@ -8,16 +8,16 @@
 namespace trevix2::feature {
 namespace {
 
+using family::NIL;
+using family::T;
+using family::var;
+using family::vv;
+
 using family::global;
 using family::set_global;
 
-LAOBJ* const NIL = LSYMBOL::Snil;
-
 // The divisor of the sizes a build trigger halves.
 constexpr int size_divisor = 2;
-
-LAOBJ* vv(int k) { return module.VV[k]; }
-LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 namespace trevix2::item_dialog {
 namespace {
 
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
+using family::NIL;
+using family::T;
+using family::var;
+using family::vv;
 
 // The column of the size table that the build trigger reads.
 constexpr int size_column = 2552;
@@ -18,7 +20,6 @@ constexpr int size_column = 2552;
 // an amount: the refusal text of item_dialog_build itself.
 constexpr int build_refusal_message = 2428;
 
-LAOBJ* vv(int k) { return module.VV[k]; }
 LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 
 }  // namespace
@@ -28,13 +29,27 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells) 
   if (!family::change_pending()) return c.return_value(NIL);
   if (trigger.built_marker != 0) family::set_global(trigger.built_marker, T);
   family::read_table(c, {trigger.size_table, size_column, k::computed_build_amount}, trigger.choice_cell);
+  using family::BuildArgument;
+  const family::MemberCells& cell = d.cells;
+  const BuildArgument sources[build_argument_count] = {
+      {BuildArgument::global, k::computed_build_amount},  //  1 size
+      trigger.location,                                   //  2 location switch
+      {BuildArgument::cell, cell.end_profile_value},      //  3 amount override flag
+      {BuildArgument::cell, cell.amount_value},           //  4 amount
+      {BuildArgument::cell, cell.object_value},           //  5 object
+      {BuildArgument::cell, cell.marked_value},           //  6 first-variant operand
+      {BuildArgument::cell, cell.selection_value},        //  7 list
+      {BuildArgument::cell, trigger.position_cell},       //  8 position
+      {BuildArgument::fixnum, 1},                         //  9 find switch: the find steps run
+      {BuildArgument::global, k::build_variant_flag},     // 10 variant
+  };
   LAOBJ* arguments[build_argument_count];
-  for (int i = 0; i < build_argument_count; ++i) arguments[i] = family::build_argument(c, trigger.arguments[i]);
+  for (int i = 0; i < build_argument_count; ++i) arguments[i] = family::build_argument(c, sources[i]);
   // item_dialog_build multiplies the size, and the amount unless the override
   // replaces it: without them the build is refused before any of its calls,
   // and the change stays pending until it can be built.
-  bool amount_missing = arguments[build_override_position] == NIL && arguments[build_amount_position] == NIL;
-  if (arguments[build_size_position] == NIL || amount_missing) {
+  bool amount_missing = arguments[2] == NIL && arguments[3] == NIL;
+  if (arguments[0] == NIL || amount_missing) {
     c.call(op::report_message, {vv(build_refusal_message)});
     return c.return_value(NIL);
   }
@@ -53,8 +68,7 @@ void update_state(const family::Member& d, std::span<const family::FieldRow> row
     // The parameter's value, read from a fresh list of every parameter
     // followed by its value.
     LAOBJ* pairs = NIL;
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
-      pairs = cons(vv(r->parameter), cons(c.cell(r->variable), pairs));
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) pairs = cons(vv(r->key), cons(c.cell(r->variable), pairs));
     LAOBJ* value = c.call_primitive(Lgetf, {pairs, p});
     c.call(op::set_option_state, {value, vv(mk::option_state_keyword), values[1]});
   }

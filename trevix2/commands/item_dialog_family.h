@@ -53,18 +53,23 @@ inline constexpr kit::ConversionRoles conversion_roles{dialog_op::convert_step_i
 // The build trigger's arguments: ten for item_dialog_build, and the
 // positions (from 0) of those that item_dialog_build computes with.
 inline constexpr int build_argument_count = 10;
-inline constexpr int build_size_position = 0;
-inline constexpr int build_override_position = 2;
-inline constexpr int build_amount_position = 3;
 
 // The build trigger of a dialog: the global it sets to T before a build (0:
 // none), the size table read at the choice in `choice_cell` into
-// computed_build_amount, and the ten arguments of item_dialog_build.
+// computed_build_amount, and the two arguments of item_dialog_build that
+// differ between the dialogs: its location switch (argument 2) and the cell
+// of its position (argument 8).  The others are the same in every dialog:
+//    1 size                   computed_build_amount
+//    3 amount override flag   the cell of the end-profile role
+//    4 amount                 5 object   6 first-variant operand (marked)
+//    7 list (selection)       9 find switch: fixnum 1, the find steps run
+//   10 variant                build_variant_flag
 struct BuildTrigger {
   int built_marker = 0;
   int size_table;
   int choice_cell;
-  family::BuildArgument arguments[build_argument_count];
+  family::BuildArgument location;
+  int position_cell;
 };
 
 // The build trigger: with change_pending_flag at 1, the table read, then

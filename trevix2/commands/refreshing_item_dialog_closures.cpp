@@ -14,12 +14,12 @@
 namespace trevix2::refreshing_item_dialog {
 namespace {
 
+using family::NIL;
+using family::T;
+using family::var;
+using family::vv;
+
 using namespace family;
-
-LAOBJ* const NIL = LSYMBOL::Snil;
-LAOBJ* const T = LSYMBOL::St;
-
-LAOBJ* vv(int k) { return module.VV[k]; }
 
 // The remembered globals, which the next run starts from: the choices and the
 // value of parameter 128, the value of choice_param and of
@@ -94,18 +94,8 @@ constexpr StartStep start_steps[] = {
 constexpr item_dialog::BuildTrigger build_trigger{
     .size_table  = 2887,
     .choice_cell = choice_value,
-    .arguments = {
-        {BuildArgument::global, k::computed_build_amount},  //  1 size
-        {BuildArgument::cell,   form_closing_value},        //  2 location switch
-        {BuildArgument::cell,   amount_override_flag},      //  3 amount override flag
-        {BuildArgument::cell,   amount_value},              //  4 amount
-        {BuildArgument::cell,   object_value},              //  5 object
-        {BuildArgument::cell,   marked_value},              //  6 first-variant operand
-        {BuildArgument::cell,   selection_value},           //  7 list
-        {BuildArgument::cell,   position_value},            //  8 position
-        {BuildArgument::fixnum, 1},                         //  9 find switch: the find steps run
-        {BuildArgument::global, k::build_variant_flag},     // 10 variant
-    },
+    .location     = {BuildArgument::cell, form_closing_value},
+    .position_cell = position_value,
 };
 
 // The operation the action records.

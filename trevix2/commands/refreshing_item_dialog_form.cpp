@@ -7,7 +7,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // Choice lists: one choice per record the step machine keeps for the
@@ -33,7 +33,7 @@ constexpr kit::Entry entries[] = {
     kit::marker_entry(    2921),
     kit::field_entry(     2922, 2798,  choice_field_type,       2923, form_closing_choices),  // form_closing_param
     kit::marker_entry(    2924),
-    kit::labelled_entry(  2925, 2799,  labelled_style_closing,  2926, NIL),                   // closing_param
+    kit::labelled_entry(  2925, 2799,  labelled_style_closing,  2926, NIL_K),                   // closing_param
 };
 
 // The host calls, in order.

@@ -18,7 +18,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using kit::PanelCall;
 using enum kit::PanelOp;
 using enum kit::HandlerKind;
@@ -87,16 +87,16 @@ constexpr PanelCall on_show_all[] = {
     {row,                2950},                          // parameter 2788
     {field,              2951, 2864},
     {field,              2952, 2864},
-    {record_key,         2953, NIL,  NIL,  2865},
+    {record_key,         2953, NIL_K,  NIL_K,  2865},
     {row,                2954},                          // parameter 148
     {entry,              2955, 2903, 2866},
     {entry,              2956, 2903, 2866},
-    {record_key,         2957, 2958, NIL,  2867},
+    {record_key,         2957, 2958, NIL_K,  2867},
     {separator},
     {row,                2959},                          // parameter 150
     {entry,              2960, 2905, 2868},
     {entry,              2961, 2905, 2868},
-    {record_key,         2962, 2963, NIL,  2869},
+    {record_key,         2962, 2963, NIL_K,  2869},
     {row,                2964},                          // parameter 152
     {entry,              2965, 2907, 2870},
     {linked,             2907, 2870, 2807, 2966, 2967},
@@ -116,13 +116,13 @@ constexpr PanelCall on_show_all[] = {
     {row,                2987},
     {choice,             2988, 2913, 2989, 2874},
     {row,                2990},
-    {record_key,         2991, 2992, NIL,  2875},
+    {record_key,         2991, 2992, NIL_K,  2875},
     {row,                2993},                          // parameter 128
     {choice,             2994, 2915, 2995, 2876},
     {row,                2996},
     {choice,             2997, 2915, 2998, 2876},
     {row,                2999},
-    {record_key,         3000, 3001, NIL,  2877},
+    {record_key,         3000, 3001, NIL_K,  2877},
     {row,                3002},                          // parameter 2483
     {entry,              3003, 2917, 2878},
     {linked,             2917, 2878, 2812, 3004, 3005},
@@ -132,15 +132,15 @@ constexpr PanelCall on_show_all[] = {
     {row,                3012},                          // parameter 161
     {field,              3013, 2880},
     {field,              3014, 2880},
-    {record_key,         3015, NIL,  NIL,  2881},
+    {record_key,         3015, NIL_K,  NIL_K,  2881},
     {row,                3016},                          // form_closing_param
     {choice,             3017, 2922, 3018, 2882},
     {row,                3019},
     {choice,             3020, 2922, 3021, 2882},
     {row,                3022},
-    {record_key,         3023, 3024, NIL,  2883},
+    {record_key,         3023, 3024, NIL_K,  2883},
     {row,                3025},                          // closing_param
-    {record_key,         3026, NIL,  NIL,  2885},
+    {record_key,         3026, NIL_K,  NIL_K,  2885},
 };
 
 constexpr PanelCall on_tag_first[] = {{tag_first}};
@@ -154,11 +154,11 @@ constexpr PanelCall on_tag_second[] = {{tag_second}};
 constexpr PanelCall step_1[] = {
     {refresh,            3030},
     {field,              3036, 2864},                    // parameter 2788
-    {record_key,         3037, NIL,  NIL,  2865},
+    {record_key,         3037, NIL_K,  NIL_K,  2865},
     {field,              3038, 2864},
-    {record_key,         3039, 3040, NIL,  2867},        // parameter 148
+    {record_key,         3039, 3040, NIL_K,  2867},        // parameter 148
     {entry,              3041, 2903, 2866},
-    {record_key,         3042, 3043, NIL,  2869},        // parameter 150
+    {record_key,         3042, 3043, NIL_K,  2869},        // parameter 150
     {entry,              3044, 2905, 2868},
     {record_key,         3045, 3046, 3047, 2871},        // parameter 152
     {entry,              3048, 2907, 2870},
@@ -166,40 +166,40 @@ constexpr PanelCall step_1[] = {
     {record_key,         3051, 3052, 3053, 2873},        // selection_param
     {entry,              3054, 2909, 2872},
     {linked,             2909, 2872, 2806, 3055, 3056},
-    {record_key,         3057, 3058, NIL,  2875},        // choice_param
+    {record_key,         3057, 3058, NIL_K,  2875},        // choice_param
     {choice,             3059, 2913, 3060, 2874},
     {row,                3061},
-    {record_key,         3062, 3063, NIL,  2877},        // parameter 128
+    {record_key,         3062, 3063, NIL_K,  2877},        // parameter 128
     {choice,             3064, 2915, 3065, 2876},
     {row,                3066},
     {record_key,         3067, 3068, 3069, 2879},        // parameter 2483
     {entry,              3070, 2917, 2878},
     {linked,             2917, 2878, 2812, 3071, 3072},
     {field,              3073, 2880},                    // parameter 161
-    {record_key,         3074, NIL,  NIL,  2881},
+    {record_key,         3074, NIL_K,  NIL_K,  2881},
     {field,              3075, 2880},
-    {record_key,         3076, 3077, NIL,  2883},        // form_closing_param
+    {record_key,         3076, 3077, NIL_K,  2883},        // form_closing_param
     {choice,             3078, 2922, 3079, 2882},
     {row,                3080},
-    {record_key,         3081, NIL,  NIL,  2885},        // closing_param
+    {record_key,         3081, NIL_K,  NIL_K,  2885},        // closing_param
 };
 constexpr PanelCall step_5[] = {
     {refresh,            3082},
     {field,              3088, 2864},
     {field,              3089, 2864},
-    {record_key,         3090, NIL,  NIL,  2865},
+    {record_key,         3090, NIL_K,  NIL_K,  2865},
 };
 constexpr PanelCall step_6[] = {
     {refresh,            3091},
     {field,              3097, 2864},
     {field,              3098, 2864},
-    {record_key,         3099, NIL,  NIL,  2865},
+    {record_key,         3099, NIL_K,  NIL_K,  2865},
 };
 constexpr PanelCall step_7[] = {
     {refresh,            3100},
     {row,                3106},
     {field,              3098, 2864},
-    {record_key,         3099, NIL,  NIL,  2865},
+    {record_key,         3099, NIL_K,  NIL_K,  2865},
 };
 constexpr PanelCall step_8[] = {
     {message,            3107},
@@ -208,14 +208,14 @@ constexpr PanelCall step_9[] = {
     {refresh,            3108},
     {row,                3114},
     {entry,              3115, 2903, 2866},
-    {record_key,         3116, 3117, NIL,  2867},
+    {record_key,         3116, 3117, NIL_K,  2867},
     {separator},
 };
 constexpr PanelCall step_10[] = {
     {refresh,            3118},
     {row,                3124},
     {entry,              3125, 2903, 2866},
-    {record_key,         3126, 3127, NIL,  2867},
+    {record_key,         3126, 3127, NIL_K,  2867},
     {separator},
 };
 constexpr PanelCall step_11[] = {
@@ -225,13 +225,13 @@ constexpr PanelCall step_12[] = {
     {refresh,            3129},
     {row,                3135},
     {entry,              3136, 2905, 2868},
-    {record_key,         3137, 3138, NIL,  2869},
+    {record_key,         3137, 3138, NIL_K,  2869},
 };
 constexpr PanelCall step_13[] = {
     {refresh,            3139},
     {row,                3145},
     {entry,              3146, 2905, 2868},
-    {record_key,         3147, 3148, NIL,  2869},
+    {record_key,         3147, 3148, NIL_K,  2869},
 };
 constexpr PanelCall step_14[] = {
     {entry,              3149, 2907, 2870},
@@ -288,14 +288,14 @@ constexpr PanelCall step_21[] = {
     {row,                3223},
     {choice,             3224, 2913, 3225, 2874},
     {row,                3226},
-    {record_key,         3227, 3228, NIL,  2875},
+    {record_key,         3227, 3228, NIL_K,  2875},
 };
 constexpr PanelCall step_22[] = {
     {refresh,            3229},
     {row,                3235},
     {choice,             3236, 2913, 3237, 2874},
     {row,                3238},
-    {record_key,         3239, 3240, NIL,  2875},
+    {record_key,         3239, 3240, NIL_K,  2875},
 };
 constexpr PanelCall step_23[] = {
     {message,            3241},
@@ -305,14 +305,14 @@ constexpr PanelCall step_24[] = {
     {row,                3248},
     {choice,             3249, 2915, 3250, 2876},
     {row,                3251},
-    {record_key,         3252, 3253, NIL,  2877},
+    {record_key,         3252, 3253, NIL_K,  2877},
 };
 constexpr PanelCall step_25[] = {
     {refresh,            3254},
     {row,                3260},
     {choice,             3261, 2915, 3262, 2876},
     {row,                3263},
-    {record_key,         3264, 3265, NIL,  2877},
+    {record_key,         3264, 3265, NIL_K,  2877},
 };
 constexpr PanelCall step_26[] = {
     {entry,              3266, 2917, 2878},
@@ -326,7 +326,7 @@ constexpr PanelCall step_27[] = {
     {entry,              3278, 2917, 2878},
     {linked,             2917, 2878, 2812, 3279, 3280},
     {record_key,         3281, 3282, 3283, 2879},
-    {record_key,         3284, 3285, NIL,  2883},
+    {record_key,         3284, 3285, NIL_K,  2883},
 };
 constexpr PanelCall step_28[] = {
     {refresh,            3286},
@@ -334,7 +334,7 @@ constexpr PanelCall step_28[] = {
     {entry,              3293, 2917, 2878},
     {linked,             2917, 2878, 2812, 3294, 3295},
     {record_key,         3296, 3297, 3298, 2879},
-    {record_key,         3299, 3300, NIL,  2883},
+    {record_key,         3299, 3300, NIL_K,  2883},
 };
 constexpr PanelCall step_29[] = {
     {field,              3301, 2880},
@@ -347,23 +347,23 @@ constexpr PanelCall step_30[] = {
     {field,              3312, 2880},
     {field,              3313, 2878},
     {field,              3314, 2880},
-    {record_key,         3315, NIL,  NIL,  2881},
-    {record_key,         3316, 3317, NIL,  2883},
+    {record_key,         3315, NIL_K,  NIL_K,  2881},
+    {record_key,         3316, 3317, NIL_K,  2883},
 };
 constexpr PanelCall step_31[] = {
     {refresh,            3319},
     {field,              3325, 2880},
     {field,              3326, 2878},
     {field,              3327, 2880},
-    {record_key,         3328, NIL,  NIL,  2881},
-    {record_key,         3329, 3330, NIL,  2883},
+    {record_key,         3328, NIL_K,  NIL_K,  2881},
+    {record_key,         3329, 3330, NIL_K,  2883},
 };
 constexpr PanelCall step_32[] = {
     {refresh,            3332},
     {row,                3338},
     {field,              3327, 2880},
-    {record_key,         3328, NIL,  NIL,  2881},
-    {record_key,         3329, 3330, NIL,  2883},
+    {record_key,         3328, NIL_K,  NIL_K,  2881},
+    {record_key,         3329, 3330, NIL_K,  2883},
 };
 constexpr PanelCall step_33[] = {
     {message,            3339},
@@ -373,18 +373,18 @@ constexpr PanelCall step_34[] = {
     {row,                3346},
     {choice,             3347, 2922, 3348, 2882},
     {row,                3349},
-    {record_key,         3350, 3351, NIL,  2883},
+    {record_key,         3350, 3351, NIL_K,  2883},
 };
 constexpr PanelCall step_35[] = {
     {refresh,            3352},
     {row,                3358},
     {choice,             3359, 2922, 3360, 2882},
     {row,                3361},
-    {record_key,         3362, 3363, NIL,  2883},
+    {record_key,         3362, 3363, NIL_K,  2883},
 };
 constexpr PanelCall step_36[] = {
     {row,                3364},
-    {record_key,         3365, NIL,  NIL,  2885},
+    {record_key,         3365, NIL_K,  NIL_K,  2885},
     {refresh,            3366},
 };
 

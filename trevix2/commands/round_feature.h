@@ -1,9 +1,14 @@
-// round_feature_command: its cells, closures and step machine.  The main
-// function and the step machine are in round_feature_command.cpp, the
-// closure kit in round_feature_closures.cpp; what the four feature commands
-// share is in feature_family.h and command_family.h.
+// round_feature_command: what its files share and what it exports.  Its
+// cells, its parameters and its step keys are named here, once; its member
+// (the closure kit's tables, the step machine and the closure cells) is in
+// round_feature_command.cpp, its handlers in round_feature_handlers.cpp and
+// its form in round_feature_form.cpp.  What the four feature commands share
+// is in feature_family.h and command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/feature_family.h"
 
 namespace trevix2::round_feature {
@@ -62,113 +67,99 @@ enum Cell : int {
 };
 
 inline constexpr int command_symbol = 107;
+inline constexpr int form_symbol = 6364;  // round_feature_form
 
-// The twelve parameters: property-list keys of the command's tables, in the
-// order of parameter_table.
-inline constexpr int window_param = 146;
-inline constexpr int object_param = 148;
-inline constexpr int position_param = 150;
-inline constexpr int marked_param = 152;
-inline constexpr int selection_param = 154;
-inline constexpr int angle_param = 115;
-inline constexpr int size_param = 128;
-inline constexpr int type_param = 132;
-inline constexpr int amount_param = 159;
-inline constexpr int end_profile_param = 161;
-inline constexpr int extra_circle_param = 163;
-inline constexpr int closing_param = 165;
-
-// The state fields of the three parameters that can be switched off.
-inline constexpr int marked_state_field = 186;
-inline constexpr int selection_state_field = 183;
-inline constexpr int amount_state_field = 200;
-
-// The closure kit: each is a closure body over the command's cells.
-void round_feature_init_values(LAOBJ** cells);
-void round_feature_fill_fields(LAOBJ** cells);
-void round_feature_pick_object(LAOBJ** cells);
-void round_feature_pick_marked(LAOBJ** cells);
-void round_feature_pick_selection(LAOBJ** cells);
-void round_feature_keep_window(LAOBJ** cells);
-void round_feature_touch_object(LAOBJ** cells);
-void round_feature_touch_position(LAOBJ** cells);
-void round_feature_use_marked(LAOBJ** cells);
-void round_feature_use_selection(LAOBJ** cells);
-void round_feature_switch_angle(LAOBJ** cells);
-void round_feature_keep_size(LAOBJ** cells);
-void round_feature_keep_type(LAOBJ** cells);
-void round_feature_touch_amount(LAOBJ** cells);
-void round_feature_touch_end_profile(LAOBJ** cells);
-void round_feature_keep_extra_circle(LAOBJ** cells);
-void round_feature_run_build(LAOBJ** cells);
-void round_feature_show_window(LAOBJ** cells);
-void round_feature_store_choice(LAOBJ** cells);
-void round_feature_entry_property(LAOBJ** cells);
-void round_feature_action(LAOBJ** cells);
-void round_feature_clear_selection(LAOBJ** cells);
-void round_feature_idle(LAOBJ** cells);
-// Made by the step machine for each object request.
-void round_feature_selection_callback(LAOBJ** cells);
-
-void round_feature_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family.
+// The twelve parameters, in the order of parameter_table.  Columns: the key
+// in the command's tables, the variable, the load field (written only when
+// values are loaded, with its type under field_type_keyword where it has
+// one), a choice parameter's flag (its load field and result are its
+// converted value), the plain field (written on every fill), the entry in
+// parameter_table, the setter the machine's rows run after a store (0: the
+// family's closure of that role), the state field of an alternative pair,
+// and the name of its form entry.
 // clang-format off
-inline constexpr family::Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = end_profile_value,
-        .window_value      = window_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = unmarked_keys,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = init_values_cell,
-        .fill_fields       = fill_fields_cell,
-        .pick_object       = pick_object_cell,
-        .pick_marked       = pick_marked_cell,
-        .pick_selection    = pick_selection_cell,
-        .touch_object      = touch_object_cell,
-        .use_marked        = use_marked_cell,
-        .use_selection     = use_selection_cell,
-        .touch_amount      = touch_amount_cell,
-        .touch_end_profile = touch_end_profile_cell,
-        .run_build         = run_build_cell,
-        .show_window       = show_window_cell,
-        .entry_property    = entry_property_cell,
-        .action            = action_cell,
-        .clear_selection   = clear_selection_cell,
-        .choice_sources    = choice_sources,
-        .store_choice      = store_choice_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = marked_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = end_profile_param,
-    .marked_state_field     = marked_state_field,
-    .selection_state_field  = selection_state_field,
-    .amount_state_field     = amount_state_field,
-    .object_request_unit    = 220,
-    .marked_request_unit    = 235,
-    .selection_request_unit = 242,
-    .selection_callback     = round_feature_selection_callback,
-    .last_window            = 106,  // round_feature_last_window
-    .aux_window             = 343,
-    .choice_store_rereads_input = true,
-};
+using family::Parameter;
+using family::StartLock;
+//                                key  variable            load load_type             choice plain            entry setter                  state form
+inline constexpr Parameter window      {146, window_value,       286, 0,                false, 287, 0, StartLock::none, 147, keep_window_cell,       0,   355};
+inline constexpr Parameter object      {148, object_value,       288, 0,                false, 289, 0, StartLock::none, 149, 0,                      0,   363};
+inline constexpr Parameter position    {150, position_value,     290, mk::field_alt_type, false, 293, 0, StartLock::none, 151, touch_position_cell,    0,   366};
+inline constexpr Parameter marked      {152, marked_value,       294, 0,                false, 295, 0, StartLock::none, 153, 0,                      186, 370};
+inline constexpr Parameter selection   {154, selection_value,    296, 0,                false, 297, 0, StartLock::none, 155, 0,                      183, 374};
+inline constexpr Parameter angle       {115, angle_value,        298, 0,                true,  299, 0, StartLock::none, 156, switch_angle_cell,      0,   379};
+inline constexpr Parameter size        {128, size_value,         300, 0,                true,  301, 0, StartLock::none, 157, keep_size_cell,         0,   381};
+inline constexpr Parameter type        {132, type_value,         302, 0,                true,  303, 0, StartLock::none, 158, keep_type_cell,         0,   383};
+inline constexpr Parameter amount      {159, amount_value,       304, mk::value_field_type, false, 305, 0, StartLock::none, 160, 0,                      200, 385};
+inline constexpr Parameter end_profile {161, end_profile_value,  306, 0,                false, 307, 0, StartLock::none, 162, 0,                      0,   387};
+inline constexpr Parameter extra_circle{163, extra_circle_value, 308, 0,                false, 309, 0, StartLock::none, 164, keep_extra_circle_cell, 0,   389};
+inline constexpr Parameter closing     {165, closing_value,      310, 0,                false, 311, 0, StartLock::none, 166, 0,                      0,   394};
+inline constexpr Parameter parameters[] = {window, object,  position, marked,      selection,    angle,
+                                           size,   type,    amount,   end_profile, extra_circle, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (round_feature_key_...; the unhandled keys
+// have no handler).
+namespace key {
+enum : int {
+  close = 408,
+  open = 411,
+  show_all = 278,
+  tag_first = 490,
+  tag_second = 492,
+  step_1 = 170,
+  step_2 = 173,
+  step_3 = 208,
+  step_4 = 176,
+  step_5 = 210,
+  step_6 = 212,
+  step_7 = 214,
+  step_8 = 178,
+  step_9 = 226,
+  step_10 = 228,
+  step_11 = 180,
+  step_12 = 231,
+  step_13 = 233,
+  step_14 = 190,
+  step_15 = 237,
+  step_16 = 239,
+  step_17 = 192,
+  step_18 = 244,
+  step_19 = 246,
+  step_20 = 194,
+  step_21 = 251,
+  step_22 = 253,
+  step_23 = 196,
+  step_24 = 255,
+  step_25 = 257,
+  step_26 = 198,
+  step_27 = 259,
+  step_28 = 261,
+  step_29 = 201,
+  step_30 = 271,
+  step_31 = 265,
+  step_32 = 203,
+  step_33 = 272,
+  step_34 = 740,
+  step_35 = 750,
+  step_36 = 205,
+  step_37 = 273,
+  step_38 = 274,
+  step_39 = 276,
+  step_40 = 207,
+  unhandled_1 = 225,
+  unhandled_2 = 236,
+  unhandled_3 = 243,
+  unhandled_4 = 248,
+  unhandled_5 = 263,
+  unhandled_6 = 269,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 45;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // round_feature_handlers.cpp
+void form_function();                                                       // round_feature_form.cpp
+extern const kit::CommandDefinition definition;                             // round_feature_command.cpp
 
 }  // namespace trevix2::round_feature

@@ -1,33 +1,132 @@
-// round_feature_command: its main function and its step machine.  The machine
-// asks for the command's twelve parameters through the panel, stores what
-// comes back through the closure kit, and at its closing label runs the
-// command's action.  Its states are built from the command family's pieces.
+// round_feature_command: its member of the command family and its main
+// function.  The member holds the command's tables: the closure kit's (start
+// steps, build trigger, operation, angle switch), the step machine's (which
+// asks for the twelve parameters through the panel, stores what comes back
+// through the closure kit, and at its closing label runs the command's
+// action) and its closure cells, each naming the family body it runs.  The
+// logic is the families' (command_family.h, feature_family.h).
 #include "trevix2/commands/round_feature.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
 
-namespace trevix2 {
-
-namespace round_feature {
+namespace trevix2::round_feature {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
 using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
 using namespace feature;
 
-// ORDER parameter_table: parameter, then its entry.
-constexpr int parameter_entries[] = {
-    window_param, 147, object_param, 149, position_param, 151, marked_param, 153,
-    selection_param, 155, angle_param, 156, size_param, 157, type_param, 158,
-    amount_param, 160, end_profile_param, 162, extra_circle_param, 164, closing_param, 166,
+// ------------------------------------------------------------ closure kit
+
+// Module globals: the remembered values of this command, and the sizes its
+// build trigger reads.
+constexpr int last_angle = 96;
+constexpr int size_choices_b = 97;
+constexpr int size_choices_a = 99;
+constexpr int last_size_choices = 101;
+constexpr int last_size = 103;
+constexpr int last_extra_circle = 104;
+constexpr int last_type = 105;
+constexpr int last_window = 106;
+constexpr int main_circle_size = 325;
+constexpr int extra_circle_size = 331;
+constexpr int second_circle_size = 334;
+constexpr int triangle_height = 337;
+constexpr int second_profile_amount = 340;
+
+// init_values, in order; then fill_fields for every parameter.
+// clang-format off
+constexpr StartStep start_steps[] = {
+    // op                                  a                    b
+    {StartOp::store_choices,               angle.key,           281},
+    {StartOp::store_choices,               size.key,            282},
+    {StartOp::store_choices,               type.key,            283},
+    {StartOp::from_global,                 window_value,        last_window},
+    {StartOp::queried_object},
+    {StartOp::set_nil,                     position_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::from_global,                 angle_value,         last_angle},
+    {StartOp::store_choices_from_global,   size.key,            last_size_choices},
+    {StartOp::from_global,                 size_value,          last_size},
+    {StartOp::from_global,                 type_value,          last_type},
+    {StartOp::amount_off},
+    {StartOp::set_t,                       end_profile_value},
+    {StartOp::from_global,                 extra_circle_value,  last_extra_circle},
+    {StartOp::set_nil,                     closing_value},
 };
+
+// The five table reads of the build trigger, in the order they run; each
+// stores its first value into `global`.
+constexpr TableRead table_reads[] = {
+    // table  column  global
+    {326,     329,    main_circle_size},
+    {332,     333,    extra_circle_size},
+    {335,     336,    second_circle_size},
+    {338,     339,    triangle_height},
+    {341,     342,    second_profile_amount},
+};
+
+// The 14 arguments of round_feature_build, by position: a cell's value or a
+// global's value.  Positions 10 and 11 take the third and second table reads.
+constexpr BuildArgument build_arguments[] = {
+    {BuildArgument::cell,   type_value},             //  1 feature_type
+    {BuildArgument::cell,   extra_circle_value},     //  2 extra_circle_flag
+    {BuildArgument::cell,   amount_value},           //  3 profile_amount
+    {BuildArgument::cell,   end_profile_value},      //  4 end_profile_flag
+    {BuildArgument::cell,   object_value},           //  5 work_object
+    {BuildArgument::cell,   marked_value},           //  6 plain_create_value
+    {BuildArgument::cell,   selection_value},        //  7 create_value_list
+    {BuildArgument::cell,   position_value},         //  8 build_position
+    {BuildArgument::global, main_circle_size},       //  9 main_circle_size
+    {BuildArgument::global, second_circle_size},     // 10 second_circle_size
+    {BuildArgument::global, extra_circle_size},      // 11 extra_circle_size
+    {BuildArgument::global, triangle_height},        // 12 triangle_height
+    {BuildArgument::global, second_profile_amount},  // 13 second_profile_amount
+    {BuildArgument::cell,   angle_value},            // 14 angle_choice
+};
+
+constexpr BuildTrigger build_trigger{
+    .build_script = op::round_feature_build,
+    .size = size_value,
+    .table_reads = table_reads,
+    .arguments = build_arguments,
+};
+
+// The operation the action records: its name, the values its record lists,
+// and its details.
+constexpr int operation_values[] = {object_value, position_value, angle_value, size_value, type_value};
+constexpr Operation operation{
+    .name = 348,
+    .values = operation_values,
+    .details = {
+        {{end_profile.key, end_profile_value}, {amount.key,    amount_value}},
+        {{marked.key,      marked_value},      {selection.key, selection_value}},
+    },
+};
+
+// switch_angle: an angle numerically 0 takes the first row, any other the
+// second.  The row gives the size choices stored, and the remembered angle and
+// size, the size being also the closure's result.
+constexpr ChoiceSwitch angle_switch{
+    .choice = angle_value,
+    .dependent = size.key,
+    .last_choices = last_size_choices,
+    .last_choice = last_angle,
+    .last_dependent = last_size,
+    //       size choices    angle  size
+    .zero  = {size_choices_a, 0,     0},
+    .other = {size_choices_b, 1,     10},
+};
+
+// ----------------------------------------------------------- step machine
 
 // The select tokens, in test order.
 constexpr int window_token = 175;
@@ -54,25 +153,9 @@ constexpr ChoiceRecord angle_choices[] = {{117, 119, 121, 123}, {124, 125, 126, 
 constexpr ChoiceRecord size_choices[] = {{129, 130, 131, 131}};
 constexpr ChoiceRecord type_choices[] = {{133, 134, 135, 136}, {137, 138, 139, 140}, {141, 142, 143, 144}};
 constexpr ChoiceList fresh_choice_lists[] = {
-    {angle_param, angle_choices},
-    {size_param,  size_choices},
-    {type_param,  type_choices},
-};
-constexpr int choice_sources_constant = 145;
-
-// The error constant of a bad resume label.
-constexpr int bad_label_constant = 280;
-
-// Step keys (round_feature_key_step_N and the keys without a handler).
-enum Key : int {
-  step_1 = 170, step_2 = 173, step_3 = 208, step_4 = 176, step_5 = 210, step_6 = 212, step_7 = 214,
-  step_8 = 178, step_9 = 226, step_10 = 228, step_11 = 180, step_12 = 231, step_13 = 233, step_14 = 190,
-  step_15 = 237, step_16 = 239, step_17 = 192, step_18 = 244, step_19 = 246, step_20 = 194, step_21 = 251,
-  step_22 = 253, step_23 = 196, step_24 = 255, step_25 = 257, step_26 = 198, step_27 = 259, step_28 = 261,
-  step_29 = 201, step_30 = 271, step_31 = 265, step_32 = 203, step_33 = 272, step_36 = 205, step_37 = 273,
-  step_38 = 274, step_39 = 276, step_40 = 207, show_all = 278,
-  unhandled_1 = 225, unhandled_2 = 236, unhandled_3 = 243, unhandled_4 = 248, unhandled_5 = 263,
-  unhandled_6 = 269,
+    {angle.key, angle_choices},
+    {size.key,  size_choices},
+    {type.key,  type_choices},
 };
 
 // The labels.
@@ -80,245 +163,244 @@ enum Label : int {
   fresh = 2, initial = 4, dispatch = 6, window_state = 18, object_request = 19, object_store = 21,
   position_state = 22, marked_request = 23, marked_store = 25, selection_request = 26, selection_store = 28,
   angle_state = 29, size_state = 30, type_state = 31, amount_state = 32, amount_conversion = 34,
-  end_profile_state = 35, extra_circle_state = 36, finishing = 37, closing = 38,
+  end_profile_state = 35, extra_circle_state = 36, finishing = 37, closing_label = 38,
 };
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, choice_sources_constant, parameter_entries, fresh};
-void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
+using namespace key;
 
-// ------------------------------------------------------------------ states
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-
-// The row actions of the on/off, position and choice parameters.
-constexpr auto window_on = flag_on<command, window_param, window_value, keep_window_cell>;
-constexpr auto window_off = flag_off<command, window_param, window_value, keep_window_cell>;
-constexpr auto accept_position_input =
-    accept_position<command, position_param, position_value, touch_position_cell>;
-constexpr auto store_angle = choice_store<command, angle_param, angle_value, switch_angle_cell>;
-constexpr auto store_size = choice_store<command, size_param, size_value, keep_size_cell>;
-constexpr auto store_type = choice_store<command, type_param, type_value, keep_type_cell>;
-constexpr auto extra_circle_on =
-    flag_on<command, extra_circle_param, extra_circle_value, keep_extra_circle_cell>;
-constexpr auto extra_circle_off =
-    flag_off<command, extra_circle_param, extra_circle_value, keep_extra_circle_cell>;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev, key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    window_token,       nullptr,                      Flow::complete, false, step_4,  window_state},
-    {equals,    object_token,       nullptr,                      Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,     nullptr,                      Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,       switch_to_marked<command>,    Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,    switch_to_selection<command>, Flow::complete, false, step_17, selection_request},
-    {equals,    angle_token,        nullptr,                      Flow::complete, false, step_20, angle_state},
-    {equals,    size_token,         nullptr,                      Flow::complete, false, step_23, size_state},
-    {equals,    type_token,         nullptr,                      Flow::complete, false, step_26, type_state},
-    {equals,    amount_token,       amount_on<command>,           Flow::complete, false, step_29, amount_state},
-    {equals,    end_profile_token,  amount_off<command>,          Flow::complete, false, step_32, end_profile_state},
-    {equals,    extra_circle_token, nullptr,                      Flow::complete, false, step_36, extra_circle_state},
-    {equals,    closing_token,      run_build<command>,           Flow::complete, false, step_40, initial},
-    {is_value,  0,                  end_prologue,                 Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,       nullptr,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                  nullptr,                      Flow::go,       false, 0,       window_state},
+    {equals,    window_token,        nullptr,             0,             Flow::complete, false, step_4,  window_state},
+    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    angle_token,         nullptr,             0,             Flow::complete, false, step_20, angle_state},
+    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_23, size_state},
+    {equals,    type_token,          nullptr,             0,             Flow::complete, false, step_26, type_state},
+    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_29, amount_state},
+    {equals,    end_profile_token,   amount_off,          0,             Flow::complete, false, step_32, end_profile_state},
+    {equals,    extra_circle_token,  nullptr,             0,             Flow::complete, false, step_36, extra_circle_state},
+    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_40, initial},
+    {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row window_rows[] = {
-    {equals,    on_token,     window_on,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    window_off,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, window_param>, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr,                     Flow::go,        false, 0,      window_state},
-    {is_marker, finish_value, nullptr,                     Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr,                     Flow::ask_again, false, 0,      window_state},
+    {equals,    on_token,            flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
+    {equals,    off_token,           flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
+    {any_token, 0,                   fill,                window.key,    Flow::complete, true,  step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,           object_store},
+    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill<command, object_param>, Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill<command, object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill<command, object_param>, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value,            nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                     Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position_input,                        Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, position_param>, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr,                                      Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr,                                      Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                      Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,           accept_position,     position.key,  Flow::complete, true,  step_12, initial},
+    {any_token,         0,           position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,            request_marked<command>, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_15,     initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,           marked_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,           marked_store},
+    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,                       fill<command, marked_param>, Flow::complete, false, step_16, dispatch},
-    {equals,    mk::value_stored_result, fill<command, marked_param>, Flow::complete, false, step_15, initial},
-    {is_value,  0,                       fill<command, marked_param>, Flow::complete, false, step_16, dispatch},
-    {is_marker, finish_value,            nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                     Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill,            marked.key,    Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<command>,        Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr,                    Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr,                    Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                    Flow::go,       false, 0,           selection_store},
+    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill<command, selection_param>, Flow::complete, false, step_19,     dispatch},
-    {equals,    mk::value_stored_result,     fill<command, selection_param>, Flow::complete, false, step_18,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,                        Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill<command, selection_param>, Flow::complete, false, step_19,     dispatch},
-    {is_marker, finish_value,                nullptr,                        Flow::close,    false, 0,           closing},
-    {otherwise, 0,                           nullptr,                        Flow::go,       false, 0,           angle_state},
+    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row angle_rows[] = {
-    {is_entry_choice<command>, angle_param,  store_angle,                              Flow::complete, true,  step_21, initial},
-    {any_token,                0,            nullptr,                                  Flow::complete, true,  step_22, dispatch},
-    {is_value,                 0,            apply_entry_choice<command, angle_param>, Flow::complete, true,  step_22, initial},
-    {is_marker,                repeat_value, nullptr,                                  Flow::go,       false, 0,       angle_state},
-    {is_marker,                finish_value, nullptr,                                  Flow::close,    false, 0,       closing},
-    {otherwise,                0,            nullptr,                                  Flow::go,       false, 0,       size_state},
+    {is_entry_choice, angle.key,     choice_store,        angle.key,     Flow::complete, true,  step_21, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_22, dispatch},
+    {is_value,        0,             apply_entry_choice,  angle.key,     Flow::complete, true,  step_22, initial},
 };
 constexpr Row size_rows[] = {
-    {is_entry_choice<command>, size_param,   store_size,                              Flow::complete, true,  step_24, initial},
-    {any_token,                0,            nullptr,                                 Flow::complete, true,  step_25, dispatch},
-    {is_value,                 0,            apply_entry_choice<command, size_param>, Flow::complete, true,  step_25, initial},
-    {is_marker,                repeat_value, nullptr,                                 Flow::go,       false, 0,       size_state},
-    {is_marker,                finish_value, nullptr,                                 Flow::close,    false, 0,       closing},
-    {otherwise,                0,            nullptr,                                 Flow::go,       false, 0,       type_state},
+    {is_entry_choice, size.key,      choice_store,        size.key,      Flow::complete, true,  step_24, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_25, dispatch},
+    {is_value,        0,             apply_entry_choice,  size.key,      Flow::complete, true,  step_25, initial},
 };
 constexpr Row type_rows[] = {
-    {is_entry_choice<command>, type_param,   store_type,                              Flow::complete, true,  step_27, initial},
-    {any_token,                0,            nullptr,                                 Flow::complete, true,  step_28, dispatch},
-    {is_value,                 0,            apply_entry_choice<command, type_param>, Flow::complete, true,  step_28, initial},
-    {is_marker,                repeat_value, nullptr,                                 Flow::go,       false, 0,       type_state},
-    {is_marker,                finish_value, nullptr,                                 Flow::close,    false, 0,       closing},
-    {otherwise,                0,            nullptr,                                 Flow::go,       false, 0,       amount_state},
+    {is_entry_choice, type.key,      choice_store,        type.key,      Flow::complete, true,  step_27, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_28, dispatch},
+    {is_value,        0,             apply_entry_choice,  type.key,      Flow::complete, true,  step_28, initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,                     Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, Flow::complete,  true,  step_31,     dispatch},
-    {is_marker,      repeat_value, nullptr,                     Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr,                     Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,                     Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_31,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry<command, amount_param>, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount<command>,               Flow::complete,  false, step_30,     initial},
-    {is_marker, finish_value,           nullptr,                              Flow::close,     false, 0,           closing},
-    {otherwise, 0,                      nullptr,                              Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_30,     initial},
 };
 constexpr Row end_profile_rows[] = {
-    {is_value,  0,            set_end_profile<command>, Flow::complete, false, step_33, initial},
-    {is_marker, finish_value, nullptr,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                  Flow::go,       false, 0,       extra_circle_state},
+    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_33, initial},
 };
 constexpr Row extra_circle_rows[] = {
-    {equals,    on_token,     extra_circle_on,                   Flow::complete,  true,  step_37, initial},
-    {equals,    off_token,    extra_circle_off,                  Flow::complete,  true,  step_38, initial},
-    {any_token, 0,            fill<command, extra_circle_param>, Flow::complete,  true,  step_39, dispatch},
-    {is_marker, repeat_value, nullptr,                           Flow::go,        false, 0,       extra_circle_state},
-    {is_marker, finish_value, nullptr,                           Flow::close,     false, 0,       closing},
-    {otherwise, 0,            nullptr,                           Flow::ask_again, false, 0,       extra_circle_state},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
+    {equals,    on_token,            flag_on,             extra_circle.key, Flow::complete, true, step_37, initial},
+    {equals,    off_token,           flag_off,            extra_circle.key, Flow::complete, true, step_38, initial},
+    {any_token, 0,                   fill,                extra_circle.key, Flow::complete, true, step_39, dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::Entry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,              Entry::enter,       0,                  false, nullptr,                                                   fresh_rows},
-    {initial,            Entry::ask_initial, 0,                  false, nullptr,                                                   initial_rows},
-    {dispatch,           Entry::enter,       0,                  false, take_input,                                                dispatch_rows},
-    {window_state,       Entry::ask,         window_param,       true,  nullptr,                                                   window_rows},
-    {object_request,     Entry::enter,       object_param,       false, open_pick<command, object_param>,                          object_request_rows},
-    {object_store,       Entry::enter,       object_param,       false, store_pick<command, object_param, pick_object_cell>,       object_store_rows},
-    {position_state,     Entry::ask,         position_param,     false, place_fresh_input,                                         position_rows},
-    {marked_request,     Entry::enter,       marked_param,       false, open_pick<command, marked_param>,                          marked_request_rows},
-    {marked_store,       Entry::enter,       marked_param,       false, store_pick<command, marked_param, pick_marked_cell>,       marked_store_rows},
-    {selection_request,  Entry::enter,       selection_param,    false, open_pick<command, selection_param>,                       selection_request_rows},
-    {selection_store,    Entry::enter,       selection_param,    false, store_pick<command, selection_param, pick_selection_cell>, selection_store_rows},
-    {angle_state,        Entry::ask,         angle_param,        false, nullptr,                                                   angle_rows},
-    {size_state,         Entry::ask,         size_param,         false, nullptr,                                                   size_rows},
-    {type_state,         Entry::ask,         type_param,         false, nullptr,                                                   type_rows},
-    {amount_state,       Entry::ask,         amount_param,       false, nullptr,                                                   amount_rows},
-    {amount_conversion,  Entry::enter,       amount_param,       false, convert<amount_param>,                                     amount_conversion_rows},
-    {end_profile_state,  Entry::enter,       end_profile_param,  false, clear_input,                                               end_profile_rows},
-    {extra_circle_state, Entry::ask,         extra_circle_param, true,  nullptr,                                                   extra_circle_rows},
-    {finishing,          Entry::enter,       0,                  false, finish_run<command>,                                       finishing_rows},
-    {closing,            Entry::enter,       0,                  false, close_run<command>,                                        closing_rows},
+    // label             entry              parameter of the prompt  flag  preparation          rows                    endings fallback
+    {fresh,              StateEntry::enter,       0,                  false, nullptr,           fresh_rows,             finish, go,        initial},
+    {initial,            StateEntry::ask_initial, 0,                  false, nullptr,           initial_rows,           both,   go,        dispatch},
+    {dispatch,           StateEntry::enter,       0,                  false, take_input,        dispatch_rows,          finish, go,        window_state},
+    {window_state,       StateEntry::ask,         window.key,         true,  nullptr,           window_rows,            both,   ask_again},
+    {object_request,     StateEntry::enter,       object.key,         false, open_pick,         object_request_rows,    both,   go,        object_store},
+    {object_store,       StateEntry::enter,       object.key,         false, store_pick,        object_store_rows,      finish, go,        position_state},
+    {position_state,     StateEntry::ask,         position.key,       false, place_fresh_input, position_rows,          both,   ask_again},
+    {marked_request,     StateEntry::enter,       marked.key,         false, open_pick,         marked_request_rows,    both,   go,        marked_store},
+    {marked_store,       StateEntry::enter,       marked.key,         false, store_pick,        marked_store_rows,      finish, go,        selection_request},
+    {selection_request,  StateEntry::enter,       selection.key,      false, open_pick,         selection_request_rows, both,   go,        selection_store},
+    {selection_store,    StateEntry::enter,       selection.key,      false, store_pick,        selection_store_rows,   finish, go,        angle_state},
+    {angle_state,        StateEntry::ask,         angle.key,          false, nullptr,           angle_rows,             both,   go,        size_state},
+    {size_state,         StateEntry::ask,         size.key,           false, nullptr,           size_rows,              both,   go,        type_state},
+    {type_state,         StateEntry::ask,         type.key,           false, nullptr,           type_rows,              both,   go,        amount_state},
+    {amount_state,       StateEntry::ask,         amount.key,         false, nullptr,           amount_rows,            both,   ask_again},
+    {amount_conversion,  StateEntry::enter,       amount.key,         false, convert,           amount_conversion_rows, finish, ask_again},
+    {end_profile_state,  StateEntry::enter,       end_profile.key,    false, clear_input,       end_profile_rows,       finish, go,        extra_circle_state},
+    {extra_circle_state, StateEntry::ask,         extra_circle.key,   true,  nullptr,           extra_circle_rows,      both,   ask_again},
+    {finishing,          StateEntry::enter,       0,                  false, finish_run,        {},                     none,   stop},
+    {closing_label,      StateEntry::enter,       0,                  false, close_run,         closing_rows,           none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the closures of cells 25 to 47, each the family body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {init_values_cell,       body<init_values, command>},
+    {fill_fields_cell,       body<fill_fields, command>},
+    {pick_object_cell,       body<pick_object, command>},
+    {pick_marked_cell,       body<pick_marked, command>},
+    {pick_selection_cell,    body<pick_selection, command>},
+    {keep_window_cell,       body<keep_window, command>},
+    {touch_object_cell,      body<touch, command>},
+    {touch_position_cell,    body<touch, command>},
+    {use_marked_cell,        body<use_marked, command>},
+    {use_selection_cell,     body<use_selection, command>},
+    {switch_angle_cell,      body<angle_switch, switch_choices, command>},
+    {keep_size_cell,         body<remember, command, size_value, last_size>},
+    {keep_type_cell,         body<remember, command, type_value, last_type>},
+    {touch_amount_cell,      body<touch, command>},
+    {touch_end_profile_cell, body<touch, command>},
+    {keep_extra_circle_cell, body<remember, command, extra_circle_value, last_extra_circle>},
+    {run_build_cell,         body<build_trigger, feature::run_build, command>},
+    {show_window_cell,       body<show_window, command>},
+    {store_choice_cell,      body<store_choice, command>},
+    {entry_property_cell,    body<entry_property, command>},
+    {action_cell,            body<operation, action, command>},
+    {clear_selection_cell,   body<clear_selection, command>},
+    {idle_cell,              body<idle, command>},
+};
+
+// The command as a member of the command family.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = raw_entries,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = end_profile_value,
+        .window_value      = window_value,
+        .parameter_table   = parameter_table,
+        .unmarked_keys     = unmarked_keys,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = init_values_cell,
+        .fill_fields       = fill_fields_cell,
+        .pick_object       = pick_object_cell,
+        .pick_marked       = pick_marked_cell,
+        .pick_selection    = pick_selection_cell,
+        .touch_object      = touch_object_cell,
+        .use_marked        = use_marked_cell,
+        .use_selection     = use_selection_cell,
+        .touch_amount      = touch_amount_cell,
+        .touch_end_profile = touch_end_profile_cell,
+        .run_build         = run_build_cell,
+        .show_window       = show_window_cell,
+        .entry_property    = entry_property_cell,
+        .action            = action_cell,
+        .clear_selection   = clear_selection_cell,
+        .choice_sources    = choice_sources,
+        .store_choice      = store_choice_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = marked.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = end_profile.key,
+    .marked_state_field     = marked.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 220,
+    .marked_request_unit    = 235,
+    .selection_request_unit = 242,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = last_window,
+    .aux_window             = 343,
+    .choice_store_rereads_input = true,
+    .parameters              = parameters,
+    .start_steps             = start_steps,
+    .states                  = states,
+    .select_tokens           = select_tokens,
+    .choice_lists            = fresh_choice_lists,
+    .choice_sources_constant = 145,
+    .fresh_label             = fresh,
+    .finishing_label         = finishing,
+    .closing_label           = closing_label,
+    .bad_label_constant      = 280,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, init_values_cell));
 
-const kit::MachineSpec machine{
-    &machine_roles, cell_count,   current_value, step_result, parameter_table,
-    select_tokens,  fresh_start,  fresh,         finishing,   closing,
-    bad_label_constant, states,
-    0,                  raw_entries,  &conversion_roles,
-};
-
-// ORDER Cell: the closures of cells 25 to 47.
-constexpr kit::ClosureCell closures[] = {
-    {init_values_cell,       round_feature_init_values},
-    {fill_fields_cell,       round_feature_fill_fields},
-    {pick_object_cell,       round_feature_pick_object},
-    {pick_marked_cell,       round_feature_pick_marked},
-    {pick_selection_cell,    round_feature_pick_selection},
-    {keep_window_cell,       round_feature_keep_window},
-    {touch_object_cell,      round_feature_touch_object},
-    {touch_position_cell,    round_feature_touch_position},
-    {use_marked_cell,        round_feature_use_marked},
-    {use_selection_cell,     round_feature_use_selection},
-    {switch_angle_cell,      round_feature_switch_angle},
-    {keep_size_cell,         round_feature_keep_size},
-    {keep_type_cell,         round_feature_keep_type},
-    {touch_amount_cell,      round_feature_touch_amount},
-    {touch_end_profile_cell, round_feature_touch_end_profile},
-    {keep_extra_circle_cell, round_feature_keep_extra_circle},
-    {run_build_cell,         round_feature_run_build},
-    {show_window_cell,       round_feature_show_window},
-    {store_choice_cell,      round_feature_store_choice},
-    {entry_property_cell,    round_feature_entry_property},
-    {action_cell,            round_feature_action},
-    {clear_selection_cell,   round_feature_clear_selection},
-    {idle_cell,              round_feature_idle},
-};
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, round_feature_step_machine,
-                              op::run_command_engine};
+constexpr kit::MachineSpec machine = machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void round_feature_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace round_feature
-
-void round_feature_command() { kit::run_main_function(module, round_feature::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::round_feature

@@ -2,12 +2,12 @@
 // describes the command's panel form (one section of fifteen entries, the
 // trailer and the closing list) and then sets the options of item 405.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/round_feature.h"
 
-namespace trevix2 {
+namespace trevix2::round_feature {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // Choice lists: one choice per option the step machine keeps for the
@@ -18,22 +18,22 @@ constexpr kit::Choice size_choices[]  = {{130, 131, 131}};
 constexpr kit::Choice type_choices[]  = {{134, 135, 136}, {138, 139, 140}, {142, 143, 144}};
 
 constexpr kit::Entry entries[] = {
-    //                    name  param  style or type            text  second or choices
-    kit::labelled_entry(  355,  147,   labelled_style_plain,    357,  358),            // round_feature_window_param
-    kit::caption_entry(   360,  361),
-    kit::field_entry(     363,  149,   object_field_type,       365),                  // round_feature_object_param
-    kit::field_entry(     366,  151,   plain_field_type,        368),                  // round_feature_position_param
-    kit::linked_entry(    370,  153,   linked_base_type,        373),                  // round_feature_marked_param
-    kit::linked_entry(    374,  155,   linked_value_type,       376),                  // selection_param
-    kit::caption_entry(   377,  378),
-    kit::field_entry(     379,  156,   choice_field_type,       380,  angle_choices),  // round_feature_angle_param
-    kit::field_entry(     381,  157,   choice_field_type,       382,  size_choices),   // round_feature_size_param
-    kit::field_entry(     383,  158,   choice_field_type,       384,  type_choices),   // round_feature_type_param
-    kit::linked_entry(    385,  160,   value_field_type,        386),                  // round_feature_amount_param
-    kit::labelled_entry(  387,  162,   labelled_style_linked,   388,  388),            // round_feature_end_profile_param
-    kit::labelled_entry(  389,  164,   labelled_style_plain,    390,  391),            // round_feature_extra_circle_param
+    //                    name                      param                style or type            text  second or choices
+    kit::labelled_entry(  window.form_entry,        window.entry,        labelled_style_plain,    357,  358),
+    kit::caption_entry(   360,                      361),
+    kit::field_entry(     object.form_entry,        object.entry,        object_field_type,       365),
+    kit::field_entry(     position.form_entry,      position.entry,      plain_field_type,        368),
+    kit::linked_entry(    marked.form_entry,        marked.entry,        linked_base_type,        373),
+    kit::linked_entry(    selection.form_entry,     selection.entry,     linked_value_type,       376),
+    kit::caption_entry(   377,                      378),
+    kit::field_entry(     angle.form_entry,         angle.entry,         choice_field_type,       380,  angle_choices),
+    kit::field_entry(     size.form_entry,          size.entry,          choice_field_type,       382,  size_choices),
+    kit::field_entry(     type.form_entry,          type.entry,          choice_field_type,       384,  type_choices),
+    kit::linked_entry(    amount.form_entry,        amount.entry,        value_field_type,        386),
+    kit::labelled_entry(  end_profile.form_entry,   end_profile.entry,   labelled_style_linked,   388,  388),
+    kit::labelled_entry(  extra_circle.form_entry,  extra_circle.entry,  labelled_style_plain,    390,  391),
     kit::marker_entry(    393),
-    kit::labelled_entry(  394,  166,   labelled_style_closing,  396,  NIL),            // closing_param
+    kit::labelled_entry(  closing.form_entry,       closing.entry,       labelled_style_closing,  396,  NIL_K),
 };
 
 // The host calls, in order.
@@ -47,6 +47,6 @@ constexpr kit::FormStep steps[] = {
 
 }  // namespace
 
-void round_feature_form() { kit::run_form(form_roles, steps); }
+void form_function() { kit::run_form(form_roles, steps); }
 
-}  // namespace trevix2
+}  // namespace trevix2::round_feature

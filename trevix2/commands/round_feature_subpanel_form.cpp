@@ -9,7 +9,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // clang-format off
@@ -40,7 +40,7 @@ constexpr kit::Entry second_entries[] = {
 
 constexpr kit::Entry third_entries[] = {
     kit::marker_entry(    976),
-    kit::labelled_entry(  977,  815,   labelled_style_closing,  978,  NIL),            // closing_param
+    kit::labelled_entry(  977,  815,   labelled_style_closing,  978,  NIL_K),            // closing_param
 };
 
 // The host calls, in order.

@@ -18,7 +18,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using kit::PanelCall;
 using enum kit::PanelOp;
 using enum kit::HandlerKind;
@@ -94,16 +94,16 @@ constexpr PanelCall on_show_all[] = {
     {row,               1004},                          // 1 window
     {field,             1005,  890},
     {field,             1006,  890},
-    {record_key,        1007,  NIL,  NIL,  891},
+    {record_key,        1007,  NIL_K,  NIL_K,  891},
     {row,               1008},                          // 2 object
     {entry,             1009,  945,  892},
     {entry,             1010,  945,  892},
-    {record_key,        1011, 1012,  NIL,  893},
+    {record_key,        1011, 1012,  NIL_K,  893},
     {separator},
     {row,               1013},                          // 3 position
     {entry,             1014,  947,  894},
     {entry,             1015,  947,  894},
-    {record_key,        1016, 1017,  NIL,  895},
+    {record_key,        1016, 1017,  NIL_K,  895},
     {row,               1018},                          // 4 marked
     {entry,             1019,  949,  896},
     {linked,             949,  896,  823, 1020, 1021},
@@ -123,11 +123,11 @@ constexpr PanelCall on_show_all[] = {
     {row,               1042},
     {choice,            1043,  955, 1044,  900},
     {row,               1045},
-    {record_key,        1046, 1047,  NIL,  901},
+    {record_key,        1046, 1047,  NIL_K,  901},
     {row,               1048},                          // 7 main size
     {entry,             1049,  959,  902},
     {entry,             1050,  959,  902},
-    {record_key,        1051, 1052,  NIL,  903},
+    {record_key,        1051, 1052,  NIL_K,  903},
     {row,               1053},                          // 8 amount
     {entry,             1054,  961,  904},
     {linked,             961,  904,  829, 1055, 1056},
@@ -137,17 +137,17 @@ constexpr PanelCall on_show_all[] = {
     {row,               1063},                          // 9 end profile
     {field,             1064,  906},
     {field,             1065,  906},
-    {record_key,        1066,  NIL,  NIL,  907},
+    {record_key,        1066,  NIL_K,  NIL_K,  907},
     {row,               1067},                          // 10 second size
     {entry,             1068,  969,  908},
     {entry,             1069,  969,  908},
-    {record_key,        1070, 1071,  NIL,  909},
+    {record_key,        1070, 1071,  NIL_K,  909},
     {row,               1072},                          // 11 second amount
     {entry,             1073,  971,  910},
     {entry,             1074,  971,  910},
-    {record_key,        1075, 1076,  NIL,  911},
+    {record_key,        1075, 1076,  NIL_K,  911},
     {row,               1077},                          // 12 closing
-    {record_key,        1078,  NIL,  NIL,  913},
+    {record_key,        1078,  NIL_K,  NIL_K,  913},
 };
 
 constexpr PanelCall on_tag_first[] = {{tag_first}};
@@ -159,11 +159,11 @@ constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 constexpr PanelCall step_1[] = {
     {field,             1082,  890},                    // 1 window
-    {record_key,        1083,  NIL,  NIL,  891},
+    {record_key,        1083,  NIL_K,  NIL_K,  891},
     {field,             1084,  890},
-    {record_key,        1085, 1086,  NIL,  893},
+    {record_key,        1085, 1086,  NIL_K,  893},
     {entry,             1087,  945,  892},              // 2 object
-    {record_key,        1088, 1089,  NIL,  895},
+    {record_key,        1088, 1089,  NIL_K,  895},
     {entry,             1090,  947,  894},              // 3 position
     {record_key,        1091, 1092, 1093,  897},
     {entry,             1094,  949,  896},              // 4 marked
@@ -171,38 +171,38 @@ constexpr PanelCall step_1[] = {
     {record_key,        1097, 1098, 1099,  899},
     {entry,             1100,  951,  898},              // 5 selection
     {linked,             951,  898,  822, 1101, 1102},
-    {record_key,        1103, 1104,  NIL,  901},
+    {record_key,        1103, 1104,  NIL_K,  901},
     {choice,            1105,  955, 1106,  900},        // 6 type
     {row,               1107},
     {switch_subsection, 1108,  type_field, second_type_option},
-    {record_key,        1109, 1110,  NIL,  903},
+    {record_key,        1109, 1110,  NIL_K,  903},
     {entry,             1111,  959,  902},              // 7 main size
     {record_key,        1112, 1113, 1114,  905},
     {entry,             1115,  961,  904},              // 8 amount
     {linked,             961,  904,  829, 1116, 1117},
     {field,             1118,  906},                    // 9 end profile
-    {record_key,        1119,  NIL,  NIL,  907},
+    {record_key,        1119,  NIL_K,  NIL_K,  907},
     {field,             1120,  906},
-    {record_key,        1121, 1122,  NIL,  909},
+    {record_key,        1121, 1122,  NIL_K,  909},
     {entry,             1123,  969,  908},              // 10 second size
-    {record_key,        1124, 1125,  NIL,  911},
+    {record_key,        1124, 1125,  NIL_K,  911},
     {entry,             1126,  971,  910},              // 11 second amount
-    {record_key,        1127,  NIL,  NIL,  913},
+    {record_key,        1127,  NIL_K,  NIL_K,  913},
 };
 constexpr PanelCall step_5[] = {
     {field,             1128,  890},
     {field,             1129,  890},
-    {record_key,        1130,  NIL,  NIL,  891},
+    {record_key,        1130,  NIL_K,  NIL_K,  891},
 };
 constexpr PanelCall step_6[] = {
     {field,             1131,  890},
     {field,             1132,  890},
-    {record_key,        1133,  NIL,  NIL,  891},
+    {record_key,        1133,  NIL_K,  NIL_K,  891},
 };
 constexpr PanelCall step_7[] = {
     {row,               1134},
     {field,             1132,  890},
-    {record_key,        1133,  NIL,  NIL,  891},
+    {record_key,        1133,  NIL_K,  NIL_K,  891},
 };
 constexpr PanelCall step_8[] = {
     {message,           1135},
@@ -210,13 +210,13 @@ constexpr PanelCall step_8[] = {
 constexpr PanelCall step_9[] = {
     {row,               1136},
     {entry,             1137,  945,  892},
-    {record_key,        1138, 1139,  NIL,  893},
+    {record_key,        1138, 1139,  NIL_K,  893},
     {separator},
 };
 constexpr PanelCall step_10[] = {
     {row,               1140},
     {entry,             1141,  945,  892},
-    {record_key,        1142, 1143,  NIL,  893},
+    {record_key,        1142, 1143,  NIL_K,  893},
     {separator},
 };
 constexpr PanelCall step_11[] = {
@@ -225,12 +225,12 @@ constexpr PanelCall step_11[] = {
 constexpr PanelCall step_12[] = {
     {row,               1145},
     {entry,             1146,  947,  894},
-    {record_key,        1147, 1148,  NIL,  895},
+    {record_key,        1147, 1148,  NIL_K,  895},
 };
 constexpr PanelCall step_13[] = {
     {row,               1149},
     {entry,             1150,  947,  894},
-    {record_key,        1151, 1152,  NIL,  895},
+    {record_key,        1151, 1152,  NIL_K,  895},
 };
 constexpr PanelCall step_14[] = {
     {entry,             1153,  949,  896},
@@ -286,7 +286,7 @@ constexpr PanelCall step_21[] = {
     {row,               1202},
     {entry,             1203,  969,  908},
     {entry,             1204,  971,  910},
-    {record_key,        1205, 1206,  NIL,  901},
+    {record_key,        1205, 1206,  NIL_K,  901},
 };
 constexpr PanelCall step_22[] = {
     {row,               1207},
@@ -294,7 +294,7 @@ constexpr PanelCall step_22[] = {
     {row,               1210},
     {entry,             1211,  969,  908},
     {entry,             1212,  971,  910},
-    {record_key,        1213, 1214,  NIL,  901},
+    {record_key,        1213, 1214,  NIL_K,  901},
 };
 constexpr PanelCall step_23[] = {
     {message,           1215},
@@ -302,12 +302,12 @@ constexpr PanelCall step_23[] = {
 constexpr PanelCall step_24[] = {
     {row,               1216},
     {entry,             1217,  959,  902},
-    {record_key,        1218, 1219,  NIL,  903},
+    {record_key,        1218, 1219,  NIL_K,  903},
 };
 constexpr PanelCall step_25[] = {
     {row,               1220},
     {entry,             1221,  959,  902},
-    {record_key,        1222, 1223,  NIL,  903},
+    {record_key,        1222, 1223,  NIL_K,  903},
 };
 constexpr PanelCall step_26[] = {
     {entry,             1224,  961,  904},
@@ -337,18 +337,18 @@ constexpr PanelCall step_30[] = {
     {field,             1248,  906},
     {field,             1249,  904},
     {field,             1250,  906},
-    {record_key,        1251,  NIL,  NIL,  907},
+    {record_key,        1251,  NIL_K,  NIL_K,  907},
 };
 constexpr PanelCall step_31[] = {
     {field,             1253,  906},
     {field,             1254,  904},
     {field,             1255,  906},
-    {record_key,        1256,  NIL,  NIL,  907},
+    {record_key,        1256,  NIL_K,  NIL_K,  907},
 };
 constexpr PanelCall step_32[] = {
     {row,               1258},
     {field,             1255,  906},
-    {record_key,        1256,  NIL,  NIL,  907},
+    {record_key,        1256,  NIL_K,  NIL_K,  907},
 };
 constexpr PanelCall step_33[] = {
     {message,           1259},
@@ -356,12 +356,12 @@ constexpr PanelCall step_33[] = {
 constexpr PanelCall step_34[] = {
     {row,               1260},
     {entry,             1261,  969,  908},
-    {record_key,        1262, 1263,  NIL,  909},
+    {record_key,        1262, 1263,  NIL_K,  909},
 };
 constexpr PanelCall step_35[] = {
     {row,               1264},
     {entry,             1265,  969,  908},
-    {record_key,        1266, 1267,  NIL,  909},
+    {record_key,        1266, 1267,  NIL_K,  909},
 };
 constexpr PanelCall step_36[] = {
     {message,           1268},
@@ -369,16 +369,16 @@ constexpr PanelCall step_36[] = {
 constexpr PanelCall step_37[] = {
     {row,               1269},
     {entry,             1270,  971,  910},
-    {record_key,        1271, 1272,  NIL,  911},
+    {record_key,        1271, 1272,  NIL_K,  911},
 };
 constexpr PanelCall step_38[] = {
     {row,               1273},
     {entry,             1274,  971,  910},
-    {record_key,        1275, 1276,  NIL,  911},
+    {record_key,        1275, 1276,  NIL_K,  911},
 };
 constexpr PanelCall step_39[] = {
     {row,               1277},
-    {record_key,        1278,  NIL,  NIL,  913},
+    {record_key,        1278,  NIL_K,  NIL_K,  913},
 };
 
 // The kind of each step handler, as the command's handler table gives it.

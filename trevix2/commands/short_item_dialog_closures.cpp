@@ -52,24 +52,14 @@ constexpr StartStep start_steps[] = {
     {StartOp::set_nil,      closing_value},
 };
 
-// The build trigger: the table read at the choice, and the ten arguments of
-// item_dialog_build.
+// The build trigger: the table read at the choice, the location switch and
+// the position of item_dialog_build.
 constexpr item_dialog::BuildTrigger build_trigger{
     .built_marker = built_once,
     .size_table   = 2551,
     .choice_cell  = choice_value,
-    .arguments = {
-        {BuildArgument::global, k::computed_build_amount},  //  1 size
-        {BuildArgument::fixnum, 1},                         //  2 location switch: no location step
-        {BuildArgument::cell,   amount_override_flag},      //  3 amount override flag
-        {BuildArgument::cell,   amount_value},              //  4 amount
-        {BuildArgument::cell,   object_value},              //  5 object
-        {BuildArgument::cell,   marked_value},              //  6 first-variant operand
-        {BuildArgument::cell,   selection_value},           //  7 list
-        {BuildArgument::cell,   position_value},            //  8 position
-        {BuildArgument::fixnum, 1},                         //  9 find switch: the find steps run
-        {BuildArgument::global, k::build_variant_flag},     // 10 variant
-    },
+    .location     = {BuildArgument::fixnum, 1},  // no location step
+    .position_cell = position_value,
 };
 
 // The operation the action records.

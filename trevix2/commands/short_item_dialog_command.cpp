@@ -77,7 +77,7 @@ enum Label : int {
 // clang-format on
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m) { family::fresh_start(m, dialog, fresh_start_tables); }
+void fresh_start(Machine& m, int) { family::fresh_start(m, dialog, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 
@@ -93,142 +93,142 @@ constexpr int repeat_value = mk::repeat_input_value;
 // clang-format off
 // Each row: test, its operand, actions (r), what follows, prev, key, next.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
+    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_window_token, nullptr,                     Flow::complete, false, step_4,  aux_window_state},
-    {equals,    object_token,     nullptr,                     Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,   nullptr,                     Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,     switch_to_marked<dialog>,    Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,  switch_to_selection<dialog>, Flow::complete, false, step_17, selection_request},
-    {equals,    size_token,       nullptr,                     Flow::complete, false, step_20, choice_state},
-    {equals,    amount_token,     amount_on<dialog>,           Flow::complete, false, step_23, amount_state},
-    {equals,    override_token,   amount_off<dialog>,          Flow::complete, false, step_26, override_state},
-    {equals,    closing_token,    run_build<dialog>,           Flow::complete, false, step_30, initial},
-    {is_value,  0,                end_prologue,                Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,     nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                nullptr,                     Flow::go,       false, 0,       aux_window_state},
+    {equals,    aux_window_token, nullptr, 0,                     Flow::complete, false, step_4,  aux_window_state},
+    {equals,    object_token,     nullptr, 0,                     Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,   nullptr, 0,                     Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,     switch_to_marked<dialog>, 0,    Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,  switch_to_selection<dialog>, 0, Flow::complete, false, step_17, selection_request},
+    {equals,    size_token,       nullptr, 0,                     Flow::complete, false, step_20, choice_state},
+    {equals,    amount_token,     amount_on<dialog>, 0,           Flow::complete, false, step_23, amount_state},
+    {equals,    override_token,   amount_off<dialog>, 0,          Flow::complete, false, step_26, override_state},
+    {equals,    closing_token,    run_build<dialog>, 0,           Flow::complete, false, step_30, initial},
+    {is_value,  0,                end_prologue, 0,                Flow::complete, false, step_3,  initial},
+    {is_marker, finish_value,     nullptr, 0,                     Flow::close,    false, 0,       closing},
+    {otherwise, 0,                nullptr, 0,                     Flow::go,       false, 0,       aux_window_state},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,    on_answer,    aux_window_on,                  Flow::complete,  true,  step_5, initial},
-    {equals,    off_answer,   aux_window_off,                 Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<dialog, aux_window_param>, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr,                        Flow::go,        false, 0,      aux_window_state},
-    {is_marker, finish_value, nullptr,                        Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr,                        Flow::ask_again, false, 0,      aux_window_state},
+    {equals,    on_answer,    aux_window_on, 0,                  Flow::complete,  true,  step_5, initial},
+    {equals,    off_answer,   aux_window_off, 0,                 Flow::complete,  true,  step_6, initial},
+    {any_token, 0,            fill<dialog, aux_window_param>, 0, Flow::complete,  true,  step_7, dispatch},
+    {is_marker, repeat_value, nullptr, 0,                        Flow::go,        false, 0,      aux_window_state},
+    {is_marker, finish_value, nullptr, 0,                        Flow::close,     false, 0,      closing},
+    {otherwise, 0,            nullptr, 0,                        Flow::ask_again, false, 0,      aux_window_state},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<dialog>, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           object_store},
+    {is_value,  0,            request_object<dialog>, 0, Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_9,      initial},
+    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           object_request},
+    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           object_store},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill<dialog, object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill<dialog, object_param>, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value,            nullptr,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                    Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill<dialog, object_param>, 0, Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
+    {is_marker, finish_value,            nullptr, 0,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr, 0,                    Flow::go,       false, 0,       position_state},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position_input,                       Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<dialog, position_param>, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr,                                     Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr,                                     Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                     Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,            accept_position_input, 0,                       Flow::complete,  true,  step_12, initial},
+    {any_token,         0,            position_token_seen<dialog, position_param>, 0, Flow::complete,  true,  step_13, dispatch},
+    {is_marker,         repeat_value, nullptr, 0,                                     Flow::go,        false, 0,       position_state},
+    {is_marker,         finish_value, nullptr, 0,                                     Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr, 0,                                     Flow::ask_again, false, 0,       position_state},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,            request_marked<dialog>, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,            close_pick<dialog>,     Flow::complete, false, step_15,     initial},
-    {is_marker, repeat_value, nullptr,                Flow::go,       false, 0,           marked_request},
-    {is_marker, finish_value, nullptr,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                Flow::go,       false, 0,           marked_store},
+    {is_value,  0,            request_marked<dialog>, 0, Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_15,     initial},
+    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           marked_request},
+    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           marked_store},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,                       fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
-    {equals,    mk::value_stored_result, fill<dialog, marked_param>, Flow::complete, false, step_15, initial},
-    {is_value,  0,                       fill<dialog, marked_param>, Flow::complete, false, step_16, dispatch},
-    {is_marker, finish_value,            nullptr,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                    Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill<dialog, marked_param>, 0, Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
+    {is_marker, finish_value,            nullptr, 0,                    Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr, 0,                    Flow::go,       false, 0,       selection_request},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<dialog>, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<dialog>,        Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr,                   Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr,                   Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                   Flow::go,       false, 0,           selection_store},
+    {is_value,  0,            request_selection<dialog>, 0, Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,            close_pick<dialog>, 0,        Flow::complete, false, step_18,     initial},
+    {is_marker, repeat_value, nullptr, 0,                   Flow::go,       false, 0,           selection_request},
+    {is_marker, finish_value, nullptr, 0,                   Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                   Flow::go,       false, 0,           selection_store},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
-    {equals,    mk::value_stored_result,     fill<dialog, selection_param>, Flow::complete, false, step_18,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,                       Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill<dialog, selection_param>, Flow::complete, false, step_19,     dispatch},
-    {is_marker, finish_value,                nullptr,                       Flow::close,    false, 0,           closing},
-    {otherwise, 0,                           nullptr,                       Flow::go,       false, 0,           choice_state},
+    {any_token, 0,                           fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill<dialog, selection_param>, 0, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr, 0,                       Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
+    {is_marker, finish_value,                nullptr, 0,                       Flow::close,    false, 0,           closing},
+    {otherwise, 0,                           nullptr, 0,                       Flow::go,       false, 0,           choice_state},
 };
 constexpr Row choice_rows[] = {
-    {is_listed_choice, choice_values, store_size_choice,                  Flow::complete, true,  step_21, initial},
-    {any_token,        0,             nullptr,                            Flow::complete, true,  step_22, dispatch},
-    {is_value,         0,             apply_listed_choice<choice_values>, Flow::complete, true,  step_22, initial},
-    {is_marker,        repeat_value,  nullptr,                            Flow::go,       false, 0,       choice_state},
-    {is_marker,        finish_value,  nullptr,                            Flow::close,    false, 0,       closing},
-    {otherwise,        0,             nullptr,                            Flow::go,       false, 0,       amount_state},
+    {is_listed_choice, choice_values, store_size_choice, 0,                  Flow::complete, true,  step_21, initial},
+    {any_token,        0,             nullptr, 0,                            Flow::complete, true,  step_22, dispatch},
+    {is_value,         0,             apply_listed_choice<choice_values>, 0, Flow::complete, true,  step_22, initial},
+    {is_marker,        repeat_value,  nullptr, 0,                            Flow::go,       false, 0,       choice_state},
+    {is_marker,        finish_value,  nullptr, 0,                            Flow::close,    false, 0,       closing},
+    {otherwise,        0,             nullptr, 0,                            Flow::go,       false, 0,       amount_state},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,                    Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<dialog, amount_param>, Flow::complete,  true,  step_25,     dispatch},
-    {is_marker,      repeat_value, nullptr,                    Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr,                    Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,                    Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,            nullptr, 0,                    Flow::complete,  true,  unhandled_5, amount_conversion},
+    {any_token,      0,            fill<dialog, amount_param>, 0, Flow::complete,  true,  step_25,     dispatch},
+    {is_marker,      repeat_value, nullptr, 0,                    Flow::go,        false, 0,           amount_state},
+    {is_marker,      finish_value, nullptr, 0,                    Flow::close,     false, 0,           closing},
+    {otherwise,      0,            nullptr, 0,                    Flow::ask_again, false, 0,           amount_state},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry<dialog, amount_param>, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount<dialog>,               Flow::complete,  false, step_24,     initial},
-    {is_marker, finish_value,           nullptr,                             Flow::close,     false, 0,           closing},
-    {otherwise, 0,                      nullptr,                             Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry<dialog, amount_param>, 0, Flow::complete,  false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount<dialog>, 0,               Flow::complete,  false, step_24,     initial},
+    {is_marker, finish_value,           nullptr, 0,                             Flow::close,     false, 0,           closing},
+    {otherwise, 0,                      nullptr, 0,                             Flow::ask_again, false, 0,           amount_conversion},
 };
 constexpr Row override_rows[] = {
-    {is_value,  0,            set_end_profile<dialog>, Flow::complete, false, step_27, initial},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,       finishing},
+    {is_value,  0,            set_end_profile<dialog>, 0, Flow::complete, false, step_27, initial},
+    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,       finishing},
 };
 constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
+    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<dialog>, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr,         Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart<dialog>, 0, Flow::complete, false, show_all, initial},
+    {otherwise, 0,                      nullptr, 0,         Flow::stop,     false, 0,        0},
 };
 
-using kit::Entry;
+using kit::StateEntry;
 // label, entry, parameter of the prompt, third prompt argument, preparation, rows
 constexpr kit::State states[] = {
-    {fresh,             Entry::enter,       0,                false, nullptr,                                                    fresh_rows},
-    {initial,           Entry::ask_initial, 0,                false, nullptr,                                                    initial_rows},
-    {dispatch,          Entry::enter,       0,                false, take_input,                                                 dispatch_rows},
-    {aux_window_state,  Entry::ask,         aux_window_param, true,  nullptr,                                                    aux_window_rows},
-    {object_request,    Entry::enter,       object_param,     false, open_pick<dialog, object_param>,                            object_request_rows},
-    {object_store,      Entry::enter,       object_param,     false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
-    {position_state,    Entry::ask,         position_param,   false, place_fresh_input,                                          position_rows},
-    {marked_request,    Entry::enter,       marked_param,     false, open_pick<dialog, marked_param>,                            marked_request_rows},
-    {marked_store,      Entry::enter,       marked_param,     false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
-    {selection_request, Entry::enter,       selection_param,  false, open_pick<dialog, selection_param>,                         selection_request_rows},
-    {selection_store,   Entry::enter,       selection_param,  false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
-    {choice_state,      Entry::ask,         size_param,       false, nullptr,                                                    choice_rows},
-    {amount_state,      Entry::ask,         amount_param,     false, nullptr,                                                    amount_rows},
-    {amount_conversion, Entry::enter,       amount_param,     false, convert<amount_param>,                                      amount_conversion_rows},
-    {override_state,    Entry::enter,       override_param,   false, clear_input,                                                override_rows},
-    {finishing,         Entry::enter,       0,                false, finish_run<dialog>,                                         finishing_rows},
-    {closing,           Entry::enter,       0,                false, close_run<dialog>,                                          closing_rows},
+    {fresh,             StateEntry::enter,       0,                false, nullptr,                                                    fresh_rows},
+    {initial,           StateEntry::ask_initial, 0,                false, nullptr,                                                    initial_rows},
+    {dispatch,          StateEntry::enter,       0,                false, take_input,                                                 dispatch_rows},
+    {aux_window_state,  StateEntry::ask,         aux_window_param, true,  nullptr,                                                    aux_window_rows},
+    {object_request,    StateEntry::enter,       object_param,     false, open_pick<dialog, object_param>,                            object_request_rows},
+    {object_store,      StateEntry::enter,       object_param,     false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
+    {position_state,    StateEntry::ask,         position_param,   false, place_fresh_input,                                          position_rows},
+    {marked_request,    StateEntry::enter,       marked_param,     false, open_pick<dialog, marked_param>,                            marked_request_rows},
+    {marked_store,      StateEntry::enter,       marked_param,     false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
+    {selection_request, StateEntry::enter,       selection_param,  false, open_pick<dialog, selection_param>,                         selection_request_rows},
+    {selection_store,   StateEntry::enter,       selection_param,  false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
+    {choice_state,      StateEntry::ask,         size_param,       false, nullptr,                                                    choice_rows},
+    {amount_state,      StateEntry::ask,         amount_param,     false, nullptr,                                                    amount_rows},
+    {amount_conversion, StateEntry::enter,       amount_param,     false, convert<amount_param>,                                      amount_conversion_rows},
+    {override_state,    StateEntry::enter,       override_param,   false, clear_input,                                                override_rows},
+    {finishing,         StateEntry::enter,       0,                false, finish_run<dialog>,                                         finishing_rows},
+    {closing,           StateEntry::enter,       0,                false, close_run<dialog>,                                          closing_rows},
 };
 // clang-format on
 

@@ -7,7 +7,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // The choice list of parameter 128: one choice per choice record the step
@@ -32,7 +32,7 @@ constexpr kit::Entry entries[] = {
     kit::linked_entry(    2579, 2484,  value_field_type,        2580),            // parameter 2483
     kit::labelled_entry(  2581, 2485,  labelled_style_linked,   2582, 2582),      // parameter 161
     kit::marker_entry(    2583),
-    kit::labelled_entry(  2584, 2486,  labelled_style_closing,  2585, NIL),       // closing_param
+    kit::labelled_entry(  2584, 2486,  labelled_style_closing,  2585, NIL_K),       // closing_param
 };
 
 // The host call.

@@ -110,7 +110,7 @@ enum Label : int {
 // clang-format on
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, choice_sources_constant, parameter_entries, fresh};
-void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m, int) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 
@@ -127,189 +127,187 @@ constexpr auto accept_second_point =
 constexpr auto store_size_list = choice_store<command, size_list_param, size_list_value, set_size_list_cell>;
 constexpr auto store_size_row = choice_store<command, size_row_param, size_row_value, set_size_row_cell>;
 constexpr auto store_slot_type = choice_store<command, slot_type_param, slot_type_value, set_slot_type_cell>;
-constexpr auto size_selector_on =
-    flag_on<command, size_selector_param, size_selector_value, set_size_selector_cell>;
-constexpr auto size_selector_off =
-    flag_off<command, size_selector_param, size_selector_value, set_size_selector_cell>;
+constexpr auto size_selector_on = flag_on<command, size_selector_param, size_selector_value, set_size_selector_cell>;
+constexpr auto size_selector_off = flag_off<command, size_selector_param, size_selector_value, set_size_selector_cell>;
 
 // clang-format off
 // Each row: test, its operand, actions (r), what follows, prev (box), key, next.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
+    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_flag_token,      nullptr,                      Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,        nullptr,                      Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,   nullptr,                      Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token,  nullptr,                      Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,     switch_to_marked<command>,    Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,     switch_to_selection<command>, Flow::complete, false, step_20, selection_request},
-    {equals,    size_list_token,     nullptr,                      Flow::complete, false, step_23, size_list_state},
-    {equals,    size_row_token,      nullptr,                      Flow::complete, false, step_26, size_row_state},
-    {equals,    slot_type_token,     nullptr,                      Flow::complete, false, step_29, slot_type_state},
-    {equals,    amount_token,        amount_on<command>,           Flow::complete, false, step_32, amount_state},
-    {equals,    no_apply_token,      amount_off<command>,          Flow::complete, false, step_35, no_apply_state},
-    {equals,    size_selector_token, nullptr,                      Flow::complete, false, step_39, size_selector_state},
-    {equals,    closing_token,       run_build<command>,           Flow::complete, false, step_43, initial},
-    {is_value,  0,                   end_prologue,                 Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,        nullptr,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                   nullptr,                      Flow::go,       false, 0,       aux_flag_state},
+    {equals,    aux_flag_token,      nullptr, 0,                      Flow::complete, false, step_4,  aux_flag_state},
+    {equals,    object_token,        nullptr, 0,                      Flow::complete, false, step_8,  object_request},
+    {equals,    first_point_token,   nullptr, 0,                      Flow::complete, false, step_11, first_point_state},
+    {equals,    second_point_token,  nullptr, 0,                      Flow::complete, false, step_14, second_point_state},
+    {equals,    reference_token,     switch_to_marked<command>, 0,    Flow::complete, false, step_17, reference_request},
+    {equals,    selection_token,     switch_to_selection<command>, 0, Flow::complete, false, step_20, selection_request},
+    {equals,    size_list_token,     nullptr, 0,                      Flow::complete, false, step_23, size_list_state},
+    {equals,    size_row_token,      nullptr, 0,                      Flow::complete, false, step_26, size_row_state},
+    {equals,    slot_type_token,     nullptr, 0,                      Flow::complete, false, step_29, slot_type_state},
+    {equals,    amount_token,        amount_on<command>, 0,           Flow::complete, false, step_32, amount_state},
+    {equals,    no_apply_token,      amount_off<command>, 0,          Flow::complete, false, step_35, no_apply_state},
+    {equals,    size_selector_token, nullptr, 0,                      Flow::complete, false, step_39, size_selector_state},
+    {equals,    closing_token,       run_build<command>, 0,           Flow::complete, false, step_43, initial},
+    {is_value,  0,                   end_prologue, 0,                 Flow::complete, false, step_3,  initial},
+    {is_marker, finish_value,        nullptr, 0,                      Flow::close,    false, 0,       closing},
+    {otherwise, 0,                   nullptr, 0,                      Flow::go,       false, 0,       aux_flag_state},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,     aux_flag_on,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    aux_flag_off,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, aux_flag_param>, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr,                       Flow::go,        false, 0,      aux_flag_state},
-    {is_marker, finish_value, nullptr,                       Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr,                       Flow::ask_again, false, 0,      aux_flag_state},
+    {equals,    on_token,     aux_flag_on, 0,                   Flow::complete,  true,  step_5, initial},
+    {equals,    off_token,    aux_flag_off, 0,                  Flow::complete,  true,  step_6, initial},
+    {any_token, 0,            fill<command, aux_flag_param>, 0, Flow::complete,  true,  step_7, dispatch},
+    {is_marker, repeat_value, nullptr, 0,                       Flow::go,        false, 0,      aux_flag_state},
+    {is_marker, finish_value, nullptr, 0,                       Flow::close,     false, 0,      closing},
+    {otherwise, 0,            nullptr, 0,                       Flow::ask_again, false, 0,      aux_flag_state},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,           object_store},
+    {is_value,  0,            request_object<command>, 0, Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_9,      initial},
+    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           object_request},
+    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           object_store},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill<command, object_param>, Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill<command, object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill<command, object_param>, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value,            nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                     Flow::go,       false, 0,       first_point_state},
+    {any_token, 0,                       fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill<command, object_param>, 0, Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
+    {is_marker, finish_value,            nullptr, 0,                     Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr, 0,                     Flow::go,       false, 0,       first_point_state},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,            accept_first_point,                              Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, first_point_param>, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr,                                         Flow::go,        false, 0,       first_point_state},
-    {is_marker,         finish_value, nullptr,                                         Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                         Flow::ask_again, false, 0,       first_point_state},
+    {has_position_type, 0,            accept_first_point, 0,                              Flow::complete,  true,  step_12, initial},
+    {any_token,         0,            position_token_seen<command, first_point_param>, 0, Flow::complete,  true,  step_13, dispatch},
+    {is_marker,         repeat_value, nullptr, 0,                                         Flow::go,        false, 0,       first_point_state},
+    {is_marker,         finish_value, nullptr, 0,                                         Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr, 0,                                         Flow::ask_again, false, 0,       first_point_state},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,            accept_second_point,                              Flow::complete,  true,  step_15, initial},
-    {any_token,         0,            position_token_seen<command, second_point_param>, Flow::complete,  true,  step_16, dispatch},
-    {is_marker,         repeat_value, nullptr,                                          Flow::go,        false, 0,       second_point_state},
-    {is_marker,         finish_value, nullptr,                                          Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                          Flow::ask_again, false, 0,       second_point_state},
+    {has_position_type, 0,            accept_second_point, 0,                              Flow::complete,  true,  step_15, initial},
+    {any_token,         0,            position_token_seen<command, second_point_param>, 0, Flow::complete,  true,  step_16, dispatch},
+    {is_marker,         repeat_value, nullptr, 0,                                          Flow::go,        false, 0,       second_point_state},
+    {is_marker,         finish_value, nullptr, 0,                                          Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr, 0,                                          Flow::ask_again, false, 0,       second_point_state},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,            request_marked<command>, Flow::complete, false, unhandled_2, reference_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,           reference_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,           reference_store},
+    {is_value,  0,            request_marked<command>, 0, Flow::complete, false, unhandled_2, reference_store},
+    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_18,     initial},
+    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           reference_request},
+    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           reference_store},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,                       fill<command, reference_param>, Flow::complete, false, step_19, dispatch},
-    {equals,    mk::value_stored_result, fill<command, reference_param>, Flow::complete, false, step_18, initial},
-    {is_value,  0,                       fill<command, reference_param>, Flow::complete, false, step_19, dispatch},
-    {is_marker, finish_value,            nullptr,                        Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr,                        Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill<command, reference_param>, 0, Flow::complete, false, step_19, dispatch},
+    {equals,    mk::value_stored_result, fill<command, reference_param>, 0, Flow::complete, false, step_18, initial},
+    {is_value,  0,                       fill<command, reference_param>, 0, Flow::complete, false, step_19, dispatch},
+    {is_marker, finish_value,            nullptr, 0,                        Flow::close,    false, 0,       closing},
+    {otherwise, 0,                       nullptr, 0,                        Flow::go,       false, 0,       selection_request},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<command>,        Flow::complete, false, step_21,     initial},
-    {is_marker, repeat_value, nullptr,                    Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr,                    Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr,                    Flow::go,       false, 0,           selection_store},
+    {is_value,  0,            request_selection<command>, 0, Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,            close_pick<command>, 0,        Flow::complete, false, step_21,     initial},
+    {is_marker, repeat_value, nullptr, 0,                    Flow::go,       false, 0,           selection_request},
+    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,           closing},
+    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,           selection_store},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill<command, selection_param>, Flow::complete, false, step_22,     dispatch},
-    {equals,    mk::value_stored_result,     fill<command, selection_param>, Flow::complete, false, step_21,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,                        Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill<command, selection_param>, Flow::complete, false, step_22,     dispatch},
-    {is_marker, finish_value,                nullptr,                        Flow::close,    false, 0,           closing},
-    {otherwise, 0,                           nullptr,                        Flow::go,       false, 0,           size_list_state},
+    {any_token, 0,                           fill<command, selection_param>, 0, Flow::complete, false, step_22,     dispatch},
+    {equals,    mk::value_stored_result,     fill<command, selection_param>, 0, Flow::complete, false, step_21,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr, 0,                        Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill<command, selection_param>, 0, Flow::complete, false, step_22,     dispatch},
+    {is_marker, finish_value,                nullptr, 0,                        Flow::close,    false, 0,           closing},
+    {otherwise, 0,                           nullptr, 0,                        Flow::go,       false, 0,           size_list_state},
 };
 constexpr Row size_list_rows[] = {
-    {is_entry_choice<command>, size_list_param, store_size_list,                              Flow::complete, true,  step_24, initial},
-    {any_token,                0,               nullptr,                                      Flow::complete, true,  step_25, dispatch},
-    {is_value,                 0,               apply_entry_choice<command, size_list_param>, Flow::complete, true,  step_25, initial},
-    {is_marker,                repeat_value,    nullptr,                                      Flow::go,       false, 0,       size_list_state},
-    {is_marker,                finish_value,    nullptr,                                      Flow::close,    false, 0,       closing},
-    {otherwise,                0,               nullptr,                                      Flow::go,       false, 0,       size_row_state},
+    {is_entry_choice<command>, size_list_param, store_size_list, 0,                              Flow::complete, true,  step_24, initial},
+    {any_token,                0,               nullptr, 0,                                      Flow::complete, true,  step_25, dispatch},
+    {is_value,                 0,               apply_entry_choice<command, size_list_param>, 0, Flow::complete, true,  step_25, initial},
+    {is_marker,                repeat_value,    nullptr, 0,                                      Flow::go,       false, 0,       size_list_state},
+    {is_marker,                finish_value,    nullptr, 0,                                      Flow::close,    false, 0,       closing},
+    {otherwise,                0,               nullptr, 0,                                      Flow::go,       false, 0,       size_row_state},
 };
 constexpr Row size_row_rows[] = {
-    {is_entry_choice<command>, size_row_param, store_size_row,                              Flow::complete, true,  step_27, initial},
-    {any_token,                0,              nullptr,                                     Flow::complete, true,  step_28, dispatch},
-    {is_value,                 0,              apply_entry_choice<command, size_row_param>, Flow::complete, true,  step_28, initial},
-    {is_marker,                repeat_value,   nullptr,                                     Flow::go,       false, 0,       size_row_state},
-    {is_marker,                finish_value,   nullptr,                                     Flow::close,    false, 0,       closing},
-    {otherwise,                0,              nullptr,                                     Flow::go,       false, 0,       slot_type_state},
+    {is_entry_choice<command>, size_row_param, store_size_row, 0,                              Flow::complete, true,  step_27, initial},
+    {any_token,                0,              nullptr, 0,                                     Flow::complete, true,  step_28, dispatch},
+    {is_value,                 0,              apply_entry_choice<command, size_row_param>, 0, Flow::complete, true,  step_28, initial},
+    {is_marker,                repeat_value,   nullptr, 0,                                     Flow::go,       false, 0,       size_row_state},
+    {is_marker,                finish_value,   nullptr, 0,                                     Flow::close,    false, 0,       closing},
+    {otherwise,                0,              nullptr, 0,                                     Flow::go,       false, 0,       slot_type_state},
 };
 constexpr Row slot_type_rows[] = {
-    {is_entry_choice<command>, slot_type_param, store_slot_type,                              Flow::complete, true,  step_30, initial},
-    {any_token,                0,               nullptr,                                      Flow::complete, true,  step_31, dispatch},
-    {is_value,                 0,               apply_entry_choice<command, slot_type_param>, Flow::complete, true,  step_31, initial},
-    {is_marker,                repeat_value,    nullptr,                                      Flow::go,       false, 0,       slot_type_state},
-    {is_marker,                finish_value,    nullptr,                                      Flow::close,    false, 0,       closing},
-    {otherwise,                0,               nullptr,                                      Flow::go,       false, 0,       amount_state},
+    {is_entry_choice<command>, slot_type_param, store_slot_type, 0,                              Flow::complete, true,  step_30, initial},
+    {any_token,                0,               nullptr, 0,                                      Flow::complete, true,  step_31, dispatch},
+    {is_value,                 0,               apply_entry_choice<command, slot_type_param>, 0, Flow::complete, true,  step_31, initial},
+    {is_marker,                repeat_value,    nullptr, 0,                                      Flow::go,       false, 0,       slot_type_state},
+    {is_marker,                finish_value,    nullptr, 0,                                      Flow::close,    false, 0,       closing},
+    {otherwise,                0,               nullptr, 0,                                      Flow::go,       false, 0,       amount_state},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,                     Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, Flow::complete,  true,  step_34,     dispatch},
-    {is_marker,      repeat_value, nullptr,                     Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr,                     Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,                     Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,            nullptr, 0,                     Flow::complete,  true,  unhandled_5, amount_conversion},
+    {any_token,      0,            fill<command, amount_param>, 0, Flow::complete,  true,  step_34,     dispatch},
+    {is_marker,      repeat_value, nullptr, 0,                     Flow::go,        false, 0,           amount_state},
+    {is_marker,      finish_value, nullptr, 0,                     Flow::close,     false, 0,           closing},
+    {otherwise,      0,            nullptr, 0,                     Flow::ask_again, false, 0,           amount_state},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry<command, amount_param>, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount<command>,               Flow::complete,  false, step_33,     initial},
-    {is_marker, finish_value,           nullptr,                              Flow::close,     false, 0,           closing},
-    {otherwise, 0,                      nullptr,                              Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry<command, amount_param>, 0, Flow::complete,  false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount<command>, 0,               Flow::complete,  false, step_33,     initial},
+    {is_marker, finish_value,           nullptr, 0,                              Flow::close,     false, 0,           closing},
+    {otherwise, 0,                      nullptr, 0,                              Flow::ask_again, false, 0,           amount_conversion},
 };
 constexpr Row no_apply_rows[] = {
-    {is_value,  0,            set_end_profile<command>, Flow::complete, false, step_36, initial},
-    {is_marker, finish_value, nullptr,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                  Flow::go,       false, 0,       size_selector_state},
+    {is_value,  0,            set_end_profile<command>, 0, Flow::complete, false, step_36, initial},
+    {is_marker, finish_value, nullptr, 0,                  Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                  Flow::go,       false, 0,       size_selector_state},
 };
 constexpr Row size_selector_rows[] = {
-    {equals,    on_token,     size_selector_on,                   Flow::complete,  true,  step_40, initial},
-    {equals,    off_token,    size_selector_off,                  Flow::complete,  true,  step_41, initial},
-    {any_token, 0,            fill<command, size_selector_param>, Flow::complete,  true,  step_42, dispatch},
-    {is_marker, repeat_value, nullptr,                            Flow::go,        false, 0,       size_selector_state},
-    {is_marker, finish_value, nullptr,                            Flow::close,     false, 0,       closing},
-    {otherwise, 0,            nullptr,                            Flow::ask_again, false, 0,       size_selector_state},
+    {equals,    on_token,     size_selector_on, 0,                   Flow::complete,  true,  step_40, initial},
+    {equals,    off_token,    size_selector_off, 0,                  Flow::complete,  true,  step_41, initial},
+    {any_token, 0,            fill<command, size_selector_param>, 0, Flow::complete,  true,  step_42, dispatch},
+    {is_marker, repeat_value, nullptr, 0,                            Flow::go,        false, 0,       size_selector_state},
+    {is_marker, finish_value, nullptr, 0,                            Flow::close,     false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                            Flow::ask_again, false, 0,       size_selector_state},
 };
 constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
+    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart<command>, 0, Flow::complete, false, show_all, initial},
+    {otherwise, 0,                      nullptr, 0,          Flow::stop,     false, 0,        0},
 };
 
-using kit::Entry;
+using kit::StateEntry;
 // label, entry, parameter of the prompt, third prompt argument, preparation, rows
 constexpr kit::State states[] = {
-    {fresh,               Entry::enter,       0,                   false, nullptr,                                                     fresh_rows},
-    {initial,             Entry::ask_initial, 0,                   false, nullptr,                                                     initial_rows},
-    {dispatch,            Entry::enter,       0,                   false, take_input,                                                  dispatch_rows},
-    {aux_flag_state,      Entry::ask,         aux_flag_param,      true,  nullptr,                                                     aux_flag_rows},
-    {object_request,      Entry::enter,       object_param,        false, open_pick<command, object_param>,                            object_request_rows},
-    {object_store,        Entry::enter,       object_param,        false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
-    {first_point_state,   Entry::ask,         first_point_param,   false, place_fresh_input,                                           first_point_rows},
-    {second_point_state,  Entry::ask,         second_point_param,  false, place_fresh_input,                                           second_point_rows},
-    {reference_request,   Entry::enter,       reference_param,     false, open_pick<command, reference_param>,                         reference_request_rows},
-    {reference_store,     Entry::enter,       reference_param,     false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
-    {selection_request,   Entry::enter,       selection_param,     false, open_pick<command, selection_param>,                         selection_request_rows},
-    {selection_store,     Entry::enter,       selection_param,     false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
-    {size_list_state,     Entry::ask,         size_list_param,     false, nullptr,                                                     size_list_rows},
-    {size_row_state,      Entry::ask,         size_row_param,      false, nullptr,                                                     size_row_rows},
-    {slot_type_state,     Entry::ask,         slot_type_param,     false, nullptr,                                                     slot_type_rows},
-    {amount_state,        Entry::ask,         amount_param,        false, nullptr,                                                     amount_rows},
-    {amount_conversion,   Entry::enter,       amount_param,        false, convert<amount_param>,                                       amount_conversion_rows},
-    {no_apply_state,      Entry::enter,       no_apply_param,      false, clear_input,                                                 no_apply_rows},
-    {size_selector_state, Entry::ask,         size_selector_param, true,  nullptr,                                                     size_selector_rows},
-    {finishing,           Entry::enter,       0,                   false, finish_run<command>,                                         finishing_rows},
-    {closing,             Entry::enter,       0,                   false, close_run<command>,                                          closing_rows},
+    {fresh,               StateEntry::enter,       0,                   false, nullptr,                                                     fresh_rows},
+    {initial,             StateEntry::ask_initial, 0,                   false, nullptr,                                                     initial_rows},
+    {dispatch,            StateEntry::enter,       0,                   false, take_input,                                                  dispatch_rows},
+    {aux_flag_state,      StateEntry::ask,         aux_flag_param,      true,  nullptr,                                                     aux_flag_rows},
+    {object_request,      StateEntry::enter,       object_param,        false, open_pick<command, object_param>,                            object_request_rows},
+    {object_store,        StateEntry::enter,       object_param,        false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
+    {first_point_state,   StateEntry::ask,         first_point_param,   false, place_fresh_input,                                           first_point_rows},
+    {second_point_state,  StateEntry::ask,         second_point_param,  false, place_fresh_input,                                           second_point_rows},
+    {reference_request,   StateEntry::enter,       reference_param,     false, open_pick<command, reference_param>,                         reference_request_rows},
+    {reference_store,     StateEntry::enter,       reference_param,     false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
+    {selection_request,   StateEntry::enter,       selection_param,     false, open_pick<command, selection_param>,                         selection_request_rows},
+    {selection_store,     StateEntry::enter,       selection_param,     false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
+    {size_list_state,     StateEntry::ask,         size_list_param,     false, nullptr,                                                     size_list_rows},
+    {size_row_state,      StateEntry::ask,         size_row_param,      false, nullptr,                                                     size_row_rows},
+    {slot_type_state,     StateEntry::ask,         slot_type_param,     false, nullptr,                                                     slot_type_rows},
+    {amount_state,        StateEntry::ask,         amount_param,        false, nullptr,                                                     amount_rows},
+    {amount_conversion,   StateEntry::enter,       amount_param,        false, convert<amount_param>,                                       amount_conversion_rows},
+    {no_apply_state,      StateEntry::enter,       no_apply_param,      false, clear_input,                                                 no_apply_rows},
+    {size_selector_state, StateEntry::ask,         size_selector_param, true,  nullptr,                                                     size_selector_rows},
+    {finishing,           StateEntry::enter,       0,                   false, finish_run<command>,                                         finishing_rows},
+    {closing,             StateEntry::enter,       0,                   false, close_run<command>,                                          closing_rows},
 };
 // clang-format on
 
@@ -333,30 +331,30 @@ const kit::MachineSpec machine{
 
 // ORDER Cell: the local functions of cells 26 to 49.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,             slot_feature_start},
-    {load_fields_cell,       slot_feature_load_fields},
-    {select_object_cell,     slot_feature_select_object},
-    {select_reference_cell,  slot_feature_select_reference},
-    {select_selection_cell,  slot_feature_select_selection},
-    {store_aux_flag_cell,    slot_feature_store_aux_flag},
-    {set_object_cell,        slot_feature_set_object},
-    {set_first_point_cell,   slot_feature_set_first_point},
-    {set_second_point_cell,  slot_feature_set_second_point},
-    {set_reference_cell,     slot_feature_set_reference},
-    {set_selection_cell,     slot_feature_set_selection},
-    {set_size_list_cell,     slot_feature_set_size_list},
-    {set_size_row_cell,      slot_feature_set_size_row},
-    {set_slot_type_cell,     slot_feature_set_slot_type},
-    {set_amount_cell,        slot_feature_set_amount},
-    {set_flag_cell,          slot_feature_set_flag},
+    {start_cell, slot_feature_start},
+    {load_fields_cell, slot_feature_load_fields},
+    {select_object_cell, slot_feature_select_object},
+    {select_reference_cell, slot_feature_select_reference},
+    {select_selection_cell, slot_feature_select_selection},
+    {store_aux_flag_cell, slot_feature_store_aux_flag},
+    {set_object_cell, slot_feature_set_object},
+    {set_first_point_cell, slot_feature_set_first_point},
+    {set_second_point_cell, slot_feature_set_second_point},
+    {set_reference_cell, slot_feature_set_reference},
+    {set_selection_cell, slot_feature_set_selection},
+    {set_size_list_cell, slot_feature_set_size_list},
+    {set_size_row_cell, slot_feature_set_size_row},
+    {set_slot_type_cell, slot_feature_set_slot_type},
+    {set_amount_cell, slot_feature_set_amount},
+    {set_flag_cell, slot_feature_set_flag},
     {set_size_selector_cell, slot_feature_set_size_selector},
-    {apply_cell,             slot_feature_apply},
-    {show_aux_window_cell,   slot_feature_show_aux_window},
-    {set_choices_cell,       slot_feature_set_choices},
-    {get_entry_value_cell,   slot_feature_get_entry_value},
-    {action_cell,            slot_feature_action},
-    {alt_finish_cell,        slot_feature_alt_finish},
-    {idle_cell,              slot_feature_idle},
+    {apply_cell, slot_feature_apply},
+    {show_aux_window_cell, slot_feature_show_aux_window},
+    {set_choices_cell, slot_feature_set_choices},
+    {get_entry_value_cell, slot_feature_get_entry_value},
+    {action_cell, slot_feature_action},
+    {alt_finish_cell, slot_feature_alt_finish},
+    {idle_cell, slot_feature_idle},
 };
 
 const kit::CommandShape shape{command_symbol, cell_count, closures, slot_feature_step_machine, op::run_command_engine};

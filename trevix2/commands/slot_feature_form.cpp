@@ -7,7 +7,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // Choice lists: one choice per option record the step machine keeps for the
@@ -34,7 +34,7 @@ constexpr kit::Entry entries[] = {
     kit::labelled_entry(  1486,  1343,  labelled_style_linked,   1487,  1487),               // no-apply flag, parameter 161
     kit::labelled_entry(  1488,  1344,  labelled_style_plain,    1489,  1490),               // size selector, parameter 163
     kit::marker_entry(    1491),
-    kit::labelled_entry(  1492,  1345,  labelled_style_closing,  1493,  NIL),                // closing_param
+    kit::labelled_entry(  1492,  1345,  labelled_style_closing,  1493,  NIL_K),                // closing_param
 };
 
 // The host calls, in order: the description alone, as the tail call.

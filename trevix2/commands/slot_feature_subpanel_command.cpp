@@ -97,7 +97,7 @@ enum Label : int {
 // clang-format on
 
 constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m) { family::fresh_start(m, command, fresh_start_tables); }
+void fresh_start(Machine& m, int) { family::fresh_start(m, command, fresh_start_tables); }
 
 // ------------------------------------------------------------------ states
 
@@ -124,199 +124,199 @@ constexpr auto accept_end_amount = accept_number<command, end_amount_param, end_
 // clang-format off
 // Each row: test, its operand, actions (r), what follows, prev, key, next.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      initial},
+    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, Flow::complete, true,  step_2, item_choice},
-    {is_marker, repeat_value, nullptr, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, Flow::go,       false, 0,      item_choice},
+    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, item_choice},
+    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
+    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      item_choice},
 };
 constexpr Row item_choice_rows[] = {
-    {equals,    aux_flag_token,     nullptr,                      Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,       nullptr,                      Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,  nullptr,                      Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token, nullptr,                      Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,    switch_to_marked<command>,    Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,    switch_to_selection<command>, Flow::complete, false, step_20, selection_request},
-    {equals,    slot_type_token,    nullptr,                      Flow::complete, false, step_23, slot_type_state},
-    {equals,    width_token,        nullptr,                      Flow::complete, false, step_26, width_state},
-    {equals,    amount_token,       amount_on<command>,           Flow::complete, false, step_29, amount_state},
-    {equals,    flag_token,         amount_off<command>,          Flow::complete, false, step_32, flag_state},
-    {equals,    second_width_token, nullptr,                      Flow::complete, false, step_36, second_width_state},
-    {equals,    end_amount_token,   nullptr,                      Flow::complete, false, step_39, end_amount_state},
-    {equals,    closing_token,      run_build<command>,           Flow::complete, false, step_42, initial},
-    {is_value,  0,                  apply_forwarded<command>,     Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,       nullptr,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                  nullptr,                      Flow::go,       false, 0,       aux_flag_state},
+    {equals,    aux_flag_token,     nullptr, 0,                      Flow::complete, false, step_4,  aux_flag_state},
+    {equals,    object_token,       nullptr, 0,                      Flow::complete, false, step_8,  object_request},
+    {equals,    first_point_token,  nullptr, 0,                      Flow::complete, false, step_11, first_point_state},
+    {equals,    second_point_token, nullptr, 0,                      Flow::complete, false, step_14, second_point_state},
+    {equals,    reference_token,    switch_to_marked<command>, 0,    Flow::complete, false, step_17, reference_request},
+    {equals,    selection_token,    switch_to_selection<command>, 0, Flow::complete, false, step_20, selection_request},
+    {equals,    slot_type_token,    nullptr, 0,                      Flow::complete, false, step_23, slot_type_state},
+    {equals,    width_token,        nullptr, 0,                      Flow::complete, false, step_26, width_state},
+    {equals,    amount_token,       amount_on<command>, 0,           Flow::complete, false, step_29, amount_state},
+    {equals,    flag_token,         amount_off<command>, 0,          Flow::complete, false, step_32, flag_state},
+    {equals,    second_width_token, nullptr, 0,                      Flow::complete, false, step_36, second_width_state},
+    {equals,    end_amount_token,   nullptr, 0,                      Flow::complete, false, step_39, end_amount_state},
+    {equals,    closing_token,      run_build<command>, 0,           Flow::complete, false, step_42, initial},
+    {is_value,  0,                  apply_forwarded<command>, 0,     Flow::complete, false, step_3,  initial},
+    {is_marker, finish_value,       nullptr, 0,                      Flow::close,    false, 0,       closing},
+    {otherwise, 0,                  nullptr, 0,                      Flow::go,       false, 0,       aux_flag_state},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,     aux_flag_on,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    aux_flag_off,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, aux_flag_param>, Flow::complete,  true,  step_7, item_choice},
-    {is_marker, repeat_value, nullptr,                       Flow::go,        false, 0,      aux_flag_state},
-    {is_marker, finish_value, nullptr,                       Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr,                       Flow::ask_again, false, 0,      aux_flag_state},
+    {equals,    on_token,     aux_flag_on, 0,                   Flow::complete,  true,  step_5, initial},
+    {equals,    off_token,    aux_flag_off, 0,                  Flow::complete,  true,  step_6, initial},
+    {any_token, 0,            fill<command, aux_flag_param>, 0, Flow::complete,  true,  step_7, item_choice},
+    {is_marker, repeat_value, nullptr, 0,                       Flow::go,        false, 0,      aux_flag_state},
+    {is_marker, finish_value, nullptr, 0,                       Flow::close,     false, 0,      closing},
+    {otherwise, 0,            nullptr, 0,                       Flow::ask_again, false, 0,      aux_flag_state},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, Flow::complete, false, object_picked, object_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_9,        initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,             object_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,             closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,             object_store},
+    {is_value,  0,            request_object<command>, 0, Flow::complete, false, object_picked, object_store},
+    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_9,        initial},
+    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,             object_request},
+    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,             closing},
+    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,             object_store},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,            fill<command, object_param>, Flow::complete, false, step_10, item_choice},
-    {equals,    stored,       fill<command, object_param>, Flow::complete, false, step_9,  initial},
-    {is_value,  0,            fill<command, object_param>, Flow::complete, false, step_10, item_choice},
-    {is_marker, finish_value, nullptr,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                     Flow::go,       false, 0,       first_point_state},
+    {any_token, 0,            fill<command, object_param>, 0, Flow::complete, false, step_10, item_choice},
+    {equals,    stored,       fill<command, object_param>, 0, Flow::complete, false, step_9,  initial},
+    {is_value,  0,            fill<command, object_param>, 0, Flow::complete, false, step_10, item_choice},
+    {is_marker, finish_value, nullptr, 0,                     Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                     Flow::go,       false, 0,       first_point_state},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,            accept_first_point,                              Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, first_point_param>, Flow::complete,  true,  step_13, item_choice},
-    {is_marker,         repeat_value, nullptr,                                         Flow::go,        false, 0,       first_point_state},
-    {is_marker,         finish_value, nullptr,                                         Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                         Flow::ask_again, false, 0,       first_point_state},
+    {has_position_type, 0,            accept_first_point, 0,                              Flow::complete,  true,  step_12, initial},
+    {any_token,         0,            position_token_seen<command, first_point_param>, 0, Flow::complete,  true,  step_13, item_choice},
+    {is_marker,         repeat_value, nullptr, 0,                                         Flow::go,        false, 0,       first_point_state},
+    {is_marker,         finish_value, nullptr, 0,                                         Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr, 0,                                         Flow::ask_again, false, 0,       first_point_state},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,            accept_second_point,                              Flow::complete,  true,  step_15, initial},
-    {any_token,         0,            position_token_seen<command, second_point_param>, Flow::complete,  true,  step_16, item_choice},
-    {is_marker,         repeat_value, nullptr,                                          Flow::go,        false, 0,       second_point_state},
-    {is_marker,         finish_value, nullptr,                                          Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr,                                          Flow::ask_again, false, 0,       second_point_state},
+    {has_position_type, 0,            accept_second_point, 0,                              Flow::complete,  true,  step_15, initial},
+    {any_token,         0,            position_token_seen<command, second_point_param>, 0, Flow::complete,  true,  step_16, item_choice},
+    {is_marker,         repeat_value, nullptr, 0,                                          Flow::go,        false, 0,       second_point_state},
+    {is_marker,         finish_value, nullptr, 0,                                          Flow::close,     false, 0,       closing},
+    {otherwise,         0,            nullptr, 0,                                          Flow::ask_again, false, 0,       second_point_state},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,            request_marked<command>, Flow::complete, false, reference_picked, reference_store},
-    {is_value,  0,            close_pick<command>,     Flow::complete, false, step_18,          initial},
-    {is_marker, repeat_value, nullptr,                 Flow::go,       false, 0,                reference_request},
-    {is_marker, finish_value, nullptr,                 Flow::close,    false, 0,                closing},
-    {otherwise, 0,            nullptr,                 Flow::go,       false, 0,                reference_store},
+    {is_value,  0,            request_marked<command>, 0, Flow::complete, false, reference_picked, reference_store},
+    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_18,          initial},
+    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,                reference_request},
+    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,                closing},
+    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,                reference_store},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,            fill<command, reference_param>, Flow::complete, false, step_19, item_choice},
-    {equals,    stored,       fill<command, reference_param>, Flow::complete, false, step_18, initial},
-    {is_value,  0,            fill<command, reference_param>, Flow::complete, false, step_19, item_choice},
-    {is_marker, finish_value, nullptr,                        Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                        Flow::go,       false, 0,       selection_request},
+    {any_token, 0,            fill<command, reference_param>, 0, Flow::complete, false, step_19, item_choice},
+    {equals,    stored,       fill<command, reference_param>, 0, Flow::complete, false, step_18, initial},
+    {is_value,  0,            fill<command, reference_param>, 0, Flow::complete, false, step_19, item_choice},
+    {is_marker, finish_value, nullptr, 0,                        Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                        Flow::go,       false, 0,       selection_request},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, Flow::complete, false, selection_picked, selection_store},
-    {is_value,  0,            close_pick<command>,        Flow::complete, false, step_21,          initial},
-    {is_marker, repeat_value, nullptr,                    Flow::go,       false, 0,                selection_request},
-    {is_marker, finish_value, nullptr,                    Flow::close,    false, 0,                closing},
-    {otherwise, 0,            nullptr,                    Flow::go,       false, 0,                selection_store},
+    {is_value,  0,            request_selection<command>, 0, Flow::complete, false, selection_picked, selection_store},
+    {is_value,  0,            close_pick<command>, 0,        Flow::complete, false, step_21,          initial},
+    {is_marker, repeat_value, nullptr, 0,                    Flow::go,       false, 0,                selection_request},
+    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,                closing},
+    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,                selection_store},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,            fill<command, selection_param>, Flow::complete, false, step_22,              item_choice},
-    {equals,    stored,       fill<command, selection_param>, Flow::complete, false, step_21,              initial},
-    {equals,    stored_alt,   nullptr,                        Flow::complete, false, selection_alt_stored, selection_request},
-    {is_value,  0,            fill<command, selection_param>, Flow::complete, false, step_22,              item_choice},
-    {is_marker, finish_value, nullptr,                        Flow::close,    false, 0,                    closing},
-    {otherwise, 0,            nullptr,                        Flow::go,       false, 0,                    slot_type_state},
+    {any_token, 0,            fill<command, selection_param>, 0, Flow::complete, false, step_22,              item_choice},
+    {equals,    stored,       fill<command, selection_param>, 0, Flow::complete, false, step_21,              initial},
+    {equals,    stored_alt,   nullptr, 0,                        Flow::complete, false, selection_alt_stored, selection_request},
+    {is_value,  0,            fill<command, selection_param>, 0, Flow::complete, false, step_22,              item_choice},
+    {is_marker, finish_value, nullptr, 0,                        Flow::close,    false, 0,                    closing},
+    {otherwise, 0,            nullptr, 0,                        Flow::go,       false, 0,                    slot_type_state},
 };
 constexpr Row slot_type_rows[] = {
-    {is_listed_choice, slot_type_choices, store_slot_type,                        Flow::complete, true,  step_24, initial},
-    {any_token,        0,                 nullptr,                                Flow::complete, true,  step_25, item_choice},
-    {is_value,         0,                 apply_listed_choice<slot_type_choices>, Flow::complete, true,  step_25, initial},
-    {is_marker,        repeat_value,      nullptr,                                Flow::go,       false, 0,       slot_type_state},
-    {is_marker,        finish_value,      nullptr,                                Flow::close,    false, 0,       closing},
-    {otherwise,        0,                 nullptr,                                Flow::go,       false, 0,       width_state},
+    {is_listed_choice, slot_type_choices, store_slot_type, 0,                        Flow::complete, true,  step_24, initial},
+    {any_token,        0,                 nullptr, 0,                                Flow::complete, true,  step_25, item_choice},
+    {is_value,         0,                 apply_listed_choice<slot_type_choices>, 0, Flow::complete, true,  step_25, initial},
+    {is_marker,        repeat_value,      nullptr, 0,                                Flow::go,       false, 0,       slot_type_state},
+    {is_marker,        finish_value,      nullptr, 0,                                Flow::close,    false, 0,       closing},
+    {otherwise,        0,                 nullptr, 0,                                Flow::go,       false, 0,       width_state},
 };
 constexpr Row width_rows[] = {
-    {has_value_type, 0,            nullptr,                    Flow::complete,  true,  width_typed, width_conversion},
-    {any_token,      0,            fill<command, width_param>, Flow::complete,  true,  step_28,     item_choice},
-    {is_marker,      repeat_value, nullptr,                    Flow::go,        false, 0,           width_state},
-    {is_marker,      finish_value, nullptr,                    Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr,                    Flow::ask_again, false, 0,           width_state},
+    {has_value_type, 0,            nullptr, 0,                    Flow::complete,  true,  width_typed, width_conversion},
+    {any_token,      0,            fill<command, width_param>, 0, Flow::complete,  true,  step_28,     item_choice},
+    {is_marker,      repeat_value, nullptr, 0,                    Flow::go,        false, 0,           width_state},
+    {is_marker,      finish_value, nullptr, 0,                    Flow::close,     false, 0,           closing},
+    {otherwise,      0,            nullptr, 0,                    Flow::ask_again, false, 0,           width_state},
 };
 constexpr Row width_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, width_param>, Flow::complete,  false, width_refused, width_state},
-    {equals,    accepted,     accept_width,                        Flow::complete,  false, step_27,       initial},
-    {is_marker, finish_value, nullptr,                             Flow::close,     false, 0,             closing},
-    {otherwise, 0,            nullptr,                             Flow::ask_again, false, 0,             width_conversion},
+    {equals,    refused,      refused_entry<command, width_param>, 0, Flow::complete,  false, width_refused, width_state},
+    {equals,    accepted,     accept_width, 0,                        Flow::complete,  false, step_27,       initial},
+    {is_marker, finish_value, nullptr, 0,                             Flow::close,     false, 0,             closing},
+    {otherwise, 0,            nullptr, 0,                             Flow::ask_again, false, 0,             width_conversion},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr,                     Flow::complete,  true,  amount_typed, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, Flow::complete,  true,  step_31,      item_choice},
-    {is_marker,      repeat_value, nullptr,                     Flow::go,        false, 0,            amount_state},
-    {is_marker,      finish_value, nullptr,                     Flow::close,     false, 0,            closing},
-    {otherwise,      0,            nullptr,                     Flow::ask_again, false, 0,            amount_state},
+    {has_value_type, 0,            nullptr, 0,                     Flow::complete,  true,  amount_typed, amount_conversion},
+    {any_token,      0,            fill<command, amount_param>, 0, Flow::complete,  true,  step_31,      item_choice},
+    {is_marker,      repeat_value, nullptr, 0,                     Flow::go,        false, 0,            amount_state},
+    {is_marker,      finish_value, nullptr, 0,                     Flow::close,     false, 0,            closing},
+    {otherwise,      0,            nullptr, 0,                     Flow::ask_again, false, 0,            amount_state},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, amount_param>, Flow::complete,  false, amount_refused, amount_state},
-    {equals,    accepted,     accept_amount<command>,               Flow::complete,  false, step_30,        initial},
-    {is_marker, finish_value, nullptr,                              Flow::close,     false, 0,              closing},
-    {otherwise, 0,            nullptr,                              Flow::ask_again, false, 0,              amount_conversion},
+    {equals,    refused,      refused_entry<command, amount_param>, 0, Flow::complete,  false, amount_refused, amount_state},
+    {equals,    accepted,     accept_amount<command>, 0,               Flow::complete,  false, step_30,        initial},
+    {is_marker, finish_value, nullptr, 0,                              Flow::close,     false, 0,              closing},
+    {otherwise, 0,            nullptr, 0,                              Flow::ask_again, false, 0,              amount_conversion},
 };
 constexpr Row flag_rows[] = {
-    {is_value,  0,            set_end_profile<command>, Flow::complete, false, step_33, initial},
-    {is_marker, finish_value, nullptr,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr,                  Flow::go,       false, 0,       second_width_state},
+    {is_value,  0,            set_end_profile<command>, 0, Flow::complete, false, step_33, initial},
+    {is_marker, finish_value, nullptr, 0,                  Flow::close,    false, 0,       closing},
+    {otherwise, 0,            nullptr, 0,                  Flow::go,       false, 0,       second_width_state},
 };
 constexpr Row second_width_rows[] = {
-    {has_value_type, 0,            nullptr,                           Flow::complete,  true,  second_width_typed, second_width_conversion},
-    {any_token,      0,            fill<command, second_width_param>, Flow::complete,  true,  step_38,            item_choice},
-    {is_marker,      repeat_value, nullptr,                           Flow::go,        false, 0,                  second_width_state},
-    {is_marker,      finish_value, nullptr,                           Flow::close,     false, 0,                  closing},
-    {otherwise,      0,            nullptr,                           Flow::ask_again, false, 0,                  second_width_state},
+    {has_value_type, 0,            nullptr, 0,                           Flow::complete,  true,  second_width_typed, second_width_conversion},
+    {any_token,      0,            fill<command, second_width_param>, 0, Flow::complete,  true,  step_38,            item_choice},
+    {is_marker,      repeat_value, nullptr, 0,                           Flow::go,        false, 0,                  second_width_state},
+    {is_marker,      finish_value, nullptr, 0,                           Flow::close,     false, 0,                  closing},
+    {otherwise,      0,            nullptr, 0,                           Flow::ask_again, false, 0,                  second_width_state},
 };
 constexpr Row second_width_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, second_width_param>, Flow::complete,  false, second_width_refused, second_width_state},
-    {equals,    accepted,     accept_second_width,                        Flow::complete,  false, step_37,              initial},
-    {is_marker, finish_value, nullptr,                                    Flow::close,     false, 0,                    closing},
-    {otherwise, 0,            nullptr,                                    Flow::ask_again, false, 0,                    second_width_conversion},
+    {equals,    refused,      refused_entry<command, second_width_param>, 0, Flow::complete,  false, second_width_refused, second_width_state},
+    {equals,    accepted,     accept_second_width, 0,                        Flow::complete,  false, step_37,              initial},
+    {is_marker, finish_value, nullptr, 0,                                    Flow::close,     false, 0,                    closing},
+    {otherwise, 0,            nullptr, 0,                                    Flow::ask_again, false, 0,                    second_width_conversion},
 };
 constexpr Row end_amount_rows[] = {
-    {has_value_type, 0,            nullptr,                         Flow::complete,  true,  end_amount_typed, end_amount_conversion},
-    {any_token,      0,            fill<command, end_amount_param>, Flow::complete,  true,  step_41,          item_choice},
-    {is_marker,      repeat_value, nullptr,                         Flow::go,        false, 0,                end_amount_state},
-    {is_marker,      finish_value, nullptr,                         Flow::close,     false, 0,                closing},
-    {otherwise,      0,            nullptr,                         Flow::ask_again, false, 0,                end_amount_state},
+    {has_value_type, 0,            nullptr, 0,                         Flow::complete,  true,  end_amount_typed, end_amount_conversion},
+    {any_token,      0,            fill<command, end_amount_param>, 0, Flow::complete,  true,  step_41,          item_choice},
+    {is_marker,      repeat_value, nullptr, 0,                         Flow::go,        false, 0,                end_amount_state},
+    {is_marker,      finish_value, nullptr, 0,                         Flow::close,     false, 0,                closing},
+    {otherwise,      0,            nullptr, 0,                         Flow::ask_again, false, 0,                end_amount_state},
 };
 constexpr Row end_amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, end_amount_param>, Flow::complete,  false, end_amount_refused, end_amount_state},
-    {equals,    accepted,     accept_end_amount,                        Flow::complete,  false, step_40,            initial},
-    {is_marker, finish_value, nullptr,                                  Flow::close,     false, 0,                  closing},
-    {otherwise, 0,            nullptr,                                  Flow::ask_again, false, 0,                  end_amount_conversion},
+    {equals,    refused,      refused_entry<command, end_amount_param>, 0, Flow::complete,  false, end_amount_refused, end_amount_state},
+    {equals,    accepted,     accept_end_amount, 0,                        Flow::complete,  false, step_40,            initial},
+    {is_marker, finish_value, nullptr, 0,                                  Flow::close,     false, 0,                  closing},
+    {otherwise, 0,            nullptr, 0,                                  Flow::ask_again, false, 0,                  end_amount_conversion},
 };
 constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, Flow::stop, false, 0, 0},
+    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart<command>, 0, Flow::complete, false, show_all, initial},
+    {otherwise, 0,                      nullptr, 0,          Flow::stop,     false, 0,        0},
 };
 
-using kit::Entry;
+using kit::StateEntry;
 // label, entry, parameter of the prompt, third prompt argument, preparation, rows
 constexpr kit::State states[] = {
-    {fresh,                   Entry::enter,       0,                  false, nullptr,                                                     fresh_rows},
-    {initial,                 Entry::ask_initial, 0,                  false, nullptr,                                                     initial_rows},
-    {item_choice,             Entry::enter,       0,                  false, filter_dispatch_input<command>,                              item_choice_rows},
-    {aux_flag_state,          Entry::ask,         aux_flag_param,     true,  nullptr,                                                     aux_flag_rows},
-    {object_request,          Entry::enter,       object_param,       false, open_pick<command, object_param>,                            object_request_rows},
-    {object_store,            Entry::enter,       object_param,       false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
-    {first_point_state,       Entry::ask,         first_point_param,  false, place_fresh_input,                                           first_point_rows},
-    {second_point_state,      Entry::ask,         second_point_param, false, place_fresh_input,                                           second_point_rows},
-    {reference_request,       Entry::enter,       reference_param,    false, open_pick<command, reference_param>,                         reference_request_rows},
-    {reference_store,         Entry::enter,       reference_param,    false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
-    {selection_request,       Entry::enter,       selection_param,    false, open_pick<command, selection_param>,                         selection_request_rows},
-    {selection_store,         Entry::enter,       selection_param,    false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
-    {slot_type_state,         Entry::ask,         slot_type_param,    false, nullptr,                                                     slot_type_rows},
-    {width_state,             Entry::ask,         width_param,        false, nullptr,                                                     width_rows},
-    {width_conversion,        Entry::enter,       width_param,        false, convert<width_param>,                                        width_conversion_rows},
-    {amount_state,            Entry::ask,         amount_param,       false, nullptr,                                                     amount_rows},
-    {amount_conversion,       Entry::enter,       amount_param,       false, convert<amount_param>,                                       amount_conversion_rows},
-    {flag_state,              Entry::enter,       flag_param,         false, clear_input,                                                 flag_rows},
-    {second_width_state,      Entry::ask,         second_width_param, false, nullptr,                                                     second_width_rows},
-    {second_width_conversion, Entry::enter,       second_width_param, false, convert<second_width_param>,                                 second_width_conversion_rows},
-    {end_amount_state,        Entry::ask,         end_amount_param,   false, nullptr,                                                     end_amount_rows},
-    {end_amount_conversion,   Entry::enter,       end_amount_param,   false, convert<end_amount_param>,                                   end_amount_conversion_rows},
-    {finishing,               Entry::enter,       0,                  false, finish_run<command>,                                         finishing_rows},
-    {closing,                 Entry::enter,       0,                  false, close_run<command>,                                          closing_rows},
+    {fresh,                   StateEntry::enter,       0,                  false, nullptr,                                                     fresh_rows},
+    {initial,                 StateEntry::ask_initial, 0,                  false, nullptr,                                                     initial_rows},
+    {item_choice,             StateEntry::enter,       0,                  false, filter_dispatch_input<command>,                              item_choice_rows},
+    {aux_flag_state,          StateEntry::ask,         aux_flag_param,     true,  nullptr,                                                     aux_flag_rows},
+    {object_request,          StateEntry::enter,       object_param,       false, open_pick<command, object_param>,                            object_request_rows},
+    {object_store,            StateEntry::enter,       object_param,       false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
+    {first_point_state,       StateEntry::ask,         first_point_param,  false, place_fresh_input,                                           first_point_rows},
+    {second_point_state,      StateEntry::ask,         second_point_param, false, place_fresh_input,                                           second_point_rows},
+    {reference_request,       StateEntry::enter,       reference_param,    false, open_pick<command, reference_param>,                         reference_request_rows},
+    {reference_store,         StateEntry::enter,       reference_param,    false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
+    {selection_request,       StateEntry::enter,       selection_param,    false, open_pick<command, selection_param>,                         selection_request_rows},
+    {selection_store,         StateEntry::enter,       selection_param,    false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
+    {slot_type_state,         StateEntry::ask,         slot_type_param,    false, nullptr,                                                     slot_type_rows},
+    {width_state,             StateEntry::ask,         width_param,        false, nullptr,                                                     width_rows},
+    {width_conversion,        StateEntry::enter,       width_param,        false, convert<width_param>,                                        width_conversion_rows},
+    {amount_state,            StateEntry::ask,         amount_param,       false, nullptr,                                                     amount_rows},
+    {amount_conversion,       StateEntry::enter,       amount_param,       false, convert<amount_param>,                                       amount_conversion_rows},
+    {flag_state,              StateEntry::enter,       flag_param,         false, clear_input,                                                 flag_rows},
+    {second_width_state,      StateEntry::ask,         second_width_param, false, nullptr,                                                     second_width_rows},
+    {second_width_conversion, StateEntry::enter,       second_width_param, false, convert<second_width_param>,                                 second_width_conversion_rows},
+    {end_amount_state,        StateEntry::ask,         end_amount_param,   false, nullptr,                                                     end_amount_rows},
+    {end_amount_conversion,   StateEntry::enter,       end_amount_param,   false, convert<end_amount_param>,                                   end_amount_conversion_rows},
+    {finishing,               StateEntry::enter,       0,                  false, finish_run<command>,                                         finishing_rows},
+    {closing,                 StateEntry::enter,       0,                  false, close_run<command>,                                          closing_rows},
 };
 // clang-format on
 
@@ -336,50 +336,39 @@ const kit::MachineSpec machine{
     .guard_cell = check_enabled_cell,
     .raw_entries_cell = raw_entries,
     .conversion = &conversion_roles,
+    .error_passes_label = true,
 };
-
-// A resume at a label the machine does not have: this command's error names
-// the label, which the kit's dispatch leaves out, so the label is tested here
-// before the kit's dispatch runs.  True when the error was signalled.
-bool signal_bad_label(Machine& m) {
-  if (m.argument() != LSYMBOL::Snil) return false;
-  LAOBJ* label = m.state(kit::state_resume_label);
-  for (const kit::State& s : states)
-    if (label == kit::fixnum(s.label)) return false;
-  m.call_primitive(Lerror, {m.k(machine_roles.bad_resume_label_error), label, m.k(bad_label_constant)});
-  return true;
-}
 
 // ORDER Cell: the closures of cells 27 to 54.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,            slot_feature_subpanel_start},
-    {load_fields_cell,      slot_feature_subpanel_load_fields},
-    {set_enabled_cell,      slot_feature_subpanel_set_enabled},
-    {check_enabled_cell,    slot_feature_subpanel_check_enabled},
-    {filter_input_cell,     slot_feature_subpanel_filter_input},
-    {apply_forwarded_cell,  slot_feature_subpanel_apply_forwarded},
-    {select_object_cell,    slot_feature_subpanel_select_object},
+    {start_cell, slot_feature_subpanel_start},
+    {load_fields_cell, slot_feature_subpanel_load_fields},
+    {set_enabled_cell, slot_feature_subpanel_set_enabled},
+    {check_enabled_cell, slot_feature_subpanel_check_enabled},
+    {filter_input_cell, slot_feature_subpanel_filter_input},
+    {apply_forwarded_cell, slot_feature_subpanel_apply_forwarded},
+    {select_object_cell, slot_feature_subpanel_select_object},
     {select_reference_cell, slot_feature_subpanel_select_reference},
     {select_selection_cell, slot_feature_subpanel_select_selection},
-    {store_aux_flag_cell,   slot_feature_subpanel_store_aux_flag},
-    {set_object_cell,       slot_feature_subpanel_set_object},
-    {set_first_point_cell,  slot_feature_subpanel_set_first_point},
+    {store_aux_flag_cell, slot_feature_subpanel_store_aux_flag},
+    {set_object_cell, slot_feature_subpanel_set_object},
+    {set_first_point_cell, slot_feature_subpanel_set_first_point},
     {set_second_point_cell, slot_feature_subpanel_set_second_point},
-    {set_reference_cell,    slot_feature_subpanel_set_reference},
-    {set_selection_cell,    slot_feature_subpanel_set_selection},
-    {set_slot_type_cell,    slot_feature_subpanel_set_slot_type},
-    {set_width_cell,        slot_feature_subpanel_set_width},
-    {set_amount_cell,       slot_feature_subpanel_set_amount},
-    {set_flag_cell,         slot_feature_subpanel_set_flag},
+    {set_reference_cell, slot_feature_subpanel_set_reference},
+    {set_selection_cell, slot_feature_subpanel_set_selection},
+    {set_slot_type_cell, slot_feature_subpanel_set_slot_type},
+    {set_width_cell, slot_feature_subpanel_set_width},
+    {set_amount_cell, slot_feature_subpanel_set_amount},
+    {set_flag_cell, slot_feature_subpanel_set_flag},
     {set_second_width_cell, slot_feature_subpanel_set_second_width},
-    {set_end_amount_cell,   slot_feature_subpanel_set_end_amount},
-    {apply_cell,            slot_feature_subpanel_apply},
-    {show_aux_window_cell,  slot_feature_subpanel_show_aux_window},
-    {get_entry_value_cell,  slot_feature_subpanel_get_entry_value},
-    {action_cell,           slot_feature_subpanel_action},
-    {alt_finish_cell,       slot_feature_subpanel_alt_finish},
-    {idle_cell,             slot_feature_subpanel_idle},
-    {forward_value_cell,    slot_feature_subpanel_forward_value},
+    {set_end_amount_cell, slot_feature_subpanel_set_end_amount},
+    {apply_cell, slot_feature_subpanel_apply},
+    {show_aux_window_cell, slot_feature_subpanel_show_aux_window},
+    {get_entry_value_cell, slot_feature_subpanel_get_entry_value},
+    {action_cell, slot_feature_subpanel_action},
+    {alt_finish_cell, slot_feature_subpanel_alt_finish},
+    {idle_cell, slot_feature_subpanel_idle},
+    {forward_value_cell, slot_feature_subpanel_forward_value},
 };
 static_assert(std::size(closures) == cell_count - start_cell + 1);
 
@@ -388,11 +377,7 @@ const kit::CommandShape shape{command_symbol, cell_count, closures, slot_feature
 
 }  // namespace
 
-void slot_feature_subpanel_step_machine(LAOBJ** cells) {
-  Machine m(module, machine, cells);
-  if (signal_bad_label(m)) return m.return_value(LSYMBOL::Snil);
-  m.run();
-}
+void slot_feature_subpanel_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
 
 }  // namespace slot_feature_subpanel
 

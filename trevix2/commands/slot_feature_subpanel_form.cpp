@@ -10,7 +10,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using namespace form;
 
 // clang-format off
@@ -42,7 +42,7 @@ constexpr kit::Entry second_entries[] = {
 
 constexpr kit::Entry third_entries[] = {
     kit::marker_entry(    2084),
-    kit::labelled_entry(  2085, 1920,  labelled_style_closing,  2086, NIL),                // closing_param
+    kit::labelled_entry(  2085, 1920,  labelled_style_closing,  2086, NIL_K),                // closing_param
 };
 
 // The host calls, in order.

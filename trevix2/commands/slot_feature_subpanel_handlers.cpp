@@ -18,7 +18,7 @@
 namespace trevix2 {
 namespace {
 
-using kit::NIL;
+using kit::NIL_K;
 using kit::PanelCall;
 using enum kit::PanelOp;
 using enum kit::HandlerKind;
@@ -98,20 +98,20 @@ constexpr PanelCall on_show_all[] = {
     {row,               2114},                          // 1 aux flag
     {field,             2115, 1995},
     {field,             2116, 1995},
-    {record_key,        2117,  NIL,  NIL, 1996},
+    {record_key,        2117,  NIL_K,  NIL_K, 1996},
     {row,               2118},                          // 2 object
     {entry,             2119, 2051, 1997},
     {entry,             2120, 2051, 1997},
-    {record_key,        2121, 2122,  NIL, 1998},
+    {record_key,        2121, 2122,  NIL_K, 1998},
     {separator},
     {row,               2123},                          // 3 first point
     {entry,             2124, 2053, 1999},
     {entry,             2125, 2053, 1999},
-    {record_key,        2126, 2127,  NIL, 2000},
+    {record_key,        2126, 2127,  NIL_K, 2000},
     {row,               2128},                          // 4 second point
     {entry,             2129, 2055, 2001},
     {entry,             2130, 2055, 2001},
-    {record_key,        2131, 2132,  NIL, 2002},
+    {record_key,        2131, 2132,  NIL_K, 2002},
     {row,               2133},                          // 5 reference
     {entry,             2134, 2057, 2003},
     {linked,            2057, 2003, 1929, 2135, 2136},
@@ -131,11 +131,11 @@ constexpr PanelCall on_show_all[] = {
     {row,               2156},
     {choice,            2157, 2063, 2158, 2007},
     {row,               2159},
-    {record_key,        2160, 2161,  NIL, 2008},
+    {record_key,        2160, 2161,  NIL_K, 2008},
     {row,               2162},                          // 8 width
     {entry,             2163, 2067, 2009},
     {entry,             2164, 2067, 2009},
-    {record_key,        2165, 2166,  NIL, 2010},
+    {record_key,        2165, 2166,  NIL_K, 2010},
     {row,               2167},                          // 9 amount
     {entry,             2168, 2069, 2011},
     {linked,            2069, 2011, 1934, 2169, 2170},
@@ -145,17 +145,17 @@ constexpr PanelCall on_show_all[] = {
     {row,               2177},                          // 10 flag
     {field,             2178, 2013},
     {field,             2179, 2013},
-    {record_key,        2180,  NIL,  NIL, 2014},
+    {record_key,        2180,  NIL_K,  NIL_K, 2014},
     {row,               2181},                          // 11 second width
     {entry,             2182, 2077, 2015},
     {entry,             2183, 2077, 2015},
-    {record_key,        2184, 2185,  NIL, 2016},
+    {record_key,        2184, 2185,  NIL_K, 2016},
     {row,               2186},                          // 12 end amount
     {entry,             2187, 2079, 2017},
     {entry,             2188, 2079, 2017},
-    {record_key,        2189, 2190,  NIL, 2018},
+    {record_key,        2189, 2190,  NIL_K, 2018},
     {row,               2191},                          // 13 closing
-    {record_key,        2192,  NIL,  NIL, 2020},
+    {record_key,        2192,  NIL_K,  NIL_K, 2020},
 };
 
 constexpr PanelCall on_tag_first[] = {{tag_first}};
@@ -167,13 +167,13 @@ constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 constexpr PanelCall step_1[] = {
     {field,             2196, 1995},
-    {record_key,        2197,  NIL,  NIL, 1996},
+    {record_key,        2197,  NIL_K,  NIL_K, 1996},
     {field,             2198, 1995},
-    {record_key,        2199, 2200,  NIL, 1998},
+    {record_key,        2199, 2200,  NIL_K, 1998},
     {entry,             2201, 2051, 1997},
-    {record_key,        2202, 2203,  NIL, 2000},
+    {record_key,        2202, 2203,  NIL_K, 2000},
     {entry,             2204, 2053, 1999},
-    {record_key,        2205, 2206,  NIL, 2002},
+    {record_key,        2205, 2206,  NIL_K, 2002},
     {entry,             2207, 2055, 2001},
     {record_key,        2208, 2209, 2210, 2004},
     {entry,             2211, 2057, 2003},
@@ -181,38 +181,38 @@ constexpr PanelCall step_1[] = {
     {record_key,        2214, 2215, 2216, 2006},
     {entry,             2217, 2059, 2005},
     {linked,            2059, 2005, 1928, 2218, 2219},
-    {record_key,        2220, 2221,  NIL, 2008},
+    {record_key,        2220, 2221,  NIL_K, 2008},
     {choice,            2222, 2063, 2223, 2007},
     {row,               2224},
     {switch_subsection, 2225, slot_type_field, second_slot_type_option},
-    {record_key,        2226, 2227,  NIL, 2010},
+    {record_key,        2226, 2227,  NIL_K, 2010},
     {entry,             2228, 2067, 2009},
     {record_key,        2229, 2230, 2231, 2012},
     {entry,             2232, 2069, 2011},
     {linked,            2069, 2011, 1934, 2233, 2234},
     {field,             2235, 2013},
-    {record_key,        2236,  NIL,  NIL, 2014},
+    {record_key,        2236,  NIL_K,  NIL_K, 2014},
     {field,             2237, 2013},
-    {record_key,        2238, 2239,  NIL, 2016},
+    {record_key,        2238, 2239,  NIL_K, 2016},
     {entry,             2240, 2077, 2015},
-    {record_key,        2241, 2242,  NIL, 2018},
+    {record_key,        2241, 2242,  NIL_K, 2018},
     {entry,             2243, 2079, 2017},
-    {record_key,        2244,  NIL,  NIL, 2020},
+    {record_key,        2244,  NIL_K,  NIL_K, 2020},
 };
 constexpr PanelCall step_5[] = {
     {field,             2245, 1995},
     {field,             2246, 1995},
-    {record_key,        2247,  NIL,  NIL, 1996},
+    {record_key,        2247,  NIL_K,  NIL_K, 1996},
 };
 constexpr PanelCall step_6[] = {
     {field,             2248, 1995},
     {field,             2249, 1995},
-    {record_key,        2250,  NIL,  NIL, 1996},
+    {record_key,        2250,  NIL_K,  NIL_K, 1996},
 };
 constexpr PanelCall step_7[] = {
     {row,               2251},
     {field,             2249, 1995},
-    {record_key,        2250,  NIL,  NIL, 1996},
+    {record_key,        2250,  NIL_K,  NIL_K, 1996},
 };
 constexpr PanelCall step_8[] = {
     {message,           2252},
@@ -220,13 +220,13 @@ constexpr PanelCall step_8[] = {
 constexpr PanelCall step_9[] = {
     {row,               2253},
     {entry,             2254, 2051, 1997},
-    {record_key,        2255, 2256,  NIL, 1998},
+    {record_key,        2255, 2256,  NIL_K, 1998},
     {separator},
 };
 constexpr PanelCall step_10[] = {
     {row,               2257},
     {entry,             2258, 2051, 1997},
-    {record_key,        2259, 2260,  NIL, 1998},
+    {record_key,        2259, 2260,  NIL_K, 1998},
     {separator},
 };
 constexpr PanelCall step_11[] = {
@@ -235,12 +235,12 @@ constexpr PanelCall step_11[] = {
 constexpr PanelCall step_12[] = {
     {row,               2262},
     {entry,             2263, 2053, 1999},
-    {record_key,        2264, 2265,  NIL, 2000},
+    {record_key,        2264, 2265,  NIL_K, 2000},
 };
 constexpr PanelCall step_13[] = {
     {row,               2266},
     {entry,             2267, 2053, 1999},
-    {record_key,        2268, 2269,  NIL, 2000},
+    {record_key,        2268, 2269,  NIL_K, 2000},
 };
 constexpr PanelCall step_14[] = {
     {message,           2270},
@@ -248,12 +248,12 @@ constexpr PanelCall step_14[] = {
 constexpr PanelCall step_15[] = {
     {row,               2271},
     {entry,             2272, 2055, 2001},
-    {record_key,        2273, 2274,  NIL, 2002},
+    {record_key,        2273, 2274,  NIL_K, 2002},
 };
 constexpr PanelCall step_16[] = {
     {row,               2275},
     {entry,             2276, 2055, 2001},
-    {record_key,        2277, 2278,  NIL, 2002},
+    {record_key,        2277, 2278,  NIL_K, 2002},
 };
 constexpr PanelCall step_17[] = {
     {entry,             2279, 2057, 2003},
@@ -309,7 +309,7 @@ constexpr PanelCall step_24[] = {
     {row,               2328},
     {entry,             2329, 2077, 2015},
     {entry,             2330, 2079, 2017},
-    {record_key,        2331, 2332,  NIL, 2008},
+    {record_key,        2331, 2332,  NIL_K, 2008},
 };
 constexpr PanelCall step_25[] = {
     {row,               2333},
@@ -317,7 +317,7 @@ constexpr PanelCall step_25[] = {
     {row,               2336},
     {entry,             2337, 2077, 2015},
     {entry,             2338, 2079, 2017},
-    {record_key,        2339, 2340,  NIL, 2008},
+    {record_key,        2339, 2340,  NIL_K, 2008},
 };
 constexpr PanelCall step_26[] = {
     {message,           2341},
@@ -325,12 +325,12 @@ constexpr PanelCall step_26[] = {
 constexpr PanelCall step_27[] = {
     {row,               2342},
     {entry,             2343, 2067, 2009},
-    {record_key,        2344, 2345,  NIL, 2010},
+    {record_key,        2344, 2345,  NIL_K, 2010},
 };
 constexpr PanelCall step_28[] = {
     {row,               2346},
     {entry,             2347, 2067, 2009},
-    {record_key,        2348, 2349,  NIL, 2010},
+    {record_key,        2348, 2349,  NIL_K, 2010},
 };
 constexpr PanelCall step_29[] = {
     {entry,             2350, 2069, 2011},
@@ -360,18 +360,18 @@ constexpr PanelCall step_33[] = {
     {field,             2374, 2013},
     {field,             2375, 2011},
     {field,             2376, 2013},
-    {record_key,        2377,  NIL,  NIL, 2014},
+    {record_key,        2377,  NIL_K,  NIL_K, 2014},
 };
 constexpr PanelCall step_34[] = {
     {field,             2379, 2013},
     {field,             2380, 2011},
     {field,             2381, 2013},
-    {record_key,        2382,  NIL,  NIL, 2014},
+    {record_key,        2382,  NIL_K,  NIL_K, 2014},
 };
 constexpr PanelCall step_35[] = {
     {row,               2384},
     {field,             2381, 2013},
-    {record_key,        2382,  NIL,  NIL, 2014},
+    {record_key,        2382,  NIL_K,  NIL_K, 2014},
 };
 constexpr PanelCall step_36[] = {
     {message,           2385},
@@ -379,12 +379,12 @@ constexpr PanelCall step_36[] = {
 constexpr PanelCall step_37[] = {
     {row,               2386},
     {entry,             2387, 2077, 2015},
-    {record_key,        2388, 2389,  NIL, 2016},
+    {record_key,        2388, 2389,  NIL_K, 2016},
 };
 constexpr PanelCall step_38[] = {
     {row,               2390},
     {entry,             2391, 2077, 2015},
-    {record_key,        2392, 2393,  NIL, 2016},
+    {record_key,        2392, 2393,  NIL_K, 2016},
 };
 constexpr PanelCall step_39[] = {
     {message,           2394},
@@ -392,16 +392,16 @@ constexpr PanelCall step_39[] = {
 constexpr PanelCall step_40[] = {
     {row,               2395},
     {entry,             2396, 2079, 2017},
-    {record_key,        2397, 2398,  NIL, 2018},
+    {record_key,        2397, 2398,  NIL_K, 2018},
 };
 constexpr PanelCall step_41[] = {
     {row,               2399},
     {entry,             2400, 2079, 2017},
-    {record_key,        2401, 2402,  NIL, 2018},
+    {record_key,        2401, 2402,  NIL_K, 2018},
 };
 constexpr PanelCall step_42[] = {
     {row,               2403},
-    {record_key,        2404,  NIL,  NIL, 2020},
+    {record_key,        2404,  NIL_K,  NIL_K, 2020},
 };
 
 // The kind of each step handler, as the command's handler table gives it.

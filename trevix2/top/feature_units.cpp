@@ -2,6 +2,7 @@
 // definitions, the units of the round and slot feature commands (commands 1
 // to 4), and the build scripts defined among them.
 
+#include "trevix2/commands/round_feature.h"
 #include "trevix2/top/constants.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
@@ -35,56 +36,6 @@ constexpr kit::FunctionDefinition draw_slot_outline_definition{      6368,     6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// round_feature_command: 45 handlers.
-constexpr kit::HandlerRegistration round_feature_handlers[] = {
-    // key  body                              stored under
-    {  408, round_feature_on_close},       // round_feature_key_close
-    {  411, round_feature_on_open},        // round_feature_key_open
-    {  278, round_feature_on_show_all},    // round_feature_key_show_all
-    {  490, round_feature_on_tag_first},   // round_feature_key_tag_first
-    {  492, round_feature_on_tag_second},  // round_feature_key_tag_second
-    {  170, round_feature_on_step_1},      // round_feature_key_step_1
-    {  173, round_feature_on_step_2},      // round_feature_key_step_2
-    {  208, round_feature_on_step_3},      // round_feature_key_step_3
-    {  176, round_feature_on_step_4},      // round_feature_key_step_4
-    {  210, round_feature_on_step_5},      // round_feature_key_step_5
-    {  212, round_feature_on_step_6},      // round_feature_key_step_6
-    {  214, round_feature_on_step_7},      // round_feature_key_step_7
-    {  178, round_feature_on_step_8},      // round_feature_key_step_8
-    {  226, round_feature_on_step_9},      // round_feature_key_step_9
-    {  228, round_feature_on_step_10},     // round_feature_key_step_10
-    {  180, round_feature_on_step_11},     // round_feature_key_step_11
-    {  231, round_feature_on_step_12},     // round_feature_key_step_12
-    {  233, round_feature_on_step_13},     // round_feature_key_step_13
-    {  190, round_feature_on_step_14},     // round_feature_key_step_14
-    {  237, round_feature_on_step_15},     // round_feature_key_step_15
-    {  239, round_feature_on_step_16},     // round_feature_key_step_16
-    {  192, round_feature_on_step_17},     // round_feature_key_step_17
-    {  244, round_feature_on_step_18},     // round_feature_key_step_18
-    {  246, round_feature_on_step_19},     // round_feature_key_step_19
-    {  194, round_feature_on_step_20},     // round_feature_key_step_20
-    {  251, round_feature_on_step_21},     // round_feature_key_step_21
-    {  253, round_feature_on_step_22},     // round_feature_key_step_22
-    {  196, round_feature_on_step_23},     // round_feature_key_step_23
-    {  255, round_feature_on_step_24},     // round_feature_key_step_24
-    {  257, round_feature_on_step_25},     // round_feature_key_step_25
-    {  198, round_feature_on_step_26},     // round_feature_key_step_26
-    {  259, round_feature_on_step_27},     // round_feature_key_step_27
-    {  261, round_feature_on_step_28},     // round_feature_key_step_28
-    {  201, round_feature_on_step_29},     // round_feature_key_step_29
-    {  271, round_feature_on_step_30},     // round_feature_key_step_30
-    {  265, round_feature_on_step_31},     // round_feature_key_step_31
-    {  203, round_feature_on_step_32},     // round_feature_key_step_32
-    {  272, round_feature_on_step_33},     // round_feature_key_step_33
-    {  740, round_feature_on_step_34},     // round_feature_key_step_34
-    {  750, round_feature_on_step_35},     // round_feature_key_step_35
-    {  205, round_feature_on_step_36},     // round_feature_key_step_36
-    {  273, round_feature_on_step_37},     // round_feature_key_step_37
-    {  274, round_feature_on_step_38},     // round_feature_key_step_38
-    {  276, round_feature_on_step_39},     // round_feature_key_step_39
-    {  207, round_feature_on_step_40},     // round_feature_key_step_40
-};
 
 // round_feature_subpanel_command: 44 handlers.
 constexpr kit::HandlerRegistration round_feature_subpanel_handlers[] = {
@@ -247,7 +198,7 @@ constexpr kit::HandlerRegistration slot_feature_subpanel_handlers[] = {
 // right after the unit start; the main function under the command symbol.
 // clang-format off
 //                                              command  property  mode helper     main function                   property  form function                              form name  flag   handlers
-constexpr kit::Unit round_feature_unit         {107,     110,      no_mode_helper, round_feature_command,          6413,     {6364, 6416, round_feature_form},          351,       false, round_feature_handlers};
+constexpr kit::Unit round_feature_unit = kit::command_unit(107, 110, no_mode_helper, 6413, 6364, 6416, 351, false, round_feature::definition, round_feature::handler_count);
 constexpr kit::Unit round_feature_subpanel_unit{791,     792,      no_mode_helper, round_feature_subpanel_command, 6417,     {6366, 6420, round_feature_subpanel_form}, 934,       false, round_feature_subpanel_handlers};
 constexpr kit::Unit slot_feature_unit          {1303,    1304,     no_mode_helper, slot_feature_command,           6430,     {6369, 6431, slot_feature_form},           1459,      false, slot_feature_handlers};
 constexpr kit::Unit slot_feature_subpanel_unit {1897,    1898,     no_mode_helper, slot_feature_subpanel_command,  6432,     {6370, 6433, slot_feature_subpanel_form},  2041,      false, slot_feature_subpanel_handlers};

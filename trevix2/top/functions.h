@@ -19,55 +19,6 @@ inline constexpr LFUNCTION_ENTRY two_arc_profile_build = kit::not_built<"two_arc
 inline constexpr LFUNCTION_ENTRY four_arc_profile_build = kit::not_built<"four_arc_profile_build">;
 inline constexpr LFUNCTION_ENTRY concentric_circles_build = kit::not_built<"concentric_circles_build">;
 
-// round_feature_command: main function, form function and its 45 step handlers.
-void round_feature_command();
-void round_feature_form();
-void round_feature_on_close(LAOBJ** cells);
-void round_feature_on_open(LAOBJ** cells);
-void round_feature_on_show_all(LAOBJ** cells);
-void round_feature_on_tag_first(LAOBJ** cells);
-void round_feature_on_tag_second(LAOBJ** cells);
-void round_feature_on_step_1(LAOBJ** cells);
-void round_feature_on_step_2(LAOBJ** cells);
-void round_feature_on_step_3(LAOBJ** cells);
-void round_feature_on_step_4(LAOBJ** cells);
-void round_feature_on_step_5(LAOBJ** cells);
-void round_feature_on_step_6(LAOBJ** cells);
-void round_feature_on_step_7(LAOBJ** cells);
-void round_feature_on_step_8(LAOBJ** cells);
-void round_feature_on_step_9(LAOBJ** cells);
-void round_feature_on_step_10(LAOBJ** cells);
-void round_feature_on_step_11(LAOBJ** cells);
-void round_feature_on_step_12(LAOBJ** cells);
-void round_feature_on_step_13(LAOBJ** cells);
-void round_feature_on_step_14(LAOBJ** cells);
-void round_feature_on_step_15(LAOBJ** cells);
-void round_feature_on_step_16(LAOBJ** cells);
-void round_feature_on_step_17(LAOBJ** cells);
-void round_feature_on_step_18(LAOBJ** cells);
-void round_feature_on_step_19(LAOBJ** cells);
-void round_feature_on_step_20(LAOBJ** cells);
-void round_feature_on_step_21(LAOBJ** cells);
-void round_feature_on_step_22(LAOBJ** cells);
-void round_feature_on_step_23(LAOBJ** cells);
-void round_feature_on_step_24(LAOBJ** cells);
-void round_feature_on_step_25(LAOBJ** cells);
-void round_feature_on_step_26(LAOBJ** cells);
-void round_feature_on_step_27(LAOBJ** cells);
-void round_feature_on_step_28(LAOBJ** cells);
-void round_feature_on_step_29(LAOBJ** cells);
-void round_feature_on_step_30(LAOBJ** cells);
-void round_feature_on_step_31(LAOBJ** cells);
-void round_feature_on_step_32(LAOBJ** cells);
-void round_feature_on_step_33(LAOBJ** cells);
-void round_feature_on_step_34(LAOBJ** cells);
-void round_feature_on_step_35(LAOBJ** cells);
-void round_feature_on_step_36(LAOBJ** cells);
-void round_feature_on_step_37(LAOBJ** cells);
-void round_feature_on_step_38(LAOBJ** cells);
-void round_feature_on_step_39(LAOBJ** cells);
-void round_feature_on_step_40(LAOBJ** cells);
-
 // round_feature_subpanel_command: main function, form function and its 44 step handlers.
 void round_feature_subpanel_command();
 void round_feature_subpanel_form();
@@ -311,7 +262,8 @@ inline constexpr LCLOSURE_BODY lean_item_dialog_on_close = kit::not_built_handle
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_open = kit::not_built_handler<"lean_item_dialog_on_open">;
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_show_all = kit::not_built_handler<"lean_item_dialog_on_show_all">;
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_tag_first = kit::not_built_handler<"lean_item_dialog_on_tag_first">;
-inline constexpr LCLOSURE_BODY lean_item_dialog_on_tag_second = kit::not_built_handler<"lean_item_dialog_on_tag_second">;
+inline constexpr LCLOSURE_BODY lean_item_dialog_on_tag_second =
+    kit::not_built_handler<"lean_item_dialog_on_tag_second">;
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_step_1 = kit::not_built_handler<"lean_item_dialog_on_step_1">;
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_step_2 = kit::not_built_handler<"lean_item_dialog_on_step_2">;
 inline constexpr LCLOSURE_BODY lean_item_dialog_on_step_3 = kit::not_built_handler<"lean_item_dialog_on_step_3">;
@@ -400,7 +352,8 @@ inline constexpr LCLOSURE_BODY slot_item_dialog_on_close = kit::not_built_handle
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_open = kit::not_built_handler<"slot_item_dialog_on_open">;
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_show_all = kit::not_built_handler<"slot_item_dialog_on_show_all">;
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_tag_first = kit::not_built_handler<"slot_item_dialog_on_tag_first">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_tag_second = kit::not_built_handler<"slot_item_dialog_on_tag_second">;
+inline constexpr LCLOSURE_BODY slot_item_dialog_on_tag_second =
+    kit::not_built_handler<"slot_item_dialog_on_tag_second">;
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_1 = kit::not_built_handler<"slot_item_dialog_on_step_1">;
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_2 = kit::not_built_handler<"slot_item_dialog_on_step_2">;
 inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_3 = kit::not_built_handler<"slot_item_dialog_on_step_3">;
@@ -444,9 +397,12 @@ inline constexpr LFUNCTION_ENTRY multi_option_round_mode = kit::not_built<"multi
 inline constexpr LFUNCTION_ENTRY multi_option_round_form = kit::not_built<"multi_option_round_form">;
 inline constexpr LCLOSURE_BODY multi_option_round_on_close = kit::not_built_handler<"multi_option_round_on_close">;
 inline constexpr LCLOSURE_BODY multi_option_round_on_open = kit::not_built_handler<"multi_option_round_on_open">;
-inline constexpr LCLOSURE_BODY multi_option_round_on_show_all = kit::not_built_handler<"multi_option_round_on_show_all">;
-inline constexpr LCLOSURE_BODY multi_option_round_on_tag_first = kit::not_built_handler<"multi_option_round_on_tag_first">;
-inline constexpr LCLOSURE_BODY multi_option_round_on_tag_second = kit::not_built_handler<"multi_option_round_on_tag_second">;
+inline constexpr LCLOSURE_BODY multi_option_round_on_show_all =
+    kit::not_built_handler<"multi_option_round_on_show_all">;
+inline constexpr LCLOSURE_BODY multi_option_round_on_tag_first =
+    kit::not_built_handler<"multi_option_round_on_tag_first">;
+inline constexpr LCLOSURE_BODY multi_option_round_on_tag_second =
+    kit::not_built_handler<"multi_option_round_on_tag_second">;
 inline constexpr LCLOSURE_BODY multi_option_round_on_step_1 = kit::not_built_handler<"multi_option_round_on_step_1">;
 inline constexpr LCLOSURE_BODY multi_option_round_on_step_2 = kit::not_built_handler<"multi_option_round_on_step_2">;
 inline constexpr LCLOSURE_BODY multi_option_round_on_step_3 = kit::not_built_handler<"multi_option_round_on_step_3">;
@@ -523,7 +479,8 @@ inline constexpr LCLOSURE_BODY four_arc_profile_on_close = kit::not_built_handle
 inline constexpr LCLOSURE_BODY four_arc_profile_on_open = kit::not_built_handler<"four_arc_profile_on_open">;
 inline constexpr LCLOSURE_BODY four_arc_profile_on_show_all = kit::not_built_handler<"four_arc_profile_on_show_all">;
 inline constexpr LCLOSURE_BODY four_arc_profile_on_tag_first = kit::not_built_handler<"four_arc_profile_on_tag_first">;
-inline constexpr LCLOSURE_BODY four_arc_profile_on_tag_second = kit::not_built_handler<"four_arc_profile_on_tag_second">;
+inline constexpr LCLOSURE_BODY four_arc_profile_on_tag_second =
+    kit::not_built_handler<"four_arc_profile_on_tag_second">;
 inline constexpr LCLOSURE_BODY four_arc_profile_on_step_1 = kit::not_built_handler<"four_arc_profile_on_step_1">;
 inline constexpr LCLOSURE_BODY four_arc_profile_on_step_2 = kit::not_built_handler<"four_arc_profile_on_step_2">;
 inline constexpr LCLOSURE_BODY four_arc_profile_on_step_3 = kit::not_built_handler<"four_arc_profile_on_step_3">;
@@ -554,32 +511,58 @@ inline constexpr LFUNCTION_ENTRY concentric_circles_a_mode = kit::not_built<"con
 inline constexpr LFUNCTION_ENTRY concentric_circles_a_form = kit::not_built<"concentric_circles_a_form">;
 inline constexpr LCLOSURE_BODY concentric_circles_a_on_close = kit::not_built_handler<"concentric_circles_a_on_close">;
 inline constexpr LCLOSURE_BODY concentric_circles_a_on_open = kit::not_built_handler<"concentric_circles_a_on_open">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_show_all = kit::not_built_handler<"concentric_circles_a_on_show_all">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_tag_first = kit::not_built_handler<"concentric_circles_a_on_tag_first">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_tag_second = kit::not_built_handler<"concentric_circles_a_on_tag_second">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_1 = kit::not_built_handler<"concentric_circles_a_on_step_1">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_2 = kit::not_built_handler<"concentric_circles_a_on_step_2">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_3 = kit::not_built_handler<"concentric_circles_a_on_step_3">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_4 = kit::not_built_handler<"concentric_circles_a_on_step_4">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_5 = kit::not_built_handler<"concentric_circles_a_on_step_5">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_6 = kit::not_built_handler<"concentric_circles_a_on_step_6">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_7 = kit::not_built_handler<"concentric_circles_a_on_step_7">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_8 = kit::not_built_handler<"concentric_circles_a_on_step_8">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_9 = kit::not_built_handler<"concentric_circles_a_on_step_9">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_10 = kit::not_built_handler<"concentric_circles_a_on_step_10">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_11 = kit::not_built_handler<"concentric_circles_a_on_step_11">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_12 = kit::not_built_handler<"concentric_circles_a_on_step_12">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_13 = kit::not_built_handler<"concentric_circles_a_on_step_13">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_14 = kit::not_built_handler<"concentric_circles_a_on_step_14">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_15 = kit::not_built_handler<"concentric_circles_a_on_step_15">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_16 = kit::not_built_handler<"concentric_circles_a_on_step_16">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_17 = kit::not_built_handler<"concentric_circles_a_on_step_17">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_18 = kit::not_built_handler<"concentric_circles_a_on_step_18">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_19 = kit::not_built_handler<"concentric_circles_a_on_step_19">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_20 = kit::not_built_handler<"concentric_circles_a_on_step_20">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_21 = kit::not_built_handler<"concentric_circles_a_on_step_21">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_22 = kit::not_built_handler<"concentric_circles_a_on_step_22">;
-inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_23 = kit::not_built_handler<"concentric_circles_a_on_step_23">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_show_all =
+    kit::not_built_handler<"concentric_circles_a_on_show_all">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_tag_first =
+    kit::not_built_handler<"concentric_circles_a_on_tag_first">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_tag_second =
+    kit::not_built_handler<"concentric_circles_a_on_tag_second">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_1 =
+    kit::not_built_handler<"concentric_circles_a_on_step_1">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_2 =
+    kit::not_built_handler<"concentric_circles_a_on_step_2">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_3 =
+    kit::not_built_handler<"concentric_circles_a_on_step_3">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_4 =
+    kit::not_built_handler<"concentric_circles_a_on_step_4">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_5 =
+    kit::not_built_handler<"concentric_circles_a_on_step_5">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_6 =
+    kit::not_built_handler<"concentric_circles_a_on_step_6">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_7 =
+    kit::not_built_handler<"concentric_circles_a_on_step_7">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_8 =
+    kit::not_built_handler<"concentric_circles_a_on_step_8">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_9 =
+    kit::not_built_handler<"concentric_circles_a_on_step_9">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_10 =
+    kit::not_built_handler<"concentric_circles_a_on_step_10">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_11 =
+    kit::not_built_handler<"concentric_circles_a_on_step_11">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_12 =
+    kit::not_built_handler<"concentric_circles_a_on_step_12">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_13 =
+    kit::not_built_handler<"concentric_circles_a_on_step_13">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_14 =
+    kit::not_built_handler<"concentric_circles_a_on_step_14">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_15 =
+    kit::not_built_handler<"concentric_circles_a_on_step_15">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_16 =
+    kit::not_built_handler<"concentric_circles_a_on_step_16">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_17 =
+    kit::not_built_handler<"concentric_circles_a_on_step_17">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_18 =
+    kit::not_built_handler<"concentric_circles_a_on_step_18">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_19 =
+    kit::not_built_handler<"concentric_circles_a_on_step_19">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_20 =
+    kit::not_built_handler<"concentric_circles_a_on_step_20">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_21 =
+    kit::not_built_handler<"concentric_circles_a_on_step_21">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_22 =
+    kit::not_built_handler<"concentric_circles_a_on_step_22">;
+inline constexpr LCLOSURE_BODY concentric_circles_a_on_step_23 =
+    kit::not_built_handler<"concentric_circles_a_on_step_23">;
 
 // concentric_circles_b_command: main function, mode helper, form function and its 28 step handlers.
 inline constexpr LFUNCTION_ENTRY concentric_circles_b_command = kit::not_built<"concentric_circles_b_command">;
@@ -587,31 +570,57 @@ inline constexpr LFUNCTION_ENTRY concentric_circles_b_mode = kit::not_built<"con
 inline constexpr LFUNCTION_ENTRY concentric_circles_b_form = kit::not_built<"concentric_circles_b_form">;
 inline constexpr LCLOSURE_BODY concentric_circles_b_on_close = kit::not_built_handler<"concentric_circles_b_on_close">;
 inline constexpr LCLOSURE_BODY concentric_circles_b_on_open = kit::not_built_handler<"concentric_circles_b_on_open">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_show_all = kit::not_built_handler<"concentric_circles_b_on_show_all">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_tag_first = kit::not_built_handler<"concentric_circles_b_on_tag_first">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_tag_second = kit::not_built_handler<"concentric_circles_b_on_tag_second">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_1 = kit::not_built_handler<"concentric_circles_b_on_step_1">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_2 = kit::not_built_handler<"concentric_circles_b_on_step_2">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_3 = kit::not_built_handler<"concentric_circles_b_on_step_3">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_4 = kit::not_built_handler<"concentric_circles_b_on_step_4">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_5 = kit::not_built_handler<"concentric_circles_b_on_step_5">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_6 = kit::not_built_handler<"concentric_circles_b_on_step_6">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_7 = kit::not_built_handler<"concentric_circles_b_on_step_7">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_8 = kit::not_built_handler<"concentric_circles_b_on_step_8">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_9 = kit::not_built_handler<"concentric_circles_b_on_step_9">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_10 = kit::not_built_handler<"concentric_circles_b_on_step_10">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_11 = kit::not_built_handler<"concentric_circles_b_on_step_11">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_12 = kit::not_built_handler<"concentric_circles_b_on_step_12">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_13 = kit::not_built_handler<"concentric_circles_b_on_step_13">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_14 = kit::not_built_handler<"concentric_circles_b_on_step_14">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_15 = kit::not_built_handler<"concentric_circles_b_on_step_15">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_16 = kit::not_built_handler<"concentric_circles_b_on_step_16">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_17 = kit::not_built_handler<"concentric_circles_b_on_step_17">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_18 = kit::not_built_handler<"concentric_circles_b_on_step_18">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_19 = kit::not_built_handler<"concentric_circles_b_on_step_19">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_20 = kit::not_built_handler<"concentric_circles_b_on_step_20">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_21 = kit::not_built_handler<"concentric_circles_b_on_step_21">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_22 = kit::not_built_handler<"concentric_circles_b_on_step_22">;
-inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_23 = kit::not_built_handler<"concentric_circles_b_on_step_23">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_show_all =
+    kit::not_built_handler<"concentric_circles_b_on_show_all">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_tag_first =
+    kit::not_built_handler<"concentric_circles_b_on_tag_first">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_tag_second =
+    kit::not_built_handler<"concentric_circles_b_on_tag_second">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_1 =
+    kit::not_built_handler<"concentric_circles_b_on_step_1">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_2 =
+    kit::not_built_handler<"concentric_circles_b_on_step_2">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_3 =
+    kit::not_built_handler<"concentric_circles_b_on_step_3">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_4 =
+    kit::not_built_handler<"concentric_circles_b_on_step_4">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_5 =
+    kit::not_built_handler<"concentric_circles_b_on_step_5">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_6 =
+    kit::not_built_handler<"concentric_circles_b_on_step_6">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_7 =
+    kit::not_built_handler<"concentric_circles_b_on_step_7">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_8 =
+    kit::not_built_handler<"concentric_circles_b_on_step_8">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_9 =
+    kit::not_built_handler<"concentric_circles_b_on_step_9">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_10 =
+    kit::not_built_handler<"concentric_circles_b_on_step_10">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_11 =
+    kit::not_built_handler<"concentric_circles_b_on_step_11">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_12 =
+    kit::not_built_handler<"concentric_circles_b_on_step_12">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_13 =
+    kit::not_built_handler<"concentric_circles_b_on_step_13">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_14 =
+    kit::not_built_handler<"concentric_circles_b_on_step_14">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_15 =
+    kit::not_built_handler<"concentric_circles_b_on_step_15">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_16 =
+    kit::not_built_handler<"concentric_circles_b_on_step_16">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_17 =
+    kit::not_built_handler<"concentric_circles_b_on_step_17">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_18 =
+    kit::not_built_handler<"concentric_circles_b_on_step_18">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_19 =
+    kit::not_built_handler<"concentric_circles_b_on_step_19">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_20 =
+    kit::not_built_handler<"concentric_circles_b_on_step_20">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_21 =
+    kit::not_built_handler<"concentric_circles_b_on_step_21">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_22 =
+    kit::not_built_handler<"concentric_circles_b_on_step_22">;
+inline constexpr LCLOSURE_BODY concentric_circles_b_on_step_23 =
+    kit::not_built_handler<"concentric_circles_b_on_step_23">;
 
 }  // namespace trevix2
