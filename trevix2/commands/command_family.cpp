@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::family {
 namespace {

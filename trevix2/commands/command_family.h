@@ -17,7 +17,7 @@
 #include "kit/command.h"
 #include "kit/machine.h"
 #include "trevix2/commands/machine_roles.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2::family {
 

@@ -5,8 +5,8 @@
 // auxiliary lines.  The offset vector o is worked out unguarded; the seven
 // drawing calls, with the offset points they take, are one guarded step.
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {

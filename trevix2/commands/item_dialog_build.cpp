@@ -8,8 +8,8 @@
 // the named result.
 #include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {

@@ -3,7 +3,7 @@
 #include "trevix2/commands/item_dialog_family.h"
 
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::item_dialog {
 namespace {

@@ -1,6 +1,6 @@
 #include "trevix2/commands/machine_roles.h"
 
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2 {
 

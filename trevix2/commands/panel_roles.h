@@ -5,7 +5,7 @@
 
 #include "kit/forms.h"
 #include "kit/handlers.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 

@@ -9,7 +9,7 @@
 // this file holds the command's tables.
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::refreshing_item_dialog {
 namespace {

@@ -4,9 +4,9 @@
 // its type adds a second circle (type 2) or a right-triangle outline (type 3).
 #include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/constants.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/constants.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {
@@ -72,35 +72,35 @@ void make_triangle_corners(kit::BuildScript& s) {
 }
 
 void build(kit::BuildScript& s) {
-  s.step(op::set_host_mode, {C(step_roles.script_host_mode)});                            // 1
-  s.step(op::set_current_object, {A(work_object)});                                       // 2
+  s.step(op::set_host_mode, {C(step_roles.script_host_mode)});  // 1
+  s.step(op::set_current_object, {A(work_object)});             // 2
   s.arg(create_value_list) = car(s.arg(create_value_list));
   if (numerically_equal(s.global(k::build_variant_flag), 0)) {
     s.step(op::create_named_element, {C(45), C(46), C(47), C(48), C(49), A(plain_create_value)});  // 3
   } else {
     s.set_global(script::angle_value, s.value(C(script::default_angle_value)));
     s.step(op::create_named_element,
-           {C(45), C(46), C(52), C(53), C(54), A(build_position), C(55), A(create_value_list)});  // 4
+           {C(45), C(46), C(52), C(53), C(54), A(build_position), C(55), A(create_value_list)});       // 4
     s.step(op::apply_amount_to_element, {C(56), C(57), C(58), C(59), C(60), G(script::angle_value)});  // 5
   }
   project_build_position(s, script::fresh_work_context, script::center_point);
   s.call_into(script::center_point, op::project_to_point_2d, {s.global(script::center_point)});
   if (s.arg(extra_circle_flag) != LSYMBOL::Snil)
-    s.step(op::add_circle, {C(66), G(script::center_point), A(extra_circle_size)});       // 6
-  s.step(op::add_circle, {C(66), G(script::center_point), A(main_circle_size)});          // 7
+    s.step(op::add_circle, {C(66), G(script::center_point), A(extra_circle_size)});  // 6
+  s.step(op::add_circle, {C(66), G(script::center_point), A(main_circle_size)});     // 7
   if (s.arg(end_profile_flag) != LSYMBOL::Snil) {
-    s.step(op::end_profile, {});                                                          // 8
-    s.set_global(script::amount_skip_marker, fixnum(0));                                  // in place of 9
-    s.set_global(script::amount_skip_marker, fixnum(0));                                  // in place of 10
+    s.step(op::end_profile, {});                          // 8
+    s.set_global(script::amount_skip_marker, fixnum(0));  // in place of 9
+    s.set_global(script::amount_skip_marker, fixnum(0));  // in place of 10
   } else {
     s.step(op::apply_profile_to_object_by_amount, {C(68), C(69), C(70), C(71), A(profile_amount)});  // 9
     s.step(op::apply_named_item_to_object, {C(72), A(work_object), C(73), C(74), C(75), C(76)});     // 10
   }
-  s.step(op::apply_fixed_settings, {C(77), C(78), C(79)});                                // 11
-  s.step(op::set_current_object, {A(work_object)});                                       // 12
+  s.step(op::apply_fixed_settings, {C(77), C(78), C(79)});  // 11
+  s.step(op::set_current_object, {A(work_object)});         // 12
   if (numerically_equal(s.arg(feature_type), 2)) {
-    s.step(op::add_circle, {C(66), G(script::center_point), A(second_circle_size)});      // 13
-    s.step(op::apply_profile_by_amount, {C(71), A(second_profile_amount)});               // 14
+    s.step(op::add_circle, {C(66), G(script::center_point), A(second_circle_size)});  // 13
+    s.step(op::apply_profile_by_amount, {C(71), A(second_profile_amount)});           // 14
   }
   if (numerically_equal(s.arg(feature_type), 3)) {
     bool right_isosceles = numerically_equal(s.arg(angle_choice), 1);
@@ -113,11 +113,11 @@ void build(kit::BuildScript& s) {
     make_triangle_corners(s);
     s.step(op::add_polyline,
            {G(triangle_corner_a), G(triangle_corner_b), G(triangle_corner_c), G(triangle_corner_a)});  // 16
-    s.step(op::apply_profile_to_object_by_key, {C(69), C(92), C(58), C(59)});             // 17
-    s.step(op::apply_named_item_to_object, {C(72), A(work_object), C(73), C(93), C(75), C(76)});  // 18
+    s.step(op::apply_profile_to_object_by_key, {C(69), C(92), C(58), C(59)});                          // 17
+    s.step(op::apply_named_item_to_object, {C(72), A(work_object), C(73), C(93), C(75), C(76)});       // 18
   }
-  s.step(op::finish_named_result, {C(94)});                                               // 19
-  s.step(op::finish_named_result, {C(95)});                                               // 20
+  s.step(op::finish_named_result, {C(94)});  // 19
+  s.step(op::finish_named_result, {C(95)});  // 20
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void build(kit::BuildScript& s) {
 void round_feature_build() {
   kit::BuildScript s(module, step_roles, parameter_count);
   s.save_states(kit::save_all_states);
-  s.run(kit::save_all_states, [&] { build(s); });                                          // 21 to 23
+  s.run(kit::save_all_states, [&] { build(s); });  // 21 to 23
 }
 
 }  // namespace trevix2

@@ -7,7 +7,7 @@
 // Its states are built from the command family's pieces.
 #include "trevix2/commands/round_feature_subpanel.h"
 #include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 

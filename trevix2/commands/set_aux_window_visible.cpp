@@ -4,8 +4,8 @@
 // reaches it by symbol, so its six arguments are fixed.
 #include "kit/frame.h"
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {

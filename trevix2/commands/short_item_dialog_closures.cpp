@@ -7,7 +7,7 @@
 // families' (command_family.h, item_dialog_family.h) but for the window
 // flag's setter; this file holds the command's tables.
 #include "trevix2/commands/short_item_dialog.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::short_item_dialog {
 namespace {

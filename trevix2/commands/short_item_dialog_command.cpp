@@ -5,7 +5,7 @@
 // finisher.  Its states are built from the command family's pieces.
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 

@@ -7,9 +7,9 @@
 // the same centres before it finishes the result.
 #include "kit/command.h"
 #include "trevix2/commands/build_frame.h"
-#include "trevix2/top/constants.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/constants.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {

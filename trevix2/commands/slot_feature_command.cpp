@@ -4,9 +4,9 @@
 // command's action or its alternative finisher.  Its states are built from
 // the command family's pieces.
 #include "trevix2/commands/slot_feature.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 

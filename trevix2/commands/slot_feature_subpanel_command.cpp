@@ -12,7 +12,7 @@
 
 #include "trevix2/commands/slot_feature_subpanel.h"
 #include "trevix2/top/functions.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "kit/toplevel.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::entry {
 

@@ -3,7 +3,7 @@
 // to 4), and the build scripts defined among them.
 
 #include "trevix2/commands/round_feature.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"

@@ -1,19 +1,17 @@
-// Every function and step handler that trevix2's top level defines, by the
-// name the tables use.  A function not built yet stands in as a body that
-// signals a host error naming it; building it replaces its line here by the
-// declaration of the real function, and the tables stay as they are.
+// The functions and step handlers of trevix2's top level that no command's
+// definition (kit::CommandDefinition) exports yet, by the name the tables
+// use.  A function not built yet stands in as a body that signals a host
+// error naming it.  A command on the table-driven shape exports its main and
+// form functions and its handlers through its definition, which its unit
+// names; building one removes its lines here.
 #pragma once
 
 #include "kit/toplevel.h"
+#include "trevix2/commands/build_scripts.h"
 
 namespace trevix2 {
 
-// Functions defined outside the units: build scripts and the auxiliary window switch.
-void round_feature_build();
-void slot_feature_build();
-void draw_slot_outline();
-void item_dialog_build();
-void set_aux_window_visible();
+// Functions defined outside the units (the built ones in build_scripts.h).
 inline constexpr LFUNCTION_ENTRY multi_option_round_build = kit::not_built<"multi_option_round_build">;
 inline constexpr LFUNCTION_ENTRY two_arc_profile_build = kit::not_built<"two_arc_profile_build">;
 inline constexpr LFUNCTION_ENTRY four_arc_profile_build = kit::not_built<"four_arc_profile_build">;

@@ -4,9 +4,9 @@
 // their first value.
 
 #include "kit/toplevel.h"
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/top/forms.h"
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 namespace trevix2 {
 namespace {

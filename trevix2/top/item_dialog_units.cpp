@@ -3,7 +3,7 @@
 // two module-wide functions defined among them, item_dialog_build and
 // set_aux_window_visible.
 
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"

@@ -3,7 +3,7 @@
 // defined after their closing calls; concentric_circles_build is the
 // initializer's last form.
 
-#include "trevix2/top/constants.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"

@@ -1,8 +1,8 @@
-#include "trevix2/top/module.h"
+#include "trevix2/commands/module.h"
 
 #include "trevix2/commands/build_frame.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/commands/machine_roles.h"
-#include "trevix2/top/constants.h"
 
 namespace trevix2 {
 namespace {
