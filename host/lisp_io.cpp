@@ -1,6 +1,7 @@
 // The Lisp reader and printer, and `format` with the directives the modules'
 // control strings use.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -27,7 +28,14 @@ bool all_digits(std::string_view s) {
 // isspace in the C locale, without a library call per character.
 bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_number_start(char c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }
-bool is_delimiter(char c) { return is_blank(c) || c == '(' || c == ')' || c == '"' || c == ';'; }
+// The characters that end a token: a table, as the reader asks for every
+// character of every token.
+constexpr std::array<bool, 256> delimiters = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view(" \t\n\v\f\r()\";")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+bool is_delimiter(char c) { return delimiters[static_cast<unsigned char>(c)]; }
 
 // The digits after an optional sign.
 std::string_view unsigned_part(std::string_view token) {
@@ -37,6 +45,12 @@ std::string_view unsigned_part(std::string_view token) {
 
 bool parse_long(std::string_view digits, long& out) {
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  // Eighteen digits cannot overflow: summed here, without from_chars.
+  if (digits.size() <= 18 && all_digits(digits)) {
+    out = 0;
+    for (char c : digits) out = 10 * out + (c - '0');
+    return true;
+  }
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
   return ec == std::errc() && end == digits.data() + digits.size();
 }
@@ -71,16 +85,19 @@ class Reader {
 
   // Skips blanks and comments; false at the end of the text.
   bool skip_blank() {
-    while (pos_ < text_.size()) {
-      char c = text_[pos_];
+    std::size_t p = pos_;
+    for (; p < text_.size(); ++p) {
+      char c = text_[p];
       if (c == ';') {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-      } else if (is_blank(c)) {
-        ++pos_;
-      } else {
+        std::size_t newline = text_.find('\n', p);
+        if (newline == std::string_view::npos) break;
+        p = newline;
+      } else if (!is_blank(c)) {
+        pos_ = p;
         return true;
       }
     }
+    pos_ = text_.size();
     return false;
   }
 
@@ -181,8 +198,10 @@ class Reader {
 
   std::string_view next_token() {
     std::size_t start = pos_;
-    while (pos_ < text_.size() && !is_delimiter(text_[pos_])) ++pos_;
-    return text_.substr(start, pos_ - start);
+    std::size_t end = start;
+    while (end < text_.size() && !is_delimiter(text_[end])) ++end;
+    pos_ = end;
+    return text_.substr(start, end - start);
   }
 
   LAOBJ* token_object(std::string_view token) {

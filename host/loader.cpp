@@ -10,11 +10,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "host/host.h"
 
@@ -41,11 +39,12 @@ class IndexSet {
 
  private:
   static constexpr long empty = -1;
+  static constexpr std::size_t initial_slots = 4096;  // a module's thousand or so entries without growing
   static std::size_t slot_of(long k, std::size_t mask) {
     return static_cast<std::size_t>((static_cast<unsigned long>(k) * 0x9e3779b97f4a7c15) >> 20) & mask;
   }
   void grow() {
-    std::vector<long> old(slots_.empty() ? 256 : 2 * slots_.size(), empty);
+    std::vector<long> old(slots_.empty() ? initial_slots : 2 * slots_.size(), empty);
     old.swap(slots_);
     used_ = 0;
     for (long k : old)
@@ -92,6 +91,16 @@ std::size_t line_of(std::string_view text, std::size_t pos) {
   return line;
 }
 
+// Adds one to the decimal number that fills `text` from `start` on.
+void count_up(std::string& text, std::size_t start) {
+  std::size_t i = text.size();
+  while (i > start && text[i - 1] == '9') text[--i] = '0';
+  if (i == start)
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), '1');
+  else
+    ++text[i - 1];
+}
+
 // Reads a data block; `where` names it in error messages.
 ParsedData parse_data(std::string_view text, const std::string& where) {
   ParsedData parsed;
@@ -113,8 +122,9 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   parsed.count = static_cast<LFIXNUM*>(count)->value;
   if (parsed.count < 0) fail("negative constant count");
   bool closed = false;
+  LAOBJ* const end = intern("end");
   while (LAOBJ* index = read_next()) {
-    if (index == intern("end")) {
+    if (index == end) {
       closed = true;
       break;
     }
@@ -134,9 +144,10 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  char chunk[1 << 14];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
@@ -248,18 +259,17 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
     throw LoadError("load " + m->name + ": " + m->data_path + " holds " + std::to_string(parsed.count) +
                     " constants, the module expects " + std::to_string(count));
   auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
-  // Every index the data does not give gets its placeholder.
-  std::fill(vector, vector + count, nullptr);
-  for (auto [k, value] : parsed.entries) vector[k] = value;
-  std::string placeholder = m->name + ":c";
-  const std::size_t prefix = placeholder.size();
-  for (int i = 0; i < count; ++i) {
-    if (vector[i] == nullptr) {
-      char digits[16];
-      placeholder.resize(prefix);
-      placeholder.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+  // Every index the data does not give gets its placeholder, whose name
+  // counts up with the index.
+  std::sort(parsed.entries.begin(), parsed.entries.end());
+  auto entry = parsed.entries.begin();
+  std::string placeholder = m->name + ":c0";
+  const std::size_t digits = placeholder.size() - 1;
+  for (int i = 0; i < count; ++i, count_up(placeholder, digits)) {
+    if (entry != parsed.entries.end() && entry->first == i)
+      vector[i] = (entry++)->second;
+    else
       vector[i] = intern(placeholder);
-    }
     table[i] = vector[i];
   }
   auto* object = static_cast<LMODULE*>(module);

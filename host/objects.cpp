@@ -11,7 +11,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/host.h"
@@ -49,15 +48,22 @@ char* new_chunk(std::size_t usable) {
   return static_cast<char*>(memory) + sizeof(ChunkHeader);
 }
 
-void* arena_allocate(std::size_t size) {
-  std::size_t needed = round_up(size == 0 ? 1 : size);
-  // A request larger than a quarter chunk gets a chunk of its own, so that
-  // the space left in the current chunk is not thrown away.
+// Where the current chunk has no room: a request larger than a quarter
+// chunk gets a chunk of its own, so that the space left in the current one
+// is not thrown away; anything else starts a new current chunk.
+[[gnu::noinline]] void* arena_allocate_from_new_chunk(std::size_t needed) {
   if (needed > arena_chunk_size / 4) return new_chunk(needed);
-  if (chunk_free == nullptr || static_cast<std::size_t>(chunk_end - chunk_free) < needed) {
-    chunk_free = new_chunk(arena_chunk_size);
-    chunk_end = chunk_free + arena_chunk_size;
-  }
+  chunk_free = new_chunk(arena_chunk_size);
+  chunk_end = chunk_free + arena_chunk_size;
+  char* result = chunk_free;
+  chunk_free += needed;
+  return result;
+}
+
+// Small enough to be inlined where objects are made.
+inline void* arena_allocate(std::size_t size) {
+  std::size_t needed = round_up(size == 0 ? 1 : size);
+  if (static_cast<std::size_t>(chunk_end - chunk_free) < needed) return arena_allocate_from_new_chunk(needed);
   char* result = chunk_free;
   chunk_free += needed;
   return result;
@@ -124,35 +130,70 @@ constinit LAOBJ* small_fixnum_table[small_fixnum_count] = {QUARNEL_FIX1024(0), Q
 
 // ------------------------------------------------------------ hash tables
 
+// Entries in insertion order, found through an index with open addressing:
+// a power-of-two number of slots, at most half used, each holding an
+// entry's position plus one (0 for an empty slot).  Keys match by eql.
 struct LHASH_IMPL {
-  struct KeyHash {
-    std::size_t operator()(LAOBJ* key) const {
-      if (key != nullptr) {
-        switch (key->type) {
-          case LType::Fixnum:
-            return std::hash<long>{}(static_cast<LFIXNUM*>(key)->value);
-          case LType::Ratio:
-            return std::hash<long>{}(static_cast<LRATIO*>(key)->numerator) * 31 +
-                   std::hash<long>{}(static_cast<LRATIO*>(key)->denominator);
-          case LType::Float: {
-            std::uint64_t bits;
-            std::memcpy(&bits, &static_cast<LFLOAT*>(key)->value, sizeof bits);
-            return std::hash<std::uint64_t>{}(bits);
-          }
-          default:
-            break;
-        }
-      }
-      return std::hash<LAOBJ*>{}(key);
-    }
-  };
-  struct KeyEql {
-    bool operator()(LAOBJ* a, LAOBJ* b) const { return eql(a, b); }
-  };
+  using Entry = std::pair<LAOBJ*, LAOBJ*>;
 
-  // Entries in insertion order; `index` maps a key to its entry.
-  std::vector<std::pair<LAOBJ*, LAOBJ*>> entries;
-  std::unordered_map<LAOBJ*, std::size_t, KeyHash, KeyEql> index;
+  Entry* find(LAOBJ* key) {
+    if (slots.empty()) return nullptr;
+    for (std::size_t i = first_slot(key);; i = (i + 1) & (slots.size() - 1)) {
+      if (slots[i] == 0) return nullptr;
+      if (eql(entries[slots[i] - 1].first, key)) return &entries[slots[i] - 1];
+    }
+  }
+
+  void put(LAOBJ* key, LAOBJ* value) {
+    if (Entry* entry = find(key)) {
+      entry->second = value;
+      return;
+    }
+    entries.emplace_back(key, value);
+    if (2 * entries.size() > slots.size()) {
+      slots.assign(slots.empty() ? 64 : 2 * slots.size(), 0);
+      for (std::size_t k = 0; k < entries.size(); ++k) place(k);
+    } else {
+      place(entries.size() - 1);
+    }
+  }
+
+  std::vector<Entry> entries;
+  std::vector<std::size_t> slots;
+
+ private:
+  void place(std::size_t k) {
+    std::size_t i = first_slot(entries[k].first);
+    while (slots[i] != 0) i = (i + 1) & (slots.size() - 1);
+    slots[i] = k + 1;
+  }
+
+  // Fibonacci hashing of the key's value: the top bits of the product pick
+  // the slot, so that aligned addresses spread as well as small integers.
+  std::size_t first_slot(LAOBJ* key) const {
+    return static_cast<std::size_t>((key_bits(key) * 0x9e3779b97f4a7c15) >> 32) & (slots.size() - 1);
+  }
+
+  // What eql compares: the value of a number, the identity of anything else.
+  static std::uint64_t key_bits(LAOBJ* key) {
+    if (key != nullptr) {
+      switch (key->type) {
+        case LType::Fixnum:
+          return static_cast<std::uint64_t>(static_cast<LFIXNUM*>(key)->value);
+        case LType::Ratio:
+          return static_cast<std::uint64_t>(static_cast<LRATIO*>(key)->numerator) * 31 +
+                 static_cast<std::uint64_t>(static_cast<LRATIO*>(key)->denominator);
+        case LType::Float: {
+          std::uint64_t bits;
+          std::memcpy(&bits, &static_cast<LFLOAT*>(key)->value, sizeof bits);
+          return bits;
+        }
+        default:
+          break;
+      }
+    }
+    return reinterpret_cast<std::uintptr_t>(key);
+  }
 };
 
 // ------------------------------------------------------------- numbers
@@ -190,15 +231,20 @@ LHASH* as_hash_table(LAOBJ* x, const char* operation) {
 // which is why this is not a std::unordered_map<std::string, ...>.
 class SymbolTable {
  public:
+  // NIL and T, whose symbols are static, are in the table like any other.
+  SymbolTable() {
+    for (LSYMBOL* fixed : {&nil_symbol, &t_symbol}) add_existing(fixed);
+  }
+
   LSYMBOL* find_or_add(std::string_view name) {
     std::uint32_t hash = name_hash(name);
-    if (2 * (used_ + 1) > slots_.size()) grow();
+    if (2 * (in_order_.size() + 1) > slots_.size()) grow();
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
       if (slot.symbol == nullptr) {
         slot = {make_symbol(name), hash, static_cast<std::uint32_t>(name.size())};
-        ++used_;
+        in_order_.push_back(slot.symbol);
         return slot.symbol;
       }
       if (slot.hash == hash && slot.length == name.size() &&
@@ -207,10 +253,10 @@ class SymbolTable {
     }
   }
 
+  // In the order they were interned.
   template <typename Visit>
   void for_each(const Visit& visit) const {
-    for (const Slot& slot : slots_)
-      if (slot.symbol != nullptr) visit(slot.symbol);
+    for (std::size_t i = 0; i < in_order_.size(); ++i) visit(in_order_[i]);
   }
 
  private:
@@ -252,34 +298,47 @@ class SymbolTable {
     return static_cast<std::uint32_t>(h);
   }
 
+  // The symbol and its name in one block, the name right after the symbol.
   static LSYMBOL* make_symbol(std::string_view name) {
-    auto* s = new LSYMBOL{};
+    char* block = static_cast<char*>(arena_allocate(sizeof(LSYMBOL) + name.size() + 1));
+    auto* s = new (block) LSYMBOL;  // every member is set below
     s->type = LType::Symbol;
     s->value = LSYMBOL::Unbound;
     s->function = nullptr;
     s->plist = LSYMBOL::Snil;
-    s->name = arena_text(name);
+    std::memcpy(block + sizeof(LSYMBOL), name.data(), name.size());  // the arena's zero ends it
+    s->name = block + sizeof(LSYMBOL);
     s->special = false;
     return s;
+  }
+
+  void add_existing(LSYMBOL* symbol) {
+    std::string_view name = symbol->name;
+    if (2 * (in_order_.size() + 1) > slots_.size()) grow();
+    place({symbol, name_hash(name), static_cast<std::uint32_t>(name.size())});
+    in_order_.push_back(symbol);
+  }
+
+  // Puts a slot where a probe for its name starts looking, or after.
+  void place(const Slot& slot) {
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].symbol != nullptr) i = (i + 1) & mask;
+    slots_[i] = slot;
   }
 
   void grow() {
     std::vector<Slot> old(slots_.empty() ? initial_slots : 2 * slots_.size(), Slot{nullptr, 0, 0});
     old.swap(slots_);
-    std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-      if (slot.symbol == nullptr) continue;
-      std::size_t i = slot.hash & mask;
-      while (slots_[i].symbol != nullptr) i = (i + 1) & mask;
-      slots_[i] = slot;
-    }
+    for (const Slot& slot : old)
+      if (slot.symbol != nullptr) place(slot);
   }
 
   // Room for the host's own symbols and two modules' constants.
   static constexpr std::size_t initial_slots = 1 << 14;
 
   std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  std::vector<LSYMBOL*> in_order_;  // every symbol, in the order interned
 };
 
 // Never destroyed, so that symbols can be interned from any initializer and
@@ -297,17 +356,9 @@ LAOBJ* nil() { return LSYMBOL::Snil; }
 LAOBJ* t() { return LSYMBOL::St; }
 LAOBJ* boolean(bool b) { return b ? LSYMBOL::St : LSYMBOL::Snil; }
 
-LAOBJ* intern(std::string_view name) {
-  if (name == "NIL") return LSYMBOL::Snil;
-  if (name == "T") return LSYMBOL::St;
-  return symbol_table().find_or_add(name);
-}
+LAOBJ* intern(std::string_view name) { return symbol_table().find_or_add(name); }
 
-void for_each_symbol(const std::function<void(LSYMBOL*)>& visit) {
-  visit(&nil_symbol);
-  visit(&t_symbol);
-  symbol_table().for_each(visit);
-}
+void for_each_symbol(const std::function<void(LSYMBOL*)>& visit) { symbol_table().for_each(visit); }
 
 LAOBJ* make_string(std::string_view text) {
   auto* s = new LSTRING{};
@@ -361,20 +412,12 @@ LAOBJ* make_hash_table() {
 }
 
 LAOBJ* hash_get(LAOBJ* table, LAOBJ* key, bool* found) {
-  LHASH_IMPL* impl = as_hash_table(table, "hash_get")->impl;
-  auto it = impl->index.find(key);
-  if (found != nullptr) *found = it != impl->index.end();
-  return it == impl->index.end() ? LSYMBOL::Snil : impl->entries[it->second].second;
+  LHASH_IMPL::Entry* entry = as_hash_table(table, "hash_get")->impl->find(key);
+  if (found != nullptr) *found = entry != nullptr;
+  return entry == nullptr ? LSYMBOL::Snil : entry->second;
 }
 
-void hash_put(LAOBJ* table, LAOBJ* key, LAOBJ* value) {
-  LHASH_IMPL* impl = as_hash_table(table, "hash_put")->impl;
-  auto [it, inserted] = impl->index.emplace(key, impl->entries.size());
-  if (inserted)
-    impl->entries.emplace_back(key, value);
-  else
-    impl->entries[it->second].second = value;
-}
+void hash_put(LAOBJ* table, LAOBJ* key, LAOBJ* value) { as_hash_table(table, "hash_put")->impl->put(key, value); }
 
 std::size_t hash_count(LAOBJ* table) { return as_hash_table(table, "hash_count")->impl->entries.size(); }
 
