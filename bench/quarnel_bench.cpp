@@ -1,0 +1,130 @@
+// quarnel-bench: how long the stand-in host takes to load the modules and to
+// run the sample session, as the median of many runs in one process.
+//
+// A load starts from a fresh world with tracing off, as the sample session
+// loads, and times only the loading.  The libraries stay mapped after the
+// first load, so the first one (which maps and relocates them) is shown
+// apart.  A session run is the whole of run_session: a fresh world, then every
+// statement, with the trace written to a string.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double milliseconds_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Timings {
+  double first = 0;
+  double median = 0;
+  double fastest = 0;
+};
+
+// Runs `prepare` untimed and `run` timed, `runs` times.
+template <typename Prepare, typename Run>
+Timings measure(int runs, Prepare prepare, Run run) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    Clock::time_point start = Clock::now();
+    run();
+    times.push_back(milliseconds_since(start));
+  }
+  Timings t;
+  t.first = times.front();
+  std::sort(times.begin(), times.end());
+  t.median = times[times.size() / 2];
+  t.fastest = times.front();
+  return t;
+}
+
+void report(const std::string& what, const Timings& t, const std::string& first_note) {
+  std::cout << std::left << std::setw(28) << what << std::right << std::fixed << std::setprecision(3) << "median "
+            << t.median << " ms   fastest " << t.fastest << " ms";
+  if (!first_note.empty()) std::cout << "   first " << t.first << " ms (" << first_note << ")";
+  std::cout << "\n";
+}
+
+int usage() {
+  std::cerr << "usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 200;
+  std::string modules_dir = host::default_module_dir();
+  std::string script_path = QUARNEL_SAMPLE_SESSION;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--runs" || arg == "--modules") && i + 1 == argc) return usage();
+    if (arg == "--runs") {
+      runs = std::atoi(argv[++i]);
+      if (runs < 1) return usage();
+    } else if (arg == "--modules") {
+      modules_dir = argv[++i];
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage();
+    } else {
+      script_path = arg;
+    }
+  }
+
+  std::ifstream script_file(script_path);
+  if (!script_file) {
+    std::cerr << "quarnel-bench: cannot read " << script_path << "\n";
+    return 1;
+  }
+  std::stringstream script_text;
+  script_text << script_file.rdbuf();
+
+  host::SessionOptions options;
+  options.modules_dir = modules_dir;
+  auto run_script = [&]() {
+    std::istringstream script(script_text.str());
+    std::ostringstream out;
+    std::ostringstream err;
+    if (host::run_session(script, out, err, options) != 0) {
+      std::cerr << "quarnel-bench: " << script_path << " does not run: " << err.str();
+      std::exit(1);
+    }
+  };
+
+  std::istringstream names(QUARNEL_BENCH_MODULES);
+  std::vector<std::string> modules;
+  for (std::string name; names >> name;) modules.push_back(name);
+  auto fresh_world = [] {
+    host::reset_world();
+    host::set_trace_level(host::TraceLevel::off);
+  };
+  auto load_modules = [&] {
+    for (const std::string& name : modules) host::load_module(modules_dir, name);
+  };
+
+  std::cout << "quarnel-bench: " << runs << " runs of each\n";
+  try {
+    report("load " + std::string(QUARNEL_BENCH_MODULES), measure(runs, fresh_world, load_modules),
+           "maps the libraries");
+  } catch (const host::LoadError& e) {
+    std::cerr << "quarnel-bench: " << e.what() << "\n";
+    return 1;
+  } catch (const LispError& e) {
+    std::cerr << "quarnel-bench: " << e.message() << "\n";
+    return 1;
+  }
+  report(script_path.substr(script_path.find_last_of('/') + 1), measure(runs, [] {}, run_script), "");
+  return 0;
+}
