@@ -836,5 +836,16 @@ LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) { return family::accept_amoun
 LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) { return family::set_end_profile(m, member(m)); }
 LAOBJ* restart(kit::Machine& m, LAOBJ*, int) { return family::restart(m, member(m)); }
 
+// The input filter, the forwarded values and the listed choices.
+void filter_dispatch_input(kit::Machine& m, int) { family::filter_dispatch_input(m, member(m)); }
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
+bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  return family::is_listed_choice(m, input, family::parameter(member(m), parameter).choices);
+}
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  m.call(op::apply_choice_input, {input, vv(family::parameter(member(m), parameter).choices)});
+  return NIL;
+}
+
 }  // namespace act
 }  // namespace trevix2::family

@@ -75,6 +75,9 @@ struct Parameter {
   int setter = 0;
   int state_field = 0;
   int form_entry = 0;
+  // A choice parameter whose state accepts the members of a fixed list: the
+  // constant holding that list (act::is_listed_choice).
+  int choices = 0;
 };
 using FieldRow = Parameter;
 
@@ -703,6 +706,18 @@ LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int);
 LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int);
 LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
+
+// The input filter and the forwarded values of the commands with locked
+// parameters, and the choice states that accept a fixed list of values.
+// Preparation: the dispatch state's input through the command's filter.
+void filter_dispatch_input(kit::Machine& m, int);
+// Action: apply_forwarded run on the value the filter took over.
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
+// Test: an input eql to a member of the parameter's list of choices (the
+// operand is the parameter).  Action: a value outside them,
+// apply_choice_input (input, the choices, asked anew), and NIL.
+bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 }  // namespace act
 
 // The spec of the member's step machine.
