@@ -1,41 +1,46 @@
-// slot_feature_command: its cells, its local functions and its step machine.
-// The main function and the step machine are in slot_feature_command.cpp, the
-// local functions in slot_feature_closures.cpp; what the four feature
-// commands share is in feature_family.h and command_family.h.
+// slot_feature_command: what its files share and what it exports.  Its
+// cells, its parameters and its step keys are named here, once; its member
+// (the closure kit's tables, the step machine and the closure cells) is in
+// slot_feature_command.cpp, its handlers in slot_feature_handlers.cpp and
+// its form in slot_feature_form.cpp.  What the four feature commands share
+// is in feature_family.h and command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/feature_family.h"
 
 namespace trevix2::slot_feature {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 25 are its
-// variables, 26 to 49 its local functions.
+// variables, 26 to 49 its closures.
 enum Cell : int {
   current_value = 1,  // what the step machine is about to put into state_current_input
   step_result,        // the last step's result; after a pick, the request's result
-  selection_value,    // selection_param
-  reference_value,    // parameter 152
-  object_value,       // parameter 148
-  entered_records,    // parameter -> (entry_raw_key value entry_second_key second)
+  selection_value,
+  reference_value,
+  object_value,
+  entered_records,  // parameter -> (entry_raw_key value entry_second_key second)
   operation_begun,
   record_operation,
-  parameter_objects,       // selection_param -> its host object
-  size_selector_value,     // parameter 163
-  amount_value,            // parameter 159
-  size_row_value,          // parameter 128
-  slot_type_value,         // parameter 132
-  parameter_list,          // parameter -> its entry field
-  closing_value,           // closing_param
-  active_parameters,       // the parameters of the alternative pairs in use
-  first_point_value,       // parameter 1333
-  second_point_value,      // parameter 1335
-  kept_values,             // 152, selection_param, 159 -> the value last stored
-  choice_lists,            // choice_param, 128, 132 -> their choice lists
-  choice_sources,          // constant 1329
-  aux_flag_value,          // parameter 1330
-  pending_pick,            // the parameter whose pick is open
-  no_apply_value,          // parameter 161
-  size_list_value,         // choice_param
+  parameter_objects,  // the selection -> its host object
+  size_selector_value,
+  amount_value,
+  size_row_value,
+  slot_type_value,
+  parameter_list,  // parameter -> its entry
+  closing_value,
+  active_parameters,  // the parameters of the alternative pairs in use
+  first_point_value,
+  second_point_value,
+  kept_values,     // reference, selection, amount -> the value last stored
+  choice_lists,    // size list, size row, slot type -> their choice lists
+  choice_sources,  // constant 1329
+  aux_flag_value,
+  pending_pick,  // the parameter whose pick is open
+  no_apply_value,
+  size_list_value,
   start_cell,              // slot_feature_start
   load_fields_cell,        // slot_feature_load_fields
   select_object_cell,      // slot_feature_select_object
@@ -63,121 +68,104 @@ enum Cell : int {
   cell_count = idle_cell,
 };
 
-// The parameters: property-list keys of the command's tables (constants of
-// trevix2), in the order of the parameter list.
-inline constexpr int aux_flag_param = 1330;
-inline constexpr int object_param = 148;
-inline constexpr int first_point_param = 1333;
-inline constexpr int second_point_param = 1335;
-inline constexpr int reference_param = 152;
-inline constexpr int selection_param = 154;
-inline constexpr int size_list_param = 1305;  // choice_param
-inline constexpr int size_row_param = 128;
-inline constexpr int slot_type_param = 132;
-inline constexpr int amount_param = 159;
-inline constexpr int no_apply_param = 161;
-inline constexpr int size_selector_param = 163;
-inline constexpr int closing_param = 165;
-
-// The option fields of the alternative pairs: reference and selection, amount
-// and no-apply flag.
-inline constexpr int reference_option_field = 1356;
-inline constexpr int selection_option_field = 1355;
-inline constexpr int amount_option_field = 1362;
-
-// The command's symbol.
 inline constexpr int command_symbol = 1303;
+inline constexpr int form_symbol = 6369;  // slot_feature_form
 
-// The local functions: each is a closure body over the command's cells.
-void slot_feature_start(LAOBJ** cells);
-void slot_feature_load_fields(LAOBJ** cells);
-void slot_feature_select_object(LAOBJ** cells);
-void slot_feature_select_reference(LAOBJ** cells);
-void slot_feature_select_selection(LAOBJ** cells);
-void slot_feature_store_aux_flag(LAOBJ** cells);
-void slot_feature_set_object(LAOBJ** cells);
-void slot_feature_set_first_point(LAOBJ** cells);
-void slot_feature_set_second_point(LAOBJ** cells);
-void slot_feature_set_reference(LAOBJ** cells);
-void slot_feature_set_selection(LAOBJ** cells);
-void slot_feature_set_size_list(LAOBJ** cells);
-void slot_feature_set_size_row(LAOBJ** cells);
-void slot_feature_set_slot_type(LAOBJ** cells);
-void slot_feature_set_amount(LAOBJ** cells);
-void slot_feature_set_flag(LAOBJ** cells);
-void slot_feature_set_size_selector(LAOBJ** cells);
-void slot_feature_apply(LAOBJ** cells);
-void slot_feature_show_aux_window(LAOBJ** cells);
-void slot_feature_set_choices(LAOBJ** cells);
-void slot_feature_get_entry_value(LAOBJ** cells);
-void slot_feature_action(LAOBJ** cells);
-void slot_feature_alt_finish(LAOBJ** cells);
-void slot_feature_idle(LAOBJ** cells);
-// Made by the step machine for each object request.
-void slot_feature_on_selection(LAOBJ** cells);
-
-void slot_feature_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family: its reference is the
-// family's marked value, its no-apply flag the family's end profile.
+// The thirteen parameters, in the order of parameter_list.  Columns: the key
+// in the command's tables, the variable, the load field (with its type under
+// field_type_keyword where it has one), a choice parameter's flag (its load
+// field and result are its converted value), the plain field (none here), the
+// entry in parameter_list, the setter the machine's rows run after a store
+// (0: the family's closure of that role), the option field of an
+// alternative pair, and the name of its form entry.  The reference is the
+// family's marked value, the no-apply flag its end profile.
 // clang-format off
-inline constexpr family::Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = reference_value,
-        .object_value      = object_value,
-        .raw_entries       = entered_records,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = no_apply_value,
-        .window_value      = aux_flag_value,
-        .parameter_table   = parameter_list,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_reference_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_reference_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_flag_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_entry_value_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .choice_sources    = choice_sources,
-        .store_choice      = set_choices_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = reference_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = no_apply_param,
-    .marked_state_field     = reference_option_field,
-    .selection_state_field  = selection_option_field,
-    .amount_state_field     = amount_option_field,
-    .object_request_unit    = 1372,
-    .marked_request_unit    = 1383,
-    .selection_request_unit = 1388,
-    .selection_callback     = slot_feature_on_selection,
-    .last_window            = 1302,  // slot_feature_last_aux_flag
-    .aux_window             = 1452,
-    .object_pick_takes_nil       = true,
-    .nil_selection_picks_nothing = true,
-    .remembered_value_read_back  = true,
-};
+using family::Parameter;
+using family::StartLock;
+//                                 key   variable             load  load_type             choice plain            entry setter                  state form
+inline constexpr Parameter aux_flag     {1330, aux_flag_value,      1421, 0,                    false, 0, 0, StartLock::none, 1331, store_aux_flag_cell,    0,    1461};
+inline constexpr Parameter object       {148,  object_value,        1422, 0,                    false, 0, 0, StartLock::none, 1332, 0,                      0,    1466};
+inline constexpr Parameter first_point  {1333, first_point_value,   1423, mk::field_alt_type,   false, 0, 0, StartLock::none, 1334, set_first_point_cell,   0,    1468};
+inline constexpr Parameter second_point {1335, second_point_value,  1424, mk::field_alt_type,   false, 0, 0, StartLock::none, 1336, set_second_point_cell,  0,    1470};
+inline constexpr Parameter reference    {152,  reference_value,     1425, 0,                    false, 0, 0, StartLock::none, 1337, 0,                      1356, 1472};
+inline constexpr Parameter selection    {154,  selection_value,     1426, 0,                    false, 0, 0, StartLock::none, 1338, 0,                      1355, 1474};
+inline constexpr Parameter size_list    {1305, size_list_value,     1427, 0,                    true,  0, 0, StartLock::none, 1339, set_size_list_cell,     0,    1478};
+inline constexpr Parameter size_row     {128,  size_row_value,      1428, 0,                    true,  0, 0, StartLock::none, 1340, set_size_row_cell,      0,    1480};
+inline constexpr Parameter slot_type    {132,  slot_type_value,     1429, 0,                    true,  0, 0, StartLock::none, 1341, set_slot_type_cell,     0,    1482};
+inline constexpr Parameter amount       {159,  amount_value,        1430, mk::value_field_type, false, 0, 0, StartLock::none, 1342, 0,                      1362, 1484};
+inline constexpr Parameter no_apply     {161,  no_apply_value,      1431, 0,                    false, 0, 0, StartLock::none, 1343, 0,                      0,    1486};
+inline constexpr Parameter size_selector{163,  size_selector_value, 1432, 0,                    false, 0, 0, StartLock::none, 1344, set_size_selector_cell, 0,    1488};
+inline constexpr Parameter closing      {165,  closing_value,       1433, 0,                    false, 0, 0, StartLock::none, 1345, 0,                      0,    1492};
+inline constexpr Parameter parameters[] = {aux_flag,  object,   first_point, second_point, reference,     selection, size_list,
+                                           size_row,  slot_type, amount,     no_apply,     size_selector, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (slot_feature_key_...; the unhandled keys
+// have no handler).
+namespace key {
+enum : int {
+  close = 1495,
+  open = 1497,
+  show_all = 1416,
+  tag_first = 1581,
+  tag_second = 1583,
+  step_1 = 1346,
+  step_2 = 1347,
+  step_3 = 1367,
+  step_4 = 1349,
+  step_5 = 1368,
+  step_6 = 1369,
+  step_7 = 1371,
+  step_8 = 1350,
+  step_9 = 1374,
+  step_10 = 1376,
+  step_11 = 1352,
+  step_12 = 1377,
+  step_13 = 1379,
+  step_14 = 1354,
+  step_15 = 1380,
+  step_16 = 1382,
+  step_17 = 1357,
+  step_18 = 1385,
+  step_19 = 1387,
+  step_20 = 1358,
+  step_21 = 1390,
+  step_22 = 1392,
+  step_23 = 1359,
+  step_24 = 1395,
+  step_25 = 1397,
+  step_26 = 1360,
+  step_27 = 1399,
+  step_28 = 1401,
+  step_29 = 1361,
+  step_30 = 1403,
+  step_31 = 1405,
+  step_32 = 1363,
+  step_33 = 1410,
+  step_34 = 1408,
+  step_35 = 1364,
+  step_36 = 1411,
+  step_37 = 1848,
+  step_38 = 1858,
+  step_39 = 1365,
+  step_40 = 1412,
+  step_41 = 1413,
+  step_42 = 1415,
+  step_43 = 1366,
+  unhandled_1 = 1373,
+  unhandled_2 = 1384,
+  unhandled_3 = 1389,
+  unhandled_4 = 1393,
+  unhandled_5 = 1406,
+  unhandled_6 = 1409,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 48;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // slot_feature_handlers.cpp
+void form_function();                                                       // slot_feature_form.cpp
+extern const kit::CommandDefinition definition;                             // slot_feature_command.cpp
 
 }  // namespace trevix2::slot_feature

@@ -1,47 +1,158 @@
-// slot_feature_command: its main function and its step machine.  The machine
-// asks for the command's thirteen parameters through the panel, stores what
-// comes back through the local functions, and at its closing label runs the
-// command's action or its alternative finisher.  Its states are built from
-// the command family's pieces.
-#include "trevix2/commands/slot_feature.h"
+// slot_feature_command: its member of the command family and its main
+// function.  The member holds the command's tables: the closure kit's (start
+// steps, build trigger, operation, size list switch), the step machine's
+// (which asks for the thirteen parameters through the panel, stores what
+// comes back through the closure kit, and at its closing label runs the
+// command's action or its alternative finisher) and its closure cells, each
+// naming the family body it runs.  The logic is the families'
+// (command_family.h, feature_family.h); this file holds the command's tables
+// and the test that refuses a build missing a value.
 #include "trevix2/commands/constants.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/commands/module.h"
+#include "trevix2/commands/slot_feature.h"
 
-namespace trevix2 {
-
-namespace slot_feature {
+namespace trevix2::slot_feature {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
-using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
 using namespace feature;
 
+// ------------------------------------------------------------ closure kit
+
+// The command's own module globals: what one run remembers for the next.
+constexpr int last_size_list = 1292;      // 0 or 1
+constexpr int size_row_choices_b = 1293;  // the size row's choices after a size list other than 0
+constexpr int size_row_choices_a = 1295;  // the size row's choices after size list 0
+constexpr int last_size_row_choices = 1297;
+constexpr int last_size_row = 1299;
+constexpr int last_size_selector = 1300;
+constexpr int last_slot_type = 1301;
+constexpr int last_aux_flag = 1302;
+
+// The five build values the build trigger reads from host tables.
+constexpr int main_circle_size = 325;
+constexpr int extra_circle_size = 331;
+constexpr int second_circle_size = 334;
+constexpr int triangle_height = 337;
+constexpr int second_profile_amount = 340;
+
+// The slot type whose build draws a second outline from the second size.
+constexpr int two_outline_slot_type = 2;
+
+// start, in order; then load_fields for every parameter.
 // clang-format off
-// ORDER parameter_list: parameter, then its entry field.
-constexpr int parameter_entries[] = {
-    // parameter          entry field
-    aux_flag_param,       1331,
-    object_param,         1332,
-    first_point_param,    1334,
-    second_point_param,   1336,
-    reference_param,      1337,
-    selection_param,      1338,
-    size_list_param,      1339,
-    size_row_param,       1340,
-    slot_type_param,      1341,
-    amount_param,         1342,
-    no_apply_param,       1343,
-    size_selector_param,  1344,
-    closing_param,        1345,
+constexpr StartStep start_steps[] = {
+    // op                                  a                    b
+    {StartOp::store_choices,               size_list.key,       1418},
+    {StartOp::store_choices,               size_row.key,        1419},
+    {StartOp::store_choices,               slot_type.key,       1420},
+    {StartOp::from_global,                 aux_flag_value,      last_aux_flag},
+    {StartOp::queried_object},
+    {StartOp::set_nil,                     first_point_value},
+    {StartOp::set_nil,                     second_point_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},                  // the reference on
+    {StartOp::selection_off},              // the selection off, keeping its value
+    {StartOp::from_global,                 size_list_value,     last_size_list},
+    {StartOp::store_choices_from_global,   size_row.key,        last_size_row_choices},
+    {StartOp::from_global,                 size_row_value,      last_size_row},
+    {StartOp::from_global,                 slot_type_value,     last_slot_type},
+    {StartOp::amount_off},                 // keeping its value
+    {StartOp::set_t,                       no_apply_value},
+    {StartOp::from_global,                 size_selector_value, last_size_selector},
+    {StartOp::set_nil,                     closing_value},
 };
+
+// The five table reads of the build trigger, in the order they run; each
+// stores its first value into `global`.
+constexpr TableRead table_reads[] = {
+    // table  column  global
+    {1446,    329,    main_circle_size},
+    {1447,    333,    extra_circle_size},
+    {1448,    336,    second_circle_size},
+    {1449,    339,    triangle_height},
+    {1450,    342,    second_profile_amount},
+};
+
+// The 14 arguments of slot_feature_build, by position: a cell's value or a
+// global's value.  Positions 11 and 12 take the third and second table reads.
+constexpr BuildArgument build_arguments[] = {
+    {BuildArgument::cell,   slot_type_value},        //  1 slot type
+    {BuildArgument::cell,   size_selector_value},    //  2 size selector
+    {BuildArgument::cell,   amount_value},           //  3 amount
+    {BuildArgument::cell,   no_apply_value},         //  4 no-apply flag
+    {BuildArgument::cell,   object_value},           //  5 target object
+    {BuildArgument::cell,   reference_value},        //  6 reference
+    {BuildArgument::cell,   selection_value},        //  7 selection
+    {BuildArgument::cell,   first_point_value},      //  8 first centre
+    {BuildArgument::cell,   second_point_value},     //  9 second centre
+    {BuildArgument::global, main_circle_size},       // 10 first outline size
+    {BuildArgument::global, second_circle_size},     // 11 second outline size
+    {BuildArgument::global, extra_circle_size},      // 12 first outline size with the size selector
+    {BuildArgument::global, triangle_height},        // 13 closing value
+    {BuildArgument::global, second_profile_amount},  // 14 second profile amount
+};
+// clang-format on
+
+// The parameter whose missing value would stop slot_feature_build in its
+// arithmetic, or 0 when every value it computes with is there: the slot type
+// it compares with 2, the first outline size that the size selector picks
+// (build argument 12 when the selector is set, else 10), and for slot type 2
+// the second outline size.  The sizes come from the size row's table reads.
+int missing_build_value(kit::Closure& c) {
+  LAOBJ* type = c.cell(slot_type_value);
+  if (type == NIL) return slot_type.key;
+  int first_size = c.cell(size_selector_value) != NIL ? extra_circle_size : main_circle_size;
+  if (global(first_size) == NIL) return size_row.key;
+  bool second_outline = number_compare(type, kit::fixnum(two_outline_slot_type)) == 0;
+  if (second_outline && global(second_circle_size) == NIL) return size_row.key;
+  return 0;
+}
+
+// clang-format off
+constexpr BuildTrigger build_trigger{
+    .build_script = feature_op::slot_feature_build,
+    .size = size_row_value,
+    .table_reads = table_reads,
+    .missing = missing_build_value,
+    .arguments = build_arguments,
+};
+
+// The operation the action records: its name, the values its record lists,
+// and its details.
+constexpr int operation_values[] = {object_value,    first_point_value, second_point_value,
+                                    size_list_value, size_row_value,    slot_type_value};
+constexpr Operation operation{
+    .name = 1457,
+    .values = operation_values,
+    .details = {
+        {{no_apply.key,  no_apply_value},  {amount.key,    amount_value}},
+        {{reference.key, reference_value}, {selection.key, selection_value}},
+    },
+};
+
+// set_size_list: a size list numerically 0 takes the first row, any other the
+// second.  The row gives the global whose choices the size row gets, and the
+// size list and size row remembered, the size row being also the result.
+constexpr ChoiceSwitch size_list_switch{
+    .choice = size_list_value,
+    .dependent = size_row.key,
+    .last_choices = last_size_row_choices,
+    .last_choice = last_size_list,
+    .last_dependent = last_size_row,
+    //       size row choices    size list  size row
+    .zero  = {size_row_choices_a, 0,         0},
+    .other = {size_row_choices_b, 1,         10},
+};
+
+// ----------------------------------------------------------- step machine
 
 // The select tokens, in test order (those of the parameters in list order).
 constexpr int aux_flag_token = 1348;
@@ -57,11 +168,9 @@ constexpr int amount_token = 199;
 constexpr int no_apply_token = 202;
 constexpr int size_selector_token = 204;
 constexpr int closing_token = 206;
-constexpr int select_tokens[] = {
-    aux_flag_token, object_token, first_point_token, second_point_token, reference_token, selection_token,
-    size_list_token, size_row_token, slot_type_token, amount_token, no_apply_token, size_selector_token,
-    closing_token,
-};
+constexpr int select_tokens[] = {aux_flag_token,  object_token,   first_point_token, second_point_token, reference_token,
+                                 selection_token, size_list_token, size_row_token,   slot_type_token,    amount_token,
+                                 no_apply_token,  size_selector_token, closing_token};
 // The replies of the two flag prompts.
 constexpr int on_token = 209;
 constexpr int off_token = 211;
@@ -73,29 +182,9 @@ constexpr ChoiceRecord size_row_options[] = {{1314, 1315, 1316, 1316}};
 constexpr ChoiceRecord slot_type_options[] = {{1317, 1318, 1319, 1320}, {1321, 1322, 1323, 1324},
                                               {1325, 1326, 1327, 1328}};
 constexpr ChoiceList fresh_choice_lists[] = {
-    {size_list_param, size_list_options},
-    {size_row_param,  size_row_options},
-    {slot_type_param, slot_type_options},
-};
-constexpr int choice_sources_constant = 1329;
-
-// clang-format on
-
-// The third operand of the bad-label error.
-constexpr int bad_label_constant = 1417;
-
-// clang-format off
-// Step keys (slot_feature_key_step_N and the keys without a handler).
-enum Key : int {
-  step_1 = 1346, step_2 = 1347, step_3 = 1367, step_4 = 1349, step_5 = 1368, step_6 = 1369, step_7 = 1371,
-  step_8 = 1350, step_9 = 1374, step_10 = 1376, step_11 = 1352, step_12 = 1377, step_13 = 1379, step_14 = 1354,
-  step_15 = 1380, step_16 = 1382, step_17 = 1357, step_18 = 1385, step_19 = 1387, step_20 = 1358,
-  step_21 = 1390, step_22 = 1392, step_23 = 1359, step_24 = 1395, step_25 = 1397, step_26 = 1360,
-  step_27 = 1399, step_28 = 1401, step_29 = 1361, step_30 = 1403, step_31 = 1405, step_32 = 1363,
-  step_33 = 1410, step_34 = 1408, step_35 = 1364, step_36 = 1411, step_39 = 1365, step_40 = 1412,
-  step_41 = 1413, step_42 = 1415, step_43 = 1366, show_all = 1416,
-  unhandled_1 = 1373, unhandled_2 = 1384, unhandled_3 = 1389, unhandled_4 = 1393, unhandled_5 = 1406,
-  unhandled_6 = 1409,
+    {size_list.key, size_list_options},
+    {size_row.key,  size_row_options},
+    {slot_type.key, slot_type_options},
 };
 
 // The labels.
@@ -104,267 +193,255 @@ enum Label : int {
   first_point_state = 23, second_point_state = 24, reference_request = 25, reference_store = 27,
   selection_request = 28, selection_store = 30, size_list_state = 31, size_row_state = 32, slot_type_state = 33,
   amount_state = 34, amount_conversion = 36, no_apply_state = 37, size_selector_state = 38, finishing = 39,
-  closing = 40,
+  closing_label = 40,
 };
 
-// clang-format on
+using namespace key;
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, choice_sources_constant, parameter_entries, fresh};
-void fresh_start(Machine& m, int) { family::fresh_start(m, command, fresh_start_tables); }
-
-// ------------------------------------------------------------------ states
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-
-// The row actions of the on/off, position and choice parameters.
-constexpr auto aux_flag_on = flag_on<command, aux_flag_param, aux_flag_value, store_aux_flag_cell>;
-constexpr auto aux_flag_off = flag_off<command, aux_flag_param, aux_flag_value, store_aux_flag_cell>;
-constexpr auto accept_first_point =
-    accept_position<command, first_point_param, first_point_value, set_first_point_cell>;
-constexpr auto accept_second_point =
-    accept_position<command, second_point_param, second_point_value, set_second_point_cell>;
-constexpr auto store_size_list = choice_store<command, size_list_param, size_list_value, set_size_list_cell>;
-constexpr auto store_size_row = choice_store<command, size_row_param, size_row_value, set_size_row_cell>;
-constexpr auto store_slot_type = choice_store<command, slot_type_param, slot_type_value, set_slot_type_cell>;
-constexpr auto size_selector_on = flag_on<command, size_selector_param, size_selector_value, set_size_selector_cell>;
-constexpr auto size_selector_off = flag_off<command, size_selector_param, size_selector_value, set_size_selector_cell>;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev (box), key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_flag_token,      nullptr, 0,                      Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,        nullptr, 0,                      Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,   nullptr, 0,                      Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token,  nullptr, 0,                      Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,     switch_to_marked<command>, 0,    Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,     switch_to_selection<command>, 0, Flow::complete, false, step_20, selection_request},
-    {equals,    size_list_token,     nullptr, 0,                      Flow::complete, false, step_23, size_list_state},
-    {equals,    size_row_token,      nullptr, 0,                      Flow::complete, false, step_26, size_row_state},
-    {equals,    slot_type_token,     nullptr, 0,                      Flow::complete, false, step_29, slot_type_state},
-    {equals,    amount_token,        amount_on<command>, 0,           Flow::complete, false, step_32, amount_state},
-    {equals,    no_apply_token,      amount_off<command>, 0,          Flow::complete, false, step_35, no_apply_state},
-    {equals,    size_selector_token, nullptr, 0,                      Flow::complete, false, step_39, size_selector_state},
-    {equals,    closing_token,       run_build<command>, 0,           Flow::complete, false, step_43, initial},
-    {is_value,  0,                   end_prologue, 0,                 Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,        nullptr, 0,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                   nullptr, 0,                      Flow::go,       false, 0,       aux_flag_state},
+    {equals,    aux_flag_token,      nullptr,             0,             Flow::complete, false, step_4,  aux_flag_state},
+    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    first_point_token,   nullptr,             0,             Flow::complete, false, step_11, first_point_state},
+    {equals,    second_point_token,  nullptr,             0,             Flow::complete, false, step_14, second_point_state},
+    {equals,    reference_token,     switch_to_marked,    0,             Flow::complete, false, step_17, reference_request},
+    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_20, selection_request},
+    {equals,    size_list_token,     nullptr,             0,             Flow::complete, false, step_23, size_list_state},
+    {equals,    size_row_token,      nullptr,             0,             Flow::complete, false, step_26, size_row_state},
+    {equals,    slot_type_token,     nullptr,             0,             Flow::complete, false, step_29, slot_type_state},
+    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_32, amount_state},
+    {equals,    no_apply_token,      amount_off,          0,             Flow::complete, false, step_35, no_apply_state},
+    {equals,    size_selector_token, nullptr,             0,             Flow::complete, false, step_39, size_selector_state},
+    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_43, initial},
+    {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,     aux_flag_on, 0,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    aux_flag_off, 0,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, aux_flag_param>, 0, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr, 0,                       Flow::go,        false, 0,      aux_flag_state},
-    {is_marker, finish_value, nullptr, 0,                       Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr, 0,                       Flow::ask_again, false, 0,      aux_flag_state},
+    {equals,    on_token,            flag_on,             aux_flag.key,  Flow::complete, true,  step_5,  initial},
+    {equals,    off_token,           flag_off,            aux_flag.key,  Flow::complete, true,  step_6,  initial},
+    {any_token, 0,                   fill,                aux_flag.key,  Flow::complete, true,  step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, 0, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           object_store},
+    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill<command, object_param>, 0, Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value,            nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr, 0,                     Flow::go,       false, 0,       first_point_state},
+    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,            accept_first_point, 0,                              Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, first_point_param>, 0, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr, 0,                                         Flow::go,        false, 0,       first_point_state},
-    {is_marker,         finish_value, nullptr, 0,                                         Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                         Flow::ask_again, false, 0,       first_point_state},
+    {has_position_type, 0,           accept_position,     first_point.key,  Flow::complete, true, step_12, initial},
+    {any_token,         0,           position_token_seen, first_point.key,  Flow::complete, true, step_13, dispatch},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,            accept_second_point, 0,                              Flow::complete,  true,  step_15, initial},
-    {any_token,         0,            position_token_seen<command, second_point_param>, 0, Flow::complete,  true,  step_16, dispatch},
-    {is_marker,         repeat_value, nullptr, 0,                                          Flow::go,        false, 0,       second_point_state},
-    {is_marker,         finish_value, nullptr, 0,                                          Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                          Flow::ask_again, false, 0,       second_point_state},
+    {has_position_type, 0,           accept_position,     second_point.key, Flow::complete, true, step_15, initial},
+    {any_token,         0,           position_token_seen, second_point.key, Flow::complete, true, step_16, dispatch},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,            request_marked<command>, 0, Flow::complete, false, unhandled_2, reference_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           reference_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           reference_store},
+    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, reference_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,                       fill<command, reference_param>, 0, Flow::complete, false, step_19, dispatch},
-    {equals,    mk::value_stored_result, fill<command, reference_param>, 0, Flow::complete, false, step_18, initial},
-    {is_value,  0,                       fill<command, reference_param>, 0, Flow::complete, false, step_19, dispatch},
-    {is_marker, finish_value,            nullptr, 0,                        Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr, 0,                        Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,            reference.key, Flow::complete, false, step_19, dispatch},
+    {equals,    mk::value_stored_result, fill,            reference.key, Flow::complete, false, step_18, initial},
+    {is_value,  0,                       fill,            reference.key, Flow::complete, false, step_19, dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, 0, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<command>, 0,        Flow::complete, false, step_21,     initial},
-    {is_marker, repeat_value, nullptr, 0,                    Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,           selection_store},
+    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_21,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill<command, selection_param>, 0, Flow::complete, false, step_22,     dispatch},
-    {equals,    mk::value_stored_result,     fill<command, selection_param>, 0, Flow::complete, false, step_21,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr, 0,                        Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill<command, selection_param>, 0, Flow::complete, false, step_22,     dispatch},
-    {is_marker, finish_value,                nullptr, 0,                        Flow::close,    false, 0,           closing},
-    {otherwise, 0,                           nullptr, 0,                        Flow::go,       false, 0,           size_list_state},
+    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_22,     dispatch},
+    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_21,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_22,     dispatch},
 };
 constexpr Row size_list_rows[] = {
-    {is_entry_choice<command>, size_list_param, store_size_list, 0,                              Flow::complete, true,  step_24, initial},
-    {any_token,                0,               nullptr, 0,                                      Flow::complete, true,  step_25, dispatch},
-    {is_value,                 0,               apply_entry_choice<command, size_list_param>, 0, Flow::complete, true,  step_25, initial},
-    {is_marker,                repeat_value,    nullptr, 0,                                      Flow::go,       false, 0,       size_list_state},
-    {is_marker,                finish_value,    nullptr, 0,                                      Flow::close,    false, 0,       closing},
-    {otherwise,                0,               nullptr, 0,                                      Flow::go,       false, 0,       size_row_state},
+    {is_entry_choice, size_list.key, choice_store,        size_list.key, Flow::complete, true,  step_24, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_25, dispatch},
+    {is_value,        0,             apply_entry_choice,  size_list.key, Flow::complete, true,  step_25, initial},
 };
 constexpr Row size_row_rows[] = {
-    {is_entry_choice<command>, size_row_param, store_size_row, 0,                              Flow::complete, true,  step_27, initial},
-    {any_token,                0,              nullptr, 0,                                     Flow::complete, true,  step_28, dispatch},
-    {is_value,                 0,              apply_entry_choice<command, size_row_param>, 0, Flow::complete, true,  step_28, initial},
-    {is_marker,                repeat_value,   nullptr, 0,                                     Flow::go,       false, 0,       size_row_state},
-    {is_marker,                finish_value,   nullptr, 0,                                     Flow::close,    false, 0,       closing},
-    {otherwise,                0,              nullptr, 0,                                     Flow::go,       false, 0,       slot_type_state},
+    {is_entry_choice, size_row.key,  choice_store,        size_row.key,  Flow::complete, true,  step_27, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_28, dispatch},
+    {is_value,        0,             apply_entry_choice,  size_row.key,  Flow::complete, true,  step_28, initial},
 };
 constexpr Row slot_type_rows[] = {
-    {is_entry_choice<command>, slot_type_param, store_slot_type, 0,                              Flow::complete, true,  step_30, initial},
-    {any_token,                0,               nullptr, 0,                                      Flow::complete, true,  step_31, dispatch},
-    {is_value,                 0,               apply_entry_choice<command, slot_type_param>, 0, Flow::complete, true,  step_31, initial},
-    {is_marker,                repeat_value,    nullptr, 0,                                      Flow::go,       false, 0,       slot_type_state},
-    {is_marker,                finish_value,    nullptr, 0,                                      Flow::close,    false, 0,       closing},
-    {otherwise,                0,               nullptr, 0,                                      Flow::go,       false, 0,       amount_state},
+    {is_entry_choice, slot_type.key, choice_store,        slot_type.key, Flow::complete, true,  step_30, initial},
+    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_31, dispatch},
+    {is_value,        0,             apply_entry_choice,  slot_type.key, Flow::complete, true,  step_31, initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                     Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, 0, Flow::complete,  true,  step_34,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                     Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr, 0,                     Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                     Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_34,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry<command, amount_param>, 0, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount<command>, 0,               Flow::complete,  false, step_33,     initial},
-    {is_marker, finish_value,           nullptr, 0,                              Flow::close,     false, 0,           closing},
-    {otherwise, 0,                      nullptr, 0,                              Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_33,     initial},
 };
 constexpr Row no_apply_rows[] = {
-    {is_value,  0,            set_end_profile<command>, 0, Flow::complete, false, step_36, initial},
-    {is_marker, finish_value, nullptr, 0,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                  Flow::go,       false, 0,       size_selector_state},
+    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_36, initial},
 };
 constexpr Row size_selector_rows[] = {
-    {equals,    on_token,     size_selector_on, 0,                   Flow::complete,  true,  step_40, initial},
-    {equals,    off_token,    size_selector_off, 0,                  Flow::complete,  true,  step_41, initial},
-    {any_token, 0,            fill<command, size_selector_param>, 0, Flow::complete,  true,  step_42, dispatch},
-    {is_marker, repeat_value, nullptr, 0,                            Flow::go,        false, 0,       size_selector_state},
-    {is_marker, finish_value, nullptr, 0,                            Flow::close,     false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                            Flow::ask_again, false, 0,       size_selector_state},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
+    {equals,    on_token,            flag_on,             size_selector.key, Flow::complete, true, step_40, initial},
+    {equals,    off_token,           flag_off,            size_selector.key, Flow::complete, true, step_41, initial},
+    {any_token, 0,                   fill,                size_selector.key, Flow::complete, true, step_42, dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, 0, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr, 0,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::StateEntry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,               StateEntry::enter,       0,                   false, nullptr,                                                     fresh_rows},
-    {initial,             StateEntry::ask_initial, 0,                   false, nullptr,                                                     initial_rows},
-    {dispatch,            StateEntry::enter,       0,                   false, take_input,                                                  dispatch_rows},
-    {aux_flag_state,      StateEntry::ask,         aux_flag_param,      true,  nullptr,                                                     aux_flag_rows},
-    {object_request,      StateEntry::enter,       object_param,        false, open_pick<command, object_param>,                            object_request_rows},
-    {object_store,        StateEntry::enter,       object_param,        false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
-    {first_point_state,   StateEntry::ask,         first_point_param,   false, place_fresh_input,                                           first_point_rows},
-    {second_point_state,  StateEntry::ask,         second_point_param,  false, place_fresh_input,                                           second_point_rows},
-    {reference_request,   StateEntry::enter,       reference_param,     false, open_pick<command, reference_param>,                         reference_request_rows},
-    {reference_store,     StateEntry::enter,       reference_param,     false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
-    {selection_request,   StateEntry::enter,       selection_param,     false, open_pick<command, selection_param>,                         selection_request_rows},
-    {selection_store,     StateEntry::enter,       selection_param,     false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
-    {size_list_state,     StateEntry::ask,         size_list_param,     false, nullptr,                                                     size_list_rows},
-    {size_row_state,      StateEntry::ask,         size_row_param,      false, nullptr,                                                     size_row_rows},
-    {slot_type_state,     StateEntry::ask,         slot_type_param,     false, nullptr,                                                     slot_type_rows},
-    {amount_state,        StateEntry::ask,         amount_param,        false, nullptr,                                                     amount_rows},
-    {amount_conversion,   StateEntry::enter,       amount_param,        false, convert<amount_param>,                                       amount_conversion_rows},
-    {no_apply_state,      StateEntry::enter,       no_apply_param,      false, clear_input,                                                 no_apply_rows},
-    {size_selector_state, StateEntry::ask,         size_selector_param, true,  nullptr,                                                     size_selector_rows},
-    {finishing,           StateEntry::enter,       0,                   false, finish_run<command>,                                         finishing_rows},
-    {closing,             StateEntry::enter,       0,                   false, close_run<command>,                                          closing_rows},
+    // label              entry                    parameter of the prompt  flag  preparation     rows                    endings fallback
+    {fresh,               StateEntry::enter,       0,                  false, nullptr,           fresh_rows,             finish, go,        initial},
+    {initial,             StateEntry::ask_initial, 0,                  false, nullptr,           initial_rows,           both,   go,        dispatch},
+    {dispatch,            StateEntry::enter,       0,                  false, take_input,        dispatch_rows,          finish, go,        aux_flag_state},
+    {aux_flag_state,      StateEntry::ask,         aux_flag.key,       true,  nullptr,           aux_flag_rows,          both,   ask_again},
+    {object_request,      StateEntry::enter,       object.key,         false, open_pick,         object_request_rows,    both,   go,        object_store},
+    {object_store,        StateEntry::enter,       object.key,         false, store_pick,        object_store_rows,      finish, go,        first_point_state},
+    {first_point_state,   StateEntry::ask,         first_point.key,    false, place_fresh_input, first_point_rows,       both,   ask_again},
+    {second_point_state,  StateEntry::ask,         second_point.key,   false, place_fresh_input, second_point_rows,      both,   ask_again},
+    {reference_request,   StateEntry::enter,       reference.key,      false, open_pick,         reference_request_rows, both,   go,        reference_store},
+    {reference_store,     StateEntry::enter,       reference.key,      false, store_pick,        reference_store_rows,   finish, go,        selection_request},
+    {selection_request,   StateEntry::enter,       selection.key,      false, open_pick,         selection_request_rows, both,   go,        selection_store},
+    {selection_store,     StateEntry::enter,       selection.key,      false, store_pick,        selection_store_rows,   finish, go,        size_list_state},
+    {size_list_state,     StateEntry::ask,         size_list.key,      false, nullptr,           size_list_rows,         both,   go,        size_row_state},
+    {size_row_state,      StateEntry::ask,         size_row.key,       false, nullptr,           size_row_rows,          both,   go,        slot_type_state},
+    {slot_type_state,     StateEntry::ask,         slot_type.key,      false, nullptr,           slot_type_rows,         both,   go,        amount_state},
+    {amount_state,        StateEntry::ask,         amount.key,         false, nullptr,           amount_rows,            both,   ask_again},
+    {amount_conversion,   StateEntry::enter,       amount.key,         false, convert,           amount_conversion_rows, finish, ask_again},
+    {no_apply_state,      StateEntry::enter,       no_apply.key,       false, clear_input,       no_apply_rows,          finish, go,        size_selector_state},
+    {size_selector_state, StateEntry::ask,         size_selector.key,  true,  nullptr,           size_selector_rows,     both,   ask_again},
+    {finishing,           StateEntry::enter,       0,                  false, finish_run,        {},                     none,   stop},
+    {closing_label,       StateEntry::enter,       0,                  false, close_run,         closing_rows,           none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the closures of cells 26 to 49, each the family body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {start_cell,             body<init_values, command>},
+    {load_fields_cell,       body<fill_fields, command>},
+    {select_object_cell,     body<pick_object, command>},
+    {select_reference_cell,  body<pick_marked, command>},
+    {select_selection_cell,  body<pick_selection, command>},
+    {store_aux_flag_cell,    body<keep_window, command>},
+    {set_object_cell,        body<touch, command>},
+    {set_first_point_cell,   body<touch, command>},
+    {set_second_point_cell,  body<touch, command>},
+    {set_reference_cell,     body<use_marked, command>},
+    {set_selection_cell,     body<use_selection, command>},
+    {set_size_list_cell,     body<size_list_switch, switch_choices, command>},
+    {set_size_row_cell,      body<remember, command, size_row_value, last_size_row>},
+    {set_slot_type_cell,     body<remember, command, slot_type_value, last_slot_type>},
+    {set_amount_cell,        body<touch, command>},
+    {set_flag_cell,          body<touch, command>},
+    {set_size_selector_cell, body<remember, command, size_selector_value, last_size_selector>},
+    {apply_cell,             body<build_trigger, feature::run_build, command>},
+    {show_aux_window_cell,   body<show_window, command>},
+    {set_choices_cell,       body<store_choice, command>},
+    {get_entry_value_cell,   body<entry_property, command>},
+    {action_cell,            body<operation, action, command>},
+    {alt_finish_cell,        body<clear_selection, command>},
+    {idle_cell,              body<idle, command>},
+};
+
+// The command as a member of the command family: its reference is the
+// family's marked value, its no-apply flag the family's end profile.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = reference_value,
+        .object_value      = object_value,
+        .raw_entries       = entered_records,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = no_apply_value,
+        .window_value      = aux_flag_value,
+        .parameter_table   = parameter_list,
+        .unmarked_keys     = active_parameters,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_reference_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_reference_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_flag_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_entry_value_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .choice_sources    = choice_sources,
+        .store_choice      = set_choices_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = reference.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = no_apply.key,
+    .marked_state_field     = reference.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 1372,
+    .marked_request_unit    = 1383,
+    .selection_request_unit = 1388,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = last_aux_flag,
+    .aux_window             = 1452,
+    .object_pick_takes_nil       = true,
+    .nil_selection_picks_nothing = true,
+    .remembered_value_read_back  = true,
+    .parameters              = parameters,
+    .start_steps             = start_steps,
+    .states                  = states,
+    .select_tokens           = select_tokens,
+    .choice_lists            = fresh_choice_lists,
+    .choice_sources_constant = 1329,
+    .fresh_label             = fresh,
+    .finishing_label         = finishing,
+    .closing_label           = closing_label,
+    .bad_label_constant      = 1417,
+    .bad_label_names_label   = true,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, start_cell));
 
-const kit::MachineSpec machine{
-    .roles = &machine_roles,
-    .cell_count = cell_count,
-    .current_value_cell = current_value,
-    .step_result_cell = step_result,
-    .parameter_table_cell = parameter_list,
-    .select_tokens = select_tokens,
-    .fresh_start = fresh_start,
-    .fresh_start_label = fresh,
-    .finishing_label = finishing,
-    .closing_label = closing,
-    .error_constant = bad_label_constant,
-    .states = states,
-    .raw_entries_cell = entered_records,
-    .conversion = &conversion_roles,
-    .error_passes_label = true,
-};
-
-// ORDER Cell: the local functions of cells 26 to 49.
-constexpr kit::ClosureCell closures[] = {
-    {start_cell, slot_feature_start},
-    {load_fields_cell, slot_feature_load_fields},
-    {select_object_cell, slot_feature_select_object},
-    {select_reference_cell, slot_feature_select_reference},
-    {select_selection_cell, slot_feature_select_selection},
-    {store_aux_flag_cell, slot_feature_store_aux_flag},
-    {set_object_cell, slot_feature_set_object},
-    {set_first_point_cell, slot_feature_set_first_point},
-    {set_second_point_cell, slot_feature_set_second_point},
-    {set_reference_cell, slot_feature_set_reference},
-    {set_selection_cell, slot_feature_set_selection},
-    {set_size_list_cell, slot_feature_set_size_list},
-    {set_size_row_cell, slot_feature_set_size_row},
-    {set_slot_type_cell, slot_feature_set_slot_type},
-    {set_amount_cell, slot_feature_set_amount},
-    {set_flag_cell, slot_feature_set_flag},
-    {set_size_selector_cell, slot_feature_set_size_selector},
-    {apply_cell, slot_feature_apply},
-    {show_aux_window_cell, slot_feature_show_aux_window},
-    {set_choices_cell, slot_feature_set_choices},
-    {get_entry_value_cell, slot_feature_get_entry_value},
-    {action_cell, slot_feature_action},
-    {alt_finish_cell, slot_feature_alt_finish},
-    {idle_cell, slot_feature_idle},
-};
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, slot_feature_step_machine, op::run_command_engine};
+constexpr kit::MachineSpec machine = machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void slot_feature_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace slot_feature
-
-void slot_feature_command() { kit::run_main_function(module, slot_feature::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::slot_feature

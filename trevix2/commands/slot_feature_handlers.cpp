@@ -2,19 +2,14 @@
 // that restore and lay out its panel, the show-all handler, the two tag
 // handlers, and the step handlers that refresh the panel as the step machine
 // announces its steps.  Each handler is its table of panel calls, run by
-// kit::run_handler.
-//
-// The parameters the rows show, in panel order: aux flag (panel field 1421),
-// object (entry 1466, field 1422), first point (1468, 1423), second point
-// (1470, 1424), reference (linked 1472, 1425, option field 1356), selection
-// (linked 1474, 1426, option field 1355), size list (choice 1478, 1427), size
-// row (choice 1480, 1428), slot type (choice 1482, 1429), amount (linked 1484,
-// 1430, option field 1362), no-apply flag (1431), size selector (1432),
-// closing (1433, never shown).
+// kit::run_handler, and one row of the handler table at the end, which the
+// module registers.  The rows show the command's parameters by name
+// (slot_feature.h): their load fields, form entries and option fields; the
+// closing parameter is never shown.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/slot_feature.h"
 
-namespace trevix2 {
+namespace trevix2::slot_feature {
 namespace {
 
 using kit::PanelCall;
@@ -22,15 +17,15 @@ using enum kit::PanelOp;
 using enum kit::HandlerKind;
 
 // clang-format off
-constexpr kit::PanelCommand slot_feature{
+constexpr kit::PanelCommand panel_command{
     .roles         = &panel_roles,
-    .command       = 1303,  // slot_feature_command
-    .form_function = 6369,  // slot_feature_form
+    .command       = command_symbol,
+    .form_function = form_symbol,
     .form_tag      = 1496,
     .panel_tag     = 1582,
-    .refresh       = {{1478, 1427},    // choice_param
-                      {1480, 1428},    // the size row, parameter 128
-                      {1482, 1429}},   // the slot type, parameter 132
+    .refresh       = {{size_list.form_entry, size_list.field},
+                      {size_row.form_entry,  size_row.field},
+                      {slot_type.form_entry, slot_type.field}},
 };
 
 // ---------------------------------------------------------- fixed positions
@@ -44,101 +39,101 @@ constexpr PanelCall on_close[] = {
 
 constexpr PanelCall on_open[] = {
     {attach},
-    {row,                1498},   // aux flag, parameter 1330
+    {row,                1498},   // aux_flag
     {label,              1498},
-    {row,                1499},   // object, parameter 148
+    {row,                1499},   // object
     {label,              1499},
     {label,              1500},
     {separator},
-    {row,                1501},   // first point, parameter 1333
+    {row,                1501},   // first_point
     {label,              1501},
     {label,              1502},
-    {row,                1503},   // second point, parameter 1335
+    {row,                1503},   // second_point
     {label,              1503},
     {label,              1504},
-    {row,                1505},   // reference, parameter 152
+    {row,                1505},   // reference
     {label,              1505},
     {label,              1506},
     {separator},
-    {row,                1507},   // selection_param
+    {row,                1507},   // selection
     {label,              1507},
     {label,              1508},
     {insert_separator},
-    {row,                1509},   // choice_param
+    {row,                1509},   // size_list
     {label,              1510},
     {label,              1509},
-    {row,                1511},   // size row, parameter 128
+    {row,                1511},   // size_row
     {label,              1512},
     {label,              1511},
-    {row,                1513},   // slot type, parameter 132
+    {row,                1513},   // slot_type
     {label,              1514},
     {label,              1513},
-    {row,                1515},   // amount, parameter 159
+    {row,                1515},   // amount
     {label,              1515},
     {label,              1516},
-    {row,                1517},   // no-apply flag, parameter 161
+    {row,                1517},   // no_apply
     {label,              1517},
-    {row,                1518},   // size selector, parameter 163
+    {row,                1518},   // size_selector
     {label,              1518},
-    {row,                1519},   // closing_param
+    {row,                1519},   // closing
     {label,              1519},
     {end_layout},
 };
 
 constexpr PanelCall on_show_all[] = {
     // op                a     b     c     d     e
-    {row,                1520},                         // aux flag, parameter 1330
-    {field,              1521, 1421},
-    {field,              1522, 1421},
-    {row,                1523},                         // object, parameter 148
-    {entry,              1524, 1466, 1422},
-    {entry,              1525, 1466, 1422},
+    {row,                1520},                         // aux_flag
+    {field,              1521, aux_flag.field},
+    {field,              1522, aux_flag.field},
+    {row,                1523},                         // object
+    {entry,              1524, object.form_entry, object.field},
+    {entry,              1525, object.form_entry, object.field},
     {separator},
-    {row,                1526},                         // first point, parameter 1333
-    {entry,              1527, 1468, 1423},
-    {entry,              1528, 1468, 1423},
-    {row,                1529},                         // second point, parameter 1335
-    {entry,              1530, 1470, 1424},
-    {entry,              1531, 1470, 1424},
-    {row,                1532},                         // reference, parameter 152
-    {entry,              1533, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1534, 1535},
-    {entry,              1536, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1537, 1538},
+    {row,                1526},                         // first_point
+    {entry,              1527, first_point.form_entry, first_point.field},
+    {entry,              1528, first_point.form_entry, first_point.field},
+    {row,                1529},                         // second_point
+    {entry,              1530, second_point.form_entry, second_point.field},
+    {entry,              1531, second_point.form_entry, second_point.field},
+    {row,                1532},                         // reference
+    {entry,              1533, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1534, 1535},
+    {entry,              1536, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1537, 1538},
     {separator},
-    {row,                1539},                         // selection_param
-    {entry,              1540, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1541, 1542},
-    {entry,              1543, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1544, 1545},
+    {row,                1539},                         // selection
+    {entry,              1540, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1541, 1542},
+    {entry,              1543, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1544, 1545},
     {insert_separator},
-    {row,                1546},                         // choice_param
-    {choice,             1547, 1478, 1548, 1427},
+    {row,                1546},                         // size_list
+    {choice,             1547, size_list.form_entry, 1548, size_list.field},
     {row,                1549},
-    {choice,             1550, 1478, 1551, 1427},
+    {choice,             1550, size_list.form_entry, 1551, size_list.field},
     {row,                1552},
-    {row,                1553},                         // size row, parameter 128
-    {choice,             1554, 1480, 1555, 1428},
+    {row,                1553},                         // size_row
+    {choice,             1554, size_row.form_entry, 1555, size_row.field},
     {row,                1556},
-    {choice,             1557, 1480, 1558, 1428},
+    {choice,             1557, size_row.form_entry, 1558, size_row.field},
     {row,                1559},
-    {row,                1560},                         // slot type, parameter 132
-    {choice,             1561, 1482, 1562, 1429},
+    {row,                1560},                         // slot_type
+    {choice,             1561, slot_type.form_entry, 1562, slot_type.field},
     {row,                1563},
-    {choice,             1564, 1482, 1565, 1429},
+    {choice,             1564, slot_type.form_entry, 1565, slot_type.field},
     {row,                1566},
-    {row,                1567},                         // amount, parameter 159
-    {entry,              1568, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1569, 1570},
-    {entry,              1571, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1572, 1573},
-    {row,                1574},                         // no-apply flag, parameter 161
-    {field,              1575, 1431},
-    {field,              1576, 1431},
-    {row,                1577},                         // size selector, parameter 163
-    {field,              1578, 1432},
-    {field,              1579, 1432},
-    {row,                1580},                         // closing_param: a row without items
+    {row,                1567},                         // amount
+    {entry,              1568, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1569, 1570},
+    {entry,              1571, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1572, 1573},
+    {row,                1574},                         // no_apply
+    {field,              1575, no_apply.field},
+    {field,              1576, no_apply.field},
+    {row,                1577},                         // size_selector
+    {field,              1578, size_selector.field},
+    {field,              1579, size_selector.field},
+    {row,                1580},                         // closing: a row without items
 };
 
 constexpr PanelCall on_tag_first[] = {{tag_first}};
@@ -150,42 +145,42 @@ constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 constexpr PanelCall step_1[] = {
     {refresh,            1584},
-    {field,              1590, 1421},
-    {field,              1591, 1421},
-    {entry,              1592, 1466, 1422},
-    {entry,              1593, 1468, 1423},
-    {entry,              1594, 1470, 1424},
-    {entry,              1595, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1596, 1597},
-    {entry,              1598, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1599, 1600},
-    {choice,             1601, 1478, 1602, 1427},
+    {field,              1590, aux_flag.field},
+    {field,              1591, aux_flag.field},
+    {entry,              1592, object.form_entry, object.field},
+    {entry,              1593, first_point.form_entry, first_point.field},
+    {entry,              1594, second_point.form_entry, second_point.field},
+    {entry,              1595, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1596, 1597},
+    {entry,              1598, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1599, 1600},
+    {choice,             1601, size_list.form_entry, 1602, size_list.field},
     {row,                1603},
-    {choice,             1604, 1480, 1605, 1428},
+    {choice,             1604, size_row.form_entry, 1605, size_row.field},
     {row,                1606},
-    {choice,             1607, 1482, 1608, 1429},
+    {choice,             1607, slot_type.form_entry, 1608, slot_type.field},
     {row,                1609},
-    {entry,              1610, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1611, 1612},
-    {field,              1613, 1431},
-    {field,              1614, 1431},
-    {field,              1615, 1432},
-    {field,              1616, 1432},
+    {entry,              1610, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1611, 1612},
+    {field,              1613, no_apply.field},
+    {field,              1614, no_apply.field},
+    {field,              1615, size_selector.field},
+    {field,              1616, size_selector.field},
 };
 constexpr PanelCall step_5[] = {
     {refresh,            1617},
-    {field,              1623, 1421},
-    {field,              1624, 1421},
+    {field,              1623, aux_flag.field},
+    {field,              1624, aux_flag.field},
 };
 constexpr PanelCall step_6[] = {
     {refresh,            1625},
-    {field,              1631, 1421},
-    {field,              1632, 1421},
+    {field,              1631, aux_flag.field},
+    {field,              1632, aux_flag.field},
 };
 constexpr PanelCall step_7[] = {
     {refresh,            1633},
     {row,                1639},
-    {field,              1632, 1421},
+    {field,              1632, aux_flag.field},
 };
 constexpr PanelCall step_8[] = {
     {message,            1640},
@@ -193,13 +188,13 @@ constexpr PanelCall step_8[] = {
 constexpr PanelCall step_9[] = {
     {refresh,            1641},
     {row,                1647},
-    {entry,              1648, 1466, 1422},
+    {entry,              1648, object.form_entry, object.field},
     {separator},
 };
 constexpr PanelCall step_10[] = {
     {refresh,            1649},
     {row,                1655},
-    {entry,              1656, 1466, 1422},
+    {entry,              1656, object.form_entry, object.field},
     {separator},
 };
 constexpr PanelCall step_11[] = {
@@ -208,12 +203,12 @@ constexpr PanelCall step_11[] = {
 constexpr PanelCall step_12[] = {
     {refresh,            1658},
     {row,                1664},
-    {entry,              1665, 1468, 1423},
+    {entry,              1665, first_point.form_entry, first_point.field},
 };
 constexpr PanelCall step_13[] = {
     {refresh,            1666},
     {row,                1672},
-    {entry,              1673, 1468, 1423},
+    {entry,              1673, first_point.form_entry, first_point.field},
 };
 constexpr PanelCall step_14[] = {
     {message,            1674},
@@ -221,54 +216,54 @@ constexpr PanelCall step_14[] = {
 constexpr PanelCall step_15[] = {
     {refresh,            1675},
     {row,                1681},
-    {entry,              1682, 1470, 1424},
+    {entry,              1682, second_point.form_entry, second_point.field},
 };
 constexpr PanelCall step_16[] = {
     {refresh,            1683},
     {row,                1689},
-    {entry,              1690, 1470, 1424},
+    {entry,              1690, second_point.form_entry, second_point.field},
 };
 constexpr PanelCall step_17[] = {
-    {entry,              1691, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1692, 1693},
+    {entry,              1691, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1692, 1693},
     {message,            1694},
     {row,                1695},
-    {linked,             1474, 1426, 1355, 1696, 1697},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1696, 1697},
 };
 constexpr PanelCall step_18[] = {
     {refresh,            1698},
     {row,                1704},
-    {entry,              1705, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1706, 1707},
+    {entry,              1705, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1706, 1707},
     {separator},
 };
 constexpr PanelCall step_19[] = {
     {refresh,            1708},
     {row,                1714},
-    {entry,              1715, 1472, 1425},
-    {linked,             1472, 1425, 1356, 1716, 1717},
+    {entry,              1715, reference.form_entry, reference.field},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1716, 1717},
     {separator},
 };
 constexpr PanelCall step_20[] = {
-    {entry,              1718, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1719, 1720},
+    {entry,              1718, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1719, 1720},
     {message,            1721},
     {row,                1722},
-    {linked,             1472, 1425, 1356, 1723, 1724},
+    {linked,             reference.form_entry, reference.field, reference.state_field, 1723, 1724},
     {insert,             1725},
 };
 constexpr PanelCall step_21[] = {
     {refresh,            1726},
     {row,                1732},
-    {entry,              1733, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1734, 1735},
+    {entry,              1733, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1734, 1735},
     {insert_separator},
 };
 constexpr PanelCall step_22[] = {
     {refresh,            1736},
     {row,                1742},
-    {entry,              1743, 1474, 1426},
-    {linked,             1474, 1426, 1355, 1744, 1745},
+    {entry,              1743, selection.form_entry, selection.field},
+    {linked,             selection.form_entry, selection.field, selection.state_field, 1744, 1745},
     {insert_separator},
 };
 constexpr PanelCall step_23[] = {
@@ -277,13 +272,13 @@ constexpr PanelCall step_23[] = {
 constexpr PanelCall step_24[] = {
     {refresh,            1747},
     {row,                1753},
-    {choice,             1754, 1478, 1755, 1427},
+    {choice,             1754, size_list.form_entry, 1755, size_list.field},
     {row,                1756},
 };
 constexpr PanelCall step_25[] = {
     {refresh,            1757},
     {row,                1763},
-    {choice,             1764, 1478, 1765, 1427},
+    {choice,             1764, size_list.form_entry, 1765, size_list.field},
     {row,                1766},
 };
 constexpr PanelCall step_26[] = {
@@ -292,13 +287,13 @@ constexpr PanelCall step_26[] = {
 constexpr PanelCall step_27[] = {
     {refresh,            1768},
     {row,                1774},
-    {choice,             1775, 1480, 1776, 1428},
+    {choice,             1775, size_row.form_entry, 1776, size_row.field},
     {row,                1777},
 };
 constexpr PanelCall step_28[] = {
     {refresh,            1778},
     {row,                1784},
-    {choice,             1785, 1480, 1786, 1428},
+    {choice,             1785, size_row.form_entry, 1786, size_row.field},
     {row,                1787},
 };
 constexpr PanelCall step_29[] = {
@@ -307,177 +302,135 @@ constexpr PanelCall step_29[] = {
 constexpr PanelCall step_30[] = {
     {refresh,            1789},
     {row,                1795},
-    {choice,             1796, 1482, 1797, 1429},
+    {choice,             1796, slot_type.form_entry, 1797, slot_type.field},
     {row,                1798},
 };
 constexpr PanelCall step_31[] = {
     {refresh,            1799},
     {row,                1805},
-    {choice,             1806, 1482, 1807, 1429},
+    {choice,             1806, slot_type.form_entry, 1807, slot_type.field},
     {row,                1808},
 };
 constexpr PanelCall step_32[] = {
-    {entry,              1809, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1810, 1811},
+    {entry,              1809, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1810, 1811},
     {message,            1812},
     {row,                1813},
 };
 constexpr PanelCall step_33[] = {
     {refresh,            1814},
     {row,                1820},
-    {entry,              1821, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1822, 1823},
+    {entry,              1821, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1822, 1823},
 };
 constexpr PanelCall step_34[] = {
     {refresh,            1824},
     {row,                1830},
-    {entry,              1831, 1484, 1430},
-    {linked,             1484, 1430, 1362, 1832, 1833},
+    {entry,              1831, amount.form_entry, amount.field},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1832, 1833},
 };
 constexpr PanelCall step_35[] = {
-    {field,              1834, 1431},
+    {field,              1834, no_apply.field},
     {message,            1835},
     {row,                1836},
-    {linked,             1484, 1430, 1362, 1837, 1838},
+    {linked,             amount.form_entry, amount.field, amount.state_field, 1837, 1838},
 };
 constexpr PanelCall step_36[] = {
     {refresh,            1839},
-    {field,              1845, 1431},
-    {field,              1846, 1430},
-    {field,              1847, 1431},
+    {field,              1845, no_apply.field},
+    {field,              1846, amount.field},
+    {field,              1847, no_apply.field},
 };
 constexpr PanelCall step_37[] = {
     {refresh,            1849},
-    {field,              1855, 1431},
-    {field,              1856, 1430},
-    {field,              1857, 1431},
+    {field,              1855, no_apply.field},
+    {field,              1856, amount.field},
+    {field,              1857, no_apply.field},
 };
 constexpr PanelCall step_38[] = {
     {refresh,            1859},
     {row,                1865},
-    {field,              1857, 1431},
+    {field,              1857, no_apply.field},
 };
 constexpr PanelCall step_40[] = {
     {refresh,            1866},
-    {field,              1872, 1432},
-    {field,              1873, 1432},
+    {field,              1872, size_selector.field},
+    {field,              1873, size_selector.field},
 };
 constexpr PanelCall step_41[] = {
     {refresh,            1874},
-    {field,              1880, 1432},
-    {field,              1881, 1432},
+    {field,              1880, size_selector.field},
+    {field,              1881, size_selector.field},
 };
 constexpr PanelCall step_42[] = {
     {refresh,            1882},
     {row,                1888},
-    {field,              1881, 1432},
+    {field,              1881, size_selector.field},
 };
 constexpr PanelCall step_43[] = {
     {row,                1889},
     {refresh,            1890},
 };
 
-// The kind of each step handler, as the command's handler table gives it.
-constexpr kit::KindedCalls step_kinds[] = {
-    // calls       kind
-    {step_1,         refresh_handler},
-    {kit::no_calls,  noop_handler},  // step 2
-    {kit::no_calls,  noop_handler},  // step 3
-    {kit::no_calls,  noop_handler},  // step 4
-    {step_5,         refresh_handler},
-    {step_6,         refresh_handler},
-    {step_7,         refresh_handler},
-    {step_8,         message_handler},
-    {step_9,         refresh_handler},
-    {step_10,        refresh_handler},
-    {step_11,        message_handler},
-    {step_12,        refresh_handler},
-    {step_13,        refresh_handler},
-    {step_14,        message_handler},
-    {step_15,        refresh_handler},
-    {step_16,        refresh_handler},
-    {step_17,        rows_message_handler},
-    {step_18,        refresh_handler},
-    {step_19,        refresh_handler},
-    {step_20,        insert_handler},
-    {step_21,        refresh_handler},
-    {step_22,        refresh_handler},
-    {step_23,        message_handler},
-    {step_24,        refresh_handler},
-    {step_25,        refresh_handler},
-    {step_26,        message_handler},
-    {step_27,        refresh_handler},
-    {step_28,        refresh_handler},
-    {step_29,        message_handler},
-    {step_30,        refresh_handler},
-    {step_31,        refresh_handler},
-    {step_32,        rows_message_handler},
-    {step_33,        refresh_handler},
-    {step_34,        refresh_handler},
-    {step_35,        rows_message_handler},
-    {step_36,        refresh_handler},
-    {step_37,        refresh_handler},
-    {step_38,        refresh_handler},
-    {kit::no_calls,  noop_handler},  // step 39
-    {step_40,        refresh_handler},
-    {step_41,        refresh_handler},
-    {step_42,        refresh_handler},
-    {step_43,        refresh_handler},
+// The handlers in the order the module registers them: the five of fixed
+// position, then the step handlers from step 1 on.  Steps 37 and 38 are
+// signalled by no state of the machine.
+constexpr kit::Handler handler_table[] = {
+    // key                 calls           kind
+    {key::close,            on_close,       close_handler},
+    {key::open,             on_open,        open_handler},
+    {key::show_all,         on_show_all,    show_all_handler},
+    {key::tag_first,        on_tag_first,   tag_first_handler},
+    {key::tag_second,       on_tag_second,  tag_second_handler},
+    {key::step_1,           step_1,         refresh_handler},
+    {key::step_2,           kit::no_calls,  noop_handler},
+    {key::step_3,           kit::no_calls,  noop_handler},
+    {key::step_4,           kit::no_calls,  noop_handler},
+    {key::step_5,           step_5,         refresh_handler},
+    {key::step_6,           step_6,         refresh_handler},
+    {key::step_7,           step_7,         refresh_handler},
+    {key::step_8,           step_8,         message_handler},
+    {key::step_9,           step_9,         refresh_handler},
+    {key::step_10,          step_10,        refresh_handler},
+    {key::step_11,          step_11,        message_handler},
+    {key::step_12,          step_12,        refresh_handler},
+    {key::step_13,          step_13,        refresh_handler},
+    {key::step_14,          step_14,        message_handler},
+    {key::step_15,          step_15,        refresh_handler},
+    {key::step_16,          step_16,        refresh_handler},
+    {key::step_17,          step_17,        rows_message_handler},
+    {key::step_18,          step_18,        refresh_handler},
+    {key::step_19,          step_19,        refresh_handler},
+    {key::step_20,          step_20,        insert_handler},
+    {key::step_21,          step_21,        refresh_handler},
+    {key::step_22,          step_22,        refresh_handler},
+    {key::step_23,          step_23,        message_handler},
+    {key::step_24,          step_24,        refresh_handler},
+    {key::step_25,          step_25,        refresh_handler},
+    {key::step_26,          step_26,        message_handler},
+    {key::step_27,          step_27,        refresh_handler},
+    {key::step_28,          step_28,        refresh_handler},
+    {key::step_29,          step_29,        message_handler},
+    {key::step_30,          step_30,        refresh_handler},
+    {key::step_31,          step_31,        refresh_handler},
+    {key::step_32,          step_32,        rows_message_handler},
+    {key::step_33,          step_33,        refresh_handler},
+    {key::step_34,          step_34,        refresh_handler},
+    {key::step_35,          step_35,        rows_message_handler},
+    {key::step_36,          step_36,        refresh_handler},
+    {key::step_37,          step_37,        refresh_handler},
+    {key::step_38,          step_38,        refresh_handler},
+    {key::step_39,          kit::no_calls,  noop_handler},
+    {key::step_40,          step_40,        refresh_handler},
+    {key::step_41,          step_41,        refresh_handler},
+    {key::step_42,          step_42,        refresh_handler},
+    {key::step_43,          step_43,        refresh_handler},
 };
-static_assert(kit::kinds_hold(step_kinds));
 // clang-format on
-
-void run(std::span<const PanelCall> calls) { kit::run_handler(slot_feature, calls); }
 
 }  // namespace
 
-void slot_feature_on_close(LAOBJ**) { run(on_close); }
-void slot_feature_on_open(LAOBJ**) { run(on_open); }
-void slot_feature_on_show_all(LAOBJ**) { run(on_show_all); }
-void slot_feature_on_tag_first(LAOBJ**) { run(on_tag_first); }
-void slot_feature_on_tag_second(LAOBJ**) { run(on_tag_second); }
-void slot_feature_on_step_1(LAOBJ**) { run(step_1); }
-void slot_feature_on_step_2(LAOBJ**) { run(kit::no_calls); }
-void slot_feature_on_step_3(LAOBJ**) { run(kit::no_calls); }
-void slot_feature_on_step_4(LAOBJ**) { run(kit::no_calls); }
-void slot_feature_on_step_5(LAOBJ**) { run(step_5); }
-void slot_feature_on_step_6(LAOBJ**) { run(step_6); }
-void slot_feature_on_step_7(LAOBJ**) { run(step_7); }
-void slot_feature_on_step_8(LAOBJ**) { run(step_8); }
-void slot_feature_on_step_9(LAOBJ**) { run(step_9); }
-void slot_feature_on_step_10(LAOBJ**) { run(step_10); }
-void slot_feature_on_step_11(LAOBJ**) { run(step_11); }
-void slot_feature_on_step_12(LAOBJ**) { run(step_12); }
-void slot_feature_on_step_13(LAOBJ**) { run(step_13); }
-void slot_feature_on_step_14(LAOBJ**) { run(step_14); }
-void slot_feature_on_step_15(LAOBJ**) { run(step_15); }
-void slot_feature_on_step_16(LAOBJ**) { run(step_16); }
-void slot_feature_on_step_17(LAOBJ**) { run(step_17); }
-void slot_feature_on_step_18(LAOBJ**) { run(step_18); }
-void slot_feature_on_step_19(LAOBJ**) { run(step_19); }
-void slot_feature_on_step_20(LAOBJ**) { run(step_20); }
-void slot_feature_on_step_21(LAOBJ**) { run(step_21); }
-void slot_feature_on_step_22(LAOBJ**) { run(step_22); }
-void slot_feature_on_step_23(LAOBJ**) { run(step_23); }
-void slot_feature_on_step_24(LAOBJ**) { run(step_24); }
-void slot_feature_on_step_25(LAOBJ**) { run(step_25); }
-void slot_feature_on_step_26(LAOBJ**) { run(step_26); }
-void slot_feature_on_step_27(LAOBJ**) { run(step_27); }
-void slot_feature_on_step_28(LAOBJ**) { run(step_28); }
-void slot_feature_on_step_29(LAOBJ**) { run(step_29); }
-void slot_feature_on_step_30(LAOBJ**) { run(step_30); }
-void slot_feature_on_step_31(LAOBJ**) { run(step_31); }
-void slot_feature_on_step_32(LAOBJ**) { run(step_32); }
-void slot_feature_on_step_33(LAOBJ**) { run(step_33); }
-void slot_feature_on_step_34(LAOBJ**) { run(step_34); }
-void slot_feature_on_step_35(LAOBJ**) { run(step_35); }
-void slot_feature_on_step_36(LAOBJ**) { run(step_36); }
-void slot_feature_on_step_37(LAOBJ**) { run(step_37); }
-void slot_feature_on_step_38(LAOBJ**) { run(step_38); }
-void slot_feature_on_step_39(LAOBJ**) { run(kit::no_calls); }
-void slot_feature_on_step_40(LAOBJ**) { run(step_40); }
-void slot_feature_on_step_41(LAOBJ**) { run(step_41); }
-void slot_feature_on_step_42(LAOBJ**) { run(step_42); }
-void slot_feature_on_step_43(LAOBJ**) { run(step_43); }
+constexpr std::array<kit::HandlerRegistration, handler_count> handlers =
+    kit::registrations<panel_command, handler_table>();
 
-}  // namespace trevix2
+}  // namespace trevix2::slot_feature

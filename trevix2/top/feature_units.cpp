@@ -2,8 +2,9 @@
 // definitions, the units of the round and slot feature commands (commands 1
 // to 4), and the build scripts defined among them.
 
-#include "trevix2/commands/round_feature.h"
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/round_feature.h"
+#include "trevix2/commands/slot_feature.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"
@@ -86,59 +87,6 @@ constexpr kit::HandlerRegistration round_feature_subpanel_handlers[] = {
     {  835, round_feature_subpanel_on_step_39},     // round_feature_subpanel_key_step_39
 };
 
-// slot_feature_command: 48 handlers.
-constexpr kit::HandlerRegistration slot_feature_handlers[] = {
-    // key  body                             stored under
-    { 1495, slot_feature_on_close},       // slot_feature_key_close
-    { 1497, slot_feature_on_open},        // slot_feature_key_open
-    { 1416, slot_feature_on_show_all},    // slot_feature_key_show_all
-    { 1581, slot_feature_on_tag_first},   // slot_feature_key_tag_first
-    { 1583, slot_feature_on_tag_second},  // slot_feature_key_tag_second
-    { 1346, slot_feature_on_step_1},      // slot_feature_key_step_1
-    { 1347, slot_feature_on_step_2},      // slot_feature_key_step_2
-    { 1367, slot_feature_on_step_3},      // slot_feature_key_step_3
-    { 1349, slot_feature_on_step_4},      // slot_feature_key_step_4
-    { 1368, slot_feature_on_step_5},      // slot_feature_key_step_5
-    { 1369, slot_feature_on_step_6},      // slot_feature_key_step_6
-    { 1371, slot_feature_on_step_7},      // slot_feature_key_step_7
-    { 1350, slot_feature_on_step_8},      // slot_feature_key_step_8
-    { 1374, slot_feature_on_step_9},      // slot_feature_key_step_9
-    { 1376, slot_feature_on_step_10},     // slot_feature_key_step_10
-    { 1352, slot_feature_on_step_11},     // slot_feature_key_step_11
-    { 1377, slot_feature_on_step_12},     // slot_feature_key_step_12
-    { 1379, slot_feature_on_step_13},     // slot_feature_key_step_13
-    { 1354, slot_feature_on_step_14},     // slot_feature_key_step_14
-    { 1380, slot_feature_on_step_15},     // slot_feature_key_step_15
-    { 1382, slot_feature_on_step_16},     // slot_feature_key_step_16
-    { 1357, slot_feature_on_step_17},     // slot_feature_key_step_17
-    { 1385, slot_feature_on_step_18},     // slot_feature_key_step_18
-    { 1387, slot_feature_on_step_19},     // slot_feature_key_step_19
-    { 1358, slot_feature_on_step_20},     // slot_feature_key_step_20
-    { 1390, slot_feature_on_step_21},     // slot_feature_key_step_21
-    { 1392, slot_feature_on_step_22},     // slot_feature_key_step_22
-    { 1359, slot_feature_on_step_23},     // slot_feature_key_step_23
-    { 1395, slot_feature_on_step_24},     // slot_feature_key_step_24
-    { 1397, slot_feature_on_step_25},     // slot_feature_key_step_25
-    { 1360, slot_feature_on_step_26},     // slot_feature_key_step_26
-    { 1399, slot_feature_on_step_27},     // slot_feature_key_step_27
-    { 1401, slot_feature_on_step_28},     // slot_feature_key_step_28
-    { 1361, slot_feature_on_step_29},     // slot_feature_key_step_29
-    { 1403, slot_feature_on_step_30},     // slot_feature_key_step_30
-    { 1405, slot_feature_on_step_31},     // slot_feature_key_step_31
-    { 1363, slot_feature_on_step_32},     // slot_feature_key_step_32
-    { 1410, slot_feature_on_step_33},     // slot_feature_key_step_33
-    { 1408, slot_feature_on_step_34},     // slot_feature_key_step_34
-    { 1364, slot_feature_on_step_35},     // slot_feature_key_step_35
-    { 1411, slot_feature_on_step_36},     // slot_feature_key_step_36
-    { 1848, slot_feature_on_step_37},     // slot_feature_key_step_37
-    { 1858, slot_feature_on_step_38},     // slot_feature_key_step_38
-    { 1365, slot_feature_on_step_39},     // slot_feature_key_step_39
-    { 1412, slot_feature_on_step_40},     // slot_feature_key_step_40
-    { 1413, slot_feature_on_step_41},     // slot_feature_key_step_41
-    { 1415, slot_feature_on_step_42},     // slot_feature_key_step_42
-    { 1366, slot_feature_on_step_43},     // slot_feature_key_step_43
-};
-
 // slot_feature_subpanel_command: 47 handlers.
 constexpr kit::HandlerRegistration slot_feature_subpanel_handlers[] = {
     // key  body                                      stored under
@@ -200,7 +148,7 @@ constexpr kit::HandlerRegistration slot_feature_subpanel_handlers[] = {
 //                                              command  property  mode helper     main function                   property  form function                              form name  flag   handlers
 constexpr kit::Unit round_feature_unit = kit::command_unit(107, 110, no_mode_helper, 6413, 6364, 6416, 351, false, round_feature::definition, round_feature::handler_count);
 constexpr kit::Unit round_feature_subpanel_unit{791,     792,      no_mode_helper, round_feature_subpanel_command, 6417,     {6366, 6420, round_feature_subpanel_form}, 934,       false, round_feature_subpanel_handlers};
-constexpr kit::Unit slot_feature_unit          {1303,    1304,     no_mode_helper, slot_feature_command,           6430,     {6369, 6431, slot_feature_form},           1459,      false, slot_feature_handlers};
+constexpr kit::Unit slot_feature_unit = kit::command_unit(1303, 1304, no_mode_helper, 6430, 6369, 6431, 1459, false, slot_feature::definition, slot_feature::handler_count);
 constexpr kit::Unit slot_feature_subpanel_unit {1897,    1898,     no_mode_helper, slot_feature_subpanel_command,  6432,     {6370, 6433, slot_feature_subpanel_form},  2041,      false, slot_feature_subpanel_handlers};
 // clang-format on
 
