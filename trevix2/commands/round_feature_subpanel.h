@@ -1,10 +1,15 @@
-// round_feature_subpanel_command: its cells, closures and step machine, and
-// the constants its machine and its closure kit share.  The main function
-// and the step machine are in round_feature_subpanel_command.cpp, the closure
-// kit in round_feature_subpanel_closures.cpp; what the four feature commands
-// share is in feature_family.h and command_family.h.
+// round_feature_subpanel_command: what its files share and what it exports.
+// Its cells, its parameters and its step keys are named here, once; its
+// member (the closure kit's tables, the step machine and the closure cells)
+// is in round_feature_subpanel_command.cpp, its handlers in
+// round_feature_subpanel_handlers.cpp and its form in
+// round_feature_subpanel_form.cpp.  What the four feature commands share is
+// in feature_family.h and command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/feature_family.h"
 
 namespace trevix2::round_feature_subpanel {
@@ -68,127 +73,106 @@ enum Cell : int {
 };
 
 inline constexpr int command_symbol = 791;
+inline constexpr int form_symbol = 6366;  // round_feature_subpanel_form
 
-// The twelve parameters: property-list keys of the command's tables, in the
-// order of parameter_table.
-inline constexpr int window_param = 801;
-inline constexpr int object_param = 148;
-inline constexpr int position_param = 150;
-inline constexpr int marked_param = 152;
-inline constexpr int selection_param = 154;
-inline constexpr int type_param = 132;
-inline constexpr int main_size_param = 808;
-inline constexpr int amount_param = 159;
-inline constexpr int end_profile_param = 161;
-inline constexpr int second_size_param = 812;
-inline constexpr int second_profile_param = 340;  // round_feature_second_profile_amount, a key here
-inline constexpr int closing_param = 165;
-
-// The state fields of the parameters that can be switched off.
-inline constexpr int selection_state_field = 822;
-inline constexpr int marked_state_field = 823;
-inline constexpr int amount_state_field = 829;
-
-// The value both second sizes take unless the type is 2, when the host
-// accepts it (round_feature_subpanel_second_default).
-inline constexpr int second_default = 888;
-// The type for which the build draws the second circle.
-inline constexpr int second_circle_type = 2;
-
-// The closure kit: each is a closure body over the command's cells.
-void round_feature_subpanel_init_values(LAOBJ** cells);
-void round_feature_subpanel_fill_fields(LAOBJ** cells);
-void round_feature_subpanel_set_locked(LAOBJ** cells);
-void round_feature_subpanel_may_change(LAOBJ** cells);
-void round_feature_subpanel_filter_input(LAOBJ** cells);
-void round_feature_subpanel_apply_forwarded(LAOBJ** cells);
-void round_feature_subpanel_pick_object(LAOBJ** cells);
-void round_feature_subpanel_pick_marked(LAOBJ** cells);
-void round_feature_subpanel_pick_selection(LAOBJ** cells);
-void round_feature_subpanel_keep_window(LAOBJ** cells);
-void round_feature_subpanel_touch_object(LAOBJ** cells);
-void round_feature_subpanel_touch_position(LAOBJ** cells);
-void round_feature_subpanel_use_marked(LAOBJ** cells);
-void round_feature_subpanel_use_selection(LAOBJ** cells);
-void round_feature_subpanel_switch_type(LAOBJ** cells);
-void round_feature_subpanel_touch_main_size(LAOBJ** cells);
-void round_feature_subpanel_touch_amount(LAOBJ** cells);
-void round_feature_subpanel_touch_end_profile(LAOBJ** cells);
-void round_feature_subpanel_touch_second_size(LAOBJ** cells);
-void round_feature_subpanel_touch_second_profile(LAOBJ** cells);
-void round_feature_subpanel_run_build(LAOBJ** cells);
-void round_feature_subpanel_show_window(LAOBJ** cells);
-void round_feature_subpanel_entry_property(LAOBJ** cells);
-void round_feature_subpanel_action(LAOBJ** cells);
-void round_feature_subpanel_clear_selection(LAOBJ** cells);
-void round_feature_subpanel_idle(LAOBJ** cells);
-void round_feature_subpanel_forward_value(LAOBJ** cells);
-// Made by the step machine for each object request.
-void round_feature_subpanel_selection_callback(LAOBJ** cells);
-
-void round_feature_subpanel_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family.
+// The twelve parameters, in the order of parameter_table.  Columns: the key
+// in the command's tables, the variable, the load field (with its type under
+// field_type_keyword where it has one), a choice parameter's flag (its load
+// field and result are its converted value), the plain field (none here),
+// the record key that goes to read_record_field with a record source, and
+// the record source the start gives it, the entry in parameter_table, the
+// setter the machine's rows run after a store (0: the family's closure of
+// that role), the state field of an alternative pair, the name of its form
+// entry, and the list of values its state accepts.  The second profile
+// amount's key is round_feature_second_profile_amount, a key here.
 // clang-format off
-inline constexpr family::Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = end_profile_value,
-        .window_value      = window_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = unmarked_keys,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = init_values_cell,
-        .fill_fields       = fill_fields_cell,
-        .pick_object       = pick_object_cell,
-        .pick_marked       = pick_marked_cell,
-        .pick_selection    = pick_selection_cell,
-        .touch_object      = touch_object_cell,
-        .use_marked        = use_marked_cell,
-        .use_selection     = use_selection_cell,
-        .touch_amount      = touch_amount_cell,
-        .touch_end_profile = touch_end_profile_cell,
-        .run_build         = run_build_cell,
-        .show_window       = show_window_cell,
-        .entry_property    = entry_property_cell,
-        .action            = action_cell,
-        .clear_selection   = clear_selection_cell,
-        .locked_keys       = locked_keys,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_locked_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = marked_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = end_profile_param,
-    .marked_state_field     = marked_state_field,
-    .selection_state_field  = selection_state_field,
-    .amount_state_field     = amount_state_field,
-    .object_request_unit    = 841,
-    .marked_request_unit    = 849,
-    .selection_request_unit = 854,
-    .selection_callback     = round_feature_subpanel_selection_callback,
-    .last_window            = 790,  // round_feature_subpanel_last_window
-    .aux_window             = 927,
-    .choice_store_gives_nil = true,
-};
+using family::Parameter;
+using family::StartLock;
+//                                   key  variable              load load_type             choice plain record at start          entry setter                     state form  choices
+inline constexpr Parameter window        {801, window_value,         890, 0,                    false, 0,    891, StartLock::none,     802, keep_window_cell,          0,    940};
+inline constexpr Parameter object        {148, object_value,         892, 0,                    false, 0,    893, StartLock::none,     803, 0,                         0,    945};
+inline constexpr Parameter position      {150, position_value,       894, mk::field_alt_type,   false, 0,    895, StartLock::none,     804, touch_position_cell,       0,    947};
+inline constexpr Parameter marked        {152, marked_value,         896, 0,                    false, 0,    897, StartLock::none,     805, 0,                         823,  949};
+inline constexpr Parameter selection     {154, selection_value,      898, 0,                    false, 0,    899, StartLock::none,     806, 0,                         822,  951};
+inline constexpr Parameter type          {132, type_value,           900, 0,                    true,  0,    901, StartLock::none,     807, switch_type_cell,          0,    955,  860};
+inline constexpr Parameter main_size     {808, main_size_value,      902, mk::value_field_type, false, 0,    903, StartLock::none,     809, touch_main_size_cell,      0,    959};
+inline constexpr Parameter amount        {159, amount_value,         904, mk::value_field_type, false, 0,    905, StartLock::none,     810, 0,                         829,  961};
+inline constexpr Parameter end_profile   {161, end_profile_value,    906, 0,                    false, 0,    907, StartLock::none,     811, 0,                         0,    963};
+inline constexpr Parameter second_size   {812, second_size_value,    908, mk::value_field_type, false, 0,    909, StartLock::unlocked, 813, touch_second_size_cell,    0,    969};
+inline constexpr Parameter second_profile{340, second_profile_value, 910, mk::value_field_type, false, 0,    911, StartLock::unlocked, 814, touch_second_profile_cell, 0,    971};
+inline constexpr Parameter closing       {165, closing_value,        912, 0,                    false, 0,    913, StartLock::none,     815, 0,                         0,    977};
+inline constexpr Parameter parameters[] = {window,    object,      position,    marked,         selection, type,
+                                           main_size, amount,      end_profile, second_size,    second_profile, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (round_feature_subpanel_key_...; the
+// unhandled keys have no handler).
+namespace key {
+enum : int {
+  close = 979,
+  open = 981,
+  show_all = 886,
+  tag_first = 1079,
+  tag_second = 1081,
+  step_1 = 816,
+  step_2 = 817,
+  step_3 = 836,
+  step_4 = 819,
+  step_5 = 837,
+  step_6 = 838,
+  step_7 = 840,
+  step_8 = 820,
+  step_9 = 843,
+  step_10 = 845,
+  step_11 = 821,
+  step_12 = 846,
+  step_13 = 848,
+  step_14 = 824,
+  step_15 = 851,
+  step_16 = 853,
+  step_17 = 825,
+  step_18 = 856,
+  step_19 = 858,
+  step_20 = 826,
+  step_21 = 862,
+  step_22 = 864,
+  step_23 = 828,
+  step_24 = 869,
+  step_25 = 867,
+  step_26 = 830,
+  step_27 = 874,
+  step_28 = 872,
+  step_29 = 831,
+  step_30 = 875,
+  step_31 = 1252,
+  step_32 = 1257,
+  step_33 = 833,
+  step_34 = 880,
+  step_35 = 878,
+  step_36 = 834,
+  step_37 = 885,
+  step_38 = 883,
+  step_39 = 835,
+  unhandled_1 = 842,
+  unhandled_2 = 850,
+  unhandled_3 = 855,
+  unhandled_4 = 859,
+  unhandled_5 = 865,
+  unhandled_6 = 868,
+  unhandled_7 = 870,
+  unhandled_8 = 873,
+  unhandled_9 = 876,
+  unhandled_10 = 879,
+  unhandled_11 = 881,
+  unhandled_12 = 884,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 44;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // round_feature_subpanel_handlers.cpp
+void form_function();                                                       // round_feature_subpanel_form.cpp
+extern const kit::CommandDefinition definition;                             // round_feature_subpanel_command.cpp
 
 }  // namespace trevix2::round_feature_subpanel

@@ -1,36 +1,134 @@
-// round_feature_subpanel_command: its main function and its step machine.
-// The machine asks for the command's twelve parameters through the panel;
-// the main size, the amount, the second size and the second profile amount
-// are numbers it converts with the host.  Every store into a parameter first
-// asks the command's guard (may_change), and the dispatch state filters its
-// input through the host.  At its closing label it runs the command's action.
-// Its states are built from the command family's pieces.
+// round_feature_subpanel_command: its member of the command family and its
+// main function.  The member holds the command's tables: the closure kit's
+// (start steps, build trigger, operation, type switch), the step machine's
+// (which asks for the twelve parameters through the panel, converts the main
+// size, the amount, the second size and the second profile amount with the
+// host, asks the command's guard before every store, filters the dispatch
+// state's input through the host, and at its closing label runs the
+// command's action) and its closure cells, each naming the family body it
+// runs.  Besides the pieces it shares with round_feature_command it keeps a
+// list of locked parameters.  The logic is the families' (command_family.h,
+// feature_family.h).
 #include "trevix2/commands/round_feature_subpanel.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/commands/module.h"
 
-namespace trevix2 {
-
-namespace round_feature_subpanel {
+namespace trevix2::round_feature_subpanel {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
-using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
 using namespace feature;
 
-// ORDER parameter_table: parameter, then its entry.
-constexpr int parameter_entries[] = {
-    window_param,      802, object_param,      803, position_param,       804, marked_param,  805,
-    selection_param,   806, type_param,        807, main_size_param,      809, amount_param,  810,
-    end_profile_param, 811, second_size_param, 813, second_profile_param, 814, closing_param, 815,
+// ------------------------------------------------------------ closure kit
+
+// Module globals: the remembered window flag of this command, and the size
+// globals both round feature commands set right before their build.
+constexpr int last_window = 790;
+constexpr int main_circle_size = 325;
+constexpr int extra_circle_size = 331;
+constexpr int second_circle_size = 334;
+constexpr int triangle_height = 337;
+constexpr int extra_circle_param = 163;  // its global value is set to 0 before a build
+
+// The type every run starts with, and the type for which the build draws the
+// second circle.
+constexpr int start_type = 1;
+constexpr int second_circle_type = 2;
+// The value both second sizes take unless the type is 2, when the host
+// accepts it (round_feature_subpanel_second_default).
+constexpr int second_default = 888;
+
+// init_values, in order; then fill_fields for every parameter, the two
+// second values with their record source.
+// clang-format off
+constexpr StartStep start_steps[] = {
+    // op                        a                     b
+    {StartOp::from_global,       window_value,         last_window},
+    {StartOp::queried_object},
+    {StartOp::set_nil,           position_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::set_fixnum,        type_value,           start_type},
+    {StartOp::set_nil,           main_size_value},
+    {StartOp::amount_off},
+    {StartOp::set_t,             end_profile_value},
+    {StartOp::second_default,    second_size_value,    second_default},
+    {StartOp::second_default,    second_profile_value, second_default},
+    {StartOp::set_nil,           closing_value},
 };
+
+// The sizes without which the build refuses to run: halving NIL would fail.
+constexpr RequiredValue required_sizes[] = {
+    {main_size_value,   main_size.key},
+    {second_size_value, second_size.key},
+};
+
+// The sizes the build trigger sets before its build, in this order: half of
+// an entered size, or fixnum 0.
+constexpr SizeSetting size_settings[] = {
+    {main_circle_size,   main_size_value},
+    {second_circle_size, second_size_value},
+    {triangle_height,    0},
+    {extra_circle_size,  0},
+    {extra_circle_param, 0},
+};
+
+// The 14 arguments of round_feature_build, by position: a cell's value, a
+// global's value (read back after all sizes are set), or a fixed value.
+constexpr BuildArgument build_arguments[] = {
+    {BuildArgument::cell,   type_value},            //  1 feature_type
+    {BuildArgument::nil,    0},                     //  2 extra_circle_flag
+    {BuildArgument::cell,   amount_value},          //  3 profile_amount
+    {BuildArgument::cell,   end_profile_value},     //  4 end_profile_flag
+    {BuildArgument::cell,   object_value},          //  5 work_object
+    {BuildArgument::cell,   marked_value},          //  6 plain_create_value
+    {BuildArgument::cell,   selection_value},       //  7 create_value_list
+    {BuildArgument::cell,   position_value},        //  8 build_position
+    {BuildArgument::global, main_circle_size},      //  9 main_circle_size
+    {BuildArgument::global, second_circle_size},    // 10 second_circle_size
+    {BuildArgument::global, extra_circle_size},     // 11 extra_circle_size
+    {BuildArgument::global, triangle_height},       // 12 triangle_height
+    {BuildArgument::cell,   second_profile_value},  // 13 second_profile_amount
+    {BuildArgument::fixnum, 1},                     // 14 angle_choice
+};
+
+constexpr BuildTrigger build_trigger{
+    .build_script = op::round_feature_build,
+    .required = required_sizes,
+    .size_settings = size_settings,
+    .arguments = build_arguments,
+};
+
+// The operation the action records: its name, the values its record lists,
+// and its details.
+constexpr int operation_values[] = {object_value,    position_value,    type_value,
+                                    main_size_value, second_size_value, second_profile_value};
+constexpr Operation operation{
+    .name = 932,
+    .values = operation_values,
+    .details = {
+        {{end_profile.key, end_profile_value}, {amount.key,    amount_value}},
+        {{marked.key,      marked_value},      {selection.key, selection_value}},
+    },
+};
+
+// switch_type: type 2 draws the second circle, whose sizes must then be
+// entered afresh.
+constexpr TypeSwitch type_switch{
+    .type = type_value,
+    .second_type = second_circle_type,
+    .second_default = second_default,
+    .second = {{second_size.key, second_size_value}, {second_profile.key, second_profile_value}},
+};
+
+// ----------------------------------------------------------- step machine
 
 // The select tokens, in test order (the order of parameter_table).
 constexpr int window_token = 818;
@@ -52,367 +150,274 @@ constexpr int on_token = 209;
 constexpr int off_token = 211;
 
 // The type choices of the fresh start, each (116 a 118 b 120 c
-// choice_option_key d), and the list whose members the type state accepts
-// (round_feature_subpanel_type_choices).
-constexpr ChoiceRecord type_choice_records[] = {{793, 794, 795, 796}, {797, 798, 799, 800}};
-constexpr ChoiceList fresh_choice_lists[] = {{type_param, type_choice_records}};
-constexpr int type_choices = 860;
-
-// The error constant of a bad resume label.
-constexpr int bad_label_constant = 887;
-
-// Step keys (round_feature_subpanel_key_step_N and the keys without a handler).
-enum Key : int {
-  step_1 = 816,
-  step_2 = 817,
-  step_3 = 836,
-  step_4 = 819,
-  step_5 = 837,
-  step_6 = 838,
-  step_7 = 840,
-  step_8 = 820,
-  step_9 = 843,
-  step_10 = 845,
-  step_11 = 821,
-  step_12 = 846,
-  step_13 = 848,
-  step_14 = 824,
-  step_15 = 851,
-  step_16 = 853,
-  step_17 = 825,
-  step_18 = 856,
-  step_19 = 858,
-  step_20 = 826,
-  step_21 = 862,
-  step_22 = 864,
-  step_23 = 828,
-  step_24 = 869,
-  step_25 = 867,
-  step_26 = 830,
-  step_27 = 874,
-  step_28 = 872,
-  step_29 = 831,
-  step_30 = 875,
-  step_33 = 833,
-  step_34 = 880,
-  step_35 = 878,
-  step_36 = 834,
-  step_37 = 885,
-  step_38 = 883,
-  step_39 = 835,
-  show_all = 886,
-  unhandled_1 = 842,
-  unhandled_2 = 850,
-  unhandled_3 = 855,
-  unhandled_4 = 859,
-  unhandled_5 = 865,
-  unhandled_6 = 868,
-  unhandled_7 = 870,
-  unhandled_8 = 873,
-  unhandled_9 = 876,
-  unhandled_10 = 879,
-  unhandled_11 = 881,
-  unhandled_12 = 884,
-};
+// choice_option_key d).
+constexpr ChoiceRecord type_choices[] = {{793, 794, 795, 796}, {797, 798, 799, 800}};
+constexpr ChoiceList fresh_choice_lists[] = {{type.key, type_choices}};
 
 // The labels.
 enum Label : int {
-  fresh = 2,
-  initial = 4,
-  dispatch = 6,
-  window_state = 18,
-  object_request = 19,
-  object_store = 21,
-  position_state = 22,
-  marked_request = 23,
-  marked_store = 25,
-  selection_request = 26,
-  selection_store = 28,
-  type_state = 29,
-  main_size_state = 30,
-  main_size_conversion = 32,
-  amount_state = 33,
-  amount_conversion = 35,
-  end_profile_state = 36,
-  second_size_state = 37,
-  second_size_conversion = 39,
-  second_profile_state = 40,
-  second_profile_conversion = 42,
-  finishing = 43,
-  closing = 44,
+  fresh = 2, initial = 4, dispatch = 6, window_state = 18, object_request = 19, object_store = 21,
+  position_state = 22, marked_request = 23, marked_store = 25, selection_request = 26, selection_store = 28,
+  type_state = 29, main_size_state = 30, main_size_conversion = 32, amount_state = 33, amount_conversion = 35,
+  end_profile_state = 36, second_size_state = 37, second_size_conversion = 39, second_profile_state = 40,
+  second_profile_conversion = 42, finishing = 43, closing_label = 44,
 };
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m, int) { family::fresh_start(m, command, fresh_start_tables); }
+using namespace key;
 
-// ------------------------------------------------------------------ states
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-constexpr int stored = mk::value_stored_result;
-constexpr int stored_alt = mk::value_stored_alt_result;
-constexpr int refused = mk::conversion_refused;
-constexpr int accepted = mk::input_accepted;
-
-// The row actions of the on/off, position, choice and number parameters.
-constexpr auto window_on = flag_on<command, window_param, window_value, keep_window_cell>;
-constexpr auto window_off = flag_off<command, window_param, window_value, keep_window_cell>;
-constexpr auto accept_position_input = accept_position<command, position_param, position_value, touch_position_cell>;
-constexpr auto store_type = choice_store<command, type_param, type_value, switch_type_cell>;
-constexpr auto accept_main_size = accept_number<command, main_size_param, main_size_value, touch_main_size_cell>;
-constexpr auto accept_second_size =
-    accept_number<command, second_size_param, second_size_value, touch_second_size_cell>;
-constexpr auto accept_second_profile =
-    accept_number<command, second_profile_param, second_profile_value, touch_second_profile_cell>;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev, key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_value,  0,                    nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,                    nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    window_token,         nullptr, 0,                      Flow::complete, false, step_4,  window_state},
-    {equals,    object_token,         nullptr, 0,                      Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,       nullptr, 0,                      Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,         switch_to_marked<command>, 0,    Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,      switch_to_selection<command>, 0, Flow::complete, false, step_17, selection_request},
-    {equals,    type_token,           nullptr, 0,                      Flow::complete, false, step_20, type_state},
-    {equals,    main_size_token,      nullptr, 0,                      Flow::complete, false, step_23, main_size_state},
-    {equals,    amount_token,         amount_on<command>, 0,           Flow::complete, false, step_26, amount_state},
-    {equals,    end_profile_token,    amount_off<command>, 0,          Flow::complete, false, step_29, end_profile_state},
-    {equals,    second_size_token,    nullptr, 0,                      Flow::complete, false, step_33, second_size_state},
-    {equals,    second_profile_token, nullptr, 0,                      Flow::complete, false, step_36, second_profile_state},
-    {equals,    closing_token,        run_build<command>, 0,           Flow::complete, false, step_39, initial},
-    {is_value,  0,                    apply_forwarded<command>, 0,     Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,         nullptr, 0,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                    nullptr, 0,                      Flow::go,       false, 0,       window_state},
+    {equals,    window_token,         nullptr,             0,             Flow::complete, false, step_4,  window_state},
+    {equals,    object_token,         nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,       nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,         switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,      switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    type_token,           nullptr,             0,             Flow::complete, false, step_20, type_state},
+    {equals,    main_size_token,      nullptr,             0,             Flow::complete, false, step_23, main_size_state},
+    {equals,    amount_token,         amount_on,           0,             Flow::complete, false, step_26, amount_state},
+    {equals,    end_profile_token,    amount_off,          0,             Flow::complete, false, step_29, end_profile_state},
+    {equals,    second_size_token,    nullptr,             0,             Flow::complete, false, step_33, second_size_state},
+    {equals,    second_profile_token, nullptr,             0,             Flow::complete, false, step_36, second_profile_state},
+    {equals,    closing_token,        run_build,           0,             Flow::complete, false, step_39, initial},
+    {is_value,  0,                    apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row window_rows[] = {
-    {equals,    on_token,     window_on, 0,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    window_off, 0,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, window_param>, 0, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr, 0,                     Flow::go,        false, 0,      window_state},
-    {is_marker, finish_value, nullptr, 0,                     Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr, 0,                     Flow::ask_again, false, 0,      window_state},
+    {equals,    on_token,             flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
+    {equals,    off_token,            flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
+    {any_token, 0,                    fill,                window.key,    Flow::complete, true,  step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, 0, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           object_store},
+    {is_value,  0,                    request_object,      0,             Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,                    close_pick,          0,             Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,            fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {equals,    stored,       fill<command, object_param>, 0, Flow::complete, false, step_9,  initial},
-    {is_value,  0,            fill<command, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value, nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                     Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill,             object.key,    Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill,             object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,             object.key,    Flow::complete, false, step_10, dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position_input, 0,                        Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, position_param>, 0, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr, 0,                                      Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr, 0,                                      Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                      Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,            accept_position,     position.key,  Flow::complete, true,  step_12, initial},
+    {any_token,         0,            position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,            request_marked<command>, 0, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_15,     initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,           marked_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,           marked_store},
+    {is_value,  0,                    request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,                    close_pick,          0,             Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,            fill<command, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {equals,    stored,       fill<command, marked_param>, 0, Flow::complete, false, step_15, initial},
-    {is_value,  0,            fill<command, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {is_marker, finish_value, nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                     Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,             marked.key,    Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill,             marked.key,    Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill,             marked.key,    Flow::complete, false, step_16, dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, 0, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<command>, 0,        Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr, 0,                    Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,           selection_store},
+    {is_value,  0,                    request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,                    close_pick,          0,             Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,            fill<command, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {equals,    stored,       fill<command, selection_param>, 0, Flow::complete, false, step_18,     initial},
-    {equals,    stored_alt,   nullptr, 0,                        Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,            fill<command, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {is_marker, finish_value, nullptr, 0,                        Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                        Flow::go,       false, 0,           type_state},
+    {any_token, 0,                           fill,         selection.key, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill,         selection.key, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,      0,             Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill,         selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row type_rows[] = {
-    {is_listed_choice, type_choices, store_type, 0,                        Flow::complete, true,  step_21, initial},
-    {any_token,        0,            nullptr, 0,                           Flow::complete, true,  step_22, dispatch},
-    {is_value,         0,            apply_listed_choice<type_choices>, 0, Flow::complete, true,  step_22, initial},
-    {is_marker,        repeat_value, nullptr, 0,                           Flow::go,       false, 0,       type_state},
-    {is_marker,        finish_value, nullptr, 0,                           Flow::close,    false, 0,       closing},
-    {otherwise,        0,            nullptr, 0,                           Flow::go,       false, 0,       main_size_state},
+    {act::is_listed_choice, type.key, choice_store,        type.key,      Flow::complete, true,  step_21, initial},
+    {any_token,             0,        nullptr,             0,             Flow::complete, true,  step_22, dispatch},
+    {is_value,              0,        apply_listed_choice, type.key,      Flow::complete, true,  step_22, initial},
 };
 constexpr Row main_size_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                        Flow::complete,  true,  unhandled_5, main_size_conversion},
-    {any_token,      0,            fill<command, main_size_param>, 0, Flow::complete,  true,  step_25,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                        Flow::go,        false, 0,           main_size_state},
-    {is_marker,      finish_value, nullptr, 0,                        Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                        Flow::ask_again, false, 0,           main_size_state},
+    {has_value_type, 0,               nullptr,             0,             Flow::complete, true,  unhandled_5, main_size_conversion},
+    {any_token,      0,               fill,                main_size.key, Flow::complete, true,  step_25,     dispatch},
 };
 constexpr Row main_size_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, main_size_param>, 0, Flow::complete,  false, unhandled_6, main_size_state},
-    {equals,    accepted,     accept_main_size, 0,                        Flow::complete,  false, step_24,     initial},
-    {is_marker, finish_value, nullptr, 0,                                 Flow::close,     false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                                 Flow::ask_again, false, 0,           main_size_conversion},
+    {equals,    mk::conversion_refused, refused_entry,     main_size.key, Flow::complete, false, unhandled_6, main_size_state},
+    {equals,    mk::input_accepted,     accept_number,     main_size.key, Flow::complete, false, step_24,     initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                     Flow::complete,  true,  unhandled_7, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, 0, Flow::complete,  true,  step_28,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                     Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr, 0,                     Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                     Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,               nullptr,             0,             Flow::complete, true,  unhandled_7, amount_conversion},
+    {any_token,      0,               fill,                amount.key,    Flow::complete, true,  step_28,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, amount_param>, 0, Flow::complete,  false, unhandled_8, amount_state},
-    {equals,    accepted,     accept_amount<command>, 0,               Flow::complete,  false, step_27,     initial},
-    {is_marker, finish_value, nullptr, 0,                              Flow::close,     false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                              Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,     amount.key,    Flow::complete, false, unhandled_8, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,     0,             Flow::complete, false, step_27,     initial},
 };
 constexpr Row end_profile_rows[] = {
-    {is_value,  0,            set_end_profile<command>, 0, Flow::complete, false, step_30, initial},
-    {is_marker, finish_value, nullptr, 0,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                  Flow::go,       false, 0,       second_size_state},
+    {is_value,  0,                    set_end_profile,     0,             Flow::complete, false, step_30, initial},
 };
 constexpr Row second_size_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                          Flow::complete,  true,  unhandled_9, second_size_conversion},
-    {any_token,      0,            fill<command, second_size_param>, 0, Flow::complete,  true,  step_35,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                          Flow::go,        false, 0,           second_size_state},
-    {is_marker,      finish_value, nullptr, 0,                          Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                          Flow::ask_again, false, 0,           second_size_state},
+    {has_value_type, 0,               nullptr,             0,               Flow::complete, true, unhandled_9, second_size_conversion},
+    {any_token,      0,               fill,                second_size.key, Flow::complete, true, step_35,     dispatch},
 };
 constexpr Row second_size_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, second_size_param>, 0, Flow::complete,  false, unhandled_10, second_size_state},
-    {equals,    accepted,     accept_second_size, 0,                        Flow::complete,  false, step_34,      initial},
-    {is_marker, finish_value, nullptr, 0,                                   Flow::close,     false, 0,            closing},
-    {otherwise, 0,            nullptr, 0,                                   Flow::ask_again, false, 0,            second_size_conversion},
+    {equals,    mk::conversion_refused, refused_entry,     second_size.key, Flow::complete, false, unhandled_10, second_size_state},
+    {equals,    mk::input_accepted,     accept_number,     second_size.key, Flow::complete, false, step_34,      initial},
 };
 constexpr Row second_profile_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                             Flow::complete,  true,  unhandled_11, second_profile_conversion},
-    {any_token,      0,            fill<command, second_profile_param>, 0, Flow::complete,  true,  step_38,      dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                             Flow::go,        false, 0,            second_profile_state},
-    {is_marker,      finish_value, nullptr, 0,                             Flow::close,     false, 0,            closing},
-    {otherwise,      0,            nullptr, 0,                             Flow::ask_again, false, 0,            second_profile_state},
+    {has_value_type, 0,               nullptr,             0,                  Flow::complete, true, unhandled_11, second_profile_conversion},
+    {any_token,      0,               fill,                second_profile.key, Flow::complete, true, step_38,      dispatch},
 };
 constexpr Row second_profile_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, second_profile_param>, 0, Flow::complete,  false, unhandled_12, second_profile_state},
-    {equals,    accepted,     accept_second_profile, 0,                        Flow::complete,  false, step_37,      initial},
-    {is_marker, finish_value, nullptr, 0,                                      Flow::close,     false, 0,            closing},
-    {otherwise, 0,            nullptr, 0,                                      Flow::ask_again, false, 0,            second_profile_conversion},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
+    {equals,    mk::conversion_refused, refused_entry,     second_profile.key, Flow::complete, false, unhandled_12, second_profile_state},
+    {equals,    mk::input_accepted,     accept_number,     second_profile.key, Flow::complete, false, step_37,      initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, 0, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr, 0,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,           0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::StateEntry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,                     StateEntry::enter,       0,                    false, nullptr,                                                   fresh_rows},
-    {initial,                   StateEntry::ask_initial, 0,                    false, nullptr,                                                   initial_rows},
-    {dispatch,                  StateEntry::enter,       0,                    false, filter_dispatch_input<command>,                            dispatch_rows},
-    {window_state,              StateEntry::ask,         window_param,         true,  nullptr,                                                   window_rows},
-    {object_request,            StateEntry::enter,       object_param,         false, open_pick<command, object_param>,                          object_request_rows},
-    {object_store,              StateEntry::enter,       object_param,         false, store_pick<command, object_param, pick_object_cell>,       object_store_rows},
-    {position_state,            StateEntry::ask,         position_param,       false, place_fresh_input,                                         position_rows},
-    {marked_request,            StateEntry::enter,       marked_param,         false, open_pick<command, marked_param>,                          marked_request_rows},
-    {marked_store,              StateEntry::enter,       marked_param,         false, store_pick<command, marked_param, pick_marked_cell>,       marked_store_rows},
-    {selection_request,         StateEntry::enter,       selection_param,      false, open_pick<command, selection_param>,                       selection_request_rows},
-    {selection_store,           StateEntry::enter,       selection_param,      false, store_pick<command, selection_param, pick_selection_cell>, selection_store_rows},
-    {type_state,                StateEntry::ask,         type_param,           false, nullptr,                                                   type_rows},
-    {main_size_state,           StateEntry::ask,         main_size_param,      false, nullptr,                                                   main_size_rows},
-    {main_size_conversion,      StateEntry::enter,       main_size_param,      false, convert<main_size_param>,                                  main_size_conversion_rows},
-    {amount_state,              StateEntry::ask,         amount_param,         false, nullptr,                                                   amount_rows},
-    {amount_conversion,         StateEntry::enter,       amount_param,         false, convert<amount_param>,                                     amount_conversion_rows},
-    {end_profile_state,         StateEntry::enter,       end_profile_param,    false, clear_input,                                               end_profile_rows},
-    {second_size_state,         StateEntry::ask,         second_size_param,    false, nullptr,                                                   second_size_rows},
-    {second_size_conversion,    StateEntry::enter,       second_size_param,    false, convert<second_size_param>,                                second_size_conversion_rows},
-    {second_profile_state,      StateEntry::ask,         second_profile_param, false, nullptr,                                                   second_profile_rows},
-    {second_profile_conversion, StateEntry::enter,       second_profile_param, false, convert<second_profile_param>,                             second_profile_conversion_rows},
-    {finishing,                 StateEntry::enter,       0,                    false, finish_run<command>,                                       finishing_rows},
-    {closing,                   StateEntry::enter,       0,                    false, close_run<command>,                                        closing_rows},
+    // label                    entry                    parameter of the prompt  flag  preparation            rows                            endings fallback
+    {fresh,                     StateEntry::enter,       0,                       false, nullptr,               fresh_rows,                     finish, go,        initial},
+    {initial,                   StateEntry::ask_initial, 0,                       false, nullptr,               initial_rows,                   both,   go,        dispatch},
+    {dispatch,                  StateEntry::enter,       0,                       false, filter_dispatch_input, dispatch_rows,                  finish, go,        window_state},
+    {window_state,              StateEntry::ask,         window.key,              true,  nullptr,               window_rows,                    both,   ask_again},
+    {object_request,            StateEntry::enter,       object.key,              false, open_pick,             object_request_rows,            both,   go,        object_store},
+    {object_store,              StateEntry::enter,       object.key,              false, store_pick,            object_store_rows,              finish, go,        position_state},
+    {position_state,            StateEntry::ask,         position.key,            false, place_fresh_input,     position_rows,                  both,   ask_again},
+    {marked_request,            StateEntry::enter,       marked.key,              false, open_pick,             marked_request_rows,            both,   go,        marked_store},
+    {marked_store,              StateEntry::enter,       marked.key,              false, store_pick,            marked_store_rows,              finish, go,        selection_request},
+    {selection_request,         StateEntry::enter,       selection.key,           false, open_pick,             selection_request_rows,         both,   go,        selection_store},
+    {selection_store,           StateEntry::enter,       selection.key,           false, store_pick,            selection_store_rows,           finish, go,        type_state},
+    {type_state,                StateEntry::ask,         type.key,                false, nullptr,               type_rows,                      both,   go,        main_size_state},
+    {main_size_state,           StateEntry::ask,         main_size.key,           false, nullptr,               main_size_rows,                 both,   ask_again},
+    {main_size_conversion,      StateEntry::enter,       main_size.key,           false, convert,               main_size_conversion_rows,      finish, ask_again},
+    {amount_state,              StateEntry::ask,         amount.key,              false, nullptr,               amount_rows,                    both,   ask_again},
+    {amount_conversion,         StateEntry::enter,       amount.key,              false, convert,               amount_conversion_rows,         finish, ask_again},
+    {end_profile_state,         StateEntry::enter,       end_profile.key,         false, clear_input,           end_profile_rows,               finish, go,        second_size_state},
+    {second_size_state,         StateEntry::ask,         second_size.key,         false, nullptr,               second_size_rows,               both,   ask_again},
+    {second_size_conversion,    StateEntry::enter,       second_size.key,         false, convert,               second_size_conversion_rows,    finish, ask_again},
+    {second_profile_state,      StateEntry::ask,         second_profile.key,      false, nullptr,               second_profile_rows,            both,   ask_again},
+    {second_profile_conversion, StateEntry::enter,       second_profile.key,      false, convert,               second_profile_conversion_rows, finish, ask_again},
+    {finishing,                 StateEntry::enter,       0,                       false, finish_run,            {},                             none,   stop},
+    {closing_label,             StateEntry::enter,       0,                       false, close_run,             closing_rows,                   none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the closures of cells 26 to 52, each the family body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {init_values_cell,          body<init_values, command>},
+    {fill_fields_cell,          body<fill_fields, command>},
+    {set_locked_cell,           body<set_locked, command>},
+    {may_change_cell,           body<may_change, command>},
+    {filter_input_cell,         body<filter_input, command>},
+    {apply_forwarded_cell,      body<family::apply_forwarded, command>},
+    {pick_object_cell,          body<pick_object, command>},
+    {pick_marked_cell,          body<pick_marked, command>},
+    {pick_selection_cell,       body<pick_selection, command>},
+    {keep_window_cell,          body<keep_window, command>},
+    {touch_object_cell,         body<touch, command>},
+    {touch_position_cell,       body<touch, command>},
+    {use_marked_cell,           body<use_marked, command>},
+    {use_selection_cell,        body<use_selection, command>},
+    {switch_type_cell,          body<type_switch, switch_type, command>},
+    {touch_main_size_cell,      body<touch, command>},
+    {touch_amount_cell,         body<touch, command>},
+    {touch_end_profile_cell,    body<touch, command>},
+    {touch_second_size_cell,    body<touch, command>},
+    {touch_second_profile_cell, body<touch, command>},
+    {run_build_cell,            body<build_trigger, feature::run_build, command>},
+    {show_window_cell,          body<show_window, command>},
+    {entry_property_cell,       body<entry_property, command>},
+    {action_cell,               body<operation, action, command>},
+    {clear_selection_cell,      body<clear_selection, command>},
+    {idle_cell,                 body<idle, command>},
+    {forward_value_cell,        body<forward_value, command>},
+};
+
+// The command as a member of the command family.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = raw_entries,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = end_profile_value,
+        .window_value      = window_value,
+        .parameter_table   = parameter_table,
+        .unmarked_keys     = unmarked_keys,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = init_values_cell,
+        .fill_fields       = fill_fields_cell,
+        .pick_object       = pick_object_cell,
+        .pick_marked       = pick_marked_cell,
+        .pick_selection    = pick_selection_cell,
+        .touch_object      = touch_object_cell,
+        .use_marked        = use_marked_cell,
+        .use_selection     = use_selection_cell,
+        .touch_amount      = touch_amount_cell,
+        .touch_end_profile = touch_end_profile_cell,
+        .run_build         = run_build_cell,
+        .show_window       = show_window_cell,
+        .entry_property    = entry_property_cell,
+        .action            = action_cell,
+        .clear_selection   = clear_selection_cell,
+        .locked_keys       = locked_keys,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_locked_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = marked.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = end_profile.key,
+    .marked_state_field     = marked.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 841,
+    .marked_request_unit    = 849,
+    .selection_request_unit = 854,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = last_window,
+    .aux_window             = 927,
+    .choice_store_gives_nil = true,
+    .parameters             = parameters,
+    .start_steps            = start_steps,
+    .states                 = states,
+    .select_tokens          = select_tokens,
+    .choice_lists           = fresh_choice_lists,
+    .fresh_label            = fresh,
+    .finishing_label        = finishing,
+    .closing_label          = closing_label,
+    .bad_label_constant     = 887,
+    .guard_cell             = may_change_cell,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, init_values_cell));
 
-const kit::MachineSpec machine{
-    .roles = &machine_roles,
-    .cell_count = cell_count,
-    .current_value_cell = current_value,
-    .step_result_cell = step_result,
-    .parameter_table_cell = parameter_table,
-    .select_tokens = select_tokens,
-    .fresh_start = fresh_start,
-    .fresh_start_label = fresh,
-    .finishing_label = finishing,
-    .closing_label = closing,
-    .error_constant = bad_label_constant,
-    .states = states,
-    .guard_cell = may_change_cell,
-    .raw_entries_cell = raw_entries,
-    .conversion = &conversion_roles,
-};
-
-// ORDER Cell: the closures of cells 26 to 52.
-constexpr kit::ClosureCell closures[] = {
-    {init_values_cell, round_feature_subpanel_init_values},
-    {fill_fields_cell, round_feature_subpanel_fill_fields},
-    {set_locked_cell, round_feature_subpanel_set_locked},
-    {may_change_cell, round_feature_subpanel_may_change},
-    {filter_input_cell, round_feature_subpanel_filter_input},
-    {apply_forwarded_cell, round_feature_subpanel_apply_forwarded},
-    {pick_object_cell, round_feature_subpanel_pick_object},
-    {pick_marked_cell, round_feature_subpanel_pick_marked},
-    {pick_selection_cell, round_feature_subpanel_pick_selection},
-    {keep_window_cell, round_feature_subpanel_keep_window},
-    {touch_object_cell, round_feature_subpanel_touch_object},
-    {touch_position_cell, round_feature_subpanel_touch_position},
-    {use_marked_cell, round_feature_subpanel_use_marked},
-    {use_selection_cell, round_feature_subpanel_use_selection},
-    {switch_type_cell, round_feature_subpanel_switch_type},
-    {touch_main_size_cell, round_feature_subpanel_touch_main_size},
-    {touch_amount_cell, round_feature_subpanel_touch_amount},
-    {touch_end_profile_cell, round_feature_subpanel_touch_end_profile},
-    {touch_second_size_cell, round_feature_subpanel_touch_second_size},
-    {touch_second_profile_cell, round_feature_subpanel_touch_second_profile},
-    {run_build_cell, round_feature_subpanel_run_build},
-    {show_window_cell, round_feature_subpanel_show_window},
-    {entry_property_cell, round_feature_subpanel_entry_property},
-    {action_cell, round_feature_subpanel_action},
-    {clear_selection_cell, round_feature_subpanel_clear_selection},
-    {idle_cell, round_feature_subpanel_idle},
-    {forward_value_cell, round_feature_subpanel_forward_value},
-};
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, round_feature_subpanel_step_machine,
-                              op::run_command_engine};
+constexpr kit::MachineSpec machine = machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void round_feature_subpanel_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace round_feature_subpanel
-
-void round_feature_subpanel_command() { kit::run_main_function(module, round_feature_subpanel::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::round_feature_subpanel

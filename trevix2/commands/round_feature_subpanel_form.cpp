@@ -4,9 +4,9 @@
 // subsections, hiding subsection 973 between the second and the third; the
 // step handlers show and hide it later by the chosen type.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/round_feature_subpanel.h"
 
-namespace trevix2 {
+namespace trevix2::round_feature_subpanel {
 namespace {
 
 using kit::NIL_K;
@@ -17,30 +17,30 @@ using namespace form;
 constexpr kit::Choice type_choices[] = {{794, 795, 796}, {798, 799, 800}};
 
 constexpr kit::Entry first_entries[] = {
-    //                    name  param  style or type            text  second or choices
-    kit::labelled_entry(  940,  802,   labelled_style_plain,    941,  942),            // round_feature_subpanel_window_param
-    kit::caption_entry(   943,  944),
-    kit::field_entry(     945,  803,   object_field_type,       946),                  // round_feature_object_param
-    kit::field_entry(     947,  804,   plain_field_type,        948),                  // round_feature_position_param
-    kit::linked_entry(    949,  805,   linked_base_type,        950),                  // round_feature_marked_param
-    kit::linked_entry(    951,  806,   linked_value_type,       952),                  // selection_param
-    kit::caption_entry(   953,  954),
-    kit::field_entry(     955,  807,   choice_field_type,       956,  type_choices),   // round_feature_type_param
-    kit::caption_entry(   957,  958),
-    kit::field_entry(     959,  809,   value_field_type,        960),                  // round_feature_subpanel_main_size_param
-    kit::linked_entry(    961,  810,   value_field_type,        962),                  // round_feature_amount_param
-    kit::labelled_entry(  963,  811,   labelled_style_linked,   964,  964),            // round_feature_end_profile_param
-    kit::caption_entry(   965,  966),
+    //                    name                        param                  style or type            text  second or choices
+    kit::labelled_entry(  window.form_entry,          window.entry,          labelled_style_plain,    941,  942),
+    kit::caption_entry(   943,                        944),
+    kit::field_entry(     object.form_entry,          object.entry,          object_field_type,       946),
+    kit::field_entry(     position.form_entry,        position.entry,        plain_field_type,        948),
+    kit::linked_entry(    marked.form_entry,          marked.entry,          linked_base_type,        950),
+    kit::linked_entry(    selection.form_entry,       selection.entry,       linked_value_type,       952),
+    kit::caption_entry(   953,                        954),
+    kit::field_entry(     type.form_entry,            type.entry,            choice_field_type,       956,  type_choices),
+    kit::caption_entry(   957,                        958),
+    kit::field_entry(     main_size.form_entry,       main_size.entry,       value_field_type,        960),
+    kit::linked_entry(    amount.form_entry,          amount.entry,          value_field_type,        962),
+    kit::labelled_entry(  end_profile.form_entry,     end_profile.entry,     labelled_style_linked,   964,  964),
+    kit::caption_entry(   965,                        966),
 };
 
 constexpr kit::Entry second_entries[] = {
-    kit::field_entry(     969,  813,   value_field_type,        970),                  // round_feature_subpanel_second_size_param
-    kit::field_entry(     971,  814,   value_field_type,        972),                  // round_feature_second_profile_amount
+    kit::field_entry(     second_size.form_entry,     second_size.entry,     value_field_type,        970),
+    kit::field_entry(     second_profile.form_entry,  second_profile.entry,  value_field_type,        972),
 };
 
 constexpr kit::Entry third_entries[] = {
     kit::marker_entry(    976),
-    kit::labelled_entry(  977,  815,   labelled_style_closing,  978,  NIL_K),            // closing_param
+    kit::labelled_entry(  closing.form_entry,         closing.entry,         labelled_style_closing,  978,  NIL_K),
 };
 
 // The host calls, in order.
@@ -57,6 +57,6 @@ constexpr kit::FormStep steps[] = {
 
 }  // namespace
 
-void round_feature_subpanel_form() { kit::run_form(form_roles, steps); }
+void form_function() { kit::run_form(form_roles, steps); }
 
-}  // namespace trevix2
+}  // namespace trevix2::round_feature_subpanel

@@ -4,6 +4,7 @@
 
 #include "trevix2/commands/constants.h"
 #include "trevix2/commands/round_feature.h"
+#include "trevix2/commands/round_feature_subpanel.h"
 #include "trevix2/commands/slot_feature.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
@@ -37,55 +38,6 @@ constexpr kit::FunctionDefinition draw_slot_outline_definition{      6368,     6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// round_feature_subpanel_command: 44 handlers.
-constexpr kit::HandlerRegistration round_feature_subpanel_handlers[] = {
-    // key  body                                       stored under
-    {  979, round_feature_subpanel_on_close},       // round_feature_subpanel_key_close
-    {  981, round_feature_subpanel_on_open},        // round_feature_subpanel_key_open
-    {  886, round_feature_subpanel_on_show_all},    // round_feature_subpanel_key_show_all
-    { 1079, round_feature_subpanel_on_tag_first},   // round_feature_subpanel_key_tag_first
-    { 1081, round_feature_subpanel_on_tag_second},  // round_feature_subpanel_key_tag_second
-    {  816, round_feature_subpanel_on_step_1},      // round_feature_subpanel_key_step_1
-    {  817, round_feature_subpanel_on_step_2},      // round_feature_subpanel_key_step_2
-    {  836, round_feature_subpanel_on_step_3},      // round_feature_subpanel_key_step_3
-    {  819, round_feature_subpanel_on_step_4},      // round_feature_subpanel_key_step_4
-    {  837, round_feature_subpanel_on_step_5},      // round_feature_subpanel_key_step_5
-    {  838, round_feature_subpanel_on_step_6},      // round_feature_subpanel_key_step_6
-    {  840, round_feature_subpanel_on_step_7},      // round_feature_subpanel_key_step_7
-    {  820, round_feature_subpanel_on_step_8},      // round_feature_subpanel_key_step_8
-    {  843, round_feature_subpanel_on_step_9},      // round_feature_subpanel_key_step_9
-    {  845, round_feature_subpanel_on_step_10},     // round_feature_subpanel_key_step_10
-    {  821, round_feature_subpanel_on_step_11},     // round_feature_subpanel_key_step_11
-    {  846, round_feature_subpanel_on_step_12},     // round_feature_subpanel_key_step_12
-    {  848, round_feature_subpanel_on_step_13},     // round_feature_subpanel_key_step_13
-    {  824, round_feature_subpanel_on_step_14},     // round_feature_subpanel_key_step_14
-    {  851, round_feature_subpanel_on_step_15},     // round_feature_subpanel_key_step_15
-    {  853, round_feature_subpanel_on_step_16},     // round_feature_subpanel_key_step_16
-    {  825, round_feature_subpanel_on_step_17},     // round_feature_subpanel_key_step_17
-    {  856, round_feature_subpanel_on_step_18},     // round_feature_subpanel_key_step_18
-    {  858, round_feature_subpanel_on_step_19},     // round_feature_subpanel_key_step_19
-    {  826, round_feature_subpanel_on_step_20},     // round_feature_subpanel_key_step_20
-    {  862, round_feature_subpanel_on_step_21},     // round_feature_subpanel_key_step_21
-    {  864, round_feature_subpanel_on_step_22},     // round_feature_subpanel_key_step_22
-    {  828, round_feature_subpanel_on_step_23},     // round_feature_subpanel_key_step_23
-    {  869, round_feature_subpanel_on_step_24},     // round_feature_subpanel_key_step_24
-    {  867, round_feature_subpanel_on_step_25},     // round_feature_subpanel_key_step_25
-    {  830, round_feature_subpanel_on_step_26},     // round_feature_subpanel_key_step_26
-    {  874, round_feature_subpanel_on_step_27},     // round_feature_subpanel_key_step_27
-    {  872, round_feature_subpanel_on_step_28},     // round_feature_subpanel_key_step_28
-    {  831, round_feature_subpanel_on_step_29},     // round_feature_subpanel_key_step_29
-    {  875, round_feature_subpanel_on_step_30},     // round_feature_subpanel_key_step_30
-    { 1252, round_feature_subpanel_on_step_31},     // round_feature_subpanel_key_step_31
-    { 1257, round_feature_subpanel_on_step_32},     // round_feature_subpanel_key_step_32
-    {  833, round_feature_subpanel_on_step_33},     // round_feature_subpanel_key_step_33
-    {  880, round_feature_subpanel_on_step_34},     // round_feature_subpanel_key_step_34
-    {  878, round_feature_subpanel_on_step_35},     // round_feature_subpanel_key_step_35
-    {  834, round_feature_subpanel_on_step_36},     // round_feature_subpanel_key_step_36
-    {  885, round_feature_subpanel_on_step_37},     // round_feature_subpanel_key_step_37
-    {  883, round_feature_subpanel_on_step_38},     // round_feature_subpanel_key_step_38
-    {  835, round_feature_subpanel_on_step_39},     // round_feature_subpanel_key_step_39
-};
 
 // slot_feature_subpanel_command: 47 handlers.
 constexpr kit::HandlerRegistration slot_feature_subpanel_handlers[] = {
@@ -147,7 +99,7 @@ constexpr kit::HandlerRegistration slot_feature_subpanel_handlers[] = {
 // clang-format off
 //                                              command  property  mode helper     main function                   property  form function                              form name  flag   handlers
 constexpr kit::Unit round_feature_unit = kit::command_unit(107, 110, no_mode_helper, 6413, 6364, 6416, 351, false, round_feature::definition, round_feature::handler_count);
-constexpr kit::Unit round_feature_subpanel_unit{791,     792,      no_mode_helper, round_feature_subpanel_command, 6417,     {6366, 6420, round_feature_subpanel_form}, 934,       false, round_feature_subpanel_handlers};
+constexpr kit::Unit round_feature_subpanel_unit = kit::command_unit(791, 792, no_mode_helper, 6417, 6366, 6420, 934, false, round_feature_subpanel::definition, round_feature_subpanel::handler_count);
 constexpr kit::Unit slot_feature_unit = kit::command_unit(1303, 1304, no_mode_helper, 6430, 6369, 6431, 1459, false, slot_feature::definition, slot_feature::handler_count);
 constexpr kit::Unit slot_feature_subpanel_unit {1897,    1898,     no_mode_helper, slot_feature_subpanel_command,  6432,     {6370, 6433, slot_feature_subpanel_form},  2041,      false, slot_feature_subpanel_handlers};
 // clang-format on
