@@ -79,4 +79,6 @@ void update_state(const family::Member& d, std::span<const family::FieldRow> row
     c.tail_funcall(d.cells.fill_fields, {p, vv(mk::load_values_keyword), NIL});
 }
 
+void update_state(const family::Member& d, LAOBJ** cells) { update_state(d, d.parameters, cells); }
+
 }  // namespace trevix2::item_dialog

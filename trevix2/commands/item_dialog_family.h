@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "kit/handlers.h"
 #include "trevix2/commands/command_family.h"
 
 namespace trevix2::item_dialog {
@@ -83,5 +84,31 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells);
 // then tail call of the field writer with load_values NIL and, when given,
 // the validity, so that no field is written.
 void update_state(const family::Member& d, std::span<const family::FieldRow> rows, LAOBJ** cells);
+void update_state(const family::Member& d, LAOBJ** cells);  // over the member's parameters
+
+// ------------------------------------------------- what a dialog is made of
+// A dialog on the table-driven shape is a family::Member and its tables
+// (command_family.h): its closure cells name the bodies above and the
+// command family's, its machine's rows the actions of family::act.  What
+// every dialog has alike is here.
+
+// The spec of a dialog's step machine: the command family's, with the
+// dialogs' conversion of an entered amount.
+constexpr kit::MachineSpec machine_spec(const family::Member& d) {
+  kit::MachineSpec spec = family::machine_spec(d);
+  spec.conversion = &conversion_roles;
+  return spec;
+}
+
+// The handlers of three fixed positions, alike in every dialog's handler
+// table: close (the saved panel state and message restored, the form
+// builder detached) and the two tag handlers.
+inline constexpr kit::PanelCall on_close[] = {
+    {kit::PanelOp::restore_state},
+    {kit::PanelOp::restore_message},
+    {kit::PanelOp::detach},
+};
+inline constexpr kit::PanelCall on_tag_first[] = {{kit::PanelOp::tag_first}};
+inline constexpr kit::PanelCall on_tag_second[] = {{kit::PanelOp::tag_second}};
 
 }  // namespace trevix2::item_dialog

@@ -1,10 +1,15 @@
-// short_item_dialog_command: its cells, local functions and step machine.
-// The main function and the step machine are in
-// short_item_dialog_command.cpp, the local functions in
-// short_item_dialog_closures.cpp; what the item dialogs share is in
-// item_dialog_family.h and command_family.h.
+// short_item_dialog_command: what its files share and what it exports.  Its
+// cells, its parameters and its step keys are named here, once; its member
+// (the closure kit's tables, the step machine and the closure cells) is in
+// short_item_dialog_command.cpp, its handlers in
+// short_item_dialog_handlers.cpp and its form in short_item_dialog_form.cpp.
+// What the item dialogs share is in item_dialog_family.h and
+// command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/item_dialog_family.h"
 
 namespace trevix2::short_item_dialog {
@@ -14,24 +19,24 @@ namespace trevix2::short_item_dialog {
 enum Cell : int {
   step_value = 1,
   step_result,
-  amount_value,     // parameter 2483
-  selection_value,  // selection_param
-  marked_value,     // parameter 152
-  object_value,     // parameter 148
-  position_value,   // parameter 150
+  amount_value,
+  selection_value,
+  marked_value,
+  object_value,
+  position_value,
   converted_entries,
   action_ran,
   records_operation,
   parameter_objects,
-  choice_value,  // parameter 128, the size choice
+  choice_value,  // the size choice
   parameter_fields,
-  closing_value,  // closing_param
+  closing_value,
   active_parameters,
   kept_values,
   choice_table,
-  aux_window_flag,  // parameter 2476
+  aux_window_flag,
   open_request,
-  amount_override_flag,      // parameter 161
+  amount_override_flag,
   start_cell,                // short_item_dialog_start
   load_fields_cell,          // short_item_dialog_load_fields
   select_object_cell,        // short_item_dialog_select_object
@@ -55,116 +60,85 @@ enum Cell : int {
 };
 
 inline constexpr int command_symbol = 2450;
+inline constexpr int form_symbol = 6372;  // short_item_dialog_form
 
-// The parameters: property-list keys of the command's tables.  Only the
-// auxiliary window flag is its own.
-inline constexpr int aux_window_param = 2476;
-inline constexpr int object_param = item_dialog::object_param;
-inline constexpr int position_param = item_dialog::position_param;
-inline constexpr int marked_param = item_dialog::marked_param;
-inline constexpr int selection_param = item_dialog::selection_param;
-inline constexpr int size_param = item_dialog::size_param;  // its value is choice_value
-inline constexpr int amount_param = item_dialog::amount_param;
-inline constexpr int override_param = item_dialog::override_param;
-inline constexpr int closing_param = item_dialog::closing_param;
-
-// The option fields of the three optional parameters.
-inline constexpr int marked_option_field = 2494;
-inline constexpr int selection_option_field = 2493;
-inline constexpr int amount_option_field = 2499;
-
-// The global that remembers the auxiliary window flag for the next run (NIL
-// at load).
-inline constexpr int last_aux_window = 2449;
-
-// The local functions: closure bodies over the command's cells.
-void short_item_dialog_start(LAOBJ** cells);
-void short_item_dialog_load_fields(LAOBJ** cells);
-void short_item_dialog_select_object(LAOBJ** cells);
-void short_item_dialog_select_marked(LAOBJ** cells);
-void short_item_dialog_select_selection(LAOBJ** cells);
-void short_item_dialog_set_aux_window_flag(LAOBJ** cells);
-void short_item_dialog_set_object(LAOBJ** cells);
-void short_item_dialog_set_position(LAOBJ** cells);
-void short_item_dialog_set_marked(LAOBJ** cells);
-void short_item_dialog_set_selection(LAOBJ** cells);
-void short_item_dialog_set_choice(LAOBJ** cells);
-void short_item_dialog_set_amount(LAOBJ** cells);
-void short_item_dialog_set_override(LAOBJ** cells);
-void short_item_dialog_apply(LAOBJ** cells);
-void short_item_dialog_show_aux_window(LAOBJ** cells);
-void short_item_dialog_get_converted(LAOBJ** cells);
-void short_item_dialog_action(LAOBJ** cells);
-void short_item_dialog_alt_finish(LAOBJ** cells);
-void short_item_dialog_idle(LAOBJ** cells);
-// Made by the step machine for each object request.
-void short_item_dialog_on_selection(LAOBJ** cells);
-
-void short_item_dialog_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family.  Its step value is the
-// family's current value, its open request the pending pick, its field
-// writer fill_fields, its select functions the pick closures, its amount
-// override the end profile, its converted entries the raw entries, its
-// active parameters the unmarked keys and its alternative finisher
-// clear_selection.
+// The nine parameters, in the order of parameter_fields; only the auxiliary
+// window flag's key is the command's own.  Columns as in family::Parameter:
+// the key, the variable, the load field (with its type), the choice flag,
+// the entry in parameter_fields, the setter the machine's rows run after a
+// store (0: the family's closure of that role), the option field of an
+// alternative pair, the name of its form entry and, for the size choice,
+// the list of the inputs its state accepts.
 // clang-format off
-inline constexpr family::Member dialog{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = step_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = converted_entries,
-        .operation_begun   = action_ran,
-        .record_operation  = records_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = amount_override_flag,
-        .window_value      = aux_window_flag,
-        .parameter_table   = parameter_fields,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_table,
-        .pending_pick      = open_request,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_marked_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_marked_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_override_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_converted_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = marked_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = override_param,
-    .marked_state_field     = marked_option_field,
-    .selection_state_field  = selection_option_field,
-    .amount_state_field     = amount_option_field,
-    .object_request_unit    = 2508,
-    .marked_request_unit    = 2516,
-    .selection_request_unit = 2521,
-    .selection_callback     = short_item_dialog_on_selection,
-    .last_window            = last_aux_window,
-    .aux_window             = 2553,
-    .choice_store_rereads_input = true,
-    .remembered_value_read_back = true,
-    .dotted_pick_reads_nil      = true,
-    .prompt_before_context      = true,
-};
+using family::Parameter;
+namespace id = item_dialog;
+//                                         key                  variable              load  load_type             choice plain record lock entry setter                    state form  inputs
+inline constexpr Parameter aux_window     {2476,                aux_window_flag,      2540, 0,                    false, 0,    0,     {},  2477, set_aux_window_flag_cell, 0,    2562};
+inline constexpr Parameter object         {id::object_param,    object_value,         2541, 0,                    false, 0,    0,     {},  2478, 0,                        0,    2567};
+inline constexpr Parameter position       {id::position_param,  position_value,       2542, mk::field_alt_type,   false, 0,    0,     {},  2479, set_position_cell,        0,    2569};
+inline constexpr Parameter marked         {id::marked_param,    marked_value,         2543, 0,                    false, 0,    0,     {},  2480, 0,                        2494, 2571};
+inline constexpr Parameter selection      {id::selection_param, selection_value,      2544, 0,                    false, 0,    0,     {},  2481, 0,                        2493, 2573};
+inline constexpr Parameter size           {id::size_param,      choice_value,         2545, 0,                    true,  0,    0,     {},  2482, set_choice_cell,          0,    2577, 2527};
+inline constexpr Parameter amount         {id::amount_param,    amount_value,         2546, mk::value_field_type, false, 0,    0,     {},  2484, 0,                        2499, 2579};
+inline constexpr Parameter amount_override{id::override_param,  amount_override_flag, 2547, 0,                    false, 0,    0,     {},  2485, 0,                        0,    2581};
+inline constexpr Parameter closing        {id::closing_param,   closing_value,        2548, 0,                    false, 0,    0,     {},  2486, 0,                        0,    2584};
+inline constexpr Parameter parameters[] = {aux_window, object, position, marked, selection,
+                                           size,       amount, amount_override, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (short_item_dialog_key_...; the unhandled
+// keys have no handler).
+namespace key {
+enum : int {
+  close = 2587,
+  open = 2589,
+  show_all = 2538,
+  tag_first = 2646,
+  tag_second = 2648,
+  step_1 = 2487,
+  step_2 = 2488,
+  step_3 = 2503,
+  step_4 = 2490,
+  step_5 = 2504,
+  step_6 = 2505,
+  step_7 = 2507,
+  step_8 = 2491,
+  step_9 = 2510,
+  step_10 = 2512,
+  step_11 = 2492,
+  step_12 = 2513,
+  step_13 = 2515,
+  step_14 = 2495,
+  step_15 = 2518,
+  step_16 = 2520,
+  step_17 = 2496,
+  step_18 = 2523,
+  step_19 = 2525,
+  step_20 = 2497,
+  step_21 = 2529,
+  step_22 = 2531,
+  step_23 = 2500,
+  step_24 = 2536,
+  step_25 = 2534,
+  step_26 = 2501,
+  step_27 = 2537,
+  step_28 = 2743,
+  step_29 = 2747,
+  step_30 = 2502,
+  unhandled_1 = 2509,
+  unhandled_2 = 2517,
+  unhandled_3 = 2522,
+  unhandled_4 = 2526,
+  unhandled_5 = 2532,
+  unhandled_6 = 2535,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 35;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // short_item_dialog_handlers.cpp
+void form_function();                                                       // short_item_dialog_form.cpp
+extern const kit::CommandDefinition definition;                             // short_item_dialog_command.cpp
 
 }  // namespace trevix2::short_item_dialog

@@ -1,287 +1,337 @@
-// short_item_dialog_command: its main function and its step machine.  The
-// machine asks for the dialog's nine parameters in any order, stores what
-// comes back through the local functions, runs the build trigger on the
-// closing token, and at its closing label runs the action or the alternative
-// finisher.  Its states are built from the command family's pieces.
+// short_item_dialog_command: its member of the command family and its main
+// function.  The member holds the command's tables: the closure kit's (start
+// steps, build trigger, operation), the step machine's (which asks for the
+// nine parameters in any order, stores what comes back through the local
+// functions, runs the build trigger on the closing token, and at its closing
+// label runs the action or the alternative finisher) and its closure cells,
+// each naming the family body it runs.  The logic is the families'
+// (command_family.h, item_dialog_family.h) but for the window flag's setter.
 #include "trevix2/commands/short_item_dialog.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/commands/module.h"
 
-namespace trevix2 {
-
-namespace short_item_dialog {
+namespace trevix2::short_item_dialog {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
-using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
 
+// ------------------------------------------------------------ closure kit
+
+// Module globals: the remembered choice (31 at load) and window flag (NIL at
+// load), which the next run starts from, and the marker set to T before
+// every build, which no module function reads.
+constexpr int last_choice = 2448;
+constexpr int last_aux_window = 2449;
+constexpr int built_once = 2549;
+
+// The start, in order: the remembered window flag and choice restored, the
+// object queried, the marked parameter switched on and the selection and
+// the amount off (their kept values cleared, their values unchanged); then
+// every field written.
 // clang-format off
-// ORDER parameter_fields: each parameter, then its entry field.
-constexpr int parameter_entries[] = {
-    aux_window_param, 2477, object_param,  2478, position_param, 2479, marked_param,  2480, selection_param, 2481,
-    size_param,       2482, amount_param,  2484, override_param, 2485, closing_param, 2486,
+constexpr StartStep start_steps[] = {
+    // op                   a                     b
+    {StartOp::from_global,  aux_window_flag,      last_aux_window},
+    {StartOp::queried_object},
+    {StartOp::set_nil,      position_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::from_global,  choice_value,         last_choice},
+    {StartOp::amount_off},
+    {StartOp::set_t,        amount_override_flag},
+    {StartOp::set_nil,      closing_value},
 };
 
-// ORDER choice_table: the six choice records of the size choice, parameter 128.
-constexpr ChoiceRecord choices[] = {
-    {2452, 2453, 2454, 2455}, {2456, 2457, 2458, 2459}, {2460, 2461, 2462, 2463},
-    {2464, 2465, 2466, 2467}, {2468, 2469, 2470, 2471}, {2472, 2473, 2474, 2475},
+// The build trigger: the table read at the choice, the location switch and
+// the position of item_dialog_build.
+constexpr item_dialog::BuildTrigger build_trigger{
+    .built_marker  = built_once,
+    .size_table    = 2551,
+    .choice_cell   = choice_value,
+    .location      = {BuildArgument::fixnum, 1},  // no location step
+    .position_cell = position_value,
 };
-constexpr ChoiceList fresh_choice_lists[] = {{size_param, choices}};
-// The values the choice state accepts, walked with eql.
-constexpr int choice_values = 2527;
+
+// The operation the action records.
+constexpr int operation_values[] = {object_value, position_value, choice_value};
+constexpr Operation operation{
+    .name = 2558,
+    .values = operation_values,
+    .details = {
+        {{amount_override.key, amount_override_flag}, {amount.key,    amount_value}},
+        {{marked.key,          marked_value},         {selection.key, selection_value}},
+    },
+};
+// clang-format on
+
+// The window flag's setter: the flag remembered, then the window shown or
+// hidden; the value is the first value of show_aux_window, which it calls as
+// a plain call (the other commands' window setters make it a tail call).
+void keep_window_shown(const Member& d, LAOBJ** cells) {
+  kit::Closure c = enter(d, cells, kit::optional(1));
+  set_global(last_aux_window, c.cell(aux_window_flag));
+  c.return_value(c.funcall(show_aux_window_cell, {}));
+}
+
+// ----------------------------------------------------------- step machine
 
 // The select tokens, in test order (only the window flag's is the command's
 // own), and the two answers of the window flag.
 constexpr int aux_window_token = 2489;
-using item_dialog::amount_token;
-using item_dialog::closing_token;
-using item_dialog::marked_token;
-using item_dialog::object_token;
+constexpr int select_tokens[] = {aux_window_token,          item_dialog::object_token,    item_dialog::position_token,
+                                 item_dialog::marked_token, item_dialog::selection_token, item_dialog::size_token,
+                                 item_dialog::amount_token, item_dialog::override_token,  item_dialog::closing_token};
 using item_dialog::off_answer;
 using item_dialog::on_answer;
-using item_dialog::override_token;
-using item_dialog::position_token;
-using item_dialog::selection_token;
-using item_dialog::size_token;
-constexpr int select_tokens[] = {aux_window_token, object_token, position_token, marked_token, selection_token,
-                                 size_token,       amount_token, override_token, closing_token};
 
-// The third argument of the bad-label Lerror.
-constexpr int bad_label_constant = 2539;
-
-// Step keys (short_item_dialog_key_step_N, and the keys without a handler).
-enum Key : int {
-  step_1 = 2487, step_2 = 2488, step_3 = 2503, step_4 = 2490, step_5 = 2504, step_6 = 2505, step_7 = 2507,
-  step_8 = 2491, step_9 = 2510, step_10 = 2512, step_11 = 2492, step_12 = 2513, step_13 = 2515, step_14 = 2495,
-  step_15 = 2518, step_16 = 2520, step_17 = 2496, step_18 = 2523, step_19 = 2525, step_20 = 2497, step_21 = 2529,
-  step_22 = 2531, step_23 = 2500, step_24 = 2536, step_25 = 2534, step_26 = 2501, step_27 = 2537, step_30 = 2502,
-  show_all = 2538,
-  unhandled_1 = 2509, unhandled_2 = 2517, unhandled_3 = 2522, unhandled_4 = 2526, unhandled_5 = 2532,
-  unhandled_6 = 2535,
+// The six choice records of the size choice, which the fresh start keeps in
+// choice_table.
+// clang-format off
+constexpr ChoiceRecord size_choices[] = {
+    {2452, 2453, 2454, 2455}, {2456, 2457, 2458, 2459}, {2460, 2461, 2462, 2463},
+    {2464, 2465, 2466, 2467}, {2468, 2469, 2470, 2471}, {2472, 2473, 2474, 2475},
 };
+constexpr ChoiceList fresh_choice_lists[] = {{size.key, size_choices}};
 
 // The labels.
 enum Label : int {
   fresh = 2, initial = 4, dispatch = 6, aux_window_state = 15, object_request = 16, object_store = 18,
   position_state = 19, marked_request = 20, marked_store = 22, selection_request = 23, selection_store = 25,
-  choice_state = 26, amount_state = 27, amount_conversion = 29, override_state = 30, finishing = 31, closing = 32,
+  choice_state = 26, amount_state = 27, amount_conversion = 29, override_state = 30, finishing = 31,
+  closing_label = 32,
 };
-// clang-format on
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m, int) { family::fresh_start(m, dialog, fresh_start_tables); }
+using namespace key;
+using item_dialog::amount_token;
+using item_dialog::closing_token;
+using item_dialog::marked_token;
+using item_dialog::object_token;
+using item_dialog::override_token;
+using item_dialog::position_token;
+using item_dialog::selection_token;
+using item_dialog::size_token;
 
-// ------------------------------------------------------------------ states
-
-// The row actions of the window flag, the position and the choice.
-constexpr auto aux_window_on = flag_on<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
-constexpr auto aux_window_off = flag_off<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
-constexpr auto accept_position_input = accept_position<dialog, position_param, position_value, set_position_cell>;
-constexpr auto store_size_choice = choice_store<dialog, size_param, choice_value, set_choice_cell>;
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev, key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_window_token, nullptr, 0,                     Flow::complete, false, step_4,  aux_window_state},
-    {equals,    object_token,     nullptr, 0,                     Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,   nullptr, 0,                     Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,     switch_to_marked<dialog>, 0,    Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,  switch_to_selection<dialog>, 0, Flow::complete, false, step_17, selection_request},
-    {equals,    size_token,       nullptr, 0,                     Flow::complete, false, step_20, choice_state},
-    {equals,    amount_token,     amount_on<dialog>, 0,           Flow::complete, false, step_23, amount_state},
-    {equals,    override_token,   amount_off<dialog>, 0,          Flow::complete, false, step_26, override_state},
-    {equals,    closing_token,    run_build<dialog>, 0,           Flow::complete, false, step_30, initial},
-    {is_value,  0,                end_prologue, 0,                Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,     nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                nullptr, 0,                     Flow::go,       false, 0,       aux_window_state},
+    {equals,    aux_window_token,    nullptr,             0,             Flow::complete, false, step_4,  aux_window_state},
+    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_20, choice_state},
+    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_23, amount_state},
+    {equals,    override_token,      amount_off,          0,             Flow::complete, false, step_26, override_state},
+    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_30, initial},
+    {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,    on_answer,    aux_window_on, 0,                  Flow::complete,  true,  step_5, initial},
-    {equals,    off_answer,   aux_window_off, 0,                 Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<dialog, aux_window_param>, 0, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr, 0,                        Flow::go,        false, 0,      aux_window_state},
-    {is_marker, finish_value, nullptr, 0,                        Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr, 0,                        Flow::ask_again, false, 0,      aux_window_state},
+    {equals,    on_answer,           flag_on,             aux_window.key, Flow::complete, true, step_5,  initial},
+    {equals,    off_answer,          flag_off,            aux_window.key, Flow::complete, true, step_6,  initial},
+    {any_token, 0,                   fill,                aux_window.key, Flow::complete, true, step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<dialog>, 0, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           object_store},
+    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill<dialog, object_param>, 0, Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value,            nullptr, 0,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr, 0,                    Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position_input, 0,                       Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<dialog, position_param>, 0, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr, 0,                                     Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr, 0,                                     Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                     Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,           accept_position,     position.key,  Flow::complete, true,  step_12, initial},
+    {any_token,         0,           position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,            request_marked<dialog>, 0, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_15,     initial},
-    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           marked_request},
-    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           marked_store},
+    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,                       fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {equals,    mk::value_stored_result, fill<dialog, marked_param>, 0, Flow::complete, false, step_15, initial},
-    {is_value,  0,                       fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {is_marker, finish_value,            nullptr, 0,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,                       nullptr, 0,                    Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill,            marked.key,    Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<dialog>, 0, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<dialog>, 0,        Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr, 0,                   Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr, 0,                   Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                   Flow::go,       false, 0,           selection_store},
+    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {equals,    mk::value_stored_result,     fill<dialog, selection_param>, 0, Flow::complete, false, step_18,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr, 0,                       Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {is_marker, finish_value,                nullptr, 0,                       Flow::close,    false, 0,           closing},
-    {otherwise, 0,                           nullptr, 0,                       Flow::go,       false, 0,           choice_state},
+    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row choice_rows[] = {
-    {is_listed_choice, choice_values, store_size_choice, 0,                  Flow::complete, true,  step_21, initial},
-    {any_token,        0,             nullptr, 0,                            Flow::complete, true,  step_22, dispatch},
-    {is_value,         0,             apply_listed_choice<choice_values>, 0, Flow::complete, true,  step_22, initial},
-    {is_marker,        repeat_value,  nullptr, 0,                            Flow::go,       false, 0,       choice_state},
-    {is_marker,        finish_value,  nullptr, 0,                            Flow::close,    false, 0,       closing},
-    {otherwise,        0,             nullptr, 0,                            Flow::go,       false, 0,       amount_state},
+    {act::is_listed_choice, size.key, choice_store,        size.key,     Flow::complete, true,  step_21, initial},
+    {any_token,             0,        nullptr,             0,            Flow::complete, true,  step_22, dispatch},
+    {is_value,              0,        apply_listed_choice, size.key,     Flow::complete, true,  step_22, initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                    Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<dialog, amount_param>, 0, Flow::complete,  true,  step_25,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                    Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr, 0,                    Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                    Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_25,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry<dialog, amount_param>, 0, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount<dialog>, 0,               Flow::complete,  false, step_24,     initial},
-    {is_marker, finish_value,           nullptr, 0,                             Flow::close,     false, 0,           closing},
-    {otherwise, 0,                      nullptr, 0,                             Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_24,     initial},
 };
 constexpr Row override_rows[] = {
-    {is_value,  0,            set_end_profile<dialog>, 0, Flow::complete, false, step_27, initial},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,       finishing},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
+    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_27, initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<dialog>, 0, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr, 0,         Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::StateEntry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,             StateEntry::enter,       0,                false, nullptr,                                                    fresh_rows},
-    {initial,           StateEntry::ask_initial, 0,                false, nullptr,                                                    initial_rows},
-    {dispatch,          StateEntry::enter,       0,                false, take_input,                                                 dispatch_rows},
-    {aux_window_state,  StateEntry::ask,         aux_window_param, true,  nullptr,                                                    aux_window_rows},
-    {object_request,    StateEntry::enter,       object_param,     false, open_pick<dialog, object_param>,                            object_request_rows},
-    {object_store,      StateEntry::enter,       object_param,     false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
-    {position_state,    StateEntry::ask,         position_param,   false, place_fresh_input,                                          position_rows},
-    {marked_request,    StateEntry::enter,       marked_param,     false, open_pick<dialog, marked_param>,                            marked_request_rows},
-    {marked_store,      StateEntry::enter,       marked_param,     false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
-    {selection_request, StateEntry::enter,       selection_param,  false, open_pick<dialog, selection_param>,                         selection_request_rows},
-    {selection_store,   StateEntry::enter,       selection_param,  false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
-    {choice_state,      StateEntry::ask,         size_param,       false, nullptr,                                                    choice_rows},
-    {amount_state,      StateEntry::ask,         amount_param,     false, nullptr,                                                    amount_rows},
-    {amount_conversion, StateEntry::enter,       amount_param,     false, convert<amount_param>,                                      amount_conversion_rows},
-    {override_state,    StateEntry::enter,       override_param,   false, clear_input,                                                override_rows},
-    {finishing,         StateEntry::enter,       0,                false, finish_run<dialog>,                                         finishing_rows},
-    {closing,           StateEntry::enter,       0,                false, close_run<dialog>,                                          closing_rows},
+    // label            entry                    parameter of the prompt  flag  preparation         rows                    endings fallback
+    {fresh,             StateEntry::enter,       0,                   false, nullptr,           fresh_rows,             finish, go,        initial},
+    {initial,           StateEntry::ask_initial, 0,                   false, nullptr,           initial_rows,           both,   go,        dispatch},
+    {dispatch,          StateEntry::enter,       0,                   false, take_input,        dispatch_rows,          finish, go,        aux_window_state},
+    {aux_window_state,  StateEntry::ask,         aux_window.key,      true,  nullptr,           aux_window_rows,        both,   ask_again},
+    {object_request,    StateEntry::enter,       object.key,          false, open_pick,         object_request_rows,    both,   go,        object_store},
+    {object_store,      StateEntry::enter,       object.key,          false, store_pick,        object_store_rows,      finish, go,        position_state},
+    {position_state,    StateEntry::ask,         position.key,        false, place_fresh_input, position_rows,          both,   ask_again},
+    {marked_request,    StateEntry::enter,       marked.key,          false, open_pick,         marked_request_rows,    both,   go,        marked_store},
+    {marked_store,      StateEntry::enter,       marked.key,          false, store_pick,        marked_store_rows,      finish, go,        selection_request},
+    {selection_request, StateEntry::enter,       selection.key,       false, open_pick,         selection_request_rows, both,   go,        selection_store},
+    {selection_store,   StateEntry::enter,       selection.key,       false, store_pick,        selection_store_rows,   finish, go,        choice_state},
+    {choice_state,      StateEntry::ask,         size.key,            false, nullptr,           choice_rows,            both,   go,        amount_state},
+    {amount_state,      StateEntry::ask,         amount.key,          false, nullptr,           amount_rows,            both,   ask_again},
+    {amount_conversion, StateEntry::enter,       amount.key,          false, convert,           amount_conversion_rows, finish, ask_again},
+    {override_state,    StateEntry::enter,       amount_override.key, false, clear_input,       override_rows,          finish, go,        finishing},
+    {finishing,         StateEntry::enter,       0,                   false, finish_run,        {},                     none,   stop},
+    {closing_label,     StateEntry::enter,       0,                   false, close_run,         closing_rows,           none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the local functions of cells 21 to 39, each the body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {start_cell,               body<init_values, command>},
+    {load_fields_cell,         body<fill_fields, command>},
+    {select_object_cell,       body<pick_object, command>},
+    {select_marked_cell,       body<pick_marked, command>},
+    {select_selection_cell,    body<pick_selection, command>},
+    {set_aux_window_flag_cell, body<keep_window_shown, command>},
+    {set_object_cell,          body<touch, command>},
+    {set_position_cell,        body<touch, command>},
+    {set_marked_cell,          body<use_marked, command>},
+    {set_selection_cell,       body<use_selection, command>},
+    {set_choice_cell,          body<remember, command, choice_value, last_choice>},
+    {set_amount_cell,          body<touch, command>},
+    {set_override_cell,        body<touch, command>},
+    {apply_cell,               body<build_trigger, item_dialog::apply, command>},
+    {show_aux_window_cell,     body<show_window, command>},
+    {get_converted_cell,       body<entry_property, command>},
+    {action_cell,              body<operation, action, command>},
+    {alt_finish_cell,          body<clear_selection, command>},
+    {idle_cell,                body<idle, command>},
+};
+
+// The command as a member of the command family.  Its step value is the
+// family's current value, its open request the pending pick, its field
+// writer fill_fields, its select functions the pick closures, its amount
+// override the end profile, its converted entries the raw entries, its
+// active parameters the unmarked keys and its alternative finisher
+// clear_selection.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = step_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = converted_entries,
+        .operation_begun   = action_ran,
+        .record_operation  = records_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = amount_override_flag,
+        .window_value      = aux_window_flag,
+        .parameter_table   = parameter_fields,
+        .unmarked_keys     = active_parameters,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_table,
+        .pending_pick      = open_request,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_marked_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_marked_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_override_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_converted_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = marked.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = amount_override.key,
+    .marked_state_field     = marked.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 2508,
+    .marked_request_unit    = 2516,
+    .selection_request_unit = 2521,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = last_aux_window,
+    .aux_window             = 2553,
+    .choice_store_rereads_input = true,
+    .remembered_value_read_back = true,
+    .dotted_pick_reads_nil      = true,
+    .prompt_before_context      = true,
+    .parameters              = parameters,
+    .start_steps             = start_steps,
+    .states                  = states,
+    .select_tokens           = select_tokens,
+    .choice_lists            = fresh_choice_lists,
+    .fresh_label             = fresh,
+    .finishing_label         = finishing,
+    .closing_label           = closing_label,
+    .bad_label_constant      = 2539,
+    .bad_label_names_label   = true,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, start_cell));
 
-const kit::MachineSpec machine{
-    .roles = &machine_roles,
-    .cell_count = cell_count,
-    .current_value_cell = step_value,
-    .step_result_cell = step_result,
-    .parameter_table_cell = parameter_fields,
-    .select_tokens = select_tokens,
-    .fresh_start = fresh_start,
-    .fresh_start_label = fresh,
-    .finishing_label = finishing,
-    .closing_label = closing,
-    .error_constant = bad_label_constant,
-    .states = states,
-    .raw_entries_cell = converted_entries,
-    .conversion = &item_dialog::conversion_roles,
-    .error_passes_label = true,
-};
-
-// ORDER Cell: the local functions of cells 21 to 39.
-constexpr kit::ClosureCell closures[] = {
-    {start_cell, short_item_dialog_start},
-    {load_fields_cell, short_item_dialog_load_fields},
-    {select_object_cell, short_item_dialog_select_object},
-    {select_marked_cell, short_item_dialog_select_marked},
-    {select_selection_cell, short_item_dialog_select_selection},
-    {set_aux_window_flag_cell, short_item_dialog_set_aux_window_flag},
-    {set_object_cell, short_item_dialog_set_object},
-    {set_position_cell, short_item_dialog_set_position},
-    {set_marked_cell, short_item_dialog_set_marked},
-    {set_selection_cell, short_item_dialog_set_selection},
-    {set_choice_cell, short_item_dialog_set_choice},
-    {set_amount_cell, short_item_dialog_set_amount},
-    {set_override_cell, short_item_dialog_set_override},
-    {apply_cell, short_item_dialog_apply},
-    {show_aux_window_cell, short_item_dialog_show_aux_window},
-    {get_converted_cell, short_item_dialog_get_converted},
-    {action_cell, short_item_dialog_action},
-    {alt_finish_cell, short_item_dialog_alt_finish},
-    {idle_cell, short_item_dialog_idle},
-};
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, short_item_dialog_step_machine,
-                              op::run_command_engine};
+constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void short_item_dialog_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace short_item_dialog
-
-void short_item_dialog_command() { kit::run_main_function(module, short_item_dialog::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::short_item_dialog

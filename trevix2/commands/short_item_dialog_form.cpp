@@ -2,37 +2,37 @@
 // describes the command's panel form: one section of twelve entries, the
 // trailer and the closing list.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/short_item_dialog.h"
 
-namespace trevix2 {
+namespace trevix2::short_item_dialog {
 namespace {
 
 using kit::NIL_K;
 using namespace form;
 
-// The choice list of parameter 128: one choice per choice record the step
+// The choice list of the size choice: one choice per choice record the step
 // machine keeps for it, each the record's values under 118, 120 and
 // choice_option_key.
 // clang-format off
-constexpr kit::Choice choices[] = {
+constexpr kit::Choice size_choices[] = {
     {2453, 2454, 2455}, {2457, 2458, 2459}, {2461, 2462, 2463},
     {2465, 2466, 2467}, {2469, 2470, 2471}, {2473, 2474, 2475},
 };
 
 constexpr kit::Entry entries[] = {
-    //                    name  field  style or type            text  second or choices
-    kit::labelled_entry(  2562, 2477,  labelled_style_plain,    2563, 2564),      // parameter 2476
-    kit::caption_entry(   2565, 2566),
-    kit::field_entry(     2567, 2478,  object_field_type,       2568),            // parameter 148
-    kit::field_entry(     2569, 2479,  plain_field_type,        2570),            // parameter 150
-    kit::linked_entry(    2571, 2480,  linked_base_type,        2572),            // parameter 152
-    kit::linked_entry(    2573, 2481,  linked_value_type,       2574),            // selection_param
-    kit::caption_entry(   2575, 2576),
-    kit::field_entry(     2577, 2482,  choice_field_type,       2578, choices),   // parameter 128
-    kit::linked_entry(    2579, 2484,  value_field_type,        2580),            // parameter 2483
-    kit::labelled_entry(  2581, 2485,  labelled_style_linked,   2582, 2582),      // parameter 161
+    //                    name                        param                   style or type            text  second or choices
+    kit::labelled_entry(  aux_window.form_entry,      aux_window.entry,       labelled_style_plain,    2563, 2564),
+    kit::caption_entry(   2565,                       2566),
+    kit::field_entry(     object.form_entry,          object.entry,           object_field_type,       2568),
+    kit::field_entry(     position.form_entry,        position.entry,         plain_field_type,        2570),
+    kit::linked_entry(    marked.form_entry,          marked.entry,           linked_base_type,        2572),
+    kit::linked_entry(    selection.form_entry,       selection.entry,        linked_value_type,       2574),
+    kit::caption_entry(   2575,                       2576),
+    kit::field_entry(     size.form_entry,            size.entry,             choice_field_type,       2578, size_choices),
+    kit::linked_entry(    amount.form_entry,          amount.entry,           value_field_type,        2580),
+    kit::labelled_entry(  amount_override.form_entry, amount_override.entry,  labelled_style_linked,   2582, 2582),
     kit::marker_entry(    2583),
-    kit::labelled_entry(  2584, 2486,  labelled_style_closing,  2585, NIL_K),       // closing_param
+    kit::labelled_entry(  closing.form_entry,         closing.entry,          labelled_style_closing,  2585, NIL_K),
 };
 
 // The host call.
@@ -44,6 +44,6 @@ constexpr kit::FormStep steps[] = {
 
 }  // namespace
 
-void short_item_dialog_form() { kit::run_form(form_roles, steps); }
+void form_function() { kit::run_form(form_roles, steps); }
 
-}  // namespace trevix2
+}  // namespace trevix2::short_item_dialog

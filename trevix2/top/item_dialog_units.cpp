@@ -4,6 +4,7 @@
 // set_aux_window_visible.
 
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"
@@ -45,46 +46,6 @@ constexpr kit::FunctionDefinition set_aux_window_visible_definition{ 6375,     6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// short_item_dialog_command: 35 handlers.
-constexpr kit::HandlerRegistration short_item_dialog_handlers[] = {
-    // key  body                                  stored under
-    { 2587, short_item_dialog_on_close},       // short_item_dialog_key_close
-    { 2589, short_item_dialog_on_open},        // short_item_dialog_key_open
-    { 2538, short_item_dialog_on_show_all},    // short_item_dialog_key_show_all
-    { 2646, short_item_dialog_on_tag_first},   // short_item_dialog_key_tag_first
-    { 2648, short_item_dialog_on_tag_second},  // short_item_dialog_key_tag_second
-    { 2487, short_item_dialog_on_step_1},      // short_item_dialog_key_step_1
-    { 2488, short_item_dialog_on_step_2},      // short_item_dialog_key_step_2
-    { 2503, short_item_dialog_on_step_3},      // short_item_dialog_key_step_3
-    { 2490, short_item_dialog_on_step_4},      // short_item_dialog_key_step_4
-    { 2504, short_item_dialog_on_step_5},      // short_item_dialog_key_step_5
-    { 2505, short_item_dialog_on_step_6},      // short_item_dialog_key_step_6
-    { 2507, short_item_dialog_on_step_7},      // short_item_dialog_key_step_7
-    { 2491, short_item_dialog_on_step_8},      // short_item_dialog_key_step_8
-    { 2510, short_item_dialog_on_step_9},      // short_item_dialog_key_step_9
-    { 2512, short_item_dialog_on_step_10},     // short_item_dialog_key_step_10
-    { 2492, short_item_dialog_on_step_11},     // short_item_dialog_key_step_11
-    { 2513, short_item_dialog_on_step_12},     // short_item_dialog_key_step_12
-    { 2515, short_item_dialog_on_step_13},     // short_item_dialog_key_step_13
-    { 2495, short_item_dialog_on_step_14},     // short_item_dialog_key_step_14
-    { 2518, short_item_dialog_on_step_15},     // short_item_dialog_key_step_15
-    { 2520, short_item_dialog_on_step_16},     // short_item_dialog_key_step_16
-    { 2496, short_item_dialog_on_step_17},     // short_item_dialog_key_step_17
-    { 2523, short_item_dialog_on_step_18},     // short_item_dialog_key_step_18
-    { 2525, short_item_dialog_on_step_19},     // short_item_dialog_key_step_19
-    { 2497, short_item_dialog_on_step_20},     // short_item_dialog_key_step_20
-    { 2529, short_item_dialog_on_step_21},     // short_item_dialog_key_step_21
-    { 2531, short_item_dialog_on_step_22},     // short_item_dialog_key_step_22
-    { 2500, short_item_dialog_on_step_23},     // short_item_dialog_key_step_23
-    { 2536, short_item_dialog_on_step_24},     // short_item_dialog_key_step_24
-    { 2534, short_item_dialog_on_step_25},     // short_item_dialog_key_step_25
-    { 2501, short_item_dialog_on_step_26},     // short_item_dialog_key_step_26
-    { 2537, short_item_dialog_on_step_27},     // short_item_dialog_key_step_27
-    { 2743, short_item_dialog_on_step_28},     // short_item_dialog_key_step_28
-    { 2747, short_item_dialog_on_step_29},     // short_item_dialog_key_step_29
-    { 2502, short_item_dialog_on_step_30},     // short_item_dialog_key_step_30
-};
 
 // refreshing_item_dialog_command: 41 handlers.
 constexpr kit::HandlerRegistration refreshing_item_dialog_handlers[] = {
@@ -274,7 +235,7 @@ constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
 // right after the unit start; the main function under the command symbol.
 // clang-format off
 //                                              command  property  mode helper                                main function                   property  form function                              form name  flag   handlers
-constexpr kit::Unit short_item_dialog_unit     {2450,    2451,     no_mode_helper,                            short_item_dialog_command,      6439,     {6372, 6440, short_item_dialog_form},      2560,      false, short_item_dialog_handlers};
+constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
 constexpr kit::Unit refreshing_item_dialog_unit{2761,    2762,     no_mode_helper,                            refreshing_item_dialog_command, 6441,     {6373, 6442, refreshing_item_dialog_form}, 2896,      false, refreshing_item_dialog_handlers};
 constexpr kit::Unit lean_item_dialog_unit      {3387,    3391,     {3733, 6444, lean_item_dialog_fixed_mode}, lean_item_dialog_command,       6445,     {6374, 6446, lean_item_dialog_form},       3509,      false, lean_item_dialog_handlers};
 constexpr kit::Unit item_dialog_unit           {3845,    3852,     {4033, 6453, item_dialog_mode},            item_dialog_command,            6454,     {6376, 6455, item_dialog_form},            3985,      false, item_dialog_handlers};
