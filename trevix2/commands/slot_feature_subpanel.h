@@ -1,10 +1,15 @@
-// slot_feature_subpanel_command: its cells, closures and step machine, and
-// the constants its machine and its closure kit share.  The main function
-// and the step machine are in slot_feature_subpanel_command.cpp, the closure
-// kit in slot_feature_subpanel_closures.cpp; what the four feature commands
-// share is in feature_family.h and command_family.h.
+// slot_feature_subpanel_command: what its files share and what it exports.
+// Its cells, its parameters and its step keys are named here, once; its
+// member (the closure kit's tables, the step machine and the closure cells)
+// is in slot_feature_subpanel_command.cpp, its handlers in
+// slot_feature_subpanel_handlers.cpp and its form in
+// slot_feature_subpanel_form.cpp.  What the four feature commands share is
+// in feature_family.h and command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/feature_family.h"
 
 namespace trevix2::slot_feature_subpanel {
@@ -72,131 +77,110 @@ enum Cell : int {
 // clang-format on
 
 inline constexpr int command_symbol = 1897;
+inline constexpr int form_symbol = 6370;  // slot_feature_subpanel_form
 
-// The thirteen parameters: property-list keys of the command's tables, in the
-// order of parameter_table.
-inline constexpr int aux_flag_param = 1907;
-inline constexpr int object_param = 148;
-inline constexpr int first_point_param = 1333;
-inline constexpr int second_point_param = 1335;
-inline constexpr int reference_param = 152;
-inline constexpr int selection_param = 154;
-inline constexpr int slot_type_param = 132;
-inline constexpr int width_param = 808;
-inline constexpr int amount_param = 159;
-inline constexpr int flag_param = 161;
-inline constexpr int second_width_param = 812;
-inline constexpr int end_amount_param = 340;
-inline constexpr int closing_param = 165;
-
-// The option fields of the exclusive pairs: field_state_unmarked while the
-// parameter is in use, field_state_marked while it is switched off.
-inline constexpr int selection_option_field = 1928;
-inline constexpr int reference_option_field = 1929;
-inline constexpr int amount_option_field = 1934;
-
-// The value the second width and the end amount take unless the slot type is
-// 2, when the host accepts it as an entered value.
-inline constexpr int second_default = 888;
-// The slot type whose second outline needs its widths entered afresh.
-inline constexpr int second_outline_type = 2;
-
-// The closure kit: each is a closure body over the command's cells.
-void slot_feature_subpanel_start(LAOBJ** cells);
-void slot_feature_subpanel_load_fields(LAOBJ** cells);
-void slot_feature_subpanel_set_enabled(LAOBJ** cells);
-void slot_feature_subpanel_check_enabled(LAOBJ** cells);
-void slot_feature_subpanel_filter_input(LAOBJ** cells);
-void slot_feature_subpanel_apply_forwarded(LAOBJ** cells);
-void slot_feature_subpanel_select_object(LAOBJ** cells);
-void slot_feature_subpanel_select_reference(LAOBJ** cells);
-void slot_feature_subpanel_select_selection(LAOBJ** cells);
-void slot_feature_subpanel_store_aux_flag(LAOBJ** cells);
-void slot_feature_subpanel_set_object(LAOBJ** cells);
-void slot_feature_subpanel_set_first_point(LAOBJ** cells);
-void slot_feature_subpanel_set_second_point(LAOBJ** cells);
-void slot_feature_subpanel_set_reference(LAOBJ** cells);
-void slot_feature_subpanel_set_selection(LAOBJ** cells);
-void slot_feature_subpanel_set_slot_type(LAOBJ** cells);
-void slot_feature_subpanel_set_width(LAOBJ** cells);
-void slot_feature_subpanel_set_amount(LAOBJ** cells);
-void slot_feature_subpanel_set_flag(LAOBJ** cells);
-void slot_feature_subpanel_set_second_width(LAOBJ** cells);
-void slot_feature_subpanel_set_end_amount(LAOBJ** cells);
-void slot_feature_subpanel_apply(LAOBJ** cells);
-void slot_feature_subpanel_show_aux_window(LAOBJ** cells);
-void slot_feature_subpanel_get_entry_value(LAOBJ** cells);
-void slot_feature_subpanel_action(LAOBJ** cells);
-void slot_feature_subpanel_alt_finish(LAOBJ** cells);
-void slot_feature_subpanel_idle(LAOBJ** cells);
-void slot_feature_subpanel_forward_value(LAOBJ** cells);
-// Made by the step machine for each object request.
-void slot_feature_subpanel_on_selection(LAOBJ** cells);
-
-void slot_feature_subpanel_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family: its reference is the
-// family's marked value, its flag the family's end profile, its disabled
-// keys the family's locked keys and its active keys the unmarked ones.
+// The thirteen parameters, in the order of parameter_table.  Columns: the
+// key in the command's tables, the variable, the panel field (with its type
+// under field_type_keyword where it has one), a choice parameter's flag (its
+// panel field and result are its converted value), the plain field (none
+// here), the record key that goes to read_record_field with an enabled
+// state, and the state the start gives it, the entry in parameter_table, the
+// setter the machine's rows run after a store (0: the family's closure of
+// that role), the option field of an exclusive pair, the name of its form
+// entry, and the list of values its state accepts.  The reference is the
+// family's marked value, the flag its end profile.
 // clang-format off
-inline constexpr family::Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = reference_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = flag_value,
-        .window_value      = aux_flag_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = active_keys,
-        .kept_values       = saved_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_reference_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_reference_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_flag_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_entry_value_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .locked_keys       = disabled_keys,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_enabled_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = reference_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = flag_param,
-    .marked_state_field     = reference_option_field,
-    .selection_state_field  = selection_option_field,
-    .amount_state_field     = amount_option_field,
-    .object_request_unit    = 1945,
-    .marked_request_unit    = 1956,
-    .selection_request_unit = 1961,
-    .selection_callback     = slot_feature_subpanel_on_selection,
-    .last_window            = 1896,  // the auxiliary window flag that outlives the command
-    .aux_window             = 2034,
-};
+using family::Parameter;
+using family::StartLock;
+//                                 key   variable            panel load_type             choice plain record at start          entry setter                 option form  choices
+inline constexpr Parameter aux_flag     {1907, aux_flag_value,     1995, 0,                    false, 0,    1996, StartLock::none,     1908, store_aux_flag_cell,   0,     2046};
+inline constexpr Parameter object       {148,  object_value,       1997, 0,                    false, 0,    1998, StartLock::none,     1909, 0,                     0,     2051};
+inline constexpr Parameter first_point  {1333, first_point_value,  1999, mk::field_alt_type,   false, 0,    2000, StartLock::none,     1910, set_first_point_cell,  0,     2053};
+inline constexpr Parameter second_point {1335, second_point_value, 2001, mk::field_alt_type,   false, 0,    2002, StartLock::none,     1911, set_second_point_cell, 0,     2055};
+inline constexpr Parameter reference    {152,  reference_value,    2003, 0,                    false, 0,    2004, StartLock::none,     1912, 0,                     1929,  2057};
+inline constexpr Parameter selection    {154,  selection_value,    2005, 0,                    false, 0,    2006, StartLock::none,     1913, 0,                     1928,  2059};
+inline constexpr Parameter slot_type    {132,  slot_type_value,    2007, 0,                    true,  0,    2008, StartLock::none,     1914, set_slot_type_cell,    0,     2063, 1967};
+inline constexpr Parameter width        {808,  width_value,        2009, mk::value_field_type, false, 0,    2010, StartLock::none,     1915, set_width_cell,        0,     2067};
+inline constexpr Parameter amount       {159,  amount_value,       2011, mk::value_field_type, false, 0,    2012, StartLock::none,     1916, 0,                     1934,  2069};
+inline constexpr Parameter flag         {161,  flag_value,         2013, 0,                    false, 0,    2014, StartLock::none,     1917, 0,                     0,     2071};
+inline constexpr Parameter second_width {812,  second_width_value, 2015, mk::value_field_type, false, 0,    2016, StartLock::unlocked, 1918, set_second_width_cell, 0,     2077};
+inline constexpr Parameter end_amount   {340,  end_amount_value,   2017, mk::value_field_type, false, 0,    2018, StartLock::unlocked, 1919, set_end_amount_cell,   0,     2079};
+inline constexpr Parameter closing      {165,  closing_value,      2019, 0,                    false, 0,    2020, StartLock::none,     1920, 0,                     0,     2085};
+inline constexpr Parameter parameters[] = {aux_flag,  object, first_point, second_point, reference,  selection, slot_type,
+                                           width,     amount, flag,        second_width, end_amount, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (slot_feature_subpanel_key_...; the keys of
+// a typed, refused or picked value have no handler).
+namespace key {
+enum : int {
+  close = 2087,
+  open = 2089,
+  show_all = 1993,
+  tag_first = 2193,
+  tag_second = 2195,
+  step_1 = 1921,
+  step_2 = 1922,
+  step_3 = 1940,
+  step_4 = 1924,
+  step_5 = 1941,
+  step_6 = 1942,
+  step_7 = 1944,
+  step_8 = 1925,
+  step_9 = 1947,
+  step_10 = 1949,
+  step_11 = 1926,
+  step_12 = 1950,
+  step_13 = 1952,
+  step_14 = 1927,
+  step_15 = 1953,
+  step_16 = 1955,
+  step_17 = 1930,
+  step_18 = 1958,
+  step_19 = 1960,
+  step_20 = 1931,
+  step_21 = 1963,
+  step_22 = 1965,
+  step_23 = 1932,
+  step_24 = 1969,
+  step_25 = 1971,
+  step_26 = 1933,
+  step_27 = 1976,
+  step_28 = 1974,
+  step_29 = 1935,
+  step_30 = 1981,
+  step_31 = 1979,
+  step_32 = 1936,
+  step_33 = 1982,
+  step_34 = 2378,
+  step_35 = 2383,
+  step_36 = 1937,
+  step_37 = 1987,
+  step_38 = 1985,
+  step_39 = 1938,
+  step_40 = 1992,
+  step_41 = 1990,
+  step_42 = 1939,
+  object_picked = 1946,
+  reference_picked = 1957,
+  selection_picked = 1962,
+  selection_alt_stored = 1966,
+  width_typed = 1972,
+  width_refused = 1975,
+  amount_typed = 1977,
+  amount_refused = 1980,
+  second_width_typed = 1983,
+  second_width_refused = 1986,
+  end_amount_typed = 1988,
+  end_amount_refused = 1991,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 47;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // slot_feature_subpanel_handlers.cpp
+void form_function();                                                       // slot_feature_subpanel_form.cpp
+extern const kit::CommandDefinition definition;                             // slot_feature_subpanel_command.cpp
 
 }  // namespace trevix2::slot_feature_subpanel

@@ -1,43 +1,139 @@
-// slot_feature_subpanel_command: its main function and its step machine.
-// The machine asks for the command's thirteen parameters through the panel:
-// the auxiliary window flag, the object and the two centre points, the
-// reference or the selection, the slot type, the width, the amount or the
-// flag, the second width and the end amount.  The widths and the amounts are
-// numbers it converts with the host.  Every store into a parameter first
-// asks whether the parameter is enabled, and the item choice filters its
-// input through the host.  The closing token builds at once; at its closing
-// label the machine runs the command's action.  Its states are built from the
-// command family's pieces.
-#include <iterator>
-
+// slot_feature_subpanel_command: its member of the command family and its
+// main function.  The member holds the command's tables: the closure kit's
+// (start steps, build trigger, operation, slot type switch), the step
+// machine's (which asks for the thirteen parameters through the panel: the
+// auxiliary window flag, the object and the two centre points, the reference
+// or the selection, the slot type, the width, the amount or the flag, the
+// second width and the end amount; it converts the widths and the amounts
+// with the host, asks whether a parameter is enabled before every store,
+// filters the item choice's input through the host, builds at once on the
+// closing token and at its closing label runs the command's action) and its
+// closure cells, each naming the family body it runs.  The logic is the
+// families' (command_family.h, feature_family.h).
 #include "trevix2/commands/slot_feature_subpanel.h"
-#include "trevix2/top/functions.h"
-#include "trevix2/commands/module.h"
 
-namespace trevix2 {
-
-namespace slot_feature_subpanel {
+namespace trevix2::slot_feature_subpanel {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
-using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
 using namespace feature;
 
+// ------------------------------------------------------------ closure kit
+
+// The auxiliary window flag that outlives the command.
+constexpr int aux_flag_global = 1896;
+
+// The globals the build trigger sets right before its build: the halved
+// widths, the alternative first width and the closing value it passes as 0,
+// and one more global it sets to 0 without passing it.
+constexpr int half_width_global = 325;
+constexpr int half_second_width_global = 334;
+constexpr int closing_value_global = 337;
+constexpr int alternative_width_global = 331;
+constexpr int unpassed_global = 163;
+
+// The slot type every run starts with, and the slot type whose second
+// outline needs its widths entered afresh.
+constexpr int start_slot_type = 1;
+constexpr int second_outline_type = 2;
+// The value the second width and the end amount take unless the slot type is
+// 2, when the host accepts it as an entered value.
+constexpr int second_default = 888;
+
+// start, in order; then load_fields for every parameter, the second width
+// and the end amount enabled.
 // clang-format off
-// ORDER parameter_table: parameter, then its entry field.
-constexpr int parameter_entries[] = {
-    aux_flag_param,     1908,  object_param,       1909,  first_point_param,  1910,  second_point_param, 1911,
-    reference_param,    1912,  selection_param,    1913,  slot_type_param,    1914,  width_param,        1915,
-    amount_param,       1916,  flag_param,         1917,  second_width_param, 1918,  end_amount_param,   1919,
-    closing_param,      1920,
+constexpr StartStep start_steps[] = {
+    // op                        a                   b
+    {StartOp::from_global,       aux_flag_value,     aux_flag_global},
+    {StartOp::queried_object},
+    {StartOp::set_nil,           first_point_value},
+    {StartOp::set_nil,           second_point_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},        // the reference in use
+    {StartOp::selection_off},    // the selection out of use
+    {StartOp::set_fixnum,        slot_type_value,    start_slot_type},
+    {StartOp::set_nil,           width_value},
+    {StartOp::amount_off},       // the amount out of use
+    {StartOp::set_t,             flag_value},
+    {StartOp::second_default,    second_width_value, second_default},
+    {StartOp::second_default,    end_amount_value,   second_default},
+    {StartOp::set_nil,           closing_value},
 };
+
+// The widths without which the build refuses to run: halving NIL would fail.
+constexpr RequiredValue required_widths[] = {
+    {width_value,        width.key},
+    {second_width_value, second_width.key},
+};
+
+// The globals the build trigger sets before its build, in this order: half of
+// an entered width, or fixnum 0.
+constexpr SizeSetting width_settings[] = {
+    {half_width_global,        width_value},
+    {half_second_width_global, second_width_value},
+    {closing_value_global,     0},
+    {alternative_width_global, 0},
+    {unpassed_global,          0},
+};
+
+// The 14 arguments of slot_feature_build, by position: a cell's value, a
+// global's value (read back after all widths are set), or NIL.
+constexpr BuildArgument build_arguments[] = {
+    {BuildArgument::cell,   slot_type_value},           //  1 slot type
+    {BuildArgument::nil,    0},                         //  2 size selector
+    {BuildArgument::cell,   amount_value},              //  3 profile amount
+    {BuildArgument::cell,   flag_value},                //  4 no-apply flag
+    {BuildArgument::cell,   object_value},              //  5 target object
+    {BuildArgument::cell,   reference_value},           //  6 reference
+    {BuildArgument::cell,   selection_value},           //  7 selection
+    {BuildArgument::cell,   first_point_value},         //  8 first centre
+    {BuildArgument::cell,   second_point_value},        //  9 second centre
+    {BuildArgument::global, half_width_global},         // 10 first outline size
+    {BuildArgument::global, half_second_width_global},  // 11 second outline size
+    {BuildArgument::global, alternative_width_global},  // 12 alternative first outline size
+    {BuildArgument::global, closing_value_global},      // 13 closing value
+    {BuildArgument::cell,   end_amount_value},          // 14 second profile amount
+};
+
+constexpr BuildTrigger build_trigger{
+    .build_script = feature_op::slot_feature_build,
+    .required = required_widths,
+    .size_settings = width_settings,
+    .arguments = build_arguments,
+};
+
+// The operation the action records: its name, the values its record lists,
+// and its details.
+constexpr int operation_values[] = {object_value, first_point_value,  second_point_value, slot_type_value,
+                                    width_value,  second_width_value, end_amount_value};
+constexpr Operation operation{
+    .name = 2039,
+    .values = operation_values,
+    .details = {
+        {{flag.key,      flag_value},      {amount.key,    amount_value}},
+        {{reference.key, reference_value}, {selection.key, selection_value}},
+    },
+};
+
+// set_slot_type: slot type 2 draws a second outline, whose widths must then
+// be entered afresh.
+constexpr TypeSwitch slot_type_switch{
+    .type = slot_type_value,
+    .second_type = second_outline_type,
+    .second_default = second_default,
+    .second = {{second_width.key, second_width_value}, {end_amount.key, end_amount_value}},
+};
+
+// ----------------------------------------------------------- step machine
 
 // The item tokens, in test order (the order of parameter_table).
 constexpr int aux_flag_token = 1923;
@@ -58,33 +154,13 @@ constexpr int select_tokens[] = {
     selection_token,    slot_type_token,  width_token,        amount_token,        flag_token,
     second_width_token, end_amount_token, closing_token,
 };
-// clang-format on
 constexpr int on_token = 209;
 constexpr int off_token = 211;
 
 // The slot type's choices of the fresh start, each (116 a 118 b 120 c
-// choice_option_key d), and the list whose members the slot type state
-// accepts.
-constexpr ChoiceRecord slot_type_choice_records[] = {{1899, 1900, 1901, 1902}, {1903, 1904, 1905, 1906}};
-constexpr ChoiceList fresh_choice_lists[] = {{slot_type_param, slot_type_choice_records}};
-constexpr int slot_type_choices = 1967;
-
-// The error constant of a bad resume label.
-constexpr int bad_label_constant = 1994;
-
-// clang-format off
-// Step keys (slot_feature_subpanel_key_step_N and the keys without a handler).
-enum Key : int {
-  step_1 = 1921, step_2 = 1922, step_3 = 1940, step_4 = 1924, step_5 = 1941, step_6 = 1942, step_7 = 1944,
-  step_8 = 1925, step_9 = 1947, step_10 = 1949, step_11 = 1926, step_12 = 1950, step_13 = 1952, step_14 = 1927,
-  step_15 = 1953, step_16 = 1955, step_17 = 1930, step_18 = 1958, step_19 = 1960, step_20 = 1931, step_21 = 1963,
-  step_22 = 1965, step_23 = 1932, step_24 = 1969, step_25 = 1971, step_26 = 1933, step_27 = 1976, step_28 = 1974,
-  step_29 = 1935, step_30 = 1981, step_31 = 1979, step_32 = 1936, step_33 = 1982, step_36 = 1937, step_37 = 1987,
-  step_38 = 1985, step_39 = 1938, step_40 = 1992, step_41 = 1990, step_42 = 1939, show_all = 1993,
-  object_picked = 1946, reference_picked = 1957, selection_picked = 1962, selection_alt_stored = 1966,
-  width_typed = 1972, width_refused = 1975, amount_typed = 1977, amount_refused = 1980,
-  second_width_typed = 1983, second_width_refused = 1986, end_amount_typed = 1988, end_amount_refused = 1991,
-};
+// choice_option_key d).
+constexpr ChoiceRecord slot_type_choices[] = {{1899, 1900, 1901, 1902}, {1903, 1904, 1905, 1906}};
+constexpr ChoiceList fresh_choice_lists[] = {{slot_type.key, slot_type_choices}};
 
 // The labels.
 enum Label : int {
@@ -92,295 +168,273 @@ enum Label : int {
   first_point_state = 23, second_point_state = 24, reference_request = 25, reference_store = 27,
   selection_request = 28, selection_store = 30, slot_type_state = 31, width_state = 32, width_conversion = 34,
   amount_state = 35, amount_conversion = 37, flag_state = 38, second_width_state = 39, second_width_conversion = 41,
-  end_amount_state = 42, end_amount_conversion = 44, finishing = 45, closing = 46,
+  end_amount_state = 42, end_amount_conversion = 44, finishing = 45, closing_label = 46,
 };
-// clang-format on
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, 0, parameter_entries, fresh};
-void fresh_start(Machine& m, int) { family::fresh_start(m, command, fresh_start_tables); }
+using namespace key;
 
-// ------------------------------------------------------------------ states
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-constexpr int stored = mk::value_stored_result;
-constexpr int stored_alt = mk::value_stored_alt_result;
-constexpr int refused = mk::conversion_refused;
-constexpr int accepted = mk::input_accepted;
-
-// The row actions of the on/off, position, choice and number parameters.
-constexpr auto aux_flag_on = flag_on<command, aux_flag_param, aux_flag_value, store_aux_flag_cell>;
-constexpr auto aux_flag_off = flag_off<command, aux_flag_param, aux_flag_value, store_aux_flag_cell>;
-constexpr auto accept_first_point =
-    accept_position<command, first_point_param, first_point_value, set_first_point_cell>;
-constexpr auto accept_second_point =
-    accept_position<command, second_point_param, second_point_value, set_second_point_cell>;
-constexpr auto store_slot_type = choice_store<command, slot_type_param, slot_type_value, set_slot_type_cell>;
-constexpr auto accept_width = accept_number<command, width_param, width_value, set_width_cell>;
-constexpr auto accept_second_width =
-    accept_number<command, second_width_param, second_width_value, set_second_width_cell>;
-constexpr auto accept_end_amount = accept_number<command, end_amount_param, end_amount_value, set_end_amount_cell>;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev, key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_value,  0,                  nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, item_choice},
-    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      item_choice},
+    {is_value,  0,                  nullptr,             0,             Flow::complete, true,  step_2,  item_choice},
 };
 constexpr Row item_choice_rows[] = {
-    {equals,    aux_flag_token,     nullptr, 0,                      Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,       nullptr, 0,                      Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,  nullptr, 0,                      Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token, nullptr, 0,                      Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,    switch_to_marked<command>, 0,    Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,    switch_to_selection<command>, 0, Flow::complete, false, step_20, selection_request},
-    {equals,    slot_type_token,    nullptr, 0,                      Flow::complete, false, step_23, slot_type_state},
-    {equals,    width_token,        nullptr, 0,                      Flow::complete, false, step_26, width_state},
-    {equals,    amount_token,       amount_on<command>, 0,           Flow::complete, false, step_29, amount_state},
-    {equals,    flag_token,         amount_off<command>, 0,          Flow::complete, false, step_32, flag_state},
-    {equals,    second_width_token, nullptr, 0,                      Flow::complete, false, step_36, second_width_state},
-    {equals,    end_amount_token,   nullptr, 0,                      Flow::complete, false, step_39, end_amount_state},
-    {equals,    closing_token,      run_build<command>, 0,           Flow::complete, false, step_42, initial},
-    {is_value,  0,                  apply_forwarded<command>, 0,     Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,       nullptr, 0,                      Flow::close,    false, 0,       closing},
-    {otherwise, 0,                  nullptr, 0,                      Flow::go,       false, 0,       aux_flag_state},
+    {equals,    aux_flag_token,     nullptr,             0,             Flow::complete, false, step_4,  aux_flag_state},
+    {equals,    object_token,       nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    first_point_token,  nullptr,             0,             Flow::complete, false, step_11, first_point_state},
+    {equals,    second_point_token, nullptr,             0,             Flow::complete, false, step_14, second_point_state},
+    {equals,    reference_token,    switch_to_marked,    0,             Flow::complete, false, step_17, reference_request},
+    {equals,    selection_token,    switch_to_selection, 0,             Flow::complete, false, step_20, selection_request},
+    {equals,    slot_type_token,    nullptr,             0,             Flow::complete, false, step_23, slot_type_state},
+    {equals,    width_token,        nullptr,             0,             Flow::complete, false, step_26, width_state},
+    {equals,    amount_token,       amount_on,           0,             Flow::complete, false, step_29, amount_state},
+    {equals,    flag_token,         amount_off,          0,             Flow::complete, false, step_32, flag_state},
+    {equals,    second_width_token, nullptr,             0,             Flow::complete, false, step_36, second_width_state},
+    {equals,    end_amount_token,   nullptr,             0,             Flow::complete, false, step_39, end_amount_state},
+    {equals,    closing_token,      run_build,           0,             Flow::complete, false, step_42, initial},
+    {is_value,  0,                  apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,     aux_flag_on, 0,                   Flow::complete,  true,  step_5, initial},
-    {equals,    off_token,    aux_flag_off, 0,                  Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<command, aux_flag_param>, 0, Flow::complete,  true,  step_7, item_choice},
-    {is_marker, repeat_value, nullptr, 0,                       Flow::go,        false, 0,      aux_flag_state},
-    {is_marker, finish_value, nullptr, 0,                       Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr, 0,                       Flow::ask_again, false, 0,      aux_flag_state},
+    {equals,    on_token,           flag_on,             aux_flag.key,  Flow::complete, true,  step_5,  initial},
+    {equals,    off_token,          flag_off,            aux_flag.key,  Flow::complete, true,  step_6,  initial},
+    {any_token, 0,                  fill,                aux_flag.key,  Flow::complete, true,  step_7,  item_choice},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<command>, 0, Flow::complete, false, object_picked, object_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_9,        initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,             object_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,             closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,             object_store},
+    {is_value,  0,                  request_object,      0,             Flow::complete, false, object_picked, object_store},
+    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_9,        initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,            fill<command, object_param>, 0, Flow::complete, false, step_10, item_choice},
-    {equals,    stored,       fill<command, object_param>, 0, Flow::complete, false, step_9,  initial},
-    {is_value,  0,            fill<command, object_param>, 0, Flow::complete, false, step_10, item_choice},
-    {is_marker, finish_value, nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                     Flow::go,       false, 0,       first_point_state},
+    {any_token, 0,                       fill,           object.key,    Flow::complete, false, step_10, item_choice},
+    {equals,    mk::value_stored_result, fill,           object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,           object.key,    Flow::complete, false, step_10, item_choice},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,            accept_first_point, 0,                              Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<command, first_point_param>, 0, Flow::complete,  true,  step_13, item_choice},
-    {is_marker,         repeat_value, nullptr, 0,                                         Flow::go,        false, 0,       first_point_state},
-    {is_marker,         finish_value, nullptr, 0,                                         Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                         Flow::ask_again, false, 0,       first_point_state},
+    {has_position_type, 0,          accept_position,     first_point.key,  Flow::complete, true, step_12, initial},
+    {any_token,         0,          position_token_seen, first_point.key,  Flow::complete, true, step_13, item_choice},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,            accept_second_point, 0,                              Flow::complete,  true,  step_15, initial},
-    {any_token,         0,            position_token_seen<command, second_point_param>, 0, Flow::complete,  true,  step_16, item_choice},
-    {is_marker,         repeat_value, nullptr, 0,                                          Flow::go,        false, 0,       second_point_state},
-    {is_marker,         finish_value, nullptr, 0,                                          Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                          Flow::ask_again, false, 0,       second_point_state},
+    {has_position_type, 0,          accept_position,     second_point.key, Flow::complete, true, step_15, initial},
+    {any_token,         0,          position_token_seen, second_point.key, Flow::complete, true, step_16, item_choice},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,            request_marked<command>, 0, Flow::complete, false, reference_picked, reference_store},
-    {is_value,  0,            close_pick<command>, 0,     Flow::complete, false, step_18,          initial},
-    {is_marker, repeat_value, nullptr, 0,                 Flow::go,       false, 0,                reference_request},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,                closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,                reference_store},
+    {is_value,  0,                  request_marked,      0,             Flow::complete, false, reference_picked, reference_store},
+    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_18,          initial},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,            fill<command, reference_param>, 0, Flow::complete, false, step_19, item_choice},
-    {equals,    stored,       fill<command, reference_param>, 0, Flow::complete, false, step_18, initial},
-    {is_value,  0,            fill<command, reference_param>, 0, Flow::complete, false, step_19, item_choice},
-    {is_marker, finish_value, nullptr, 0,                        Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                        Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,           reference.key, Flow::complete, false, step_19, item_choice},
+    {equals,    mk::value_stored_result, fill,           reference.key, Flow::complete, false, step_18, initial},
+    {is_value,  0,                       fill,           reference.key, Flow::complete, false, step_19, item_choice},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<command>, 0, Flow::complete, false, selection_picked, selection_store},
-    {is_value,  0,            close_pick<command>, 0,        Flow::complete, false, step_21,          initial},
-    {is_marker, repeat_value, nullptr, 0,                    Flow::go,       false, 0,                selection_request},
-    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,                closing},
-    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,                selection_store},
+    {is_value,  0,                  request_selection,   0,             Flow::complete, false, selection_picked, selection_store},
+    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_21,          initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,            fill<command, selection_param>, 0, Flow::complete, false, step_22,              item_choice},
-    {equals,    stored,       fill<command, selection_param>, 0, Flow::complete, false, step_21,              initial},
-    {equals,    stored_alt,   nullptr, 0,                        Flow::complete, false, selection_alt_stored, selection_request},
-    {is_value,  0,            fill<command, selection_param>, 0, Flow::complete, false, step_22,              item_choice},
-    {is_marker, finish_value, nullptr, 0,                        Flow::close,    false, 0,                    closing},
-    {otherwise, 0,            nullptr, 0,                        Flow::go,       false, 0,                    slot_type_state},
+    {any_token, 0,                           fill,       selection.key, Flow::complete, false, step_22,              item_choice},
+    {equals,    mk::value_stored_result,     fill,       selection.key, Flow::complete, false, step_21,              initial},
+    {equals,    mk::value_stored_alt_result, nullptr,    0,             Flow::complete, false, selection_alt_stored, selection_request},
+    {is_value,  0,                           fill,       selection.key, Flow::complete, false, step_22,              item_choice},
 };
 constexpr Row slot_type_rows[] = {
-    {is_listed_choice, slot_type_choices, store_slot_type, 0,                        Flow::complete, true,  step_24, initial},
-    {any_token,        0,                 nullptr, 0,                                Flow::complete, true,  step_25, item_choice},
-    {is_value,         0,                 apply_listed_choice<slot_type_choices>, 0, Flow::complete, true,  step_25, initial},
-    {is_marker,        repeat_value,      nullptr, 0,                                Flow::go,       false, 0,       slot_type_state},
-    {is_marker,        finish_value,      nullptr, 0,                                Flow::close,    false, 0,       closing},
-    {otherwise,        0,                 nullptr, 0,                                Flow::go,       false, 0,       width_state},
+    {act::is_listed_choice, slot_type.key, choice_store,        slot_type.key, Flow::complete, true, step_24, initial},
+    {any_token,             0,             nullptr,             0,             Flow::complete, true, step_25, item_choice},
+    {is_value,              0,             apply_listed_choice, slot_type.key, Flow::complete, true, step_25, initial},
 };
 constexpr Row width_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                    Flow::complete,  true,  width_typed, width_conversion},
-    {any_token,      0,            fill<command, width_param>, 0, Flow::complete,  true,  step_28,     item_choice},
-    {is_marker,      repeat_value, nullptr, 0,                    Flow::go,        false, 0,           width_state},
-    {is_marker,      finish_value, nullptr, 0,                    Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                    Flow::ask_again, false, 0,           width_state},
+    {has_value_type, 0,                 nullptr,             0,             Flow::complete, true,  width_typed, width_conversion},
+    {any_token,      0,                 fill,                width.key,     Flow::complete, true,  step_28,     item_choice},
 };
 constexpr Row width_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, width_param>, 0, Flow::complete,  false, width_refused, width_state},
-    {equals,    accepted,     accept_width, 0,                        Flow::complete,  false, step_27,       initial},
-    {is_marker, finish_value, nullptr, 0,                             Flow::close,     false, 0,             closing},
-    {otherwise, 0,            nullptr, 0,                             Flow::ask_again, false, 0,             width_conversion},
+    {equals,    mk::conversion_refused, refused_entry,   width.key,     Flow::complete, false, width_refused, width_state},
+    {equals,    mk::input_accepted,     accept_number,   width.key,     Flow::complete, false, step_27,       initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                     Flow::complete,  true,  amount_typed, amount_conversion},
-    {any_token,      0,            fill<command, amount_param>, 0, Flow::complete,  true,  step_31,      item_choice},
-    {is_marker,      repeat_value, nullptr, 0,                     Flow::go,        false, 0,            amount_state},
-    {is_marker,      finish_value, nullptr, 0,                     Flow::close,     false, 0,            closing},
-    {otherwise,      0,            nullptr, 0,                     Flow::ask_again, false, 0,            amount_state},
+    {has_value_type, 0,                 nullptr,             0,             Flow::complete, true,  amount_typed, amount_conversion},
+    {any_token,      0,                 fill,                amount.key,    Flow::complete, true,  step_31,      item_choice},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, amount_param>, 0, Flow::complete,  false, amount_refused, amount_state},
-    {equals,    accepted,     accept_amount<command>, 0,               Flow::complete,  false, step_30,        initial},
-    {is_marker, finish_value, nullptr, 0,                              Flow::close,     false, 0,              closing},
-    {otherwise, 0,            nullptr, 0,                              Flow::ask_again, false, 0,              amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,   amount.key,    Flow::complete, false, amount_refused, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,   0,             Flow::complete, false, step_30,        initial},
 };
 constexpr Row flag_rows[] = {
-    {is_value,  0,            set_end_profile<command>, 0, Flow::complete, false, step_33, initial},
-    {is_marker, finish_value, nullptr, 0,                  Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                  Flow::go,       false, 0,       second_width_state},
+    {is_value,  0,                  set_end_profile,     0,             Flow::complete, false, step_33, initial},
 };
 constexpr Row second_width_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                           Flow::complete,  true,  second_width_typed, second_width_conversion},
-    {any_token,      0,            fill<command, second_width_param>, 0, Flow::complete,  true,  step_38,            item_choice},
-    {is_marker,      repeat_value, nullptr, 0,                           Flow::go,        false, 0,                  second_width_state},
-    {is_marker,      finish_value, nullptr, 0,                           Flow::close,     false, 0,                  closing},
-    {otherwise,      0,            nullptr, 0,                           Flow::ask_again, false, 0,                  second_width_state},
+    {has_value_type, 0,                 nullptr,         0,                Flow::complete, true, second_width_typed, second_width_conversion},
+    {any_token,      0,                 fill,            second_width.key, Flow::complete, true, step_38,            item_choice},
 };
 constexpr Row second_width_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, second_width_param>, 0, Flow::complete,  false, second_width_refused, second_width_state},
-    {equals,    accepted,     accept_second_width, 0,                        Flow::complete,  false, step_37,              initial},
-    {is_marker, finish_value, nullptr, 0,                                    Flow::close,     false, 0,                    closing},
-    {otherwise, 0,            nullptr, 0,                                    Flow::ask_again, false, 0,                    second_width_conversion},
+    {equals,    mk::conversion_refused, refused_entry,   second_width.key, Flow::complete, false, second_width_refused, second_width_state},
+    {equals,    mk::input_accepted,     accept_number,   second_width.key, Flow::complete, false, step_37,              initial},
 };
 constexpr Row end_amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                         Flow::complete,  true,  end_amount_typed, end_amount_conversion},
-    {any_token,      0,            fill<command, end_amount_param>, 0, Flow::complete,  true,  step_41,          item_choice},
-    {is_marker,      repeat_value, nullptr, 0,                         Flow::go,        false, 0,                end_amount_state},
-    {is_marker,      finish_value, nullptr, 0,                         Flow::close,     false, 0,                closing},
-    {otherwise,      0,            nullptr, 0,                         Flow::ask_again, false, 0,                end_amount_state},
+    {has_value_type, 0,                 nullptr,         0,              Flow::complete, true, end_amount_typed, end_amount_conversion},
+    {any_token,      0,                 fill,            end_amount.key, Flow::complete, true, step_41,          item_choice},
 };
 constexpr Row end_amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<command, end_amount_param>, 0, Flow::complete,  false, end_amount_refused, end_amount_state},
-    {equals,    accepted,     accept_end_amount, 0,                        Flow::complete,  false, step_40,            initial},
-    {is_marker, finish_value, nullptr, 0,                                  Flow::close,     false, 0,                  closing},
-    {otherwise, 0,            nullptr, 0,                                  Flow::ask_again, false, 0,                  end_amount_conversion},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
+    {equals,    mk::conversion_refused, refused_entry,   end_amount.key, Flow::complete, false, end_amount_refused, end_amount_state},
+    {equals,    mk::input_accepted,     accept_number,   end_amount.key, Flow::complete, false, step_40,            initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<command>, 0, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr, 0,          Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,         0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::StateEntry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,                   StateEntry::enter,       0,                  false, nullptr,                                                     fresh_rows},
-    {initial,                 StateEntry::ask_initial, 0,                  false, nullptr,                                                     initial_rows},
-    {item_choice,             StateEntry::enter,       0,                  false, filter_dispatch_input<command>,                              item_choice_rows},
-    {aux_flag_state,          StateEntry::ask,         aux_flag_param,     true,  nullptr,                                                     aux_flag_rows},
-    {object_request,          StateEntry::enter,       object_param,       false, open_pick<command, object_param>,                            object_request_rows},
-    {object_store,            StateEntry::enter,       object_param,       false, store_pick<command, object_param, select_object_cell>,       object_store_rows},
-    {first_point_state,       StateEntry::ask,         first_point_param,  false, place_fresh_input,                                           first_point_rows},
-    {second_point_state,      StateEntry::ask,         second_point_param, false, place_fresh_input,                                           second_point_rows},
-    {reference_request,       StateEntry::enter,       reference_param,    false, open_pick<command, reference_param>,                         reference_request_rows},
-    {reference_store,         StateEntry::enter,       reference_param,    false, store_pick<command, reference_param, select_reference_cell>, reference_store_rows},
-    {selection_request,       StateEntry::enter,       selection_param,    false, open_pick<command, selection_param>,                         selection_request_rows},
-    {selection_store,         StateEntry::enter,       selection_param,    false, store_pick<command, selection_param, select_selection_cell>, selection_store_rows},
-    {slot_type_state,         StateEntry::ask,         slot_type_param,    false, nullptr,                                                     slot_type_rows},
-    {width_state,             StateEntry::ask,         width_param,        false, nullptr,                                                     width_rows},
-    {width_conversion,        StateEntry::enter,       width_param,        false, convert<width_param>,                                        width_conversion_rows},
-    {amount_state,            StateEntry::ask,         amount_param,       false, nullptr,                                                     amount_rows},
-    {amount_conversion,       StateEntry::enter,       amount_param,       false, convert<amount_param>,                                       amount_conversion_rows},
-    {flag_state,              StateEntry::enter,       flag_param,         false, clear_input,                                                 flag_rows},
-    {second_width_state,      StateEntry::ask,         second_width_param, false, nullptr,                                                     second_width_rows},
-    {second_width_conversion, StateEntry::enter,       second_width_param, false, convert<second_width_param>,                                 second_width_conversion_rows},
-    {end_amount_state,        StateEntry::ask,         end_amount_param,   false, nullptr,                                                     end_amount_rows},
-    {end_amount_conversion,   StateEntry::enter,       end_amount_param,   false, convert<end_amount_param>,                                   end_amount_conversion_rows},
-    {finishing,               StateEntry::enter,       0,                  false, finish_run<command>,                                         finishing_rows},
-    {closing,                 StateEntry::enter,       0,                  false, close_run<command>,                                          closing_rows},
+    // label                  entry                    parameter of the prompt  flag  preparation            rows                          endings fallback
+    {fresh,                   StateEntry::enter,       0,                       false, nullptr,               fresh_rows,                   finish, go,        initial},
+    {initial,                 StateEntry::ask_initial, 0,                       false, nullptr,               initial_rows,                 both,   go,        item_choice},
+    {item_choice,             StateEntry::enter,       0,                       false, filter_dispatch_input, item_choice_rows,             finish, go,        aux_flag_state},
+    {aux_flag_state,          StateEntry::ask,         aux_flag.key,            true,  nullptr,               aux_flag_rows,                both,   ask_again},
+    {object_request,          StateEntry::enter,       object.key,              false, open_pick,             object_request_rows,          both,   go,        object_store},
+    {object_store,            StateEntry::enter,       object.key,              false, store_pick,            object_store_rows,            finish, go,        first_point_state},
+    {first_point_state,       StateEntry::ask,         first_point.key,         false, place_fresh_input,     first_point_rows,             both,   ask_again},
+    {second_point_state,      StateEntry::ask,         second_point.key,        false, place_fresh_input,     second_point_rows,            both,   ask_again},
+    {reference_request,       StateEntry::enter,       reference.key,           false, open_pick,             reference_request_rows,       both,   go,        reference_store},
+    {reference_store,         StateEntry::enter,       reference.key,           false, store_pick,            reference_store_rows,         finish, go,        selection_request},
+    {selection_request,       StateEntry::enter,       selection.key,           false, open_pick,             selection_request_rows,       both,   go,        selection_store},
+    {selection_store,         StateEntry::enter,       selection.key,           false, store_pick,            selection_store_rows,         finish, go,        slot_type_state},
+    {slot_type_state,         StateEntry::ask,         slot_type.key,           false, nullptr,               slot_type_rows,               both,   go,        width_state},
+    {width_state,             StateEntry::ask,         width.key,               false, nullptr,               width_rows,                   both,   ask_again},
+    {width_conversion,        StateEntry::enter,       width.key,               false, convert,               width_conversion_rows,        finish, ask_again},
+    {amount_state,            StateEntry::ask,         amount.key,              false, nullptr,               amount_rows,                  both,   ask_again},
+    {amount_conversion,       StateEntry::enter,       amount.key,              false, convert,               amount_conversion_rows,       finish, ask_again},
+    {flag_state,              StateEntry::enter,       flag.key,                false, clear_input,           flag_rows,                    finish, go,        second_width_state},
+    {second_width_state,      StateEntry::ask,         second_width.key,        false, nullptr,               second_width_rows,            both,   ask_again},
+    {second_width_conversion, StateEntry::enter,       second_width.key,        false, convert,               second_width_conversion_rows, finish, ask_again},
+    {end_amount_state,        StateEntry::ask,         end_amount.key,          false, nullptr,               end_amount_rows,              both,   ask_again},
+    {end_amount_conversion,   StateEntry::enter,       end_amount.key,          false, convert,               end_amount_conversion_rows,   finish, ask_again},
+    {finishing,               StateEntry::enter,       0,                       false, finish_run,            {},                           none,   stop},
+    {closing_label,           StateEntry::enter,       0,                       false, close_run,             closing_rows,                 none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the closures of cells 27 to 54, each the family body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {start_cell,            body<init_values, command>},
+    {load_fields_cell,      body<fill_fields, command>},
+    {set_enabled_cell,      body<set_locked, command>},
+    {check_enabled_cell,    body<may_change, command>},
+    {filter_input_cell,     body<filter_input, command>},
+    {apply_forwarded_cell,  body<family::apply_forwarded, command>},
+    {select_object_cell,    body<pick_object, command>},
+    {select_reference_cell, body<pick_marked, command>},
+    {select_selection_cell, body<pick_selection, command>},
+    {store_aux_flag_cell,   body<keep_window, command>},
+    {set_object_cell,       body<touch, command>},
+    {set_first_point_cell,  body<touch, command>},
+    {set_second_point_cell, body<touch, command>},
+    {set_reference_cell,    body<use_marked, command>},
+    {set_selection_cell,    body<use_selection, command>},
+    {set_slot_type_cell,    body<slot_type_switch, switch_type, command>},
+    {set_width_cell,        body<touch, command>},
+    {set_amount_cell,       body<touch, command>},
+    {set_flag_cell,         body<touch, command>},
+    {set_second_width_cell, body<touch, command>},
+    {set_end_amount_cell,   body<touch, command>},
+    {apply_cell,            body<build_trigger, feature::run_build, command>},
+    {show_aux_window_cell,  body<show_window, command>},
+    {get_entry_value_cell,  body<entry_property, command>},
+    {action_cell,           body<operation, action, command>},
+    {alt_finish_cell,       body<clear_selection, command>},
+    {idle_cell,             body<idle, command>},
+    {forward_value_cell,    body<forward_value, command>},
+};
+
+// The command as a member of the command family: its reference is the
+// family's marked value, its flag the family's end profile, its disabled
+// keys the family's locked keys and its active keys the unmarked ones.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = current_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = reference_value,
+        .object_value      = object_value,
+        .raw_entries       = raw_entries,
+        .operation_begun   = operation_begun,
+        .record_operation  = record_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = flag_value,
+        .window_value      = aux_flag_value,
+        .parameter_table   = parameter_table,
+        .unmarked_keys     = active_keys,
+        .kept_values       = saved_values,
+        .choice_lists      = choice_lists,
+        .pending_pick      = pending_pick,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_reference_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_reference_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_flag_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_entry_value_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .locked_keys       = disabled_keys,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_enabled_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = reference.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = flag.key,
+    .marked_state_field     = reference.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 1945,
+    .marked_request_unit    = 1956,
+    .selection_request_unit = 1961,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = aux_flag_global,
+    .aux_window             = 2034,
+    .parameters             = parameters,
+    .start_steps            = start_steps,
+    .states                 = states,
+    .select_tokens          = select_tokens,
+    .choice_lists           = fresh_choice_lists,
+    .fresh_label            = fresh,
+    .finishing_label        = finishing,
+    .closing_label          = closing_label,
+    .bad_label_constant     = 1994,
+    .bad_label_names_label  = true,
+    .guard_cell             = check_enabled_cell,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, start_cell));
 
-const kit::MachineSpec machine{
-    .roles = &machine_roles,
-    .cell_count = cell_count,
-    .current_value_cell = current_value,
-    .step_result_cell = step_result,
-    .parameter_table_cell = parameter_table,
-    .select_tokens = select_tokens,
-    .fresh_start = fresh_start,
-    .fresh_start_label = fresh,
-    .finishing_label = finishing,
-    .closing_label = closing,
-    .error_constant = bad_label_constant,
-    .states = states,
-    .guard_cell = check_enabled_cell,
-    .raw_entries_cell = raw_entries,
-    .conversion = &conversion_roles,
-    .error_passes_label = true,
-};
-
-// ORDER Cell: the closures of cells 27 to 54.
-constexpr kit::ClosureCell closures[] = {
-    {start_cell, slot_feature_subpanel_start},
-    {load_fields_cell, slot_feature_subpanel_load_fields},
-    {set_enabled_cell, slot_feature_subpanel_set_enabled},
-    {check_enabled_cell, slot_feature_subpanel_check_enabled},
-    {filter_input_cell, slot_feature_subpanel_filter_input},
-    {apply_forwarded_cell, slot_feature_subpanel_apply_forwarded},
-    {select_object_cell, slot_feature_subpanel_select_object},
-    {select_reference_cell, slot_feature_subpanel_select_reference},
-    {select_selection_cell, slot_feature_subpanel_select_selection},
-    {store_aux_flag_cell, slot_feature_subpanel_store_aux_flag},
-    {set_object_cell, slot_feature_subpanel_set_object},
-    {set_first_point_cell, slot_feature_subpanel_set_first_point},
-    {set_second_point_cell, slot_feature_subpanel_set_second_point},
-    {set_reference_cell, slot_feature_subpanel_set_reference},
-    {set_selection_cell, slot_feature_subpanel_set_selection},
-    {set_slot_type_cell, slot_feature_subpanel_set_slot_type},
-    {set_width_cell, slot_feature_subpanel_set_width},
-    {set_amount_cell, slot_feature_subpanel_set_amount},
-    {set_flag_cell, slot_feature_subpanel_set_flag},
-    {set_second_width_cell, slot_feature_subpanel_set_second_width},
-    {set_end_amount_cell, slot_feature_subpanel_set_end_amount},
-    {apply_cell, slot_feature_subpanel_apply},
-    {show_aux_window_cell, slot_feature_subpanel_show_aux_window},
-    {get_entry_value_cell, slot_feature_subpanel_get_entry_value},
-    {action_cell, slot_feature_subpanel_action},
-    {alt_finish_cell, slot_feature_subpanel_alt_finish},
-    {idle_cell, slot_feature_subpanel_idle},
-    {forward_value_cell, slot_feature_subpanel_forward_value},
-};
-static_assert(std::size(closures) == cell_count - start_cell + 1);
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, slot_feature_subpanel_step_machine,
-                              op::run_command_engine};
+constexpr kit::MachineSpec machine = machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void slot_feature_subpanel_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace slot_feature_subpanel
-
-void slot_feature_subpanel_command() { kit::run_main_function(module, slot_feature_subpanel::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::slot_feature_subpanel

@@ -5,9 +5,9 @@
 // end amount) between the second and the third; the step handlers show and
 // hide subsections later by the chosen slot type.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/slot_feature_subpanel.h"
 
-namespace trevix2 {
+namespace trevix2::slot_feature_subpanel {
 namespace {
 
 using kit::NIL_K;
@@ -18,31 +18,31 @@ using namespace form;
 constexpr kit::Choice slot_type_choices[] = {{1900, 1901, 1902}, {1904, 1905, 1906}};
 
 constexpr kit::Entry first_entries[] = {
-    //                    name  field  style or type            text  second or choices
-    kit::labelled_entry(  2046, 1908,  labelled_style_plain,    2047, 2048),               // parameter 1907, aux flag
-    kit::caption_entry(   2049, 2050),
-    kit::field_entry(     2051, 1909,  object_field_type,       2052),                     // parameter 148, object
-    kit::field_entry(     2053, 1910,  plain_field_type,        2054),                     // parameter 1333, first point
-    kit::field_entry(     2055, 1911,  plain_field_type,        2056),                     // parameter 1335, second point
-    kit::linked_entry(    2057, 1912,  linked_base_type,        2058),                     // parameter 152, reference
-    kit::linked_entry(    2059, 1913,  linked_value_type,       2060),                     // selection_param
-    kit::caption_entry(   2061, 2062),
-    kit::field_entry(     2063, 1914,  choice_field_type,       2064, slot_type_choices),  // parameter 132, slot type
-    kit::caption_entry(   2065, 2066),
-    kit::field_entry(     2067, 1915,  value_field_type,        2068),                     // parameter 808, width
-    kit::linked_entry(    2069, 1916,  value_field_type,        2070),                     // parameter 159, amount
-    kit::labelled_entry(  2071, 1917,  labelled_style_linked,   2072, 2072),               // parameter 161, flag
-    kit::caption_entry(   2073, 2074),
+    //                    name                       param                  style or type            text  second or choices
+    kit::labelled_entry(  aux_flag.form_entry,        aux_flag.entry,        labelled_style_plain,    2047, 2048),
+    kit::caption_entry(   2049,                       2050),
+    kit::field_entry(     object.form_entry,          object.entry,          object_field_type,       2052),
+    kit::field_entry(     first_point.form_entry,     first_point.entry,     plain_field_type,        2054),
+    kit::field_entry(     second_point.form_entry,    second_point.entry,    plain_field_type,        2056),
+    kit::linked_entry(    reference.form_entry,       reference.entry,       linked_base_type,        2058),
+    kit::linked_entry(    selection.form_entry,       selection.entry,       linked_value_type,       2060),
+    kit::caption_entry(   2061,                       2062),
+    kit::field_entry(     slot_type.form_entry,       slot_type.entry,       choice_field_type,       2064, slot_type_choices),
+    kit::caption_entry(   2065,                       2066),
+    kit::field_entry(     width.form_entry,           width.entry,           value_field_type,        2068),
+    kit::linked_entry(    amount.form_entry,          amount.entry,          value_field_type,        2070),
+    kit::labelled_entry(  flag.form_entry,            flag.entry,            labelled_style_linked,   2072, 2072),
+    kit::caption_entry(   2073,                       2074),
 };
 
 constexpr kit::Entry second_entries[] = {
-    kit::field_entry(     2077, 1918,  value_field_type,        2078),                     // parameter 812, second width
-    kit::field_entry(     2079, 1919,  value_field_type,        2080),                     // parameter 340, end amount
+    kit::field_entry(     second_width.form_entry,    second_width.entry,    value_field_type,        2078),
+    kit::field_entry(     end_amount.form_entry,      end_amount.entry,      value_field_type,        2080),
 };
 
 constexpr kit::Entry third_entries[] = {
     kit::marker_entry(    2084),
-    kit::labelled_entry(  2085, 1920,  labelled_style_closing,  2086, NIL_K),                // closing_param
+    kit::labelled_entry(  closing.form_entry,         closing.entry,         labelled_style_closing,  2086, NIL_K),
 };
 
 // The host calls, in order.
@@ -59,6 +59,6 @@ constexpr kit::FormStep steps[] = {
 
 }  // namespace
 
-void slot_feature_subpanel_form() { kit::run_form(form_roles, steps); }
+void form_function() { kit::run_form(form_roles, steps); }
 
-}  // namespace trevix2
+}  // namespace trevix2::slot_feature_subpanel
