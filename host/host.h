@@ -81,6 +81,8 @@ Values read_all(std::string_view text, const ConstantResolver& resolve);
 // constant that should print as `module:cN`.
 using ConstantNamer = std::function<bool(LAOBJ* x, std::string& out)>;
 std::string print(LAOBJ* x, const ConstantNamer& namer = {});
+// `head`, then each of `values` printed after a space, in one string.
+std::string print_line(std::string_view head, std::span<LAOBJ* const> values, const ConstantNamer& namer = {});
 
 // -------------------------------------------------------------- errors
 
@@ -115,6 +117,8 @@ TraceLevel trace_level();
 void set_trace_sink(std::function<void(const std::string&)> sink);
 // Prints a value as the trace does (with constant names when asked for).
 std::string trace_print(LAOBJ* x);
+// `head`, then each of `values` as trace_print prints it, after a space.
+std::string trace_line(std::string_view head, std::span<LAOBJ* const> values);
 // Records a call of a host operation or a module function called by symbol
 // (always at ops and all), or of a runtime primitive (only at all).  Both
 // take views, so that a call costs next to nothing while tracing is off.

@@ -42,13 +42,7 @@ std::function<void(const std::string&)> trace_sink;
 std::string constants_module;
 
 void emit(std::string_view name, std::span<LAOBJ* const> operands) {
-  if (!trace_sink) return;
-  std::string line(name);
-  for (LAOBJ* x : operands) {
-    line += ' ';
-    line += trace_print(x);
-  }
-  trace_sink(line);
+  if (trace_sink) trace_sink(trace_line(name, operands));
 }
 
 Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments) {
@@ -135,9 +129,19 @@ void set_trace_constants(const std::string& module_name) { constants_module = mo
 
 bool name_constant(const std::string& module_name, LAOBJ* x, std::string& out);  // loader.cpp
 
-std::string trace_print(LAOBJ* x) {
-  if (constants_module.empty()) return print(x);
-  return print(x, [](LAOBJ* y, std::string& out) { return name_constant(constants_module, y, out); });
+// Names the chosen module's constants, when a module is chosen.
+const ConstantNamer& trace_namer() {
+  static const ConstantNamer none;
+  static const ConstantNamer constants = [](LAOBJ* y, std::string& out) {
+    return name_constant(constants_module, y, out);
+  };
+  return constants_module.empty() ? none : constants;
+}
+
+std::string trace_print(LAOBJ* x) { return print(x, trace_namer()); }
+
+std::string trace_line(std::string_view head, std::span<LAOBJ* const> values) {
+  return print_line(head, values, trace_namer());
 }
 
 void trace_operation(std::string_view name, std::span<LAOBJ* const> operands) {

@@ -46,10 +46,14 @@ std::string_view unsigned_part(std::string_view token) {
 bool parse_long(std::string_view digits, long& out) {
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   // Eighteen digits cannot overflow: summed here, without from_chars.
-  if (digits.size() <= 18 && all_digits(digits)) {
-    out = 0;
-    for (char c : digits) out = 10 * out + (c - '0');
-    return true;
+  if (!digits.empty() && digits.size() <= 18) {
+    long value = 0;
+    std::size_t i = 0;
+    for (; i < digits.size() && is_digit(digits[i]); ++i) value = 10 * value + (digits[i] - '0');
+    if (i == digits.size()) {
+      out = value;
+      return true;
+    }
   }
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
   return ec == std::errc() && end == digits.data() + digits.size();
@@ -438,6 +442,17 @@ Values read_all(std::string_view text, const ConstantResolver& resolve) {
 std::string print(LAOBJ* x, const ConstantNamer& namer) {
   Printer printer(namer, true);
   printer.object(x);
+  return printer.out;
+}
+
+std::string print_line(std::string_view head, std::span<LAOBJ* const> values, const ConstantNamer& namer) {
+  Printer printer(namer, true);
+  printer.out.reserve(256);  // most lines fit: no growing step by step
+  printer.out = head;
+  for (LAOBJ* x : values) {
+    printer.out += ' ';
+    printer.object(x);
+  }
   return printer.out;
 }
 

@@ -9,7 +9,6 @@
 // placeholders.
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -261,15 +260,15 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
   // Every index the data does not give gets its placeholder, whose name
   // counts up with the index.
-  std::sort(parsed.entries.begin(), parsed.entries.end());
-  auto entry = parsed.entries.begin();
+  std::vector<bool> given(static_cast<std::size_t>(count));
+  for (auto [k, value] : parsed.entries) {
+    vector[k] = value;
+    given[static_cast<std::size_t>(k)] = true;
+  }
   std::string placeholder = m->name + ":c0";
   const std::size_t digits = placeholder.size() - 1;
   for (int i = 0; i < count; ++i, count_up(placeholder, digits)) {
-    if (entry != parsed.entries.end() && entry->first == i)
-      vector[i] = (entry++)->second;
-    else
-      vector[i] = intern(placeholder);
+    if (!given[static_cast<std::size_t>(i)]) vector[i] = intern(placeholder);
     table[i] = vector[i];
   }
   auto* object = static_cast<LMODULE*>(module);

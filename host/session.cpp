@@ -49,14 +49,7 @@ std::vector<std::string> split_groups(std::string_view text) {
   return groups;
 }
 
-std::string values_line(const Values& values) {
-  std::string line = "=>";
-  for (LAOBJ* v : values) {
-    line += ' ';
-    line += trace_print(v);
-  }
-  return line;
-}
+std::string values_line(const Values& values) { return trace_line("=>", values); }
 
 class Session {
  public:
