@@ -159,6 +159,10 @@ void clear_scripted_results();
 // Calls the function of `symbol` (a module function or a host operation) with
 // the arguments on the value stack, recording the call in the trace.
 void call_symbol_function(LAOBJ* symbol);
+// Runs host operation `symbol` as a call would, with the results a script
+// chose taking precedence over its behaviour, but records nothing: for a
+// runtime primitive that a script may steer like an operation.
+Values run_scripted_operation(LAOBJ* symbol, const Values& arguments);
 
 // Makes the host's world fresh: every symbol loses its value, function and
 // properties, scripted results and the running command are dropped, and the
@@ -181,6 +185,10 @@ std::string default_module_dir();
 // whose constant count is not the module's, or a library without the
 // initializer.
 void load_module(const std::string& dir, const std::string& name);
+
+// The reading behind string_to_object: the object that the text of a string
+// constant reads as.
+Values read_constant_text(const Values& arguments);
 
 // What stops a load before the module's top-level forms run.
 struct LoadError : std::runtime_error {

@@ -101,6 +101,10 @@ void clear_scripted_results() {
   }
 }
 
+Values run_scripted_operation(LAOBJ* symbol, const Values& arguments) {
+  return run_operation(symbol, operation_state(symbol), arguments);
+}
+
 void call_symbol_function(LAOBJ* symbol) {
   LSYMBOL* s = as_symbol(symbol, "call");
   std::span<LAOBJ* const> arguments(vs_base, vs_top);

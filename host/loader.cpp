@@ -214,6 +214,17 @@ void load_module(const std::string& dir, const std::string& name) {
 
 void forget_modules() { modules().clear(); }
 
+Values read_constant_text(const Values& arguments) {
+  if (arguments.size() != 1) error("string_to_object: expected one constant, got " + std::to_string(arguments.size()));
+  LAOBJ* constant = arguments[0];
+  if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string");
+  std::string text = string_text(constant);
+  std::size_t pos = 0;
+  LAOBJ* object = read_object(text, pos, {});
+  if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object");
+  return {object};
+}
+
 ModuleConstants module_constants(const std::string& name) {
   auto it = modules().find(name);
   if (it == modules().end()) return {nullptr, 0};
@@ -279,14 +290,12 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   m->index_stale = true;
 }
 
+// A script may choose what a read returns (`result string_to_object ...`,
+// `error string_to_object`); without a choice it reads the constant's text.
 LAOBJ* string_to_object(LAOBJ* const& constant) {
   using namespace host;
   trace_primitive("string_to_object", {constant});
-  if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string");
-  std::string text = string_text(constant);
-  std::size_t pos = 0;
-  LAOBJ* object = read_object(text, pos, {});
-  if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object");
+  Values read = run_scripted_operation(intern("string_to_object"), {constant});
   for (auto& [name, m] : modules()) m.index_stale = true;
-  return object;
+  return read.empty() ? nil() : read[0];
 }

@@ -22,6 +22,9 @@ constexpr const char* recorded_operations[] = {
     "define_entry_long",
     "begin_unit_definition",
     "end_unit_definition",
+    // lookups a top level makes at load
+    "find_named_object",
+    "read_object_entry",
     // the build scripts' frame and guarded steps
     "get_current_object",
     "get_work_context",
@@ -238,6 +241,7 @@ void define_operations() {
   define_operation("normalize_vector", normalize_vector);
   define_operation("scale_vector", scale_vector);
   define_operation("remove_from_list", remove_from_list);
+  define_operation("string_to_object", read_constant_text);
   define_engine_operations();
 }
 

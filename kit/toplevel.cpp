@@ -30,6 +30,18 @@ void signal_not_built(const char* name) {
   throw LispError(message.c_str());
 }
 
+std::string handler_name(const char* stem, int position) {
+  static constexpr const char* fixed[] = {"close", "open", "show_all", "tag_first", "tag_second"};
+  std::string suffix = position >= 1 && position <= 5 ? fixed[position - 1] : "step_" + std::to_string(position - 5);
+  return std::string(stem) + "_on_" + suffix;
+}
+
+void signal_part_not_built(const char* stem, const char* part) { signal_not_built((std::string(stem) + part).c_str()); }
+
+void signal_handler_not_built(const char* stem, int position) {
+  signal_not_built(handler_name(stem, position).c_str());
+}
+
 LAOBJ** open_initializer(Module& m, char* data, int length, LAOBJ* module_object) {
   LAOBJ** B = vs_top;
   vs_top = B + m.initializer_frame;
@@ -67,10 +79,21 @@ void define_function(InitFrame f, const FunctionDefinition& d, int indicator) {
   putprop(f.m.VV[d.symbol], f.m.VV[d.property], f.m.VV[indicator]);
 }
 
-void host_call(InitFrame f, int operation, std::span<const Operand> operands) {
-  LAOBJ** p = f.B;
+// Stages `operands` from `p` (what lies before it in the frame is staged
+// already) and calls the operation; returns its first value.
+LAOBJ* host_call(InitFrame f, int operation, std::span<const Operand> operands, LAOBJ** p) {
   for (Operand o : operands) *p++ = operand_value(f.m, o);
-  call_link_staged(f.m, operation, f.B, p, f.end());
+  return call_link_staged(f.m, operation, f.B, p, f.end());
+}
+
+// The inner call runs first; its value opens the outer call's arguments.
+LAOBJ* value_of(InitFrame f, const ValueCall& c) {
+  LAOBJ** p = f.B;
+  if (c.inner != nullptr) {
+    LAOBJ* inner = value_of(f, *c.inner);
+    *p++ = inner;
+  }
+  return host_call(f, c.operation, c.operands, p);
 }
 
 void register_handler(InitFrame f, const UnitRoles& r, const HandlerRegistration& h) {
@@ -118,8 +141,9 @@ void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
   if (u.mode.symbol != 0) define_function(f, u.mode, r.function_property_indicator);
   putprop(m.VV[u.command], m.VV[u.command_property], m.VV[r.command_property_indicator]);
   call_link(m, r.begin_unit_definition, f.B, f.end(), {m.VV[u.command], m.VV[r.begin_unit_argument]});
+  for (int k : u.main_reads) load_time_read(m, k);
   define_function(f, {u.command, u.main_property, main}, r.function_property_indicator);
-  define_function(f, form, r.function_property_indicator);
+  if (form.symbol != 0) define_function(f, form, r.function_property_indicator);
   for (const HandlerRegistration& h : handlers) register_handler(f, r, h);
   call_link(m, r.end_unit_definition, f.B, f.end(),
             {m.VV[u.command], m.VV[r.end_unit_form_keyword], m.VV[u.form_name], m.VV[r.end_unit_flag_keyword],
@@ -133,7 +157,7 @@ void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* r
   for (const TopForm& form : forms) {
     switch (form.kind) {
       case TopKind::call:
-        host_call(f, form.a, form.operands);
+        host_call(f, form.a, form.operands, f.B);
         break;
       case TopKind::load_read:
         load_time_read(m, form.a);
@@ -155,8 +179,25 @@ void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* r
       case TopKind::set_if_unbound:
         if (!boundp(m.VV[form.a])) setq(m.VV[form.a], operand_value(m, form.value));
         break;
+      case TopKind::set_from_car: {
+        LAOBJ* value = car(symbol_value(m.VV[form.b]));
+        setq(m.VV[form.a], value);
+        break;
+      }
+      case TopKind::set_from_call: {
+        LAOBJ* value = value_of(f, *form.value_call);
+        setq(m.VV[form.a], value);
+        break;
+      }
     }
   }
+}
+
+void initialize(Module& m, char* data, int length, LAOBJ* module_object,
+                std::initializer_list<std::span<const TopForm>> stretches, const UnitRoles& roles) {
+  LAOBJ** B = open_initializer(m, data, length, module_object);
+  for (std::span<const TopForm> stretch : stretches) run_top_level(m, stretch, &roles);
+  close_initializer(B);
 }
 
 }  // namespace kit

@@ -2,7 +2,11 @@
 // these rows, in order, through `run_top_level`.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "kit/module.h"
 
@@ -22,6 +26,20 @@ constexpr Operand A(int i) { return {Operand::argument, i}; }
 constexpr Operand G(int k) { return {Operand::global, k}; }
 inline constexpr Operand NIL_{Operand::nil, 0};
 inline constexpr Operand T_{Operand::t, 0};
+
+// The operands of a call that passes a name, then keyword/value pairs: the
+// name first, then each pair's keyword and value, in order.
+using KeywordPair = std::pair<Operand, Operand>;
+template <std::size_t N>
+constexpr std::array<Operand, 2 * N + 1> keyword_operands(Operand name, const KeywordPair (&pairs)[N]) {
+  std::array<Operand, 2 * N + 1> operands{};
+  operands[0] = name;
+  for (std::size_t i = 0; i < N; ++i) {
+    operands[2 * i + 1] = pairs[i].first;
+    operands[2 * i + 2] = pairs[i].second;
+  }
+  return operands;
+}
 
 // A function defined with MFnew under a symbol constant, followed by its
 // property under the module's function property indicator.
@@ -60,11 +78,13 @@ struct UnitRoles {
 };
 
 // One command's definition unit.  `mode.symbol` is 0 when the unit has no
-// mode helper.  A unit names its command's definition (`definition`, whose
-// main and form functions and handlers it then uses) and the number of
-// handlers the module registers for it, which is checked when it loads;
-// units of commands not yet on that shape give `main`, `form.function` and
-// `handlers` themselves.
+// mode helper, `form.symbol` 0 when it has no form function.  A unit names
+// its command's definition (`definition`, whose main and form functions and
+// handlers it then uses) and the number of handlers the module registers for
+// it, which is checked when it loads; units of commands not yet on that shape
+// give `main`, `form.function` and `handlers` themselves.  `main_reads` are
+// load-time reads that stand between the unit's open and its main function,
+// for constants that the main function's closures use.
 struct Unit {
   int command;
   int command_property;
@@ -77,12 +97,23 @@ struct Unit {
   std::span<const HandlerRegistration> handlers;
   const CommandDefinition* definition = nullptr;
   int handler_count = 0;
+  std::span<const int> main_reads{};
+};
+
+// A host operation whose first value a form uses: called through the link
+// slot of symbol constant `operation` with, first, the first value of `inner`
+// when there is one, then `operands`.
+struct ValueCall {
+  int operation;
+  const ValueCall* inner;
+  std::span<const Operand> operands;
 };
 
 // A unit over a command's definition.
 constexpr Unit command_unit(int command, int command_property, FunctionDefinition mode, int main_property,
                             int form_symbol, int form_property, int form_name, bool flag,
-                            const CommandDefinition& definition, int handler_count) {
+                            const CommandDefinition& definition, int handler_count,
+                            std::span<const int> main_reads = {}) {
   return {command,
           command_property,
           mode,
@@ -93,7 +124,8 @@ constexpr Unit command_unit(int command, int command_property, FunctionDefinitio
           flag,
           {},
           &definition,
-          handler_count};
+          handler_count,
+          main_reads};
 }
 
 enum class TopKind : unsigned char {
@@ -104,6 +136,8 @@ enum class TopKind : unsigned char {
   define,           // `definition`
   unit,             // `unit`
   set_if_unbound,   // setq symbol constant `a` := `value`, only when it has no value yet
+  set_from_car,     // setq symbol constant `a` := the first element of the value of symbol constant `b`
+  set_from_call,    // setq symbol constant `a` := the first value of `value_call`
 };
 
 struct TopForm {
@@ -114,6 +148,7 @@ struct TopForm {
   std::span<const Operand> operands{};
   const FunctionDefinition* definition = nullptr;
   const Unit* unit = nullptr;
+  const ValueCall* value_call = nullptr;
 };
 
 constexpr TopForm call(int operation, std::span<const Operand> operands) {
@@ -125,6 +160,10 @@ constexpr TopForm set_from_global(int symbol, int source) { return {TopKind::set
 constexpr TopForm define(const FunctionDefinition& d) { return {TopKind::define, 0, 0, {}, {}, &d}; }
 constexpr TopForm unit(const Unit& u) { return {TopKind::unit, 0, 0, {}, {}, nullptr, &u}; }
 constexpr TopForm set_if_unbound(int symbol, Operand value) { return {TopKind::set_if_unbound, symbol, 0, value}; }
+constexpr TopForm set_from_car(int symbol, int source) { return {TopKind::set_from_car, symbol, source}; }
+constexpr TopForm set_from_call(int symbol, const ValueCall& c) {
+  return {TopKind::set_from_call, symbol, 0, {}, {}, nullptr, nullptr, &c};
+}
 
 // The initializer protocol around the forms.  `open_initializer` reserves the
 // frame of `m.initializer_frame` slots above vs_top (calling vs_overflow when it
@@ -140,6 +179,11 @@ void load_time_read(Module& m, int k);
 
 // Runs the forms in order.  `roles` may be null for a module without units.
 void run_top_level(Module& m, std::span<const TopForm> forms, const UnitRoles* roles);
+
+// A whole initializer over tables: opens the frame, runs the stretches of
+// forms in order and closes the frame.
+void initialize(Module& m, char* data, int length, LAOBJ* module_object,
+                std::initializer_list<std::span<const TopForm>> stretches, const UnitRoles& roles);
 
 // The value of an operand; an argument operand takes its value from `arguments`
 // (1-based), and a global operand reads the symbol's value now.
@@ -165,6 +209,46 @@ void not_built() {
 template <Name N>
 void not_built_handler(LAOBJ**) {
   signal_not_built(N.text);
+}
+
+// The name of the handler at `position` (1-based) of a unit's registration
+// sequence: <stem>_on_close, _on_open, _on_show_all, _on_tag_first,
+// _on_tag_second, then <stem>_on_step_<position - 5>.
+std::string handler_name(const char* stem, int position);
+[[noreturn]] void signal_handler_not_built(const char* stem, int position);
+
+template <Name Stem, int Position>
+void not_built_handler_at(LAOBJ**) {
+  signal_handler_not_built(Stem.text, Position);
+}
+
+// The registrations of a unit whose command is not built yet: one stand-in
+// per key, in registration order, each signalling a host error that names
+// its handler.
+template <Name Stem, std::size_t N, std::size_t... I>
+constexpr std::array<HandlerRegistration, N> not_built_handlers(const int (&keys)[N], std::index_sequence<I...>) {
+  return {HandlerRegistration{keys[I], not_built_handler_at<Stem, static_cast<int>(I) + 1>}...};
+}
+template <Name Stem, std::size_t N>
+constexpr std::array<HandlerRegistration, N> not_built_handlers(const int (&keys)[N]) {
+  return not_built_handlers<Stem>(keys, std::make_index_sequence<N>{});
+}
+
+// The definition of a command not built yet, over its stand-in handlers: a
+// main function <stem>_command and a form function <stem>_form (none for a
+// command without one) that signal a host error naming them.
+[[noreturn]] void signal_part_not_built(const char* stem, const char* part);
+template <Name Stem>
+void not_built_main() {
+  signal_part_not_built(Stem.text, "_command");
+}
+template <Name Stem>
+void not_built_form() {
+  signal_part_not_built(Stem.text, "_form");
+}
+template <Name Stem>
+constexpr CommandDefinition not_built_command(std::span<const HandlerRegistration> handlers, bool with_form = true) {
+  return {not_built_main<Stem>, with_form ? not_built_form<Stem> : nullptr, handlers};
 }
 
 }  // namespace kit

@@ -45,7 +45,9 @@ TEST(ModuleLibrary, ExportsOnlyItsInitializerUnderItsDecoratedName) {
   struct Case {
     const char* module;
     const char* initializer;
-  } cases[] = {{"trevix1", "_Z18trevix1_initializePciP5LAOBJ"}, {"trevix2", "_Z18trevix2_initializePciP5LAOBJ"}};
+  } cases[] = {{"trevix1", "_Z18trevix1_initializePciP5LAOBJ"},
+               {"trevix2", "_Z18trevix2_initializePciP5LAOBJ"},
+               {"trevix3", "_Z18trevix3_initializePciP5LAOBJ"}};
   for (const Case& k : cases) {
     // Every symbol the library defines for others to use, functions and data.
     std::string command = "nm -D --defined-only " + std::string(QUARNEL_MODULE_DIR) + "/" + k.module + ".so";

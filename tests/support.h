@@ -76,3 +76,17 @@ std::string marked_lines(const std::vector<std::string>& calls);
 std::string run_handler(int key, const std::string& setup = "");
 
 }  // namespace test
+
+namespace test {
+
+// Traces as text: the lines of a text, lines joined one to a line, a line's
+// prefix, the words of a line (split at spaces) and where a line stands.
+std::vector<std::string> lines_of(const std::string& text);
+std::string joined(const std::vector<std::string>& lines);
+bool starts_with(const std::string& line, const std::string& prefix);
+std::vector<std::string> words(const std::string& line);
+// The index of the first of `lines` from `from` on that equals `line`, or
+// lines.size().
+std::size_t index_of(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0);
+
+}  // namespace test

@@ -9,6 +9,8 @@
 
 namespace {
 
+using test::joined;
+
 std::string c(int k) { return "trevix1:c" + std::to_string(k); }
 
 // The 43 registration calls, written from the registration module's forms:
@@ -32,12 +34,6 @@ std::vector<std::string> expected_registrations(const std::string& first_string,
     lines.push_back("register_plain_entry " + c(A) + " " + c(150) + " " + c(A + 1) + " " + c(152) + " " + c(A + 2));
   }
   return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
 }
 
 TEST(Trevix1, RegistersItsEntriesInOrderWithTheirOperands) {

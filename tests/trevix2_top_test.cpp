@@ -14,33 +14,15 @@
 
 namespace {
 
+using test::index_of;
+using test::joined;
+using test::lines_of;
+using test::starts_with;
+using test::words;
+
 constexpr int trevix2_frame = 23;
 
 std::string c(int k) { return "trevix2:c" + std::to_string(k); }
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
-}
-
-bool starts_with(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
-
-// The operands of a line after its operation name, split at spaces (the
-// operands these tests read hold no spaces of their own).
-std::vector<std::string> words(const std::string& line) {
-  std::vector<std::string> w;
-  std::istringstream in(line);
-  for (std::string s; in >> s;) w.push_back(s);
-  return w;
-}
 
 int constant_index(const std::string& word) {
   const std::string prefix = "trevix2:c";
@@ -51,12 +33,6 @@ int constant_index(const std::string& word) {
 const std::vector<std::string>& load_trace() {
   static const std::vector<std::string> lines = lines_of(test::run_session("load trevix2\n", "all", "trevix2"));
   return lines;
-}
-
-std::size_t index_of(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (lines[i] == line) return i;
-  return lines.size();
 }
 
 // The two lines of one handler registration under key constant k.

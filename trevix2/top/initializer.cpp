@@ -5,8 +5,8 @@
 
 #include "kit/toplevel.h"
 #include "trevix2/commands/constants.h"
-#include "trevix2/top/forms.h"
 #include "trevix2/commands/module.h"
+#include "trevix2/top/forms.h"
 
 namespace trevix2 {
 namespace {
@@ -39,9 +39,6 @@ constexpr kit::TopForm unset_global_defaults[] = {
 
 __attribute__((visibility("default"))) void trevix2_initialize(char* data, int length, LAOBJ* module_object) {
   using namespace trevix2;
-  LAOBJ** B = kit::open_initializer(module, data, length, module_object);
-  for (std::span<const kit::TopForm> stretch : {feature_forms, item_dialog_forms, option_forms})
-    kit::run_top_level(module, stretch, &unit_roles);
-  kit::run_top_level(module, unset_global_defaults, &unit_roles);
-  kit::close_initializer(B);
+  kit::initialize(module, data, length, module_object,
+                  {feature_forms, item_dialog_forms, option_forms, unset_global_defaults}, unit_roles);
 }

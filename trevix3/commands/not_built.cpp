@@ -1,0 +1,217 @@
+#include "trevix3/commands/not_built.h"
+
+namespace trevix3 {
+namespace {
+
+// ORDER: registration order: close, open, show_all, tag_first, tag_second,
+// then the step handlers from step 1 on; a command without a form function
+// registers close, open and show_all only.
+// clang-format off
+constexpr int three_way_build_keys[] = {
+     271,  274,  160,  347,  349,
+      70,   73,  103,   76,  106,  108,  110,   78,  122,  124,   //  steps 1 to 10
+      80,  127,  129,   82,  133,  135,   84,  136,  138,   86,   //  steps 11 to 20
+     147,  142,   96,  152,  150,   98,  155,  157,  100,  158,   //  steps 21 to 30
+     498,  505,  102,                                             //  steps 31 to 33
+};
+constexpr int counted_repeat_keys[] = {
+     684,  686,  630,  723,  725,
+     580,  581,  594,  583,  597,  599,  585,  604,  602,  587,   //  steps 1 to 10
+     608,  610,  589,  614,  616,  591,  620,  622,  593,  629,   //  steps 11 to 20
+     627,                                                         //  step 21
+};
+constexpr int option_table_keys[] = {
+     977,  979,  882, 1021, 1023,
+     837,  838,  853,  839,  856,  858,  841,  860,  862,  843,   //  steps 1 to 10
+     863,  865,  845,  866,  867,  869,  847,  870,  871,  873,   //  steps 11 to 20
+     849,  874,  875,  877,  851,  878,  879,  881,  852,         //  steps 21 to 29
+};
+constexpr int single_action_keys[] = {1178, 1179, 1180};
+constexpr int two_choice_keys[] = {
+    1220, 1222, 1194, 1228, 1230,
+    1184, 1185, 1187, 1186, 1191, 1193,                           //  steps 1 to 6
+};
+constexpr int basic_build_keys[] = {
+    1355, 1357, 1305, 1389, 1391,
+    1264, 1265, 1279, 1267, 1280, 1281, 1283, 1269, 1284, 1286,   //  steps 1 to 10
+    1271, 1287, 1289, 1273, 1292, 1294, 1275, 1299, 1297, 1277,   //  steps 11 to 20
+    1304, 1302, 1278,                                             //  steps 21 to 23
+};
+constexpr int slope_angle_keys[] = {
+    1560, 1562, 1504, 1607, 1609,
+    1456, 1457, 1472, 1459, 1473, 1474, 1476, 1460, 1477, 1479,   //  steps 1 to 10
+    1461, 1480, 1482, 1462, 1485, 1487, 1464, 1492, 1490, 1467,   //  steps 11 to 20
+    1497, 1495, 1469, 1498, 1668, 1672, 1470, 1503, 1501, 1471,   //  steps 21 to 30
+};
+constexpr int regular_polygon_keys[] = {
+    1814, 1816, 1759, 1862, 1864,
+    1709, 1710, 1723, 1712, 1724, 1725, 1727, 1713, 1728, 1730,   //  steps 1 to 10
+    1714, 1731, 1733, 1715, 1736, 1738, 1716, 1743, 1741, 1718,   //  steps 11 to 20
+    1746, 1748, 1719, 1753, 1751, 1721, 1758, 1756, 1722,         //  steps 21 to 29
+};
+constexpr int half_disc_keys[] = {
+    1991, 1993, 1959, 2011, 2013,
+    1940, 1941, 1947, 1942, 1948, 1950, 1944, 1951, 1953, 1945,   //  steps 1 to 10
+    1958, 1956, 1946,                                             //  steps 11 to 13
+};
+constexpr int rectangle_keys[] = {
+    2159, 2161, 2106, 2198, 2200,
+    2058, 2059, 2074, 2061, 2075, 2076, 2078, 2062, 2079, 2081,   //  steps 1 to 10
+    2064, 2082, 2084, 2066, 2087, 2089, 2068, 2095, 2093, 2070,   //  steps 11 to 20
+    2100, 2098, 2072, 2105, 2103, 2073,                           //  steps 21 to 26
+};
+constexpr int offset_circle_keys[] = {
+    2356, 2358, 2307, 2390, 2392,
+    2267, 2268, 2280, 2270, 2281, 2282, 2284, 2271, 2285, 2287,   //  steps 1 to 10
+    2272, 2288, 2290, 2274, 2293, 2295, 2276, 2301, 2299, 2278,   //  steps 11 to 20
+    2306, 2304, 2279,                                             //  steps 21 to 23
+};
+constexpr int axial_hexagon_keys[] = {
+    2637, 2639, 2562, 2689, 2691,
+    2517, 2518, 2532, 2520, 2533, 2534, 2536, 2521, 2537, 2539,   //  steps 1 to 10
+    2522, 2540, 2542, 2525, 2545, 2547, 2527, 2550, 2552, 2528,   //  steps 11 to 20
+    2556, 2558, 2530, 2559, 2561, 2531,                           //  steps 21 to 26
+};
+constexpr int angled_hexagon_keys[] = {
+    2930, 2932, 2870, 2982, 2984,
+    2827, 2828, 2840, 2830, 2841, 2842, 2844, 2831, 2845, 2847,   //  steps 1 to 10
+    2832, 2848, 2850, 2835, 2853, 2855, 2836, 2858, 2860, 2837,   //  steps 11 to 20
+    2864, 2866, 2838, 2867, 2869, 2839,                           //  steps 21 to 26
+};
+constexpr int profiled_hexagon_keys[] = {
+    3232, 3234, 3172, 3271, 3273,
+    3138, 3139, 3148, 3141, 3149, 3150, 3152, 3142, 3153, 3155,   //  steps 1 to 10
+    3143, 3156, 3158, 3144, 3161, 3163, 3145, 3166, 3168, 3146,   //  steps 11 to 20
+    3169, 3171, 3147,                                             //  steps 21 to 23
+};
+constexpr int plain_hexagon_keys[] = {
+    3485, 3487, 3427, 3537, 3539,
+    3384, 3385, 3397, 3387, 3398, 3399, 3401, 3388, 3402, 3404,   //  steps 1 to 10
+    3389, 3405, 3407, 3392, 3410, 3412, 3393, 3415, 3417, 3394,   //  steps 11 to 20
+    3421, 3423, 3395, 3424, 3426, 3396,                           //  steps 21 to 26
+};
+constexpr int arched_hexagon_keys[] = {
+    3782, 3784, 3719, 3834, 3836,
+    3675, 3676, 3689, 3678, 3690, 3691, 3693, 3679, 3694, 3696,   //  steps 1 to 10
+    3680, 3697, 3699, 3683, 3702, 3704, 3684, 3707, 3709, 3685,   //  steps 11 to 20
+    3713, 3715, 3687, 3716, 3718, 3688,                           //  steps 21 to 26
+};
+constexpr int four_variant_round_keys[] = {
+    4142, 4144, 4074, 4203, 4205,
+    4025, 4026, 4039, 4028, 4040, 4041, 4043, 4029, 4044, 4046,   //  steps 1 to 10
+    4030, 4047, 4049, 4033, 4052, 4054, 4034, 4057, 4059, 4035,   //  steps 11 to 20
+    4063, 4065, 4036, 4068, 4070, 4037, 4071, 4073, 4038,         //  steps 21 to 29
+};
+constexpr int toggle_item_dialog_keys[] = {
+    4487, 4489, 4408, 4591, 4593,
+    4339, 4340, 4358, 4342, 4359, 4360, 4362, 4343, 4365, 4367,   //  steps 1 to 10
+    4344, 4368, 4370, 4347, 4373, 4375, 4348, 4378, 4380, 4349,   //  steps 11 to 20
+    4384, 4386, 4350, 4391, 4389, 4352, 4396, 4394, 4354, 4401,   //  steps 21 to 30
+    4399, 4355, 4402, 4774, 4781, 4356, 4405, 4407, 4357,         //  steps 31 to 39
+};
+constexpr int three_list_selection_keys[] = {
+    4988, 4990, 4893, 5025, 5027,
+    4861, 4862, 4873, 4864, 4875, 4877, 4866, 4884, 4882, 4868,   //  steps 1 to 10
+    4886, 4888, 4870, 4890, 4892, 4872,                           //  steps 11 to 16
+};
+constexpr int fixed_hexagon_part_keys[] = {
+    5204, 5206, 5172, 5224, 5226,
+    5152, 5153, 5159, 5154, 5160, 5162, 5156, 5163, 5165, 5157,   //  steps 1 to 10
+    5168, 5170, 5158,                                             //  steps 11 to 13
+};
+constexpr int table_hexagon_part_keys[] = {
+    5420, 5422, 5357, 5463, 5465,
+    5320, 5321, 5331, 5322, 5332, 5334, 5323, 5335, 5337, 5324,   //  steps 1 to 10
+    5340, 5342, 5326, 5346, 5348, 5327, 5351, 5353, 5329, 5354,   //  steps 11 to 20
+    5356, 5330,                                                   //  steps 21 and 22
+};
+constexpr int fixed_outline_part_keys[] = {
+    5643, 5645, 5609, 5663, 5665,
+    5590, 5591, 5596, 5592, 5597, 5599, 5593, 5600, 5602, 5594,   //  steps 1 to 10
+    5605, 5607, 5595,                                             //  steps 11 to 13
+};
+constexpr int preset_choice_keys[] = {
+    5807, 5809, 5765, 5840, 5842,
+    5741, 5742, 5750, 5744, 5751, 5753, 5746, 5754, 5756, 5747,   //  steps 1 to 10
+    5757, 5759, 5748, 5762, 5764, 5749,                           //  steps 11 to 16
+};
+constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
+// clang-format on
+
+constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
+constexpr auto counted_repeat_handlers = kit::not_built_handlers<"counted_repeat">(counted_repeat_keys);
+constexpr auto option_table_handlers = kit::not_built_handlers<"option_table">(option_table_keys);
+constexpr auto single_action_handlers = kit::not_built_handlers<"single_action">(single_action_keys);
+constexpr auto two_choice_handlers = kit::not_built_handlers<"two_choice">(two_choice_keys);
+constexpr auto basic_build_handlers = kit::not_built_handlers<"basic_build">(basic_build_keys);
+constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
+constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
+constexpr auto half_disc_handlers = kit::not_built_handlers<"half_disc">(half_disc_keys);
+constexpr auto rectangle_handlers = kit::not_built_handlers<"rectangle">(rectangle_keys);
+constexpr auto offset_circle_handlers = kit::not_built_handlers<"offset_circle">(offset_circle_keys);
+constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
+constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
+constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
+constexpr auto plain_hexagon_handlers = kit::not_built_handlers<"plain_hexagon">(plain_hexagon_keys);
+constexpr auto arched_hexagon_handlers = kit::not_built_handlers<"arched_hexagon">(arched_hexagon_keys);
+constexpr auto four_variant_round_handlers = kit::not_built_handlers<"four_variant_round">(four_variant_round_keys);
+constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
+constexpr auto three_list_selection_handlers =
+    kit::not_built_handlers<"three_list_selection">(three_list_selection_keys);
+constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexagon_part">(fixed_hexagon_part_keys);
+constexpr auto table_hexagon_part_handlers = kit::not_built_handlers<"table_hexagon_part">(table_hexagon_part_keys);
+constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
+constexpr auto preset_choice_handlers = kit::not_built_handlers<"preset_choice">(preset_choice_keys);
+constexpr auto single_action_direct_handlers =
+    kit::not_built_handlers<"single_action_direct">(single_action_direct_keys);
+
+}  // namespace
+
+constinit const kit::CommandDefinition three_way_build::definition =
+    kit::not_built_command<"three_way_build">(three_way_build_handlers);
+constinit const kit::CommandDefinition counted_repeat::definition =
+    kit::not_built_command<"counted_repeat">(counted_repeat_handlers);
+constinit const kit::CommandDefinition option_table::definition =
+    kit::not_built_command<"option_table">(option_table_handlers);
+constinit const kit::CommandDefinition single_action::definition =
+    kit::not_built_command<"single_action">(single_action_handlers, false);
+constinit const kit::CommandDefinition two_choice::definition =
+    kit::not_built_command<"two_choice">(two_choice_handlers);
+constinit const kit::CommandDefinition basic_build::definition =
+    kit::not_built_command<"basic_build">(basic_build_handlers);
+constinit const kit::CommandDefinition slope_angle::definition =
+    kit::not_built_command<"slope_angle">(slope_angle_handlers);
+constinit const kit::CommandDefinition regular_polygon::definition =
+    kit::not_built_command<"regular_polygon">(regular_polygon_handlers);
+constinit const kit::CommandDefinition half_disc::definition = kit::not_built_command<"half_disc">(half_disc_handlers);
+constinit const kit::CommandDefinition rectangle::definition = kit::not_built_command<"rectangle">(rectangle_handlers);
+constinit const kit::CommandDefinition offset_circle::definition =
+    kit::not_built_command<"offset_circle">(offset_circle_handlers);
+constinit const kit::CommandDefinition axial_hexagon::definition =
+    kit::not_built_command<"axial_hexagon">(axial_hexagon_handlers);
+constinit const kit::CommandDefinition angled_hexagon::definition =
+    kit::not_built_command<"angled_hexagon">(angled_hexagon_handlers);
+constinit const kit::CommandDefinition profiled_hexagon::definition =
+    kit::not_built_command<"profiled_hexagon">(profiled_hexagon_handlers);
+constinit const kit::CommandDefinition plain_hexagon::definition =
+    kit::not_built_command<"plain_hexagon">(plain_hexagon_handlers);
+constinit const kit::CommandDefinition arched_hexagon::definition =
+    kit::not_built_command<"arched_hexagon">(arched_hexagon_handlers);
+constinit const kit::CommandDefinition four_variant_round::definition =
+    kit::not_built_command<"four_variant_round">(four_variant_round_handlers);
+constinit const kit::CommandDefinition toggle_item_dialog::definition =
+    kit::not_built_command<"toggle_item_dialog">(toggle_item_dialog_handlers);
+constinit const kit::CommandDefinition three_list_selection::definition =
+    kit::not_built_command<"three_list_selection">(three_list_selection_handlers);
+constinit const kit::CommandDefinition fixed_hexagon_part::definition =
+    kit::not_built_command<"fixed_hexagon_part">(fixed_hexagon_part_handlers);
+constinit const kit::CommandDefinition table_hexagon_part::definition =
+    kit::not_built_command<"table_hexagon_part">(table_hexagon_part_handlers);
+constinit const kit::CommandDefinition fixed_outline_part::definition =
+    kit::not_built_command<"fixed_outline_part">(fixed_outline_part_handlers);
+constinit const kit::CommandDefinition preset_choice::definition =
+    kit::not_built_command<"preset_choice">(preset_choice_handlers);
+constinit const kit::CommandDefinition single_action_direct::definition =
+    kit::not_built_command<"single_action_direct">(single_action_direct_handlers, false);
+
+}  // namespace trevix3

@@ -1,0 +1,131 @@
+// The commands of trevix3 that are not built yet, each on the shape of a
+// built command: a stand-in main function, form function and step handler per
+// key, each of which signals a host error naming it when the host calls it.
+// Building a command replaces its lines here by its own header and files.
+#pragma once
+
+#include "kit/toplevel.h"
+
+namespace trevix3 {
+
+namespace three_way_build {
+inline constexpr int handler_count = 38;
+extern const kit::CommandDefinition definition;
+}  // namespace three_way_build
+
+namespace counted_repeat {
+inline constexpr int handler_count = 26;
+extern const kit::CommandDefinition definition;
+}  // namespace counted_repeat
+
+namespace option_table {
+inline constexpr int handler_count = 34;
+extern const kit::CommandDefinition definition;
+}  // namespace option_table
+
+namespace single_action {
+inline constexpr int handler_count = 3;
+extern const kit::CommandDefinition definition;
+}  // namespace single_action
+
+namespace two_choice {
+inline constexpr int handler_count = 11;
+extern const kit::CommandDefinition definition;
+}  // namespace two_choice
+
+namespace basic_build {
+inline constexpr int handler_count = 28;
+extern const kit::CommandDefinition definition;
+}  // namespace basic_build
+
+namespace slope_angle {
+inline constexpr int handler_count = 35;
+extern const kit::CommandDefinition definition;
+}  // namespace slope_angle
+
+namespace regular_polygon {
+inline constexpr int handler_count = 34;
+extern const kit::CommandDefinition definition;
+}  // namespace regular_polygon
+
+namespace half_disc {
+inline constexpr int handler_count = 18;
+extern const kit::CommandDefinition definition;
+}  // namespace half_disc
+
+namespace rectangle {
+inline constexpr int handler_count = 31;
+extern const kit::CommandDefinition definition;
+}  // namespace rectangle
+
+namespace offset_circle {
+inline constexpr int handler_count = 28;
+extern const kit::CommandDefinition definition;
+}  // namespace offset_circle
+
+namespace axial_hexagon {
+inline constexpr int handler_count = 31;
+extern const kit::CommandDefinition definition;
+}  // namespace axial_hexagon
+
+namespace angled_hexagon {
+inline constexpr int handler_count = 31;
+extern const kit::CommandDefinition definition;
+}  // namespace angled_hexagon
+
+namespace profiled_hexagon {
+inline constexpr int handler_count = 28;
+extern const kit::CommandDefinition definition;
+}  // namespace profiled_hexagon
+
+namespace plain_hexagon {
+inline constexpr int handler_count = 31;
+extern const kit::CommandDefinition definition;
+}  // namespace plain_hexagon
+
+namespace arched_hexagon {
+inline constexpr int handler_count = 31;
+extern const kit::CommandDefinition definition;
+}  // namespace arched_hexagon
+
+namespace four_variant_round {
+inline constexpr int handler_count = 34;
+extern const kit::CommandDefinition definition;
+}  // namespace four_variant_round
+
+namespace toggle_item_dialog {
+inline constexpr int handler_count = 44;
+extern const kit::CommandDefinition definition;
+}  // namespace toggle_item_dialog
+
+namespace three_list_selection {
+inline constexpr int handler_count = 21;
+extern const kit::CommandDefinition definition;
+}  // namespace three_list_selection
+
+namespace fixed_hexagon_part {
+inline constexpr int handler_count = 18;
+extern const kit::CommandDefinition definition;
+}  // namespace fixed_hexagon_part
+
+namespace table_hexagon_part {
+inline constexpr int handler_count = 27;
+extern const kit::CommandDefinition definition;
+}  // namespace table_hexagon_part
+
+namespace fixed_outline_part {
+inline constexpr int handler_count = 18;
+extern const kit::CommandDefinition definition;
+}  // namespace fixed_outline_part
+
+namespace preset_choice {
+inline constexpr int handler_count = 21;
+extern const kit::CommandDefinition definition;
+}  // namespace preset_choice
+
+namespace single_action_direct {
+inline constexpr int handler_count = 3;
+extern const kit::CommandDefinition definition;
+}  // namespace single_action_direct
+
+}  // namespace trevix3
