@@ -57,7 +57,7 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells) 
   c.return_value(family::lower_change_flag());
 }
 
-void update_state(const family::Member& d, std::span<const family::FieldRow> rows, LAOBJ** cells) {
+void update_state(const family::Member& d, LAOBJ** cells) {
   kit::Closure c = family::enter(d, cells, kit::with_keys(1));
   // Keyword values and supplied flags: the validity, then the option state.
   LAOBJ* values[2] = {NIL, NIL};
@@ -68,7 +68,8 @@ void update_state(const family::Member& d, std::span<const family::FieldRow> row
     // The parameter's value, read from a fresh list of every parameter
     // followed by its value.
     LAOBJ* pairs = NIL;
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r) pairs = cons(vv(r->key), cons(c.cell(r->variable), pairs));
+    for (auto r = d.parameters.rbegin(); r != d.parameters.rend(); ++r)
+      pairs = cons(vv(r->key), cons(c.cell(r->variable), pairs));
     LAOBJ* value = c.call_primitive(Lgetf, {pairs, p});
     c.call(op::set_option_state, {value, vv(mk::option_state_keyword), values[1]});
   }
@@ -78,7 +79,5 @@ void update_state(const family::Member& d, std::span<const family::FieldRow> row
   else
     c.tail_funcall(d.cells.fill_fields, {p, vv(mk::load_values_keyword), NIL});
 }
-
-void update_state(const family::Member& d, LAOBJ** cells) { update_state(d, d.parameters, cells); }
 
 }  // namespace trevix2::item_dialog

@@ -7,8 +7,6 @@
 // remembered globals and its own parameters.
 #pragma once
 
-#include <span>
-
 #include "kit/handlers.h"
 #include "trevix2/commands/command_family.h"
 
@@ -82,9 +80,9 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells);
 // update_state (parameter &key validity option_state): with option_state
 // given, set_option_state (the parameter's value, option_state_keyword, it);
 // then tail call of the field writer with load_values NIL and, when given,
-// the validity, so that no field is written.
-void update_state(const family::Member& d, std::span<const family::FieldRow> rows, LAOBJ** cells);
-void update_state(const family::Member& d, LAOBJ** cells);  // over the member's parameters
+// the validity, so that no field is written.  The parameter's value is read
+// from a list of the member's parameters, each followed by its value.
+void update_state(const family::Member& d, LAOBJ** cells);
 
 // ------------------------------------------------- what a dialog is made of
 // A dialog on the table-driven shape is a family::Member and its tables

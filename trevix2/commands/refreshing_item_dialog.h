@@ -1,10 +1,15 @@
-// refreshing_item_dialog_command: its cells, local functions and step
-// machine.  The main function and the step machine are in
-// refreshing_item_dialog_command.cpp, the local functions in
-// refreshing_item_dialog_closures.cpp; what the item dialogs share is in
+// refreshing_item_dialog_command: what its files share and what it exports.
+// Its cells, its parameters and its step keys are named here, once; its
+// member (the closure kit's tables, the step machine and the closure cells)
+// is in refreshing_item_dialog_command.cpp, its handlers in
+// refreshing_item_dialog_handlers.cpp and its form in
+// refreshing_item_dialog_form.cpp.  What the item dialogs share is in
 // item_dialog_family.h and command_family.h.
 #pragma once
 
+#include <array>
+
+#include "kit/toplevel.h"
 #include "trevix2/commands/item_dialog_family.h"
 
 namespace trevix2::refreshing_item_dialog {
@@ -14,29 +19,29 @@ namespace trevix2::refreshing_item_dialog {
 enum Cell : int {
   step_value = 1,
   step_result,
-  amount_value,        // parameter 2483
-  selection_value,     // selection_param
-  marked_value,        // parameter 152
-  object_value,        // parameter 148
-  position_value,      // parameter 150
-  form_closing_value,  // form_closing_param
+  amount_value,
+  selection_value,
+  marked_value,
+  object_value,
+  position_value,
+  form_closing_value,
   converted_entries,
   forwarded_value,
   disabled_parameters,
   action_ran,
   records_operation,
   parameter_objects,
-  choice_value,  // parameter 128
+  choice_value,
   parameter_fields,
-  closing_value,  // closing_param
+  closing_value,
   active_parameters,
   kept_values,
   choice_table,
   store_option_table,
-  aux_window_flag,  // parameter 2788
+  aux_window_flag,
   open_request,
-  amount_override_flag,      // parameter 161
-  choice_param_value,        // choice_param
+  amount_override_flag,
+  choice_param_value,
   start_cell,                // refreshing_item_dialog_start
   load_fields_cell,          // refreshing_item_dialog_load_fields
   set_enabled_cell,          // refreshing_item_dialog_set_enabled
@@ -69,135 +74,95 @@ enum Cell : int {
 };
 
 inline constexpr int command_symbol = 2761;
+inline constexpr int form_symbol = 6373;  // refreshing_item_dialog_form
 
-// The eleven parameters: property-list keys of the command's tables, in the
-// order of its tables.
-inline constexpr int aux_window_param = 2788;
-inline constexpr int object_param = item_dialog::object_param;
-inline constexpr int position_param = item_dialog::position_param;
-inline constexpr int marked_param = item_dialog::marked_param;
-inline constexpr int selection_param = item_dialog::selection_param;
-inline constexpr int choice_param = item_dialog::choice_param;
-inline constexpr int size_param = item_dialog::size_param;
-inline constexpr int amount_param = item_dialog::amount_param;
-inline constexpr int override_param = item_dialog::override_param;
-inline constexpr int form_closing_param = item_dialog::form_closing_param;
-inline constexpr int closing_param = item_dialog::closing_param;
-
-// The option fields of the three optional parameters.
-inline constexpr int marked_option_field = 2807;
-inline constexpr int selection_option_field = 2806;
-inline constexpr int amount_option_field = 2812;
-
-// The global that remembers the auxiliary window flag for the next run.
-inline constexpr int last_aux_window = 2760;
-
-// The local functions: closure bodies over the command's cells.
-void refreshing_item_dialog_start(LAOBJ** cells);
-void refreshing_item_dialog_load_fields(LAOBJ** cells);
-void refreshing_item_dialog_set_enabled(LAOBJ** cells);
-void refreshing_item_dialog_check_enabled(LAOBJ** cells);
-void refreshing_item_dialog_filter_input(LAOBJ** cells);
-void refreshing_item_dialog_apply_forwarded(LAOBJ** cells);
-void refreshing_item_dialog_select_object(LAOBJ** cells);
-void refreshing_item_dialog_select_marked(LAOBJ** cells);
-void refreshing_item_dialog_select_selection(LAOBJ** cells);
-void refreshing_item_dialog_set_aux_window_flag(LAOBJ** cells);
-void refreshing_item_dialog_set_object(LAOBJ** cells);
-void refreshing_item_dialog_set_position(LAOBJ** cells);
-void refreshing_item_dialog_set_marked(LAOBJ** cells);
-void refreshing_item_dialog_set_selection(LAOBJ** cells);
-void refreshing_item_dialog_set_choice_param(LAOBJ** cells);
-void refreshing_item_dialog_set_choice(LAOBJ** cells);
-void refreshing_item_dialog_set_amount(LAOBJ** cells);
-void refreshing_item_dialog_set_override(LAOBJ** cells);
-void refreshing_item_dialog_set_form_closing(LAOBJ** cells);
-void refreshing_item_dialog_apply(LAOBJ** cells);
-void refreshing_item_dialog_show_aux_window(LAOBJ** cells);
-void refreshing_item_dialog_set_choices(LAOBJ** cells);
-void refreshing_item_dialog_get_converted(LAOBJ** cells);
-void refreshing_item_dialog_action(LAOBJ** cells);
-void refreshing_item_dialog_alt_finish(LAOBJ** cells);
-void refreshing_item_dialog_idle(LAOBJ** cells);
-void refreshing_item_dialog_update_state(LAOBJ** cells);
-void refreshing_item_dialog_forward_value(LAOBJ** cells);
-// Made by the step machine for each object request.
-void refreshing_item_dialog_on_selection(LAOBJ** cells);
-
-void refreshing_item_dialog_step_machine(LAOBJ** cells);
-
-// The command as a member of the command family.  Its step value is the
-// family's current value, its open request the pending pick, its field
-// writer fill_fields, its select functions the pick closures, its amount
-// override the end profile, its converted entries the raw entries, its
-// active parameters the unmarked keys, its store option table the choice
-// sources, its disabled parameters the locked keys and its alternative
-// finisher clear_selection.
+// The eleven parameters, in the order of parameter_fields; only the
+// auxiliary window flag's key is the command's own.  Columns as in
+// family::Parameter: the key, the variable, the load field (with its type),
+// the choice flag, the record key and whether it starts locked (the form
+// closing value starts disabled), the entry in parameter_fields, the setter
+// the machine's rows run after a store (0: the family's closure of that
+// role), the option field of an alternative pair and the name of its form
+// entry.
 // clang-format off
-inline constexpr family::Member dialog{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = step_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = converted_entries,
-        .operation_begun   = action_ran,
-        .record_operation  = records_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = amount_override_flag,
-        .window_value      = aux_window_flag,
-        .parameter_table   = parameter_fields,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_table,
-        .pending_pick      = open_request,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_marked_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_marked_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_override_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_converted_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .choice_sources    = store_option_table,
-        .store_choice      = set_choices_cell,
-        .locked_keys       = disabled_parameters,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_enabled_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object_param,
-    .marked_param           = marked_param,
-    .selection_param        = selection_param,
-    .amount_param           = amount_param,
-    .end_profile_param      = override_param,
-    .marked_state_field     = marked_option_field,
-    .selection_state_field  = selection_option_field,
-    .amount_state_field     = amount_option_field,
-    .object_request_unit    = 2822,
-    .marked_request_unit    = 2830,
-    .selection_request_unit = 2835,
-    .selection_callback     = refreshing_item_dialog_on_selection,
-    .last_window            = last_aux_window,
-    .aux_window             = 2888,
-    .choice_store_rereads_input = true,
-    .remembered_value_read_back = true,
-    .dotted_pick_reads_nil      = true,
-    .prompt_before_context      = true,
-};
+using family::Parameter;
+using family::StartLock;
+namespace id = item_dialog;
+//                                         key                     variable              load  load_type             choice plain record at start           entry setter                    state form
+inline constexpr Parameter aux_window     {2788,                   aux_window_flag,      2864, 0,                    false, 0,    2865,  StartLock::none,   2789, set_aux_window_flag_cell, 0,    2900};
+inline constexpr Parameter object         {id::object_param,       object_value,         2866, 0,                    false, 0,    2867,  StartLock::none,   2790, 0,                        0,    2903};
+inline constexpr Parameter position       {id::position_param,     position_value,       2868, mk::field_alt_type,   false, 0,    2869,  StartLock::none,   2791, set_position_cell,        0,    2905};
+inline constexpr Parameter marked         {id::marked_param,       marked_value,         2870, 0,                    false, 0,    2871,  StartLock::none,   2792, 0,                        2807, 2907};
+inline constexpr Parameter selection      {id::selection_param,    selection_value,      2872, 0,                    false, 0,    2873,  StartLock::none,   2793, 0,                        2806, 2909};
+inline constexpr Parameter choice_param   {id::choice_param,       choice_param_value,   2874, 0,                    true,  0,    2875,  StartLock::none,   2794, set_choice_param_cell,    0,    2913};
+inline constexpr Parameter size           {id::size_param,         choice_value,         2876, 0,                    true,  0,    2877,  StartLock::none,   2795, set_choice_cell,          0,    2915};
+inline constexpr Parameter amount         {id::amount_param,       amount_value,         2878, mk::value_field_type, false, 0,    2879,  StartLock::none,   2796, 0,                        2812, 2917};
+inline constexpr Parameter amount_override{id::override_param,     amount_override_flag, 2880, 0,                    false, 0,    2881,  StartLock::none,   2797, 0,                        0,    2919};
+inline constexpr Parameter form_closing   {id::form_closing_param, form_closing_value,   2882, 0,                    true,  0,    2883,  StartLock::locked, 2798, set_form_closing_cell,    0,    2922};
+inline constexpr Parameter closing        {id::closing_param,      closing_value,        2884, 0,                    false, 0,    2885,  StartLock::none,   2799, 0,                        0,    2925};
+inline constexpr Parameter parameters[] = {aux_window, object, position, marked, selection, choice_param,
+                                           size, amount, amount_override, form_closing, closing};
 // clang-format on
+
+// The step keys: each handler is stored under one, and the step machine
+// signals the keys of its steps (refreshing_item_dialog_key_...; the
+// unhandled keys have no handler).
+namespace key {
+enum : int {
+  close = 2928,
+  open = 2930,
+  show_all = 2859,
+  tag_first = 3027,
+  tag_second = 3029,
+  step_1 = 2800,
+  step_2 = 2801,
+  step_3 = 2817,
+  step_4 = 2803,
+  step_5 = 2818,
+  step_6 = 2819,
+  step_7 = 2821,
+  step_8 = 2804,
+  step_9 = 2824,
+  step_10 = 2826,
+  step_11 = 2805,
+  step_12 = 2827,
+  step_13 = 2829,
+  step_14 = 2808,
+  step_15 = 2832,
+  step_16 = 2834,
+  step_17 = 2809,
+  step_18 = 2837,
+  step_19 = 2839,
+  step_20 = 2810,
+  step_21 = 2842,
+  step_22 = 2844,
+  step_23 = 2811,
+  step_24 = 2846,
+  step_25 = 2848,
+  step_26 = 2813,
+  step_27 = 2853,
+  step_28 = 2851,
+  step_29 = 2814,
+  step_30 = 2854,
+  step_31 = 3318,
+  step_32 = 3331,
+  step_33 = 2815,
+  step_34 = 2856,
+  step_35 = 2858,
+  step_36 = 2816,
+  unhandled_1 = 2823,
+  unhandled_2 = 2831,
+  unhandled_3 = 2836,
+  unhandled_4 = 2840,
+  unhandled_5 = 2849,
+  unhandled_6 = 2852,
+};
+}  // namespace key
+
+// The pieces its files make, and what it exports to the top level's unit.
+inline constexpr int handler_count = 41;
+extern const std::array<kit::HandlerRegistration, handler_count> handlers;  // refreshing_item_dialog_handlers.cpp
+void form_function();                                                       // refreshing_item_dialog_form.cpp
+extern const kit::CommandDefinition definition;                             // refreshing_item_dialog_command.cpp
 
 }  // namespace trevix2::refreshing_item_dialog

@@ -1,58 +1,154 @@
-// refreshing_item_dialog_command: its main function and its step machine.
-// The machine asks for the command's eleven parameters through the panel:
-// an on/off window flag, the object, marked and selection picks, a typed
-// position, three choices, an amount it converts with the host and the
-// amount's override flag.  Before it stores a value it asks whether the
-// parameter is enabled (check_enabled, the machine's guard); an answer to its
-// initial prompt that the host claims is applied as a setting.  The closing
-// token runs the build trigger; the closing label runs the action.  Its
-// states are built from the command family's pieces.
-#include <iterator>
-
+// refreshing_item_dialog_command: its member of the command family and its
+// main function.  The member holds the command's tables: the closure kit's
+// (start steps, build trigger, operation), the step machine's and its
+// closure cells, each naming the family body it runs.  The machine asks for
+// the command's eleven parameters through the panel: an on/off window flag,
+// the object, marked and selection picks, a typed position, three choices,
+// an amount it converts with the host and the amount's override flag.
+// Before it stores a value it asks whether the parameter is enabled
+// (check_enabled, the machine's guard); an answer to its initial prompt that
+// the host claims is applied as a setting.  The closing token runs the build
+// trigger; the closing label runs the action.  The logic is the families'
+// (command_family.h, item_dialog_family.h) but for the choice switch and the
+// amount's setters.
+#include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
-#include "trevix2/top/functions.h"
 
-namespace trevix2 {
-
-namespace refreshing_item_dialog {
+namespace trevix2::refreshing_item_dialog {
 namespace {
 
 using kit::any_token;
+using kit::Endings;
 using kit::equals;
 using kit::Flow;
-using kit::is_marker;
 using kit::is_value;
-using kit::Machine;
-using kit::otherwise;
 using kit::Row;
+using kit::StateEntry;
 using namespace family;
+using namespace family::act;
+using namespace item_dialog;
 
-// ORDER parameter_fields: each parameter, then its entry field.
-constexpr int parameter_entries[] = {
-    aux_window_param, 2789, object_param,       2790, position_param, 2791, marked_param, 2792,
-    selection_param,  2793, choice_param,       2794, size_param,     2795, amount_param, 2796,
-    override_param,   2797, form_closing_param, 2798, closing_param,  2799,
+// ------------------------------------------------------------ closure kit
+
+// The remembered globals, which the next run starts from: the size choices
+// and the size, the value of the choice parameter, of the form closing
+// value and of the auxiliary window flag.
+constexpr int last_size_choices = 2756;
+constexpr int last_size = 2757;
+constexpr int last_choice = 2758;
+constexpr int last_form_closing = 2759;
+constexpr int last_aux_window = 2760;
+
+// The start, in order: the choices stored, the remembered values restored,
+// the object queried, the marked parameter switched on and the selection and
+// the amount off (their kept values cleared, their values unchanged); then
+// every field written, the form closing value's locked.
+// clang-format off
+constexpr StartStep start_steps[] = {
+    // op                                  a                     b
+    {StartOp::store_choices,               choice_param.key,     2861},
+    {StartOp::store_choices,               size.key,             2862},
+    {StartOp::store_choices,               form_closing.key,     2863},
+    {StartOp::from_global,                 aux_window_flag,      last_aux_window},
+    {StartOp::queried_object},
+    {StartOp::set_nil,                     position_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::from_global,                 choice_param_value,   last_choice},
+    {StartOp::store_choices_from_global,   size.key,             last_size_choices},
+    {StartOp::from_global,                 choice_value,         last_size},
+    {StartOp::amount_off},
+    {StartOp::set_t,                       amount_override_flag},
+    {StartOp::from_global,                 form_closing_value,   last_form_closing},
+    {StartOp::set_nil,                     closing_value},
 };
 
-// The select tokens, in test order (the order of parameter_fields).
+// The build trigger: the size table read at the size, the form closing value
+// as the location switch and the position of item_dialog_build.
+constexpr item_dialog::BuildTrigger build_trigger{
+    .size_table    = 2887,
+    .choice_cell   = choice_value,
+    .location      = {BuildArgument::cell, form_closing_value},
+    .position_cell = position_value,
+};
+
+// The operation the action records.
+constexpr int operation_values[] = {object_value, position_value, choice_param_value, choice_value,
+                                    form_closing_value};
+constexpr Operation operation{
+    .name = 2893,
+    .values = operation_values,
+    .details = {
+        {{amount_override.key, amount_override_flag}, {amount.key,    amount_value}},
+        {{marked.key,          marked_value},         {selection.key, selection_value}},
+    },
+};
+
+// What the choice parameter decides for the size: the global holding its
+// set of choices, and the remembered choice and size that go with it.  A
+// choice of 0 takes the first row, any other the second, and 2 the third
+// over it.
+struct SizeChoices {
+  int choices;
+  int choice;
+  int size;
+};
+constexpr SizeChoices size_choices[] = {
+    // choices  choice  size
+    {2750,      0,      0},
+    {2752,      1,      15},
+    {2754,      2,      37},
+};
+// clang-format on
+constexpr int first_choice = 0;
+constexpr int third_choice = 2;
+
+// The choice parameter's setter: the change flag raised, then the size's
+// choices stored and remembered with the choice and the size of the row the
+// choice takes; NIL, or the third row's size when that row is taken over the
+// second.
+void switch_size_choices(const Member& d, LAOBJ** cells) {
+  kit::Closure c = enter(d, cells, kit::optional(1));
+  raise_change_flag();
+  auto take = [&](const SizeChoices& row) {
+    LAOBJ* choices = global(row.choices);
+    c.funcall(set_choices_cell, {vv(size.key), choices});
+    set_global(last_size_choices, choices);
+    set_global(last_choice, kit::fixnum(row.choice));
+    set_global(last_size, kit::fixnum(row.size));
+  };
+  auto chosen = [&](int choice) { return numerically_equal(c.cell(choice_param_value), choice); };
+  take(size_choices[chosen(first_choice) ? 0 : 1]);
+  if (!chosen(third_choice)) return c.return_value(NIL);
+  // The third choice stores its set of choices over the second's.
+  take(size_choices[2]);
+  c.return_value(kit::fixnum(size_choices[2].size));
+}
+
+// The amount's setters: the form closing value enabled (after an amount) or
+// disabled (after the override), without writing its field; then the change
+// flag, whose new value is the result.
+template <bool Enabled>
+void set_form_closing_validity(const Member& d, LAOBJ** cells) {
+  kit::Closure c = enter(d, cells, kit::optional(1));
+  c.funcall(update_state_cell, {vv(form_closing.key), vv(record_source_keyword), Enabled ? T : NIL});
+  c.return_value(raise_change_flag());
+}
+
+// ----------------------------------------------------------- step machine
+
+// The select tokens, in test order (the order of parameter_fields).  Only
+// the window flag's is the command's own; the others, and the on and off
+// answers of the window flag, are the item dialogs'.
 constexpr int aux_window_token = 2802;
-constexpr int object_token = item_dialog::object_token;
-constexpr int position_token = item_dialog::position_token;
-constexpr int marked_token = item_dialog::marked_token;
-constexpr int selection_token = item_dialog::selection_token;
-constexpr int choice_token = item_dialog::choice_token;
-constexpr int size_token = item_dialog::size_token;
-constexpr int amount_token = item_dialog::amount_token;
-constexpr int override_token = item_dialog::override_token;
-constexpr int form_closing_token = item_dialog::form_closing_token;
-constexpr int closing_token = item_dialog::closing_token;
 constexpr int select_tokens[] = {aux_window_token, object_token,       position_token, marked_token,
                                  selection_token,  choice_token,       size_token,     amount_token,
                                  override_token,   form_closing_token, closing_token};
-constexpr int on_answer = item_dialog::on_answer;
-constexpr int off_answer = item_dialog::off_answer;
 
-// The choice records of the start, by parameter.
+// The choice lists of the fresh start, each choice record (116 a 118 b 120 c
+// choice_option_key d), and where the stored choices come from: a property
+// list that set_choices reads per parameter.
 // clang-format off
 constexpr ChoiceRecord choice_param_records[] = {
     {2763, 2764, 2765, 2766}, {2767, 2768, 2769, 2770}, {2771, 2772, 2773, 2774},
@@ -60,328 +156,271 @@ constexpr ChoiceRecord choice_param_records[] = {
 constexpr ChoiceRecord size_records[] = {{2775, 2776, 2777, 2777}};
 constexpr ChoiceRecord form_closing_records[] = {{2779, 2780, 2781, 2782}, {2783, 2784, 2785, 2786}};
 constexpr ChoiceList fresh_choice_lists[] = {
-    {choice_param, choice_param_records}, {size_param, size_records}, {form_closing_param, form_closing_records},
+    {choice_param.key, choice_param_records},
+    {size.key,         size_records},
+    {form_closing.key, form_closing_records},
 };
-// clang-format on
-
-// Where the stored choices come from: a property list read per parameter
-// by refreshing_item_dialog_set_choices.
 constexpr int store_options = 2787;
-
-// The third argument of the bad-label Lerror.
-constexpr int bad_label_constant = 2860;
-
-// Step keys (refreshing_item_dialog_key_step_N and the keys without a handler).
-enum Key : int {
-  step_1 = 2800,
-  step_2 = 2801,
-  step_3 = 2817,
-  step_4 = 2803,
-  step_5 = 2818,
-  step_6 = 2819,
-  step_7 = 2821,
-  step_8 = 2804,
-  step_9 = 2824,
-  step_10 = 2826,
-  step_11 = 2805,
-  step_12 = 2827,
-  step_13 = 2829,
-  step_14 = 2808,
-  step_15 = 2832,
-  step_16 = 2834,
-  step_17 = 2809,
-  step_18 = 2837,
-  step_19 = 2839,
-  step_20 = 2810,
-  step_21 = 2842,
-  step_22 = 2844,
-  step_23 = 2811,
-  step_24 = 2846,
-  step_25 = 2848,
-  step_26 = 2813,
-  step_27 = 2853,
-  step_28 = 2851,
-  step_29 = 2814,
-  step_30 = 2854,
-  step_33 = 2815,
-  step_34 = 2856,
-  step_35 = 2858,
-  step_36 = 2816,
-  show_all = 2859,
-  unhandled_1 = 2823,
-  unhandled_2 = 2831,
-  unhandled_3 = 2836,
-  unhandled_4 = 2840,
-  unhandled_5 = 2849,
-  unhandled_6 = 2852,
-};
 
 // The labels.
 enum Label : int {
-  fresh = 2,
-  initial = 4,
-  dispatch = 6,
-  aux_window_state = 17,
-  object_request = 18,
-  object_store = 20,
-  position_state = 21,
-  marked_request = 22,
-  marked_store = 24,
-  selection_request = 25,
-  selection_store = 27,
-  choice_state = 28,
-  size_state = 29,
-  amount_state = 30,
-  amount_conversion = 32,
-  override_state = 33,
-  form_closing_state = 34,
-  finishing = 35,
-  closing = 36,
+  fresh = 2, initial = 4, dispatch = 6, aux_window_state = 17, object_request = 18, object_store = 20,
+  position_state = 21, marked_request = 22, marked_store = 24, selection_request = 25, selection_store = 27,
+  choice_state = 28, size_state = 29, amount_state = 30, amount_conversion = 32, override_state = 33,
+  form_closing_state = 34, finishing = 35, closing_label = 36,
 };
 
-constexpr FreshStart fresh_start_tables{fresh_choice_lists, store_options, parameter_entries, fresh};
-void fresh_start(Machine& m, int) { family::fresh_start(m, dialog, fresh_start_tables); }
+using namespace key;
 
-// The row actions of the window flag, the position and the choices.
-constexpr auto aux_window_on = flag_on<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
-constexpr auto aux_window_off = flag_off<dialog, aux_window_param, aux_window_flag, set_aux_window_flag_cell>;
-constexpr auto accept_position_input = accept_position<dialog, position_param, position_value, set_position_cell>;
-constexpr auto store_choice_param = choice_store<dialog, choice_param, choice_param_value, set_choice_param_cell>;
-constexpr auto store_size = choice_store<dialog, size_param, choice_value, set_choice_cell>;
-constexpr auto store_form_closing = choice_store<dialog, form_closing_param, form_closing_value, set_form_closing_cell>;
-
-// ------------------------------------------------------------------ states
-
-constexpr int finish_value = mk::finish_input_value;
-constexpr int repeat_value = mk::repeat_input_value;
-constexpr int stored = mk::value_stored_result;
-constexpr int stored_alt = mk::value_stored_alt_result;
-constexpr int refused = mk::conversion_refused;
-constexpr int accepted = mk::input_accepted;
-
-// clang-format off
-// Each row: test, its operand, actions (r), what follows, prev, key, next.
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, false, step_1, initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      initial},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,            nullptr, 0, Flow::complete, true,  step_2, dispatch},
-    {is_marker, repeat_value, nullptr, 0, Flow::go,       false, 0,      initial},
-    {is_marker, finish_value, nullptr, 0, Flow::close,    false, 0,      closing},
-    {otherwise, 0,            nullptr, 0, Flow::go,       false, 0,      dispatch},
+    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_window_token,   nullptr, 0,                     Flow::complete, false, step_4,  aux_window_state},
-    {equals,    object_token,       nullptr, 0,                     Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,     nullptr, 0,                     Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,       switch_to_marked<dialog>, 0,    Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,    switch_to_selection<dialog>, 0, Flow::complete, false, step_17, selection_request},
-    {equals,    choice_token,       nullptr, 0,                     Flow::complete, false, step_20, choice_state},
-    {equals,    size_token,         nullptr, 0,                     Flow::complete, false, step_23, size_state},
-    {equals,    amount_token,       amount_on<dialog>, 0,           Flow::complete, false, step_26, amount_state},
-    {equals,    override_token,     amount_off<dialog>, 0,          Flow::complete, false, step_29, override_state},
-    {equals,    form_closing_token, nullptr, 0,                     Flow::complete, false, step_33, form_closing_state},
-    {equals,    closing_token,      run_build<dialog>, 0,           Flow::complete, false, step_36, initial},
-    {is_value,  0,                  apply_forwarded<dialog>, 0,     Flow::complete, false, step_3,  initial},
-    {is_marker, finish_value,       nullptr, 0,                     Flow::close,    false, 0,       closing},
-    {otherwise, 0,                  nullptr, 0,                     Flow::go,       false, 0,       aux_window_state},
+    {equals,    aux_window_token,    nullptr,             0,             Flow::complete, false, step_4,  aux_window_state},
+    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    choice_token,        nullptr,             0,             Flow::complete, false, step_20, choice_state},
+    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_23, size_state},
+    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_26, amount_state},
+    {equals,    override_token,      amount_off,          0,             Flow::complete, false, step_29, override_state},
+    {equals,    form_closing_token,  nullptr,             0,             Flow::complete, false, step_33, form_closing_state},
+    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_36, initial},
+    {is_value,  0,                   apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,    on_answer,    aux_window_on, 0,                  Flow::complete,  true,  step_5, initial},
-    {equals,    off_answer,   aux_window_off, 0,                 Flow::complete,  true,  step_6, initial},
-    {any_token, 0,            fill<dialog, aux_window_param>, 0, Flow::complete,  true,  step_7, dispatch},
-    {is_marker, repeat_value, nullptr, 0,                        Flow::go,        false, 0,      aux_window_state},
-    {is_marker, finish_value, nullptr, 0,                        Flow::close,     false, 0,      closing},
-    {otherwise, 0,            nullptr, 0,                        Flow::ask_again, false, 0,      aux_window_state},
+    {equals,    on_answer,           flag_on,             aux_window.key, Flow::complete, true, step_5,  initial},
+    {equals,    off_answer,          flag_off,            aux_window.key, Flow::complete, true, step_6,  initial},
+    {any_token, 0,                   fill,                aux_window.key, Flow::complete, true, step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,            request_object<dialog>, 0, Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_9,      initial},
-    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           object_request},
-    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           object_store},
+    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,            fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {equals,    stored,       fill<dialog, object_param>, 0, Flow::complete, false, step_9,  initial},
-    {is_value,  0,            fill<dialog, object_param>, 0, Flow::complete, false, step_10, dispatch},
-    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,       position_state},
+    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
+    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,            accept_position_input, 0,                       Flow::complete,  true,  step_12, initial},
-    {any_token,         0,            position_token_seen<dialog, position_param>, 0, Flow::complete,  true,  step_13, dispatch},
-    {is_marker,         repeat_value, nullptr, 0,                                     Flow::go,        false, 0,       position_state},
-    {is_marker,         finish_value, nullptr, 0,                                     Flow::close,     false, 0,       closing},
-    {otherwise,         0,            nullptr, 0,                                     Flow::ask_again, false, 0,       position_state},
+    {has_position_type, 0,           accept_position,     position.key,  Flow::complete, true,  step_12, initial},
+    {any_token,         0,           position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,            request_marked<dialog>, 0, Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,            close_pick<dialog>, 0,     Flow::complete, false, step_15,     initial},
-    {is_marker, repeat_value, nullptr, 0,                Flow::go,       false, 0,           marked_request},
-    {is_marker, finish_value, nullptr, 0,                Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                Flow::go,       false, 0,           marked_store},
+    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,            fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {equals,    stored,       fill<dialog, marked_param>, 0, Flow::complete, false, step_15, initial},
-    {is_value,  0,            fill<dialog, marked_param>, 0, Flow::complete, false, step_16, dispatch},
-    {is_marker, finish_value, nullptr, 0,                    Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                    Flow::go,       false, 0,       selection_request},
+    {any_token, 0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
+    {equals,    mk::value_stored_result, fill,            marked.key,    Flow::complete, false, step_15, initial},
+    {is_value,  0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,            request_selection<dialog>, 0, Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,            close_pick<dialog>, 0,        Flow::complete, false, step_18,     initial},
-    {is_marker, repeat_value, nullptr, 0,                   Flow::go,       false, 0,           selection_request},
-    {is_marker, finish_value, nullptr, 0,                   Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                   Flow::go,       false, 0,           selection_store},
+    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
+    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,            fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {equals,    stored,       fill<dialog, selection_param>, 0, Flow::complete, false, step_18,     initial},
-    {equals,    stored_alt,   nullptr, 0,                       Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,            fill<dialog, selection_param>, 0, Flow::complete, false, step_19,     dispatch},
-    {is_marker, finish_value, nullptr, 0,                       Flow::close,    false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                       Flow::go,       false, 0,           choice_state},
+    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
+    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_18,     initial},
+    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
+    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row choice_rows[] = {
-    {is_entry_choice<dialog>, choice_param, store_choice_param, 0,                       Flow::complete, true,  step_21, initial},
-    {any_token,               0,            nullptr, 0,                                  Flow::complete, true,  step_22, dispatch},
-    {is_value,                0,            apply_entry_choice<dialog, choice_param>, 0, Flow::complete, true,  step_22, initial},
-    {is_marker,               repeat_value, nullptr, 0,                                  Flow::go,       false, 0,       choice_state},
-    {is_marker,               finish_value, nullptr, 0,                                  Flow::close,    false, 0,       closing},
-    {otherwise,               0,            nullptr, 0,                                  Flow::go,       false, 0,       size_state},
+    {is_entry_choice, choice_param.key, choice_store,       choice_param.key, Flow::complete, true, step_21, initial},
+    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_22, dispatch},
+    {is_value,        0,                apply_entry_choice, choice_param.key, Flow::complete, true, step_22, initial},
 };
 constexpr Row size_rows[] = {
-    {is_entry_choice<dialog>, size_param,   store_size, 0,                             Flow::complete, true,  step_24, initial},
-    {any_token,               0,            nullptr, 0,                                Flow::complete, true,  step_25, dispatch},
-    {is_value,                0,            apply_entry_choice<dialog, size_param>, 0, Flow::complete, true,  step_25, initial},
-    {is_marker,               repeat_value, nullptr, 0,                                Flow::go,       false, 0,       size_state},
-    {is_marker,               finish_value, nullptr, 0,                                Flow::close,    false, 0,       closing},
-    {otherwise,               0,            nullptr, 0,                                Flow::go,       false, 0,       amount_state},
+    {is_entry_choice, size.key,         choice_store,       size.key,         Flow::complete, true, step_24, initial},
+    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_25, dispatch},
+    {is_value,        0,                apply_entry_choice, size.key,         Flow::complete, true, step_25, initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,            nullptr, 0,                    Flow::complete,  true,  unhandled_5, amount_conversion},
-    {any_token,      0,            fill<dialog, amount_param>, 0, Flow::complete,  true,  step_28,     dispatch},
-    {is_marker,      repeat_value, nullptr, 0,                    Flow::go,        false, 0,           amount_state},
-    {is_marker,      finish_value, nullptr, 0,                    Flow::close,     false, 0,           closing},
-    {otherwise,      0,            nullptr, 0,                    Flow::ask_again, false, 0,           amount_state},
+    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_28,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    refused,      refused_entry<dialog, amount_param>, 0, Flow::complete,  false, unhandled_6, amount_state},
-    {equals,    accepted,     accept_amount<dialog>, 0,               Flow::complete,  false, step_27,     initial},
-    {is_marker, finish_value, nullptr, 0,                             Flow::close,     false, 0,           closing},
-    {otherwise, 0,            nullptr, 0,                             Flow::ask_again, false, 0,           amount_conversion},
+    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
+    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_27,     initial},
 };
 constexpr Row override_rows[] = {
-    {is_value,  0,            set_end_profile<dialog>, 0, Flow::complete, false, step_30, initial},
-    {is_marker, finish_value, nullptr, 0,                 Flow::close,    false, 0,       closing},
-    {otherwise, 0,            nullptr, 0,                 Flow::go,       false, 0,       form_closing_state},
+    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_30, initial},
 };
 constexpr Row form_closing_rows[] = {
-    {is_entry_choice<dialog>, form_closing_param, store_form_closing, 0,                             Flow::complete, true,  step_34, initial},
-    {any_token,               0,                  nullptr, 0,                                        Flow::complete, true,  step_35, dispatch},
-    {is_value,                0,                  apply_entry_choice<dialog, form_closing_param>, 0, Flow::complete, true,  step_35, initial},
-    {is_marker,               repeat_value,       nullptr, 0,                                        Flow::go,       false, 0,       form_closing_state},
-    {is_marker,               finish_value,       nullptr, 0,                                        Flow::close,    false, 0,       closing},
-    {otherwise,               0,                  nullptr, 0,                                        Flow::go,       false, 0,       finishing},
-};
-constexpr Row finishing_rows[] = {
-    {otherwise, 0, nullptr, 0, Flow::stop, false, 0, 0},
+    {is_entry_choice, form_closing.key, choice_store,       form_closing.key, Flow::complete, true, step_34, initial},
+    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_35, dispatch},
+    {is_value,        0,                apply_entry_choice, form_closing.key, Flow::complete, true, step_35, initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart<dialog>, 0, Flow::complete, false, show_all, initial},
-    {otherwise, 0,                      nullptr, 0,         Flow::stop,     false, 0,        0},
+    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
 
-using kit::StateEntry;
-// label, entry, parameter of the prompt, third prompt argument, preparation, rows
+constexpr auto both = Endings::repeat_finish;
+constexpr auto finish = Endings::finish;
+constexpr auto none = Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto stop = Flow::stop;
+
 constexpr kit::State states[] = {
-    {fresh,              StateEntry::enter,       0,                  false, nullptr,                                                    fresh_rows},
-    {initial,            StateEntry::ask_initial, 0,                  false, nullptr,                                                    initial_rows},
-    {dispatch,           StateEntry::enter,       0,                  false, filter_dispatch_input<dialog>,                              dispatch_rows},
-    {aux_window_state,   StateEntry::ask,         aux_window_param,   true,  nullptr,                                                    aux_window_rows},
-    {object_request,     StateEntry::enter,       object_param,       false, open_pick<dialog, object_param>,                            object_request_rows},
-    {object_store,       StateEntry::enter,       object_param,       false, store_pick<dialog, object_param, select_object_cell>,       object_store_rows},
-    {position_state,     StateEntry::ask,         position_param,     false, place_fresh_input,                                          position_rows},
-    {marked_request,     StateEntry::enter,       marked_param,       false, open_pick<dialog, marked_param>,                            marked_request_rows},
-    {marked_store,       StateEntry::enter,       marked_param,       false, store_pick<dialog, marked_param, select_marked_cell>,       marked_store_rows},
-    {selection_request,  StateEntry::enter,       selection_param,    false, open_pick<dialog, selection_param>,                         selection_request_rows},
-    {selection_store,    StateEntry::enter,       selection_param,    false, store_pick<dialog, selection_param, select_selection_cell>, selection_store_rows},
-    {choice_state,       StateEntry::ask,         choice_param,       false, nullptr,                                                    choice_rows},
-    {size_state,         StateEntry::ask,         size_param,         false, nullptr,                                                    size_rows},
-    {amount_state,       StateEntry::ask,         amount_param,       false, nullptr,                                                    amount_rows},
-    {amount_conversion,  StateEntry::enter,       amount_param,       false, convert<amount_param>,                                      amount_conversion_rows},
-    {override_state,     StateEntry::enter,       override_param,     false, clear_input,                                                override_rows},
-    {form_closing_state, StateEntry::ask,         form_closing_param, false, nullptr,                                                    form_closing_rows},
-    {finishing,          StateEntry::enter,       0,                  false, finish_run<dialog>,                                         finishing_rows},
-    {closing,            StateEntry::enter,       0,                  false, close_run<dialog>,                                          closing_rows},
+    // label             entry                    parameter of the prompt  flag  preparation            rows                    endings fallback
+    {fresh,              StateEntry::enter,       0,                   false, nullptr,               fresh_rows,             finish, go,        initial},
+    {initial,            StateEntry::ask_initial, 0,                   false, nullptr,               initial_rows,           both,   go,        dispatch},
+    {dispatch,           StateEntry::enter,       0,                   false, filter_dispatch_input, dispatch_rows,          finish, go,        aux_window_state},
+    {aux_window_state,   StateEntry::ask,         aux_window.key,      true,  nullptr,               aux_window_rows,        both,   ask_again},
+    {object_request,     StateEntry::enter,       object.key,          false, open_pick,             object_request_rows,    both,   go,        object_store},
+    {object_store,       StateEntry::enter,       object.key,          false, store_pick,            object_store_rows,      finish, go,        position_state},
+    {position_state,     StateEntry::ask,         position.key,        false, place_fresh_input,     position_rows,          both,   ask_again},
+    {marked_request,     StateEntry::enter,       marked.key,          false, open_pick,             marked_request_rows,    both,   go,        marked_store},
+    {marked_store,       StateEntry::enter,       marked.key,          false, store_pick,            marked_store_rows,      finish, go,        selection_request},
+    {selection_request,  StateEntry::enter,       selection.key,       false, open_pick,             selection_request_rows, both,   go,        selection_store},
+    {selection_store,    StateEntry::enter,       selection.key,       false, store_pick,            selection_store_rows,   finish, go,        choice_state},
+    {choice_state,       StateEntry::ask,         choice_param.key,    false, nullptr,               choice_rows,            both,   go,        size_state},
+    {size_state,         StateEntry::ask,         size.key,            false, nullptr,               size_rows,              both,   go,        amount_state},
+    {amount_state,       StateEntry::ask,         amount.key,          false, nullptr,               amount_rows,            both,   ask_again},
+    {amount_conversion,  StateEntry::enter,       amount.key,          false, convert,               amount_conversion_rows, finish, ask_again},
+    {override_state,     StateEntry::enter,       amount_override.key, false, clear_input,           override_rows,          finish, go,        form_closing_state},
+    {form_closing_state, StateEntry::ask,         form_closing.key,    false, nullptr,               form_closing_rows,      both,   go,        finishing},
+    {finishing,          StateEntry::enter,       0,                   false, finish_run,            {},                     none,   stop},
+    {closing_label,      StateEntry::enter,       0,                   false, close_run,             closing_rows,           none,   stop},
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the local functions of cells 26 to 53, each the body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {start_cell,               body<init_values, command>},
+    {load_fields_cell,         body<fill_fields, command>},
+    {set_enabled_cell,         body<set_locked, command>},
+    {check_enabled_cell,       body<may_change, command>},
+    {filter_input_cell,        body<filter_input, command>},
+    {apply_forwarded_cell,     body<apply_forwarded, command>},
+    {select_object_cell,       body<pick_object, command>},
+    {select_marked_cell,       body<pick_marked, command>},
+    {select_selection_cell,    body<pick_selection, command>},
+    {set_aux_window_flag_cell, body<keep_window, command>},
+    {set_object_cell,          body<touch, command>},
+    {set_position_cell,        body<touch, command>},
+    {set_marked_cell,          body<use_marked, command>},
+    {set_selection_cell,       body<use_selection, command>},
+    {set_choice_param_cell,    body<switch_size_choices, command>},
+    {set_choice_cell,          body<remember, command, choice_value, last_size>},
+    {set_amount_cell,          body<set_form_closing_validity<true>, command>},
+    {set_override_cell,        body<set_form_closing_validity<false>, command>},
+    {set_form_closing_cell,    body<remember, command, form_closing_value, last_form_closing>},
+    {apply_cell,               body<build_trigger, item_dialog::apply, command>},
+    {show_aux_window_cell,     body<show_window, command>},
+    {set_choices_cell,         body<store_choice, command>},
+    {get_converted_cell,       body<entry_property, command>},
+    {action_cell,              body<operation, action, command>},
+    {alt_finish_cell,          body<clear_selection, command>},
+    {idle_cell,                body<idle, command>},
+    {update_state_cell,        body<item_dialog::update_state, command>},
+    {forward_value_cell,       body<forward_value, command>},
+};
+
+// The command as a member of the command family.  Its step value is the
+// family's current value, its open request the pending pick, its field
+// writer fill_fields, its select functions the pick closures, its amount
+// override the end profile, its converted entries the raw entries, its
+// active parameters the unmarked keys, its store option table the choice
+// sources, its disabled parameters the locked keys and its alternative
+// finisher clear_selection.  Its guard asks check_enabled before every
+// store.
+constexpr Member command{
+    .cell_count = cell_count,
+    .cells = {
+        .current_value     = step_value,
+        .step_result       = step_result,
+        .selection_value   = selection_value,
+        .marked_value      = marked_value,
+        .object_value      = object_value,
+        .raw_entries       = converted_entries,
+        .operation_begun   = action_ran,
+        .record_operation  = records_operation,
+        .parameter_objects = parameter_objects,
+        .amount_value      = amount_value,
+        .end_profile_value = amount_override_flag,
+        .window_value      = aux_window_flag,
+        .parameter_table   = parameter_fields,
+        .unmarked_keys     = active_parameters,
+        .kept_values       = kept_values,
+        .choice_lists      = choice_table,
+        .pending_pick      = open_request,
+        .init_values       = start_cell,
+        .fill_fields       = load_fields_cell,
+        .pick_object       = select_object_cell,
+        .pick_marked       = select_marked_cell,
+        .pick_selection    = select_selection_cell,
+        .touch_object      = set_object_cell,
+        .use_marked        = set_marked_cell,
+        .use_selection     = set_selection_cell,
+        .touch_amount      = set_amount_cell,
+        .touch_end_profile = set_override_cell,
+        .run_build         = apply_cell,
+        .show_window       = show_aux_window_cell,
+        .entry_property    = get_converted_cell,
+        .action            = action_cell,
+        .clear_selection   = alt_finish_cell,
+        .choice_sources    = store_option_table,
+        .store_choice      = set_choices_cell,
+        .locked_keys       = disabled_parameters,
+        .forwarded_value   = forwarded_value,
+        .set_locked        = set_enabled_cell,
+        .filter_input      = filter_input_cell,
+        .apply_forwarded   = apply_forwarded_cell,
+        .forward_value     = forward_value_cell,
+    },
+    .command_symbol         = command_symbol,
+    .object_param           = object.key,
+    .marked_param           = marked.key,
+    .selection_param        = selection.key,
+    .amount_param           = amount.key,
+    .end_profile_param      = amount_override.key,
+    .marked_state_field     = marked.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = amount.state_field,
+    .object_request_unit    = 2822,
+    .marked_request_unit    = 2830,
+    .selection_request_unit = 2835,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = last_aux_window,
+    .aux_window             = 2888,
+    .choice_store_rereads_input = true,
+    .remembered_value_read_back = true,
+    .dotted_pick_reads_nil      = true,
+    .prompt_before_context      = true,
+    .parameters              = parameters,
+    .start_steps             = start_steps,
+    .states                  = states,
+    .select_tokens           = select_tokens,
+    .choice_lists            = fresh_choice_lists,
+    .choice_sources_constant = store_options,
+    .fresh_label             = fresh,
+    .finishing_label         = finishing,
+    .closing_label           = closing_label,
+    .bad_label_constant      = 2860,
+    .bad_label_names_label   = true,
+    .guard_cell              = check_enabled_cell,
 };
 // clang-format on
+static_assert(tables_hold(command, closures, start_cell));
 
-const kit::MachineSpec machine{
-    .roles = &machine_roles,
-    .cell_count = cell_count,
-    .current_value_cell = step_value,
-    .step_result_cell = step_result,
-    .parameter_table_cell = parameter_fields,
-    .select_tokens = select_tokens,
-    .fresh_start = fresh_start,
-    .fresh_start_label = fresh,
-    .finishing_label = finishing,
-    .closing_label = closing,
-    .error_constant = bad_label_constant,
-    .states = states,
-    .guard_cell = check_enabled_cell,
-    .raw_entries_cell = converted_entries,
-    .conversion = &item_dialog::conversion_roles,
-    .error_passes_label = true,
-};
-
-// ORDER Cell: the local functions of cells 26 to 53.
-constexpr kit::ClosureCell closures[] = {
-    {start_cell, refreshing_item_dialog_start},
-    {load_fields_cell, refreshing_item_dialog_load_fields},
-    {set_enabled_cell, refreshing_item_dialog_set_enabled},
-    {check_enabled_cell, refreshing_item_dialog_check_enabled},
-    {filter_input_cell, refreshing_item_dialog_filter_input},
-    {apply_forwarded_cell, refreshing_item_dialog_apply_forwarded},
-    {select_object_cell, refreshing_item_dialog_select_object},
-    {select_marked_cell, refreshing_item_dialog_select_marked},
-    {select_selection_cell, refreshing_item_dialog_select_selection},
-    {set_aux_window_flag_cell, refreshing_item_dialog_set_aux_window_flag},
-    {set_object_cell, refreshing_item_dialog_set_object},
-    {set_position_cell, refreshing_item_dialog_set_position},
-    {set_marked_cell, refreshing_item_dialog_set_marked},
-    {set_selection_cell, refreshing_item_dialog_set_selection},
-    {set_choice_param_cell, refreshing_item_dialog_set_choice_param},
-    {set_choice_cell, refreshing_item_dialog_set_choice},
-    {set_amount_cell, refreshing_item_dialog_set_amount},
-    {set_override_cell, refreshing_item_dialog_set_override},
-    {set_form_closing_cell, refreshing_item_dialog_set_form_closing},
-    {apply_cell, refreshing_item_dialog_apply},
-    {show_aux_window_cell, refreshing_item_dialog_show_aux_window},
-    {set_choices_cell, refreshing_item_dialog_set_choices},
-    {get_converted_cell, refreshing_item_dialog_get_converted},
-    {action_cell, refreshing_item_dialog_action},
-    {alt_finish_cell, refreshing_item_dialog_alt_finish},
-    {idle_cell, refreshing_item_dialog_idle},
-    {update_state_cell, refreshing_item_dialog_update_state},
-    {forward_value_cell, refreshing_item_dialog_forward_value},
-};
-static_assert(std::size(closures) == cell_count - start_cell + 1);
-
-const kit::CommandShape shape{command_symbol, cell_count, closures, refreshing_item_dialog_step_machine,
-                              op::run_command_engine};
+constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
 
 }  // namespace
 
-void refreshing_item_dialog_step_machine(LAOBJ** cells) { Machine(module, machine, cells).run(); }
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
-}  // namespace refreshing_item_dialog
-
-void refreshing_item_dialog_command() { kit::run_main_function(module, refreshing_item_dialog::shape); }
-
-}  // namespace trevix2
+}  // namespace trevix2::refreshing_item_dialog

@@ -2,9 +2,9 @@
 // refreshing_item_dialog_command.  It describes the command's panel form:
 // one section of fifteen entries, the trailer and the closing list.
 #include "trevix2/commands/panel_roles.h"
-#include "trevix2/top/functions.h"
+#include "trevix2/commands/refreshing_item_dialog.h"
 
-namespace trevix2 {
+namespace trevix2::refreshing_item_dialog {
 namespace {
 
 using kit::NIL_K;
@@ -18,22 +18,22 @@ constexpr kit::Choice size_choices[]         = {{2776, 2777, 2777}};
 constexpr kit::Choice form_closing_choices[] = {{2780, 2781, 2782}, {2784, 2785, 2786}};
 
 constexpr kit::Entry entries[] = {
-    //                    name  field  style or type            text  second or choices
-    kit::caption_entry(   2898, 2899),
-    kit::labelled_entry(  2900, 2789,  labelled_style_plain,    2901, 2902),                  // parameter 2788
-    kit::field_entry(     2903, 2790,  object_field_type,       2904),                        // parameter 148
-    kit::field_entry(     2905, 2791,  plain_field_type,        2906),                        // parameter 150
-    kit::linked_entry(    2907, 2792,  linked_base_type,        2908),                        // parameter 152
-    kit::linked_entry(    2909, 2793,  linked_value_type,       2910),                        // selection_param
-    kit::caption_entry(   2911, 2912),
-    kit::field_entry(     2913, 2794,  choice_field_type,       2914, choice_param_choices),  // choice_param
-    kit::field_entry(     2915, 2795,  choice_field_type,       2916, size_choices),          // parameter 128
-    kit::linked_entry(    2917, 2796,  value_field_type,        2918),                        // parameter 2483
-    kit::labelled_entry(  2919, 2797,  labelled_style_linked,   2920, 2920),                  // parameter 161
+    //                    name                        param                   style or type            text  second or choices
+    kit::caption_entry(   2898,                       2899),
+    kit::labelled_entry(  aux_window.form_entry,      aux_window.entry,       labelled_style_plain,    2901, 2902),
+    kit::field_entry(     object.form_entry,          object.entry,           object_field_type,       2904),
+    kit::field_entry(     position.form_entry,        position.entry,         plain_field_type,        2906),
+    kit::linked_entry(    marked.form_entry,          marked.entry,           linked_base_type,        2908),
+    kit::linked_entry(    selection.form_entry,       selection.entry,        linked_value_type,       2910),
+    kit::caption_entry(   2911,                       2912),
+    kit::field_entry(     choice_param.form_entry,    choice_param.entry,     choice_field_type,       2914, choice_param_choices),
+    kit::field_entry(     size.form_entry,            size.entry,             choice_field_type,       2916, size_choices),
+    kit::linked_entry(    amount.form_entry,          amount.entry,           value_field_type,        2918),
+    kit::labelled_entry(  amount_override.form_entry, amount_override.entry,  labelled_style_linked,   2920, 2920),
     kit::marker_entry(    2921),
-    kit::field_entry(     2922, 2798,  choice_field_type,       2923, form_closing_choices),  // form_closing_param
+    kit::field_entry(     form_closing.form_entry,    form_closing.entry,     choice_field_type,       2923, form_closing_choices),
     kit::marker_entry(    2924),
-    kit::labelled_entry(  2925, 2799,  labelled_style_closing,  2926, NIL_K),                   // closing_param
+    kit::labelled_entry(  closing.form_entry,         closing.entry,          labelled_style_closing,  2926, NIL_K),
 };
 
 // The host calls, in order.
@@ -45,6 +45,6 @@ constexpr kit::FormStep steps[] = {
 
 }  // namespace
 
-void refreshing_item_dialog_form() { kit::run_form(form_roles, steps); }
+void form_function() { kit::run_form(form_roles, steps); }
 
-}  // namespace trevix2
+}  // namespace trevix2::refreshing_item_dialog

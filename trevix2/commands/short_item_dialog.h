@@ -68,20 +68,21 @@ inline constexpr int form_symbol = 6372;  // short_item_dialog_form
 // the entry in parameter_fields, the setter the machine's rows run after a
 // store (0: the family's closure of that role), the option field of an
 // alternative pair, the name of its form entry and, for the size choice,
-// the list of the inputs its state accepts.
+// the list of the choices its state accepts.
 // clang-format off
 using family::Parameter;
+using family::StartLock;
 namespace id = item_dialog;
-//                                         key                  variable              load  load_type             choice plain record lock entry setter                    state form  inputs
-inline constexpr Parameter aux_window     {2476,                aux_window_flag,      2540, 0,                    false, 0,    0,     {},  2477, set_aux_window_flag_cell, 0,    2562};
-inline constexpr Parameter object         {id::object_param,    object_value,         2541, 0,                    false, 0,    0,     {},  2478, 0,                        0,    2567};
-inline constexpr Parameter position       {id::position_param,  position_value,       2542, mk::field_alt_type,   false, 0,    0,     {},  2479, set_position_cell,        0,    2569};
-inline constexpr Parameter marked         {id::marked_param,    marked_value,         2543, 0,                    false, 0,    0,     {},  2480, 0,                        2494, 2571};
-inline constexpr Parameter selection      {id::selection_param, selection_value,      2544, 0,                    false, 0,    0,     {},  2481, 0,                        2493, 2573};
-inline constexpr Parameter size           {id::size_param,      choice_value,         2545, 0,                    true,  0,    0,     {},  2482, set_choice_cell,          0,    2577, 2527};
-inline constexpr Parameter amount         {id::amount_param,    amount_value,         2546, mk::value_field_type, false, 0,    0,     {},  2484, 0,                        2499, 2579};
-inline constexpr Parameter amount_override{id::override_param,  amount_override_flag, 2547, 0,                    false, 0,    0,     {},  2485, 0,                        0,    2581};
-inline constexpr Parameter closing        {id::closing_param,   closing_value,        2548, 0,                    false, 0,    0,     {},  2486, 0,                        0,    2584};
+//                                         key                  variable              load  load_type             choice plain record at start         entry setter                    state form  choices
+inline constexpr Parameter aux_window     {2476,                aux_window_flag,      2540, 0,                    false, 0,    0,     StartLock::none, 2477, set_aux_window_flag_cell, 0,    2562};
+inline constexpr Parameter object         {id::object_param,    object_value,         2541, 0,                    false, 0,    0,     StartLock::none, 2478, 0,                        0,    2567};
+inline constexpr Parameter position       {id::position_param,  position_value,       2542, mk::field_alt_type,   false, 0,    0,     StartLock::none, 2479, set_position_cell,        0,    2569};
+inline constexpr Parameter marked         {id::marked_param,    marked_value,         2543, 0,                    false, 0,    0,     StartLock::none, 2480, 0,                        2494, 2571};
+inline constexpr Parameter selection      {id::selection_param, selection_value,      2544, 0,                    false, 0,    0,     StartLock::none, 2481, 0,                        2493, 2573};
+inline constexpr Parameter size           {id::size_param,      choice_value,         2545, 0,                    true,  0,    0,     StartLock::none, 2482, set_choice_cell,          0,    2577, 2527};
+inline constexpr Parameter amount         {id::amount_param,    amount_value,         2546, mk::value_field_type, false, 0,    0,     StartLock::none, 2484, 0,                        2499, 2579};
+inline constexpr Parameter amount_override{id::override_param,  amount_override_flag, 2547, 0,                    false, 0,    0,     StartLock::none, 2485, 0,                        0,    2581};
+inline constexpr Parameter closing        {id::closing_param,   closing_value,        2548, 0,                    false, 0,    0,     StartLock::none, 2486, 0,                        0,    2584};
 inline constexpr Parameter parameters[] = {aux_window, object, position, marked, selection,
                                            size,       amount, amount_override, closing};
 // clang-format on

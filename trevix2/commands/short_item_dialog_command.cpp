@@ -20,6 +20,7 @@ using kit::Row;
 using kit::StateEntry;
 using namespace family;
 using namespace family::act;
+using namespace item_dialog;
 
 // ------------------------------------------------------------ closure kit
 
@@ -82,14 +83,12 @@ void keep_window_shown(const Member& d, LAOBJ** cells) {
 
 // ----------------------------------------------------------- step machine
 
-// The select tokens, in test order (only the window flag's is the command's
-// own), and the two answers of the window flag.
+// The select tokens, in test order (the order of parameter_fields).  Only
+// the window flag's is the command's own; the others, and the on and off
+// answers of the window flag, are the item dialogs'.
 constexpr int aux_window_token = 2489;
-constexpr int select_tokens[] = {aux_window_token,          item_dialog::object_token,    item_dialog::position_token,
-                                 item_dialog::marked_token, item_dialog::selection_token, item_dialog::size_token,
-                                 item_dialog::amount_token, item_dialog::override_token,  item_dialog::closing_token};
-using item_dialog::off_answer;
-using item_dialog::on_answer;
+constexpr int select_tokens[] = {aux_window_token, object_token, position_token, marked_token, selection_token,
+                                 size_token,       amount_token, override_token, closing_token};
 
 // The six choice records of the size choice, which the fresh start keeps in
 // choice_table.
@@ -109,14 +108,6 @@ enum Label : int {
 };
 
 using namespace key;
-using item_dialog::amount_token;
-using item_dialog::closing_token;
-using item_dialog::marked_token;
-using item_dialog::object_token;
-using item_dialog::override_token;
-using item_dialog::position_token;
-using item_dialog::selection_token;
-using item_dialog::size_token;
 
 // Each row: test, its operand, the action, the parameter it acts on, what
 // follows, prev, key, next.  After its rows each state tests the endings its

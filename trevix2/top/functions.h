@@ -17,51 +17,6 @@ inline constexpr LFUNCTION_ENTRY two_arc_profile_build = kit::not_built<"two_arc
 inline constexpr LFUNCTION_ENTRY four_arc_profile_build = kit::not_built<"four_arc_profile_build">;
 inline constexpr LFUNCTION_ENTRY concentric_circles_build = kit::not_built<"concentric_circles_build">;
 
-// refreshing_item_dialog_command: main function, form function and its 41 step handlers.
-void refreshing_item_dialog_command();
-void refreshing_item_dialog_form();
-void refreshing_item_dialog_on_close(LAOBJ** cells);
-void refreshing_item_dialog_on_open(LAOBJ** cells);
-void refreshing_item_dialog_on_show_all(LAOBJ** cells);
-void refreshing_item_dialog_on_tag_first(LAOBJ** cells);
-void refreshing_item_dialog_on_tag_second(LAOBJ** cells);
-void refreshing_item_dialog_on_step_1(LAOBJ** cells);
-void refreshing_item_dialog_on_step_2(LAOBJ** cells);
-void refreshing_item_dialog_on_step_3(LAOBJ** cells);
-void refreshing_item_dialog_on_step_4(LAOBJ** cells);
-void refreshing_item_dialog_on_step_5(LAOBJ** cells);
-void refreshing_item_dialog_on_step_6(LAOBJ** cells);
-void refreshing_item_dialog_on_step_7(LAOBJ** cells);
-void refreshing_item_dialog_on_step_8(LAOBJ** cells);
-void refreshing_item_dialog_on_step_9(LAOBJ** cells);
-void refreshing_item_dialog_on_step_10(LAOBJ** cells);
-void refreshing_item_dialog_on_step_11(LAOBJ** cells);
-void refreshing_item_dialog_on_step_12(LAOBJ** cells);
-void refreshing_item_dialog_on_step_13(LAOBJ** cells);
-void refreshing_item_dialog_on_step_14(LAOBJ** cells);
-void refreshing_item_dialog_on_step_15(LAOBJ** cells);
-void refreshing_item_dialog_on_step_16(LAOBJ** cells);
-void refreshing_item_dialog_on_step_17(LAOBJ** cells);
-void refreshing_item_dialog_on_step_18(LAOBJ** cells);
-void refreshing_item_dialog_on_step_19(LAOBJ** cells);
-void refreshing_item_dialog_on_step_20(LAOBJ** cells);
-void refreshing_item_dialog_on_step_21(LAOBJ** cells);
-void refreshing_item_dialog_on_step_22(LAOBJ** cells);
-void refreshing_item_dialog_on_step_23(LAOBJ** cells);
-void refreshing_item_dialog_on_step_24(LAOBJ** cells);
-void refreshing_item_dialog_on_step_25(LAOBJ** cells);
-void refreshing_item_dialog_on_step_26(LAOBJ** cells);
-void refreshing_item_dialog_on_step_27(LAOBJ** cells);
-void refreshing_item_dialog_on_step_28(LAOBJ** cells);
-void refreshing_item_dialog_on_step_29(LAOBJ** cells);
-void refreshing_item_dialog_on_step_30(LAOBJ** cells);
-void refreshing_item_dialog_on_step_31(LAOBJ** cells);
-void refreshing_item_dialog_on_step_32(LAOBJ** cells);
-void refreshing_item_dialog_on_step_33(LAOBJ** cells);
-void refreshing_item_dialog_on_step_34(LAOBJ** cells);
-void refreshing_item_dialog_on_step_35(LAOBJ** cells);
-void refreshing_item_dialog_on_step_36(LAOBJ** cells);
-
 // lean_item_dialog_command: main function, mode helper, form function and its 38 step handlers.
 inline constexpr LFUNCTION_ENTRY lean_item_dialog_command = kit::not_built<"lean_item_dialog_command">;
 inline constexpr LFUNCTION_ENTRY lean_item_dialog_fixed_mode = kit::not_built<"lean_item_dialog_fixed_mode">;

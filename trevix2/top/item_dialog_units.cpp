@@ -4,6 +4,7 @@
 // set_aux_window_visible.
 
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/refreshing_item_dialog.h"
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
@@ -46,52 +47,6 @@ constexpr kit::FunctionDefinition set_aux_window_visible_definition{ 6375,     6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// refreshing_item_dialog_command: 41 handlers.
-constexpr kit::HandlerRegistration refreshing_item_dialog_handlers[] = {
-    // key  body                                       stored under
-    { 2928, refreshing_item_dialog_on_close},       // refreshing_item_dialog_key_close
-    { 2930, refreshing_item_dialog_on_open},        // refreshing_item_dialog_key_open
-    { 2859, refreshing_item_dialog_on_show_all},    // refreshing_item_dialog_key_show_all
-    { 3027, refreshing_item_dialog_on_tag_first},   // refreshing_item_dialog_key_tag_first
-    { 3029, refreshing_item_dialog_on_tag_second},  // refreshing_item_dialog_key_tag_second
-    { 2800, refreshing_item_dialog_on_step_1},      // refreshing_item_dialog_key_step_1
-    { 2801, refreshing_item_dialog_on_step_2},      // refreshing_item_dialog_key_step_2
-    { 2817, refreshing_item_dialog_on_step_3},      // refreshing_item_dialog_key_step_3
-    { 2803, refreshing_item_dialog_on_step_4},      // refreshing_item_dialog_key_step_4
-    { 2818, refreshing_item_dialog_on_step_5},      // refreshing_item_dialog_key_step_5
-    { 2819, refreshing_item_dialog_on_step_6},      // refreshing_item_dialog_key_step_6
-    { 2821, refreshing_item_dialog_on_step_7},      // refreshing_item_dialog_key_step_7
-    { 2804, refreshing_item_dialog_on_step_8},      // refreshing_item_dialog_key_step_8
-    { 2824, refreshing_item_dialog_on_step_9},      // refreshing_item_dialog_key_step_9
-    { 2826, refreshing_item_dialog_on_step_10},     // refreshing_item_dialog_key_step_10
-    { 2805, refreshing_item_dialog_on_step_11},     // refreshing_item_dialog_key_step_11
-    { 2827, refreshing_item_dialog_on_step_12},     // refreshing_item_dialog_key_step_12
-    { 2829, refreshing_item_dialog_on_step_13},     // refreshing_item_dialog_key_step_13
-    { 2808, refreshing_item_dialog_on_step_14},     // refreshing_item_dialog_key_step_14
-    { 2832, refreshing_item_dialog_on_step_15},     // refreshing_item_dialog_key_step_15
-    { 2834, refreshing_item_dialog_on_step_16},     // refreshing_item_dialog_key_step_16
-    { 2809, refreshing_item_dialog_on_step_17},     // refreshing_item_dialog_key_step_17
-    { 2837, refreshing_item_dialog_on_step_18},     // refreshing_item_dialog_key_step_18
-    { 2839, refreshing_item_dialog_on_step_19},     // refreshing_item_dialog_key_step_19
-    { 2810, refreshing_item_dialog_on_step_20},     // refreshing_item_dialog_key_step_20
-    { 2842, refreshing_item_dialog_on_step_21},     // refreshing_item_dialog_key_step_21
-    { 2844, refreshing_item_dialog_on_step_22},     // refreshing_item_dialog_key_step_22
-    { 2811, refreshing_item_dialog_on_step_23},     // refreshing_item_dialog_key_step_23
-    { 2846, refreshing_item_dialog_on_step_24},     // refreshing_item_dialog_key_step_24
-    { 2848, refreshing_item_dialog_on_step_25},     // refreshing_item_dialog_key_step_25
-    { 2813, refreshing_item_dialog_on_step_26},     // refreshing_item_dialog_key_step_26
-    { 2853, refreshing_item_dialog_on_step_27},     // refreshing_item_dialog_key_step_27
-    { 2851, refreshing_item_dialog_on_step_28},     // refreshing_item_dialog_key_step_28
-    { 2814, refreshing_item_dialog_on_step_29},     // refreshing_item_dialog_key_step_29
-    { 2854, refreshing_item_dialog_on_step_30},     // refreshing_item_dialog_key_step_30
-    { 3318, refreshing_item_dialog_on_step_31},     // refreshing_item_dialog_key_step_31
-    { 3331, refreshing_item_dialog_on_step_32},     // refreshing_item_dialog_key_step_32
-    { 2815, refreshing_item_dialog_on_step_33},     // refreshing_item_dialog_key_step_33
-    { 2856, refreshing_item_dialog_on_step_34},     // refreshing_item_dialog_key_step_34
-    { 2858, refreshing_item_dialog_on_step_35},     // refreshing_item_dialog_key_step_35
-    { 2816, refreshing_item_dialog_on_step_36},     // refreshing_item_dialog_key_step_36
-};
 
 // lean_item_dialog_command: 38 handlers.
 constexpr kit::HandlerRegistration lean_item_dialog_handlers[] = {
@@ -236,7 +191,7 @@ constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
 // clang-format off
 //                                              command  property  mode helper                                main function                   property  form function                              form name  flag   handlers
 constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
-constexpr kit::Unit refreshing_item_dialog_unit{2761,    2762,     no_mode_helper,                            refreshing_item_dialog_command, 6441,     {6373, 6442, refreshing_item_dialog_form}, 2896,      false, refreshing_item_dialog_handlers};
+constexpr kit::Unit refreshing_item_dialog_unit = kit::command_unit(2761, 2762, no_mode_helper, 6441, 6373, 6442, 2896, false, refreshing_item_dialog::definition, refreshing_item_dialog::handler_count);
 constexpr kit::Unit lean_item_dialog_unit      {3387,    3391,     {3733, 6444, lean_item_dialog_fixed_mode}, lean_item_dialog_command,       6445,     {6374, 6446, lean_item_dialog_form},       3509,      false, lean_item_dialog_handlers};
 constexpr kit::Unit item_dialog_unit           {3845,    3852,     {4033, 6453, item_dialog_mode},            item_dialog_command,            6454,     {6376, 6455, item_dialog_form},            3985,      false, item_dialog_handlers};
 constexpr kit::Unit slot_item_dialog_unit      {4312,    4318,     {4491, 6456, slot_item_dialog_mode},       slot_item_dialog_command,       6457,     {6377, 6458, slot_item_dialog_form},       4441,      false, slot_item_dialog_handlers};
