@@ -44,7 +44,7 @@ LAOBJ* current_state_symbol() { return intern("current_command_state"); }
 Values call_machine(LAOBJ* argument) {
   if (running.machine == nullptr) error("no command is running");
   reinterpret_cast<LSYMBOL*>(current_state_symbol())->value = running.record;
-  return call_function(running.machine, {argument});
+  return call_function(running.machine, {argument}, Callee{"the step machine of", running.command});
 }
 
 LSTRUCT* record_of(LAOBJ* record) { return static_cast<LSTRUCT*>(record); }
@@ -76,7 +76,7 @@ Values run_handler(LAOBJ* key) {
   LAOBJ* entry = hash_get(table, key, &found);
   if (!found) return {nil()};
   if (!is_cons(entry)) error("the handler under " + trace_print(key) + " is not a list");
-  return call_function(car(entry), {});
+  return call_function(car(entry), {}, Callee{"the handler under", key});
 }
 
 void reset_engine() {

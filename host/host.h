@@ -100,9 +100,74 @@ LAOBJ** value_stack_base();
 void set_value_stack_limit(LAOBJ** limit);
 std::size_t value_stack_capacity();
 
+// ------------------------------------------------------- balance checks
+// Every call from the host into module code is checked when it ends: its
+// results must start at the vs_base it was given with vs_top not below it,
+// the binding stack must be at the depth it had, and every protected frame
+// the call opened must be closed.  A violation is a BalanceError whose
+// message starts with "balance check:", names the call and says what was left
+// behind; the stacks are put back where they were before it is signalled.
+
+struct BalanceError : LispError {
+  using LispError::LispError;
+};
+
+// Names a checked call in a violation message; turned into text only when
+// there is one.  With only `subject`, the function called (its name); with a
+// role, the role then `subject` printed (or `text`); with only `text`, that.
+struct Callee {
+  const char* role = nullptr;
+  LAOBJ* subject = nullptr;
+  std::string_view text = {};
+};
+std::string describe(const Callee& callee);
+
+// The marks of one checked call while it runs.  Only checked_call uses it.
+class CheckedCall {
+ public:
+  CheckedCall(LAOBJ** base, const Callee& callee);
+  ~CheckedCall();
+  CheckedCall(const CheckedCall&) = delete;
+  CheckedCall& operator=(const CheckedCall&) = delete;
+
+  const Callee& callee() const { return callee_; }
+  std::size_t frames() const { return frames_; }
+  // Each checks the stacks as the call left them and signals a violation;
+  // an error or a throw that passes without one goes on.
+  void returned();
+  void left_by(const LispError& error);
+  void left_by(const LispThrow& thrown);
+
+ private:
+  LAOBJ** base_;
+  bds_bd* bds_;
+  std::size_t frames_;
+  Callee callee_;
+};
+
+// Runs `call`, module code given `base` as its vs_base, under the checks.
+template <class Call>
+void checked_call(LAOBJ** base, const Callee& callee, Call&& call) {
+  CheckedCall check(base, callee);
+  try {
+    call();
+  } catch (const LispThrow& thrown) {
+    check.left_by(thrown);
+    throw;
+  } catch (const LispError& error) {
+    check.left_by(error);
+    throw;
+  }
+  check.returned();
+}
+
 // Calls a function object or symbol with `arguments` on the value stack and
-// returns its values.
-Values call_function(LAOBJ* function, const Values& arguments);
+// returns its values; `callee` names the call in a violation message (by
+// default the function itself).
+Values call_function(LAOBJ* function, const Values& arguments, const Callee& callee = {});
+// Calls a function object or symbol with the arguments already between
+// vs_base and vs_top, leaving its values there; module code runs checked.
+void funcall_object(LAOBJ* function, Callee callee = {});
 
 }  // namespace host
 

@@ -110,7 +110,7 @@ void call_symbol_function(LAOBJ* symbol) {
   std::span<LAOBJ* const> arguments(vs_base, vs_top);
   if (s->function != nullptr) {
     trace_operation(s->name, arguments);
-    funcall(s->function);
+    funcall_object(s->function, Callee{nullptr, symbol});
     return;
   }
   auto it = operations().find(symbol);

@@ -204,12 +204,18 @@ void load_module(const std::string& dir, const std::string& name) {
   m.object = static_cast<LMODULE*>(make_module(name, library));
   m.block = block;
   m.parsed = std::move(parsed);
+  // The initializer gets an empty frame at the value-stack top and leaves
+  // vs_base and vs_top there.
+  LAOBJ** base = vs_base = vs_top;
+  std::string function = name + "_initialize";
   try {
-    initializer(block, static_cast<int>(text.size()), m.object);
+    checked_call(base, Callee{nullptr, nullptr, function},
+                 [&] { initializer(block, static_cast<int>(text.size()), m.object); });
   } catch (const LoadError&) {
     modules().erase(name);  // a module whose data does not fit is not loaded
     throw;
   }
+  vs_top = base;
 }
 
 void forget_modules() { modules().clear(); }

@@ -64,7 +64,9 @@ class Session {
     std::string word = line.substr(0, end);
     std::string rest = end == std::string::npos ? "" : line.substr(end + 1);
     try {
-      run_statement(word, rest);
+      // The statement as a whole is checked as a call of module code is.
+      std::string statement = "`" + line.substr(0, line.find_last_not_of(" \t\r") + 1) + "`";
+      checked_call(vs_base, Callee{"the statement", nullptr, statement}, [&] { run_statement(word, rest); });
     } catch (const LispError& e) {
       out_ << "!! " << e.message() << "\n";
       reset_stacks();

@@ -14,7 +14,23 @@ constexpr std::size_t binding_stack_size = 4 * 1024;
 
 LAOBJ* value_stack[value_stack_size];
 bds_bd binding_stack[binding_stack_size];
-VRK_TRY_INFO* frame_chain = nullptr;
+
+// A protected frame the host knows to be open, innermost last.  The host
+// keeps its own copy of what a throw needs, so that it never reads a frame
+// object: one whose scope ended without popglobal is dead stack memory.
+struct OpenFrame {
+  VRK_TRY_INFO* frame;  // names the frame; never read through
+  int kind;
+  LAOBJ* tag;
+  bds_bd* bds_depth;
+  LAOBJ** vs_saved_top;
+  std::size_t opened_in;  // how many checked calls were running when it opened
+  bool live;              // false once its scope ended while it was open
+};
+std::vector<OpenFrame> open_frames;
+
+// The checked calls now running, innermost last.
+std::vector<const host::CheckedCall*> running_calls;
 
 char* copy_text(const char* text) {
   std::size_t n = std::strlen(text);
@@ -55,31 +71,172 @@ void error(const std::string& message) {
   throw LispError(message.c_str());
 }
 
-void throw_to(LAOBJ* tag, LAOBJ* value) {
-  VRK_TRY_INFO* frame = frame_chain;
-  while (frame != nullptr && !(frame->kind == 1 && frame->tag == tag)) frame = frame->previous;
-  if (frame == nullptr) throw LispError(("throw: no catcher for tag " + print(tag)).c_str());
-  // Unwind the special bindings made inside the frame, newest first.
-  while (bds_top > frame->bds_depth) {
+namespace {
+
+// Undoes the special bindings above `depth`, newest first.
+void unbind_to(bds_bd* depth) {
+  while (bds_top > depth) {
     --bds_top;
     reinterpret_cast<LSYMBOL*>(bds_top->symbol)->value = bds_top->old_value;
   }
-  // Frames inside the target are gone with the throw.
-  frame_chain = frame;
-  vs_base = frame->vs_saved_top;
+}
+
+std::string slots(std::ptrdiff_t n) { return std::to_string(n) + (n == 1 ? " slot" : " slots"); }
+
+std::string frame_text(const OpenFrame& f) {
+  return f.kind == 1 ? "an open frame for tag " + print(f.tag) : "an open frame of kind " + std::to_string(f.kind);
+}
+
+// The call that opened a frame, or the innermost call running.
+std::string call_name(std::size_t calls_running) {
+  if (calls_running == 0 || calls_running > running_calls.size()) return "module code";
+  return describe(running_calls[calls_running - 1]->callee());
+}
+
+[[noreturn]] void violation(const std::string& name, const std::vector<std::string>& faults,
+                            const std::string& context = "") {
+  std::string message = "balance check: " + name;
+  for (std::size_t i = 0; i < faults.size(); ++i) message += (i == 0 ? " " : "; ") + faults[i];
+  throw BalanceError((message + context).c_str());
+}
+
+// A frame whose scope ended while it was open: the call that opened it left
+// it behind.  Every dead frame is dropped before the fault is signalled, so
+// nothing reads one later.
+[[noreturn]] void stale_frame(const OpenFrame& dead) {
+  OpenFrame f = dead;
+  std::erase_if(open_frames, [](const OpenFrame& o) { return !o.live; });
+  violation(call_name(f.opened_in), {"left " + frame_text(f)});
+}
+
+}  // namespace
+
+void throw_to(LAOBJ* tag, LAOBJ* value) {
+  std::size_t n = open_frames.size();
+  for (; n > 0; --n) {
+    const OpenFrame& f = open_frames[n - 1];
+    if (!f.live) stale_frame(f);
+    if (f.kind == 1 && f.tag == tag) break;
+  }
+  if (n == 0) throw LispError(("throw: no catcher for tag " + print(tag)).c_str());
+  OpenFrame target = open_frames[n - 1];
+  // Unwind the special bindings made inside the frame; frames inside the
+  // target are gone with the throw.
+  unbind_to(target.bds_depth);
+  open_frames.resize(n);
+  vs_base = target.vs_saved_top;
   vs_base[0] = value;
   vs_top = vs_base + 1;
-  throw LispThrow(frame);
+  throw LispThrow(target.frame);
 }
 
 void reset_stacks() {
-  while (bds_top > binding_stack) {
-    --bds_top;
-    reinterpret_cast<LSYMBOL*>(bds_top->symbol)->value = bds_top->old_value;
-  }
-  frame_chain = nullptr;
+  unbind_to(binding_stack);
+  open_frames.clear();
   vs_base = vs_top = value_stack;
   vs_limit = value_stack + value_stack_size;
+}
+
+// ------------------------------------------------------- balance checks
+
+std::string describe(const Callee& callee) {
+  if (callee.role == nullptr && callee.subject == nullptr) return std::string(callee.text);
+  std::string subject = callee.subject == nullptr ? std::string(callee.text) : print(callee.subject);
+  if (callee.role != nullptr) return callee.role + (" " + subject);
+  switch (callee.subject->type) {
+    case LType::Function:
+      return print(static_cast<LFUNCTION*>(callee.subject)->name);
+    case LType::Closure: {
+      LAOBJ* module = static_cast<LCLOSURE*>(callee.subject)->module;
+      if (module != nullptr && module->type == LType::Module)
+        return "a closure of " + print(static_cast<LMODULE*>(module)->name);
+      return "a closure";
+    }
+    default:
+      return subject;
+  }
+}
+
+CheckedCall::CheckedCall(LAOBJ** base, const Callee& callee)
+    : base_(base), bds_(bds_top), frames_(open_frames.size()), callee_(callee) {
+  running_calls.push_back(this);
+}
+
+CheckedCall::~CheckedCall() {
+  if (!running_calls.empty() && running_calls.back() == this) running_calls.pop_back();
+}
+
+namespace {
+
+// What a call left on the binding stack and among the protected frames,
+// appended to `faults`; both are put back at the call's marks.  `strict`
+// bindings are a fault when left; otherwise (an error or a throw leaving the
+// call) the host undoes them itself, as its unwinding does.
+void check_bindings_and_frames(bds_bd* bds, std::size_t frames, bool strict, std::vector<std::string>& faults) {
+  if (bds_top < binding_stack || bds_top > bds_limit) {
+    faults.push_back("left the binding stack top outside the binding stack");
+    bds_top = bds;
+  } else if (bds_top > bds) {
+    if (strict)
+      for (bds_bd* b = bds; b < bds_top; ++b) faults.push_back("left a binding of " + print(b->symbol));
+    unbind_to(bds);
+  } else if (bds_top < bds) {
+    for (bds_bd* b = bds_top; b < bds; ++b)
+      faults.push_back("undid a binding of " + print(b->symbol) + " it did not make");
+    bds_top = bds;
+  }
+  for (std::size_t i = frames; i < open_frames.size(); ++i) faults.push_back("left " + frame_text(open_frames[i]));
+  if (open_frames.size() > frames) open_frames.resize(frames);
+}
+
+}  // namespace
+
+void CheckedCall::returned() {
+  std::vector<std::string> faults;
+  LAOBJ** stack_end = value_stack + value_stack_size;
+  if (vs_base < value_stack || vs_base > stack_end || vs_top < value_stack || vs_top > stack_end)
+    faults.push_back("left vs_base or vs_top outside the value stack");
+  else if (vs_base != base_)
+    faults.push_back("left its values " + slots(vs_base > base_ ? vs_base - base_ : base_ - vs_base) +
+                     (vs_base > base_ ? " above" : " below") + " the vs_base it was given");
+  else if (vs_top < vs_base)
+    faults.push_back("left vs_top " + slots(vs_base - vs_top) + " below vs_base");
+  check_bindings_and_frames(bds_, frames_, true, faults);
+  if (faults.empty()) return;
+  vs_base = vs_top = base_;
+  violation(describe(callee_), faults);
+}
+
+void CheckedCall::left_by(const LispError& error) {
+  std::vector<std::string> faults;
+  check_bindings_and_frames(bds_, frames_, false, faults);
+  // A violation found further in has been signalled already.
+  if (faults.empty() || dynamic_cast<const BalanceError*>(&error) != nullptr) return;
+  vs_base = vs_top = base_;
+  violation(describe(callee_), faults, std::string(" (on its way out with the error: ") + error.message() + ")");
+}
+
+void CheckedCall::left_by(const LispThrow& thrown) {
+  // The frame the throw is for: one that a caller opened lets it pass, and
+  // the host undoes what was bound on its way; one that this call opened, and
+  // did not catch the throw in, is a frame left open.
+  std::size_t n = open_frames.size();
+  while (n > 0 && open_frames[n - 1].frame != thrown.frame) --n;
+  std::vector<std::string> faults;
+  std::string context;
+  if (n > 0 && n <= frames_) {
+    check_bindings_and_frames(open_frames[n - 1].bds_depth, n, false, faults);
+    if (faults.empty()) return;
+    context = " (while a throw passed)";
+  } else {
+    check_bindings_and_frames(bds_, frames_, false, faults);
+    if (n == 0)
+      faults.push_back("let a throw go on to a frame that is no longer open");
+    else
+      context = " (a throw to it went out of the call)";
+  }
+  vs_base = vs_top = base_;
+  violation(describe(callee_), faults, context);
 }
 
 LAOBJ** value_stack_base() { return value_stack; }
@@ -135,13 +292,29 @@ void bds_bind(LAOBJ* const& symbol, LAOBJ* const& value) {
 // ------------------------------------------------------- protected frames
 
 VRK_TRY_INFO::VRK_TRY_INFO(int frame_kind, LAOBJ* frame_tag)
-    : kind(frame_kind), tag(frame_tag), bds_depth(bds_top), vs_saved_top(vs_top), previous(frame_chain) {
-  frame_chain = this;
+    : kind(frame_kind),
+      tag(frame_tag),
+      bds_depth(bds_top),
+      vs_saved_top(vs_top),
+      previous(open_frames.empty() ? nullptr : open_frames.back().frame) {
+  open_frames.push_back({this, kind, tag, bds_depth, vs_saved_top, running_calls.size(), true});
+}
+
+VRK_TRY_INFO::~VRK_TRY_INFO() {
+  for (auto f = open_frames.rbegin(); f != open_frames.rend(); ++f) {
+    if (f->frame == this && f->live) {
+      f->live = false;
+      return;
+    }
+  }
 }
 
 void VRK_TRY_INFO::popglobal() {
-  if (frame_chain == nullptr) host::error("VRK_TRY_INFO::popglobal: no protected frame is open");
-  frame_chain = frame_chain->previous;
+  if (!open_frames.empty() && !open_frames.back().live) host::stale_frame(open_frames.back());
+  // A call may close only the frames it opened itself.
+  if (open_frames.empty() || open_frames.back().opened_in < running_calls.size())
+    host::violation(host::call_name(running_calls.size()), {"closed a protected frame it did not open"});
+  open_frames.pop_back();
 }
 
 // ------------------------------------------------------------- symbols
@@ -209,14 +382,17 @@ static void call_closure(LCLOSURE* c) {
 
 void call_symbol_function(LAOBJ* symbol);  // link.cpp: traced call by symbol
 
-void funcall_object(LAOBJ* function) {
+// Module code runs under the balance checks, named by `callee` or else by
+// the function itself.
+void funcall_object(LAOBJ* function, Callee callee) {
   if (function == nullptr) error("funcall: no function");
+  if (callee.role == nullptr && callee.subject == nullptr && callee.text.empty()) callee.subject = function;
   switch (function->type) {
     case LType::Closure:
-      call_closure(static_cast<LCLOSURE*>(function));
+      checked_call(vs_base, callee, [&] { call_closure(static_cast<LCLOSURE*>(function)); });
       return;
     case LType::Function:
-      static_cast<LFUNCTION*>(function)->entry();
+      checked_call(vs_base, callee, [&] { static_cast<LFUNCTION*>(function)->entry(); });
       return;
     case LType::Symbol:
       call_symbol_function(function);
@@ -226,14 +402,14 @@ void funcall_object(LAOBJ* function) {
   }
 }
 
-Values call_function(LAOBJ* function, const Values& arguments) {
+Values call_function(LAOBJ* function, const Values& arguments, const Callee& callee) {
   LAOBJ** saved_base = vs_base;
   LAOBJ** base = vs_top;
   if (base + arguments.size() >= vs_limit) vs_overflow();
   for (std::size_t i = 0; i < arguments.size(); ++i) base[i] = arguments[i];
   vs_base = base;
   vs_top = base + arguments.size();
-  funcall_object(function);
+  funcall_object(function, callee);
   Values results(vs_base, vs_top);
   vs_base = saved_base;
   vs_top = base;

@@ -180,9 +180,14 @@ struct QUARNEL_API LispThrow {
 
 // A protected frame.  Kind 1 catches throws to `tag`.  Constructing it links
 // it into the host's frame chain; `popglobal` unlinks the innermost frame and
-// must be called once on every path out of the frame.
+// must be called once on every path out of the frame.  A frame whose scope
+// ends while it is still linked is noted by the host as left open: a later
+// throw or popglobal reports it rather than read the dead frame.
 struct QUARNEL_API VRK_TRY_INFO {
   VRK_TRY_INFO(int kind, LAOBJ* tag);
+  ~VRK_TRY_INFO();
+  VRK_TRY_INFO(const VRK_TRY_INFO&) = delete;
+  VRK_TRY_INFO& operator=(const VRK_TRY_INFO&) = delete;
   static void popglobal();
 
   int kind;
