@@ -4,13 +4,14 @@
 // It works in three steps.  `discover` loads the modules into this process and
 // learns what a session can name: the commands, the handler keys, the host
 // operations and module functions, the module constants, and for each command
-// the inputs its step machine recognises and the operations and handler keys
-// it reaches.  `session_script` turns a seed and a session number into a
+// the inputs its step machine recognises, the results of host operations it
+// acts on, and the operations and handler keys it reaches.  `session_script` turns a seed and a session number into a
 // script from that knowledge.  `run_script` runs a script in its own
 // `quarnel-host` process and judges what it printed.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,11 @@ std::uint64_t session_seed(std::uint64_t seed, long session);
 struct CommandProfile {
   std::string name;
   std::vector<std::string> inputs;              // inputs its step machine recognises
-  std::vector<std::vector<std::string>> paths;  // input sequences that reach distinct states
+  std::vector<std::vector<std::string>> paths;  // statements (inputs, results) that reach distinct states
   std::vector<std::string> operations;          // host operations it calls
   std::vector<std::string> handler_keys;        // keys it signals
+  // For each operation whose result it acts on, results that changed what it did.
+  std::map<std::string, std::vector<std::string>> result_values;
 };
 
 struct ModuleFunction {
@@ -61,15 +64,18 @@ struct Model {
   std::vector<std::string> constants;      // module constants with a value of their own
   std::vector<int> constant_counts;        // per module, in the order of `modules`
   std::vector<std::string> list_elements;  // elements of list constants (choice values)
-  std::vector<std::string> globals;        // symbols with a global value after the load
-  std::vector<std::string> state_slots;    // settable slots of the command state record
+  // The commands' result values taken together.
+  std::map<std::string, std::vector<std::string>> result_values;
+  std::vector<std::string> globals;      // symbols with a global value after the load
+  std::vector<std::string> state_slots;  // settable slots of the command state record
 };
 
 struct DiscoveryOptions {
   std::string modules_dir;
-  std::string work_dir;  // where a discovery that crashes leaves its session
-  int depth = 2;         // how many inputs deep to look for recognised inputs
-  int expansions = 12;   // states per command in which to look
+  std::string work_dir;  // where the exploring processes leave their sessions
+  int depth = 3;         // how many inputs deep to look for recognised inputs
+  int expansions = 16;   // states per command in which to look
+  int jobs = 1;          // commands explored side by side
 };
 
 // Loads the modules into this process and learns the model.  Exits with a

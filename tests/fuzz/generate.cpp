@@ -53,31 +53,64 @@ class Writer {
  public:
   Writer(const Model& model, const CommandProfile& command, Rng& rng) : model_(model), command_(command), rng_(rng) {}
 
-  std::string statement() {
-    std::size_t r = rng_.below(100);
-    if (r < 28) return "input " + value();
-    if (r < 33) return "answer " + value();
-    if (r < 47) return "result " + operation() + results();
-    if (r < 50) {
+  // Adds one statement to `script`; an input often comes after results
+  // chosen for the operations whose results the command acts on.
+  void add_statement(std::vector<std::string>& script) {
+    if (rng_.below(100) < 35) {  // 35 in 100 statements are inputs
+      if (!command_.result_values.empty() && rng_.percent(40))
+        for (std::size_t n = 1 + rng_.below(2); n > 0; --n) script.push_back(telling_result());
+      script.push_back("input " + value());
+      return;
+    }
+    script.push_back(other_statement());
+  }
+
+  // A result the command acts on, for one of the operations it acts on,
+  // sometimes with more values after it.
+  std::string telling_result() {
+    auto op = command_.result_values.begin();
+    std::advance(op, static_cast<long>(rng_.below(command_.result_values.size())));
+    std::string line = "result " + op->first + " " + (rng_.percent(80) ? rng_.pick(op->second) : result_value());
+    return rng_.percent(40) ? line + more_values() : line;
+  }
+
+  // Values to follow a chosen result: NIL, a number, or both.
+  std::string more_values() {
+    switch (rng_.below(3)) {
+      case 0:
+        return " NIL";
+      case 1:
+        return " " + number();
+      default:
+        return " NIL " + number();
+    }
+  }
+
+  // Any statement but an input, in proportions out of 72.
+  std::string other_statement() {
+    std::size_t r = rng_.below(72);
+    if (r < 5) return "answer " + value();
+    if (r < 19) return "result " + operation() + results();
+    if (r < 22) {
       std::string line = "results " + operation() + results();
       for (std::size_t n = 1 + rng_.below(3); n > 0; --n) line += " |" + results();
       return line;
     }
-    if (r < 53) return "default " + operation() + " " + result_value();
-    if (r < 59) {
+    if (r < 25) return "default " + operation() + " " + result_value();
+    if (r < 31) {
       std::string text = pick_text(rng_, error_texts);
       return "error " + operation() + (text.empty() ? "" : " " + text);
     }
-    if (r < 63) return "throw " + operation() + " " + tag() + " " + value();
-    if (r < 67) return "status " + operation() + " " + value();
-    if (r < 72) return "state " + rng_.pick(model_.state_slots) + " " + value();
-    if (r < 78) return "finish";
-    if (r < 87) return "handler " + handler_key();
-    if (r < 90) return call();
-    if (r < 93) return "run " + (rng_.percent(80) ? command_.name : rng_.pick(model_.commands).name);
-    if (r < 96) return set();
-    if (r < 98) return rng_.percent(70) || model_.globals.empty() ? "show state" : "show " + rng_.pick(model_.globals);
-    if (r < 99) return std::string("trace ") + pick_text(rng_, std::array<const char*, 3>{"ops", "all", "off"});
+    if (r < 35) return "throw " + operation() + " " + tag() + " " + value();
+    if (r < 39) return "status " + operation() + " " + value();
+    if (r < 44) return "state " + state_slot() + " " + value();
+    if (r < 50) return "finish";
+    if (r < 59) return "handler " + handler_key();
+    if (r < 62) return call();
+    if (r < 65) return "run " + (rng_.percent(80) ? command_.name : rng_.pick(model_.commands).name);
+    if (r < 68) return set();
+    if (r < 70) return rng_.percent(70) || model_.globals.empty() ? "show state" : "show " + rng_.pick(model_.globals);
+    if (r < 71) return std::string("trace ") + pick_text(rng_, std::array<const char*, 3>{"ops", "all", "off"});
     return load();
   }
 
@@ -188,6 +221,13 @@ class Writer {
     return text;
   }
 
+  // A slot of the state record; rarely the resume label, which most values
+  // turn into an error at every later input.
+  std::string state_slot() {
+    std::string slot = rng_.pick(model_.state_slots);
+    return slot == "resume_label" && rng_.percent(80) ? rng_.pick(model_.state_slots) : slot;
+  }
+
   std::string tag() { return rng_.percent(70) ? constant() : "fuzz_tag_" + std::to_string(rng_.below(3)); }
 
   std::string handler_key() {
@@ -237,10 +277,21 @@ std::vector<std::string> session_script(const Model& model, std::uint64_t seed, 
   }
   script.push_back("run " + command.name);
   // Half the sessions first walk a path discovery found, into a deeper state.
-  if (rng.percent(50) && !command.paths.empty())
-    for (const std::string& input : rng.pick(command.paths)) script.push_back("input " + input);
+  // A chosen result gets more values half the time: discovery tries only the
+  // first, and an operation such as a conversion gives its value after it.
+  if (rng.percent(50) && !command.paths.empty()) {
+    // The longer of two paths: the deeper states are the rarer.
+    const std::vector<std::string>* path = &rng.pick(command.paths);
+    const std::vector<std::string>& other = rng.pick(command.paths);
+    if (other.size() > path->size()) path = &other;
+    for (const std::string& line : *path) {
+      bool result = line.rfind("result ", 0) == 0;
+      if (!result && rng.percent(30) && !command.result_values.empty()) script.push_back(writer.telling_result());
+      script.push_back(result && rng.percent(50) ? line + writer.more_values() : line);
+    }
+  }
   for (std::size_t n = 1 + rng.below(static_cast<std::size_t>(max_statements)); n > 0; --n)
-    script.push_back(writer.statement());
+    writer.add_statement(script);
   return script;
 }
 

@@ -141,7 +141,7 @@ void print_model(const fuzz::Model& model) {
     std::vector<std::string> paths;
     for (const auto& path : c.paths) {
       std::string text;
-      for (const std::string& input : path) text += (text.empty() ? "" : ",") + input;
+      for (const std::string& line : path) text += (text.empty() ? "" : "; ") + line;
       paths.push_back(text);
     }
     print_list("paths", paths);
@@ -153,6 +153,7 @@ void print_model(const fuzz::Model& model) {
   for (const fuzz::ModuleFunction& f : model.functions) functions.push_back(f.name + "/" + std::to_string(f.arity));
   print_list("module functions", functions);
   print_list("choice values", model.list_elements);
+  for (const auto& [op, values] : model.result_values) print_list(("results of " + op).c_str(), values);
   print_list("globals", model.globals);
 }
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   mkdir(o.work_dir.c_str(), 0755);
   o.discovery.modules_dir = o.run.modules_dir;
   o.discovery.work_dir = o.work_dir;
+  o.discovery.jobs = o.jobs;
 
   auto start = std::chrono::steady_clock::now();
   fuzz::Model model = fuzz::discover(o.discovery);
