@@ -64,6 +64,9 @@ constexpr const char* recorded_operations[] = {
     "set_value_at_location",
     "find_in_current_object",
     "apply_to_found_item",
+    // build scripts: profile (add below)
+    "set_keyed_value_at_location",
+    "adjust_reference_object",
     // panels, step handlers and form descriptions (add below)
     "get_saved_panel_state",
     "restore_panel_state",

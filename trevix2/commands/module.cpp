@@ -66,6 +66,9 @@ kit::LinkSlot link_slots[] = {
     {6435, kit::LinkKind::value_stack, nullptr},  // set_value_at_location
     {6436, kit::LinkKind::value_stack, nullptr},  // find_in_current_object
     {6437, kit::LinkKind::value_stack, nullptr},  // apply_to_found_item
+    // build scripts: profile (add below)
+    {6467, kit::LinkKind::value_stack, nullptr},  // set_keyed_value_at_location
+    {6468, kit::LinkKind::value_stack, nullptr},  // adjust_reference_object
     // step handlers and form functions (add below)
     {6548, kit::LinkKind::value_stack, nullptr},  // get_saved_panel_state
     {6549, kit::LinkKind::value_stack, nullptr},  // restore_panel_state
