@@ -311,15 +311,7 @@ TEST(ItemDialogBuild, RestoresWhatItSavedWhenAnErrorLeavesTheScript) {
        {"6", "OFF", "NIL", "7"},
        "fixed_frame\n" + std::string(restore_lines) + "!! "},
   };
-  for (const Case& k : cases) {
-    std::string out = run_build(k.before, k.args);
-    ASSERT_GE(out.size(), k.tail.size()) << k.what << "\n" << out;
-    if (k.tail.ends_with("!! ")) {
-      EXPECT_TRUE(has(out, k.tail)) << k.what << "\n" << out;
-    } else {
-      EXPECT_EQ(out.substr(out.size() - k.tail.size()), k.tail) << k.what << "\n" << out;
-    }
-  }
+  for (const Case& k : cases) test::expect_tail(run_build(k.before, k.args), k.tail, k.what);
 }
 
 }  // namespace

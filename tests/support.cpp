@@ -156,6 +156,15 @@ std::string marked_lines(const std::vector<std::string>& calls) {
   return text;
 }
 
+void expect_tail(const std::string& out, const std::string& tail, const std::string& what) {
+  if (tail.ends_with("!! ")) {
+    EXPECT_NE(out.find(tail), std::string::npos) << what << "\n" << out;
+    return;
+  }
+  ASSERT_GE(out.size(), tail.size()) << what << "\n" << out;
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << what << "\n" << out;
+}
+
 std::string run_handler(int key, const std::string& setup) {
   return run_session("trace off\nload trevix2\n" + setup + "trace ops\nhandler trevix2:c" + std::to_string(key) + "\n",
                      "ops", "trevix2");

@@ -1,11 +1,10 @@
 // Test support: runs session scripts through the stand-in host in-process.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/host.h"
@@ -24,8 +23,7 @@ SessionRun run(const std::string& script, const std::string& trace = "ops", cons
                const std::string& modules_dir = QUARNEL_MODULE_DIR, std::function<void()> prepare = {});
 
 // The output of a session that must run through.
-std::string run_session(const std::string& script, const std::string& trace = "ops",
-                        const std::string& constants = "");
+std::string run_session(const std::string& script, const std::string& trace = "ops", const std::string& constants = "");
 
 // The lines of `text` that start with `prefix` (all lines for "").
 std::string lines_starting(const std::string& text, const std::string& prefix);
@@ -70,6 +68,10 @@ std::string numbered_constants(const std::string& text);
 std::string marked_constants(const std::string& text);
 std::string numbered_lines(const std::vector<std::string>& calls);
 std::string marked_lines(const std::vector<std::string>& calls);
+
+// Expects `out` to end with `tail`; a tail that ends with "!! " (a host
+// error whose message the case leaves open) only has to stand in `out`.
+void expect_tail(const std::string& out, const std::string& tail, const std::string& what);
 
 // Runs, after loading trevix2 and running `setup` untraced, the handler stored
 // under key constant `key`; returns only the handler's own calls.

@@ -40,6 +40,7 @@ inline constexpr int create_aux_window = 6449;
 inline constexpr int hide_aux_window = 6450;
 inline constexpr int set_item_options = 6415;
 inline constexpr int add_points = 6425;
+inline constexpr int set_value_at_location = 6435;
 }  // namespace op
 
 // Globals and constants that several build scripts read or write (symbol
@@ -54,6 +55,7 @@ inline constexpr int fixed_frame = 64;          // the frame the positions are g
 inline constexpr int transform_to_key = 65;     // transform_position: the key before the target frame
 inline constexpr int amount_skip_marker = 67;   // set to 0 where the profile steps are left out
 inline constexpr int object_field_type = 69;    // the field type the profile steps apply to
+inline constexpr int second_work_context = 85;  // a work context read after a later element is made
 }  // namespace script
 
 // Whether x is numerically equal to the integer k (number_compare gives 0).

@@ -10,6 +10,7 @@ void round_feature_build();
 void slot_feature_build();
 void draw_slot_outline();
 void item_dialog_build();
+void multi_option_round_build();
 void two_arc_profile_build();
 void four_arc_profile_build();
 void set_aux_window_visible();

@@ -35,7 +35,6 @@ enum : int {
 
 // Host operations beyond those of build_frame.h.
 constexpr int point_3d = 6434;
-constexpr int set_value_at_location = 6435;
 constexpr int find_in_current_object = 6436;
 constexpr int apply_to_found_item = 6437;
 
@@ -111,7 +110,8 @@ void build(kit::BuildScript& s) {
                s.value(C(script::transform_to_key)), s.value(C(script::fixed_frame))});
   s.set_global(location_setting, kit::fixnum(location_setting_value));  // 18
   if (!numerically_equal(s.arg(location_switch), 1))                    // 19
-    s.step(set_value_at_location, {G(fixed_location), C(2434), C(2435), G(scaled_size), C(2436), G(location_setting)});
+    s.step(op::set_value_at_location,
+           {G(fixed_location), C(2434), C(2435), G(scaled_size), C(2436), G(location_setting)});
   if (numerically_equal(s.arg(find_switch), 1)) find_and_apply(s);                           // 20
   s.step(op::apply_named_item_to_object, {C(72), A(object), C(73), C(2444), C(75), C(76)});  // 21
   s.step(op::finish_named_result, {C(2445)});                                                // 22

@@ -39,7 +39,6 @@ enum : int {
 // build_frame.h.
 constexpr int triangle_complement_angle = 80;
 constexpr int triangle_angle = 81;
-constexpr int second_work_context = 85;
 constexpr int triangle_position = 86;
 constexpr int triangle_origin_point = 87;
 constexpr int triangle_corner_a = 88;
@@ -108,7 +107,7 @@ void build(kit::BuildScript& s) {
     s.set_global(triangle_angle, fixnum(right_isosceles ? 45 : 49));
     s.step(op::create_named_element,
            {C(45), C(46), C(82), C(53), C(54), A(build_position), C(55), C(59), C(83), C(84)});  // 15
-    project_build_position(s, second_work_context, triangle_position);
+    project_build_position(s, script::second_work_context, triangle_position);
     s.call_into(triangle_origin_point, op::project_to_point_2d, {s.global(triangle_position)});
     make_triangle_corners(s);
     s.step(op::add_polyline,

@@ -12,7 +12,6 @@
 namespace trevix2 {
 
 // Functions defined outside the units (the built ones in build_scripts.h).
-inline constexpr LFUNCTION_ENTRY multi_option_round_build = kit::not_built<"multi_option_round_build">;
 inline constexpr LFUNCTION_ENTRY concentric_circles_build = kit::not_built<"concentric_circles_build">;
 
 // lean_item_dialog_command: main function, mode helper, form function and its 38 step handlers.
