@@ -69,11 +69,12 @@ Values send_finish() { return call_machine(intern("step_finish_signal")); }
 
 void queue_answer(LAOBJ* input) { answers.push_back(input); }
 
-Values run_handler(LAOBJ* key) {
+Values run_handler(LAOBJ* key, bool must_exist) {
   LAOBJ* table = reinterpret_cast<LSYMBOL*>(intern("step_handler_table"))->value;
   if (table == nullptr || table->type != LType::HashTable) error("step_handler_table holds no hash table");
   bool found = false;
   LAOBJ* entry = hash_get(table, key, &found);
+  if (!found && must_exist) error("handler: no handler is stored under " + trace_print(key));
   if (!found) return {nil()};
   if (!is_cons(entry)) error("the handler under " + trace_print(key) + " is not a list");
   return call_function(car(entry), {}, Callee{"the handler under", key});

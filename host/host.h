@@ -28,7 +28,8 @@ LAOBJ* intern(std::string_view name);   // the one symbol of that name
 LAOBJ* make_string(std::string_view text);
 LAOBJ* cons(LAOBJ* first, LAOBJ* rest);
 LAOBJ* make_list(const Values& items);
-Values list_items(LAOBJ* list);  // signals an error for an improper list
+// Signals an error naming `operation` for an improper list.
+Values list_items(LAOBJ* list, const char* operation = "list_items");
 LAOBJ* make_ratio(long numerator, long denominator);  // normalised: may give a fixnum
 LAOBJ* make_struct(LAOBJ* type_symbol, const Values& slots);
 LAOBJ* make_hash_table();
@@ -51,8 +52,10 @@ long fixnum_value(LAOBJ* x, const char* operation);  // signals unless a fixnum
 double to_double(LAOBJ* x, const char* operation);
 
 // Plain comparisons and list helpers used by the host's own operations.
-LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback);
-LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator);  // may reuse plist
+// Errors name `operation`.
+LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback, const char* operation = "plist_get");
+LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator,
+                 const char* operation = "plist_put");  // may reuse plist
 int compare_numbers(LAOBJ* a, LAOBJ* b, const char* operation);
 // Arithmetic for the host's own operations; an error names `operation`
 // (without it, the arithmetic itself).
@@ -64,7 +67,8 @@ inline LAOBJ* add(LAOBJ* a, LAOBJ* b) { return add(a, b, "add"); }
 inline LAOBJ* subtract(LAOBJ* a, LAOBJ* b) { return subtract(a, b, "subtract"); }
 inline LAOBJ* multiply(LAOBJ* a, LAOBJ* b) { return multiply(a, b, "multiply"); }
 inline LAOBJ* divide(LAOBJ* a, LAOBJ* b) { return divide(a, b, "divide"); }
-std::string format(std::string_view control, const Values& arguments);
+// Errors name `operation`.
+std::string format(std::string_view control, const Values& arguments, const char* operation = "format");
 
 // ------------------------------------------------------- reader, printer
 
@@ -298,7 +302,9 @@ Values deliver_input(LAOBJ* input);
 Values send_finish();
 void set_command_status(LAOBJ* status);  // state_status of the running command
 void queue_answer(LAOBJ* input);  // the next request_step_input answers at once
-Values run_handler(LAOBJ* key);   // runs the handler stored under key, if any
+// Runs the handler stored under key; a key without one gives NIL, or an
+// error when the caller asked for a handler that must exist.
+Values run_handler(LAOBJ* key, bool must_exist = false);
 void define_engine_operations();
 void reset_engine();
 
@@ -317,6 +323,11 @@ struct SessionOptions {
 // results go to `out`.  Returns 0 when every statement ran, or 1 after
 // writing to `err` a message that names the line it could not run.
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options);
+
+// `text` made fit for a one-line message: control characters and bytes that
+// are not UTF-8 escaped as \n or \xNN, and the middle of a very long text
+// cut out.
+std::string message_text(std::string_view text);
 
 // ------------------------------------------ value-stack primitives (host side)
 // Added for the host's own primitives (numbers.cpp, primitives.cpp).

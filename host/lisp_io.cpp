@@ -128,22 +128,30 @@ class Reader {
  private:
   bool at_lone_dot() const { return text_[pos_] == '.' && (pos_ + 1 == text_.size() || is_delimiter(text_[pos_ + 1])); }
 
+  // An object that the text ends inside: the position goes back to where it
+  // opened, so that a caller naming the line names that one.
+  [[noreturn]] void unterminated(std::size_t open, const char* what) {
+    pos_ = open;
+    read_error(std::string("unterminated ") + what);
+  }
+
   // The elements of a list after its '(' up to and including its ')'.  The
   // cells are made as the elements are read, each new one hung on the last.
   LAOBJ* list_rest() {
+    std::size_t open = pos_ - 1;
     if (++depth_ > max_nesting) read_error("lists nested too deeply");
     LAOBJ* head = nil();
     LCONS* last = nullptr;
     for (;;) {
-      if (!skip_blank()) read_error("unterminated list");
+      if (!skip_blank()) unterminated(open, "list");
       if (text_[pos_] == ')') break;
       if (at_lone_dot()) {
         ++pos_;
         if (last == nullptr) read_error("misplaced dot");
-        if (!skip_blank()) read_error("unterminated list");
+        if (!skip_blank()) unterminated(open, "list");
         if (text_[pos_] == ')') read_error("misplaced dot");
         last->rest = datum();
-        if (!skip_blank()) read_error("unterminated list");
+        if (!skip_blank()) unterminated(open, "list");
         if (text_[pos_] != ')') read_error("misplaced dot");
         break;
       }
@@ -158,6 +166,7 @@ class Reader {
 
   LAOBJ* string() {
     // Most strings hold no escape: they are made straight from the text.
+    std::size_t open = pos_;
     std::size_t end = ++pos_;
     while (end < text_.size() && text_[end] != '"' && text_[end] != '\\') ++end;
     if (end < text_.size() && text_[end] == '"') {
@@ -178,7 +187,7 @@ class Reader {
       }
       text += c;
     }
-    read_error("unterminated string");
+    unterminated(open, "string");
   }
 
   // #S(type slot...) is a structure; no other # syntax is read.
@@ -458,7 +467,7 @@ std::string print_line(std::string_view head, std::span<LAOBJ* const> values, co
 
 // ~A prints as princ (strings without quotes), ~S as prin1, ~D an integer in
 // decimal (anything else as ~A), ~% a newline and ~~ a tilde.
-std::string format(std::string_view control, const Values& arguments) {
+std::string format(std::string_view control, const Values& arguments, const char* operation) {
   static const ConstantNamer no_namer;
   std::string out;
   std::size_t next = 0;
@@ -467,7 +476,7 @@ std::string format(std::string_view control, const Values& arguments) {
       out += control[i];
       continue;
     }
-    if (++i == control.size()) error("format: control string ends with ~");
+    if (++i == control.size()) error(std::string(operation) + ": control string ends with ~");
     char directive = static_cast<char>(std::toupper(static_cast<unsigned char>(control[i])));
     switch (directive) {
       case '%':
@@ -481,9 +490,9 @@ std::string format(std::string_view control, const Values& arguments) {
       case 'D':
         break;
       default:
-        error(std::string("format: unknown directive ~") + control[i]);
+        error(std::string(operation) + ": unknown directive ~" + control[i]);
     }
-    if (next == arguments.size()) error(std::string("format: missing argument for ~") + control[i]);
+    if (next == arguments.size()) error(std::string(operation) + ": missing argument for ~" + control[i]);
     Printer printer(no_namer, directive == 'S');
     printer.object(arguments[next++]);
     out += printer.out;

@@ -104,7 +104,8 @@ void count_up(std::string& text, std::size_t start) {
 ParsedData parse_data(std::string_view text, const std::string& where) {
   ParsedData parsed;
   IndexSet given;
-  std::size_t pos = 0;
+  // A byte-order mark that an editor put before the text.
+  std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   auto fail = [&](const std::string& reason) { error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason); };
   auto read_next = [&]() -> LAOBJ* {
     try {
@@ -226,7 +227,12 @@ Values read_constant_text(const Values& arguments) {
   if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string");
   std::string text = string_text(constant);
   std::size_t pos = 0;
-  LAOBJ* object = read_object(text, pos, {});
+  LAOBJ* object = nullptr;
+  try {
+    object = read_object(text, pos, {});
+  } catch (const LispError& e) {
+    error(std::string("string_to_object: ") + e.message());
+  }
   if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object");
   return {object};
 }

@@ -1,4 +1,5 @@
 // quarnel-host: loads the modules into the stand-in host and runs a session.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -44,9 +45,14 @@ int main(int argc, char** argv) {
     }
   }
   if (script_path.empty()) return host::run_session(std::cin, std::cout, std::cerr, options);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(script_path, ignored)) {
+    std::cerr << "quarnel-host: " << host::message_text(script_path) << " is a directory, not a session script\n";
+    return 1;
+  }
   std::ifstream script(script_path);
   if (!script) {
-    std::cerr << "quarnel-host: cannot read " << script_path << "\n";
+    std::cerr << "quarnel-host: cannot read " << host::message_text(script_path) << "\n";
     return 1;
   }
   return host::run_session(script, std::cout, std::cerr, options);

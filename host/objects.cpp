@@ -376,7 +376,7 @@ LAOBJ* make_list(const Values& items) {
   return result;
 }
 
-Values list_items(LAOBJ* list) {
+Values list_items(LAOBJ* list, const char* operation) {
   Values items;
   // `slow` follows at half speed; meeting it again means the list is circular.
   LAOBJ* slow = list;
@@ -386,10 +386,10 @@ Values list_items(LAOBJ* list) {
     x = static_cast<LCONS*>(x)->rest;
     if (items.size() % 2 == 0) {
       slow = static_cast<LCONS*>(slow)->rest;
-      if (slow == x && is_cons(x)) error("list_items: " + print(list) + " is a circular list");
+      if (slow == x && is_cons(x)) error(std::string(operation) + ": " + print(list) + " is a circular list");
     }
   }
-  if (!is_nil(x)) error("list_items: " + print(list) + " is not a proper list");
+  if (!is_nil(x)) error(std::string(operation) + ": " + print(list) + " is not a proper list");
   return items;
 }
 

@@ -156,7 +156,7 @@ Values remove_from_list(const Values& a) {
   if (a.size() != 2) error("remove_from_list: expected 2 arguments, got " + std::to_string(a.size()));
   if (!is_list(a[1])) error("remove_from_list: " + trace_print(a[1]) + " is not a list");
   Values kept;
-  for (LAOBJ* x : list_items(a[1]))
+  for (LAOBJ* x : list_items(a[1], "remove_from_list"))
     if (!eql(x, a[0])) kept.push_back(x);
   return {make_list(kept)};
 }

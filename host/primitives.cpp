@@ -201,12 +201,12 @@ void siLput_f() {
 
 namespace host {
 
-LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback) {
-  return plist_value(plist, indicator, fallback, "plist_get");
+LAOBJ* plist_get(LAOBJ* plist, LAOBJ* indicator, LAOBJ* fallback, const char* operation) {
+  return plist_value(plist, indicator, fallback, operation);
 }
 
-LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator) {
-  return plist_store(plist, value, indicator, "plist_put");
+LAOBJ* plist_put(LAOBJ* plist, LAOBJ* value, LAOBJ* indicator, const char* operation) {
+  return plist_store(plist, value, indicator, operation);
 }
 
 }  // namespace host
@@ -242,7 +242,7 @@ void Lformat() {
   if (!host::is_nil(vs_base[0]))
     fail("Lformat", "destination " + host::print(vs_base[0]) + " is not supported: only NIL is");
   std::string control = host::string_text(host::as_string(vs_base[1], "Lformat"));
-  host::primitive_result(host::make_string(host::format(control, arguments)));
+  host::primitive_result(host::make_string(host::format(control, arguments, "Lformat")));
 }
 
 // -------------------------------------------------------------- keywords

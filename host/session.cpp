@@ -7,6 +7,8 @@
 namespace host {
 namespace {
 
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 // A line the session cannot run: the program stops with a message naming it.
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -14,10 +16,12 @@ struct ScriptError : std::runtime_error {
 
 LAOBJ* resolve_constant(std::string_view module, long index) {
   LAOBJ* x = module_constant(module, index);
-  if (x == nullptr)
-    throw ScriptError("unknown constant " + std::string(module) + ":c" + std::to_string(index) +
-                      " (is the module loaded?)");
-  return x;
+  if (x != nullptr) return x;
+  std::string name = std::string(module) + ":c" + std::to_string(index);
+  ModuleConstants loaded = module_constants(std::string(module));
+  if (loaded.vector == nullptr) throw ScriptError("unknown constant " + name + " (is the module loaded?)");
+  throw ScriptError("constant " + name + " is out of range: " + std::string(module) + " has constants 0.." +
+                    std::to_string(loaded.count - 1));
 }
 
 Values read_values(std::string_view text) {
@@ -68,7 +72,7 @@ class Session {
       std::string statement = "`" + line.substr(0, line.find_last_not_of(" \t\r") + 1) + "`";
       checked_call(vs_base, Callee{"the statement", nullptr, statement}, [&] { run_statement(word, rest); });
     } catch (const LispError& e) {
-      out_ << "!! " << e.message() << "\n";
+      out_ << "!! " << message_text(e.message()) << "\n";
       reset_stacks();
     } catch (const LispThrow&) {
       out_ << "!! a throw reached the host without a catcher\n";
@@ -149,7 +153,9 @@ class Session {
       LAOBJ* symbol = symbol_arg(v, 0, word == "run" ? "a command symbol" : "a function symbol");
       LSYMBOL* s = reinterpret_cast<LSYMBOL*>(symbol);
       if (s->function == nullptr && !is_operation(symbol)) throw ScriptError(print(symbol) + " names no function");
-      LAOBJ* function = s->function != nullptr ? s->function : symbol;
+      // `call` goes through the symbol, as a call through a link slot does,
+      // and is traced alike; `run` starts the command as the host does.
+      LAOBJ* function = word == "call" || s->function == nullptr ? symbol : s->function;
       show_results(call_function(function, Values(v.begin() + 1, v.end())));
     } else if (word == "input") {
       Values v = read_values(rest);
@@ -165,22 +171,25 @@ class Session {
       in >> slot;
       std::string value_text;
       std::getline(in, value_text);
+      const StateSlot* chosen = nullptr;
+      std::string names;
+      for (const StateSlot& s : state_slots) {
+        if (slot == s.session_name) chosen = &s;
+        names += std::string(names.empty() ? "" : ", ") + s.session_name;
+      }
+      if (chosen == nullptr)
+        throw ScriptError((slot.empty() ? "state needs a slot" : "unknown state slot " + slot) + " (one of " + names +
+                          ")");
       Values v = read_values(value_text);
       expect_count(v, 1, "state " + slot);
-      for (const StateSlot& s : state_slots) {
-        if (slot == s.session_name) {
-          static_cast<LSTRUCT*>(command_state())->slots[s.index] = v[0];
-          return;
-        }
-      }
-      throw ScriptError("unknown state slot " + slot);
+      static_cast<LSTRUCT*>(command_state())->slots[chosen->index] = v[0];
     } else if (word == "finish") {
       if (!rest.empty() && rest.find_first_not_of(" \t\r") != std::string::npos) throw ScriptError("finish takes no value");
       show_results(send_finish());
     } else if (word == "handler") {
       Values v = read_values(rest);
       expect_count(v, 1, "handler");
-      show_results(run_handler(v[0]));
+      show_results(run_handler(v[0], true));
     } else if (word == "show") {
       std::string what = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
       if (what == "state") {
@@ -211,6 +220,65 @@ class Session {
 
 }  // namespace
 
+namespace {
+
+// The length of the printable UTF-8 character at the start of `text`, or 0
+// for a byte that does not begin one (a control character, a byte of binary
+// data, an overlong or broken sequence, an invisible byte-order mark).
+std::size_t printable_character(std::string_view text) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char c = byte(0);
+  if (c >= 0x20 && c < 0x7F) return 1;
+  std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+  if (length == 0 || length > text.size()) return 0;
+  unsigned long code = c & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(k) & 0x3F);
+  }
+  static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+  bool printable =
+      code >= least[length] && code >= 0xA0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) && code != 0xFEFF;
+  return printable ? length : 0;
+}
+
+void append_escaped(std::string& out, std::string_view text) {
+  static const char digits[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < text.size();) {
+    if (std::size_t n = printable_character(text.substr(i))) {
+      out.append(text.substr(i, n));
+      i += n;
+      continue;
+    }
+    auto c = static_cast<unsigned char>(text[i++]);
+    if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += "\\x";
+      out += digits[c >> 4];
+      out += digits[c & 15];
+    }
+  }
+}
+
+}  // namespace
+
+std::string message_text(std::string_view text) {
+  // What is kept of a long text: its start and its end, where a message
+  // usually says what went wrong.
+  constexpr std::size_t head = 160;
+  constexpr std::size_t tail = 60;
+  std::string out;
+  if (text.size() <= head + tail + 40) {
+    append_escaped(out, text);
+  } else {
+    append_escaped(out, text.substr(0, head));
+    out += " ...[" + std::to_string(text.size() - head - tail) + " bytes cut]... ";
+    append_escaped(out, text.substr(text.size() - tail));
+  }
+  return out;
+}
+
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options) {
   set_trace_level(TraceLevel::off);
   reset_world();
@@ -224,10 +292,12 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   int status = 0;
   while (std::getline(script, line)) {
     ++number;
+    // A byte-order mark that an editor put before the first line.
+    if (number == 1 && line.rfind(byte_order_mark, 0) == 0) line.erase(0, byte_order_mark.size());
     try {
       session.run_line(line);
     } catch (const ScriptError& e) {
-      err << "quarnel-host: line " << number << ": " << e.what() << "\n";
+      err << "quarnel-host: line " << number << ": " << message_text(e.what()) << "\n";
       status = 1;
       break;
     }

@@ -245,19 +245,33 @@ std::size_t value_stack_capacity() { return value_stack_size; }
 
 }  // namespace host
 
+namespace {
+
+// An argument-count error, naming the function that found it: a function
+// checks its arguments on entry, before it calls anything, so it is the
+// innermost call running.  A closure called as itself has no name to give.
+[[noreturn]] void argument_error(const std::string& reason) {
+  if (running_calls.empty()) host::error(reason);
+  const host::Callee& callee = running_calls.back()->callee();
+  if (callee.role == nullptr && callee.subject != nullptr && callee.subject->type == LType::Closure)
+    host::error(reason);
+  host::error(host::describe(callee) + ": " + reason);
+}
+
+}  // namespace
+
 void vs_overflow() { host::error("value stack overflow"); }
 void bds_overflow() { host::error("binding stack overflow"); }
-void too_few_arguments() { host::error("too few arguments"); }
-void too_many_arguments() { host::error("too many arguments"); }
+void too_few_arguments() { argument_error("too few arguments"); }
+void too_many_arguments() { argument_error("too many arguments"); }
 
 LAOBJ** VS::top() { return vs_top; }
 
 void VS::check(int n) {
   std::size_t count = argument_count();
-  if (count < static_cast<std::size_t>(n))
-    host::error("too few arguments: " + std::to_string(count) + " given, " + std::to_string(n) + " expected");
-  if (count > static_cast<std::size_t>(n))
-    host::error("too many arguments: " + std::to_string(count) + " given, " + std::to_string(n) + " expected");
+  std::string counts = std::to_string(count) + " given, " + std::to_string(n) + " expected";
+  if (count < static_cast<std::size_t>(n)) argument_error("too few arguments: " + counts);
+  if (count > static_cast<std::size_t>(n)) argument_error("too many arguments: " + counts);
 }
 
 void Lerror() {
@@ -267,7 +281,7 @@ void Lerror() {
   if (args.empty()) {
     message = "error";
   } else if (host::is_string(args[0])) {
-    message = host::format(host::string_text(args[0]), host::Values(args.begin() + 1, args.end()));
+    message = host::format(host::string_text(args[0]), host::Values(args.begin() + 1, args.end()), "Lerror");
   } else {
     message = host::trace_print(args[0]);
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -344,7 +358,7 @@ LAOBJ* symbol_function(LAOBJ* const& symbol) {
 void putprop(LAOBJ* const& symbol, LAOBJ* const& value, LAOBJ* const& indicator) {
   host::trace_primitive("putprop", {symbol, value, indicator});
   LSYMBOL* s = host::as_symbol(symbol, "putprop");
-  s->plist = host::plist_put(s->plist, value, indicator);
+  s->plist = host::plist_put(s->plist, value, indicator, "putprop");
 }
 
 // ------------------------------------------------ functions and closures

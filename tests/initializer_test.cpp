@@ -100,13 +100,17 @@ TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
   auto with_entries = [&](const std::string& lines) {
     return data.substr(0, closing + 1) + lines + data.substr(closing + 1);
   };
+  // The line of the first entry given to with_entries.
+  std::string added_line =
+      "trevix1.data, line " + std::to_string(std::count(data.begin(), data.begin() + closing + 1, '\n') + 1);
   struct Case {
     const char* what;
     std::string data;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"unclosed list", with_entries("192 (a b\n"), "unterminated"},
-      {"unclosed string", with_entries("192 \"abc\n"), "unterminated"},
+      // named by the line where the list or string opens
+      {"unclosed list", with_entries("192 (a b\n191 c\n"), added_line + ": read: unterminated list"},
+      {"unclosed string", with_entries("192 \"abc\n191 c\n"), added_line + ": read: unterminated string"},
       {"index beyond the count", with_entries("197 extra\n"), "outside 0..196"},
       {"index given twice", with_entries("193 again\n"), "given twice"},
       {"no header", "0 a\nend\n", "constants N"},
@@ -124,6 +128,14 @@ TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
     EXPECT_NE(r.err.find(k.message), std::string::npos) << k.what << ": " << r.err;
     EXPECT_EQ(r.out, "") << k.what;  // nothing ran
   }
+}
+
+TEST_F(BrokenModules, ADataFileMayBeginWithAByteOrderMark) {
+  with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix1.so", "trevix1");
+  with_data("trevix1", "\xEF\xBB\xBF" + trevix1_data());
+  test::SessionRun r = test::run("load trevix1\n", "ops", "", dir_.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("register_plain_entry"), std::string::npos) << r.out;
 }
 
 TEST_F(BrokenModules, StopsAtAWrongConstantCountBeforeAnyForm) {

@@ -35,7 +35,8 @@ struct Args {
 
 // The trace and results of the statements after `before`, from the call on.
 std::string run_build(const std::string& before, const Args& a, const std::string& after = "") {
-  return test::run_session(std::string(host_state) + before + "trace ops\n" + a.call() + after);
+  return test::after_call(test::run_session(std::string(host_state) + before + "trace ops\n" + a.call() + after),
+                          a.call());
 }
 
 const char* const restore_lines =
@@ -254,8 +255,8 @@ TEST(ItemDialogBuild, WrongArgumentCountIsRefusedBeforeAnyHostCall) {
        "too many arguments: 11 given, 10 expected"},
   };
   for (const Case& k : cases) {
-    std::string out = test::run_session(std::string(host_state) + "trace ops\n" + k.call);
-    EXPECT_EQ(out, "!! " + k.message + "\n");
+    std::string out = test::after_call(test::run_session(std::string(host_state) + "trace ops\n" + k.call), k.call);
+    EXPECT_EQ(out, "!! item_dialog_build: " + k.message + "\n");
   }
 }
 

@@ -192,6 +192,12 @@ TEST(PropertyLists, MalformedPropertyListsAreErrors) {
       {[] { host::plist_put(make_fixnum(3), host::nil(), host::nil()); }, "plist_put: 3 is not a proper list"},
       {[] { host::plist_get(read("(a)"), host::nil(), host::nil()); },
        "plist_get: property list (a) has an odd length"},
+      {[] {
+         LAOBJ* symbol = host::intern("symbol_with_an_odd_plist");
+         static_cast<LSYMBOL*>(symbol)->plist = read("(a)");
+         putprop(symbol, host::t(), host::intern("b"));
+       },
+       "putprop: property list (a) has an odd length"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of(c.action), c.message);
 }
@@ -238,7 +244,7 @@ TEST(Strings, FormatToNilMakesAString) {
       {"T \"x\"", "Lformat: destination T is not supported: only NIL is"},
       {"NIL x", "Lformat: x is not a string"},
       {"NIL", "Lformat: 1 argument given, at least 2 expected"},
-      {"NIL \"~A\"", "format: missing argument for ~A"},
+      {"NIL \"~A\"", "Lformat: missing argument for ~A"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of([&] { call(Lformat, host::read_all(c.arguments, {})); }), c.message);
 }

@@ -880,7 +880,7 @@ TEST(RefreshingItemDialogForm, DescribesFifteenEntriesInOneSection) {
   std::string out = test::run_session(
       "trace off\nload trevix2\nresult make_form_description FORM\ntrace ops\ncall refreshing_item_dialog_form\n",
       "ops", "trevix2");
-  EXPECT_EQ(out, K("make_form_description 2895 2896 ((352 2897 " + std::string(entries) +
+  EXPECT_EQ(out, K("refreshing_item_dialog_form\nmake_form_description 2895 2896 ((352 2897 " + std::string(entries) +
                    ") (397 398) (399)) 400 401 402 401 403 2927") +
                      "\n=> FORM\n");
 }
@@ -888,7 +888,8 @@ TEST(RefreshingItemDialogForm, DescribesFifteenEntriesInOneSection) {
 TEST(RefreshingItemDialogForm, TakesNoArguments) {
   std::string out =
       test::run_session("trace off\nload trevix2\ntrace ops\ncall refreshing_item_dialog_form X\n", "ops", "trevix2");
-  EXPECT_EQ(out.rfind("!! ", 0), 0u) << out;
+  EXPECT_EQ(out,
+            "refreshing_item_dialog_form X\n!! refreshing_item_dialog_form: too many arguments: 1 given, 0 expected\n");
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ TEST(RoundFeatureBuild, TriangleCorners) {
 
 TEST(RoundFeatureBuild, WrongArgumentCountIsSignalledBeforeAnyHostCall) {
   std::string out = run_build("", "call round_feature_build 1 2\n");
-  EXPECT_EQ(out.substr(out.rfind("\n", out.size() - 2) + 1), "!! too few arguments: 2 given, 14 expected\n");
+  EXPECT_EQ(out.substr(out.rfind("\n", out.size() - 2) + 1),
+            "!! round_feature_build: too few arguments: 2 given, 14 expected\n");
   EXPECT_EQ(out.find("get_current_object"), std::string::npos);
 }
 
@@ -342,7 +343,7 @@ TEST(AuxWindow, ShowsCreatesOrHides) {
 
 TEST(AuxWindow, WrongArgumentCount) {
   std::string out = test::run_session("load trevix2\ntrace off\ncall set_aux_window_visible T WIN\n");
-  EXPECT_EQ(out.substr(out.find("!!")), "!! too few arguments: 2 given, 6 expected\n");
+  EXPECT_EQ(out.substr(out.find("!!")), "!! set_aux_window_visible: too few arguments: 2 given, 6 expected\n");
 }
 
 }  // namespace

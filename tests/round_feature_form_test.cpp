@@ -22,8 +22,9 @@ std::string list_of(const std::vector<std::string>& items) {
 }
 
 std::string call_form(const std::string& function, const std::string& setup = "", const std::string& arguments = "") {
-  return test::run_session("trace off\nload trevix2\n" + setup + "trace ops\ncall " + function + arguments + "\n",
-                           "ops", "trevix2");
+  std::string call = "call " + function + arguments + "\n";
+  return test::after_call(
+      test::run_session("trace off\nload trevix2\n" + setup + "trace ops\n" + call, "ops", "trevix2"), call);
 }
 
 // The operands make_form_description takes after the declaration: the
@@ -138,7 +139,9 @@ TEST(RoundFeatureForm, EachCallBuildsEqualListsThatShareNothingWithTheLastCall) 
 
 TEST(RoundFeatureForm, AFormFunctionCalledWithAnArgumentMakesNoCall) {
   for (const char* function : {"round_feature_form", "round_feature_subpanel_form"})
-    EXPECT_EQ(call_form(function, "", " X"), "!! too many arguments: 1 given, 0 expected\n") << function;
+    EXPECT_EQ(call_form(function, "", " X"),
+              "!! " + std::string(function) + ": too many arguments: 1 given, 0 expected\n")
+        << function;
 }
 
 TEST(RoundFeatureForm, AnErrorInTheDescriptionEndsTheFormFunction) {

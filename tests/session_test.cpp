@@ -109,4 +109,48 @@ TEST(Session, EngineStatementsNeedARunningCommand) {
             "!! no command is running\n");
 }
 
+// What the program says when something goes wrong: each message names the
+// function, operation, statement or file concerned, and text from the user
+// comes back cut and escaped.
+TEST(Session, MessagesNameWhatTheyConcern) {
+  const std::string slots = "(one of status, detail, resume_label, previous_input, current_input, apply_on_finish)";
+  const std::string long_word = "frobnicate\x01" + std::string(1000, 'x') + "\xff";
+  struct Case {
+    const char* what;
+    std::string arguments, script;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {"a wrong argument count names the function; the call is traced as calls through a symbol are", "",
+       "trace off\nload trevix2\ntrace ops\ncall round_feature_build\n", 0,
+       "round_feature_build\n!! round_feature_build: too few arguments: 0 given, 14 expected\n", ""},
+      {"a key without a handler", "", "trace off\nload trevix2\nhandler no_such_key\n", 0,
+       "!! handler: no handler is stored under no_such_key\n", ""},
+      {"a constant beyond the module's count", "", "trace off\nload trevix1\nshow trevix1:c197\n", 1, "",
+       "quarnel-host: line 3: constant trevix1:c197 is out of range: trevix1 has constants 0..196\n"},
+      {"an error inside an operation names the operation", "", "trace off\ncall remove_from_list a (b . c)\n", 0,
+       "!! remove_from_list: (b . c) is not a proper list\n", ""},
+      {"an unknown state slot", "", "state bogus\n", 1, "",
+       "quarnel-host: line 1: unknown state slot bogus " + slots + "\n"},
+      {"a state slot without a value is named before the value is missed", "", "state\n", 1, "",
+       "quarnel-host: line 1: state needs a slot " + slots + "\n"},
+      {"a directory given as the script", QUARNEL_TEST_DIR, "", 1, "",
+       std::string("quarnel-host: ") + QUARNEL_TEST_DIR + " is a directory, not a session script\n"},
+      {"long and binary text is cut and escaped", "", long_word + "\n", 1, "",
+       "quarnel-host: line 1: unknown statement frobnicate\\x01" + std::string(131, 'x') + " ...[810 bytes cut]... " +
+           std::string(59, 'x') + "\\xff\n"},
+      {"binary text in a host error", "",
+       "error register_plain_entry bad\x02"
+       "byte\ncall register_plain_entry\n",
+       0, "register_plain_entry\n!! register_plain_entry: bad\\x02byte\n", ""},
+      {"a leading byte-order mark", "", "\xEF\xBB\xBFtrace off\ncall point_2d 1 2\n", 0, "=> #S(point_2d 1 2)\n", ""},
+  };
+  for (const Case& k : cases) {
+    test::SessionRun r = test::run_program(k.arguments, k.script);
+    EXPECT_EQ(r.status, k.status) << k.what;
+    EXPECT_EQ(r.out, k.out) << k.what;
+    EXPECT_EQ(r.err, k.err) << k.what;
+  }
+}
+
 }  // namespace

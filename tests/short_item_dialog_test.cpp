@@ -1191,7 +1191,8 @@ TEST(ShortItemDialogHandlers, StepHandlersOfEachKindMakeTheirCallsInOrder) {
 }
 
 TEST(ShortItemDialogHandlers, KeysWithoutAHandlerRunNothing) {
-  for (int key : {2509, 2517, 2522, 2526, 2532, 2535}) EXPECT_EQ(run_handler(key), "=> NIL\n") << key;
+  for (int key : {2509, 2517, 2522, 2526, 2532, 2535})
+    EXPECT_EQ(run_handler(key), "!! handler: no handler is stored under trevix2:c" + std::to_string(key) + "\n") << key;
 }
 
 TEST(ShortItemDialogForm, DescribesTheTwelveEntriesAndTailCallsTheHost) {
@@ -1216,7 +1217,8 @@ TEST(ShortItemDialogForm, DescribesTheTwelveEntriesAndTailCallsTheHost) {
       "trace off\nload trevix2\ntrace ops\nresults make_form_description FIRST | SECOND\n"
       "call short_item_dialog_form\ncall short_item_dialog_form\ncall short_item_dialog_form X\n",
       "ops", "trevix2");
-  const std::string expected = doc(call + "=> FIRST\n" + call + "=> SECOND\n");
+  const std::string expected =
+      doc("short_item_dialog_form\n" + call + "=> FIRST\nshort_item_dialog_form\n" + call + "=> SECOND\n");
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   EXPECT_NE(out.find("!! "), std::string::npos) << "an argument is an argument-count error";
 }

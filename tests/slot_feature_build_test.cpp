@@ -57,8 +57,8 @@ std::string from(const std::string& out, const std::string& first) {
 
 // The trace of one call, from its first host call on.
 std::string run_outline(const std::string& before, const std::string& arguments) {
-  return test::run_session("trace off\nload trevix2\n" + before + "trace ops\ncall draw_slot_outline " + arguments +
-                           "\n");
+  std::string call = "call draw_slot_outline " + arguments + "\n";
+  return test::after_call(test::run_session("trace off\nload trevix2\n" + before + "trace ops\n" + call), call);
 }
 
 // ------------------------------------------------------------- outline
@@ -203,8 +203,8 @@ TEST(SlotOutline, WrongArgumentCount) {
     const char* arguments;
     const char* message;
   } cases[] = {
-      {"#S(point_2d 0 0) #S(point_2d 1 0)", "!! too few arguments: 2 given, 3 expected\n"},
-      {"#S(point_2d 0 0) #S(point_2d 1 0) 4 5", "!! too many arguments: 4 given, 3 expected\n"},
+      {"#S(point_2d 0 0) #S(point_2d 1 0)", "!! draw_slot_outline: too few arguments: 2 given, 3 expected\n"},
+      {"#S(point_2d 0 0) #S(point_2d 1 0) 4 5", "!! draw_slot_outline: too many arguments: 4 given, 3 expected\n"},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(run_outline("", k.arguments), k.message) << k.arguments;
@@ -240,7 +240,8 @@ std::string build_call(const BuildArguments& a) {
 }
 
 std::string run_build(const std::string& before, const std::string& statements) {
-  return test::run_session(std::string(fixed_results) + before + "trace ops\n" + statements);
+  return test::after_call(test::run_session(std::string(fixed_results) + before + "trace ops\n" + statements),
+                          statements);
 }
 
 // The outline about the projected centres (0, 0) and (10, 0) for a width
@@ -396,12 +397,12 @@ TEST(SlotFeatureBuild, WrongArgumentCount) {
     const char* message;
   } cases[] = {
       {"call slot_feature_build 1 NIL PAMT NIL OBJ REF NIL POS1 POS2 2 3 5 CLOSING\n",
-       "!! too few arguments: 13 given, 14 expected\n"},
+       "!! slot_feature_build: too few arguments: 13 given, 14 expected\n"},
       {"call slot_feature_build 1 NIL PAMT NIL OBJ REF NIL POS1 POS2 2 3 5 CLOSING PAMT2 EXTRA\n",
-       "!! too many arguments: 15 given, 14 expected\n"},
+       "!! slot_feature_build: too many arguments: 15 given, 14 expected\n"},
   };
   for (const Case& k : cases) {
-    std::string out = test::run_session(std::string(fixed_results) + "trace ops\n" + k.call);
+    std::string out = test::after_call(test::run_session(std::string(fixed_results) + "trace ops\n" + k.call), k.call);
     EXPECT_EQ(out, k.message) << k.call;
   }
 }

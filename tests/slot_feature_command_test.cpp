@@ -640,7 +640,8 @@ TEST(SlotFeatureCommandForm, DescribesSixteenEntriesInOneTailCall) {
       "(@397 @398) (@399)) @400 @401 @402 @401 @403 @1494\n";
   // The results are the description's own; the second call describes the
   // same form again.
-  EXPECT_EQ(out, doc(description + "=> DESCRIBED\n" + description + "=> NIL\n"));
+  EXPECT_EQ(out,
+            doc("slot_feature_form\n" + description + "=> DESCRIBED\nslot_feature_form\n" + description + "=> NIL\n"));
 }
 
 // ---------------------------------------------------------- handlers
@@ -844,7 +845,8 @@ TEST(SlotFeatureCommandHandlers, ShowAllShowsEveryParameterReadingEachChoiceFiel
 }
 
 TEST(SlotFeatureCommandHandlers, KeysWithoutAHandlerRunNothing) {
-  for (int key : {1373, 1384, 1389, 1393, 1406, 1409}) EXPECT_EQ(run_handler(key), "=> NIL\n") << key;
+  for (int key : {1373, 1384, 1389, 1393, 1406, 1409})
+    EXPECT_EQ(run_handler(key), "!! handler: no handler is stored under trevix2:c" + std::to_string(key) + "\n") << key;
 }
 
 // ------------------------------------------------------ local functions

@@ -1009,7 +1009,7 @@ TEST(SlotFeatureSubpanelForm, DescribesThreeSubsectionsHidingTheSecondAtOnce) {
       "trace off\nload trevix2\nresults make_form_subsection ONE | TWO | THREE\n"
       "trace ops\ncall slot_feature_subpanel_form\n",
       "ops", "trevix2");
-  EXPECT_EQ(out, K("make_form_description 2040 2041 2042 400 401 402 401 403 2043") + "\n" +
+  EXPECT_EQ(out, K("slot_feature_subpanel_form\nmake_form_description 2040 2041 2042 400 401 402 401 403 2043") + "\n" +
                      K(subsection("2044", "2045", first)) + "\n" + K(subsection("2075", "2076", second)) + "\n" +
                      K("hide_form_subsection 2081") + "\n" + K(subsection("2082", "2083", third)) + "\n" +
                      "=> THREE\n");

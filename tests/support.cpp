@@ -1,8 +1,11 @@
 #include "tests/support.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace test {
@@ -32,6 +35,34 @@ std::string lines_starting(const std::string& text, const std::string& prefix) {
   while (std::getline(in, line))
     if (line.rfind(prefix, 0) == 0) result += line + "\n";
   return result;
+}
+
+SessionRun run_program(const std::string& arguments, const std::string& script, const std::string& directory) {
+  static int runs = 0;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string stem =
+      std::string(QUARNEL_TEST_DIR) + "/program-" + (info ? info->name() : "run") + "-" + std::to_string(++runs);
+  std::string command = "cd '" + (directory.empty() ? std::string(QUARNEL_TEST_DIR) : directory) + "' && '" +
+                        QUARNEL_HOST_PROGRAM + "' " + arguments;
+  if (!script.empty()) {
+    std::ofstream(stem + ".session", std::ios::binary) << script;
+    command += " '" + stem + ".session'";
+  }
+  int status = std::system((command + " >'" + stem + ".out' 2>'" + stem + ".err' </dev/null").c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(stem + ".out"), slurp(stem + ".err")};
+}
+
+std::string after_call(const std::string& out, const std::string& statements) {
+  std::string line = statements.substr(0, statements.find('\n')) + "\n";
+  if (line.rfind("call ", 0) == 0) line.erase(0, 5);
+  EXPECT_EQ(out.substr(0, line.size()), line) << "the call comes first in the trace";
+  return out.rfind(line, 0) == 0 ? out.substr(line.size()) : out;
 }
 
 }  // namespace test

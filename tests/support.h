@@ -28,6 +28,17 @@ std::string run_session(const std::string& script, const std::string& trace = "o
 // The lines of `text` that start with `prefix` (all lines for "").
 std::string lines_starting(const std::string& text, const std::string& prefix);
 
+// Runs the quarnel-host program with `arguments` (words split at spaces), then
+// the path of a file holding `script` when it is not empty, from the
+// folder `directory` (the test folder when empty).
+SessionRun run_program(const std::string& arguments, const std::string& script = "", const std::string& directory = "");
+
+// The output `out` of a session traced from just before its statement
+// `call FUNCTION ARG...` (the first line of `statements`): the trace line of
+// the call itself, which must come first, is checked and taken off, leaving
+// what the function did.
+std::string after_call(const std::string& out, const std::string& statements);
+
 }  // namespace test
 
 namespace test {
