@@ -113,8 +113,6 @@ TEST(Reader, MalformedTextIsAnError) {
       {std::string(100000, '('), "read: lists nested too deeply"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of([&] { host::read_all(c.text, {}); }), c.message) << c.text;
-  // Read at load time, the text is the module's: the error names the primitive.
-  EXPECT_EQ(error_of([] { string_to_object(host::make_string("(a b")); }), "string_to_object: read: unterminated list");
 }
 
 TEST(Reader, ConstantReferencesGoThroughTheResolver) {

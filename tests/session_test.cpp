@@ -130,6 +130,8 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "quarnel-host: line 3: constant trevix1:c197 is out of range: trevix1 has constants 0..196\n"},
       {"an error inside an operation names the operation", "", "trace off\ncall remove_from_list a (b . c)\n", 0,
        "!! remove_from_list: (b . c) is not a proper list\n", ""},
+      {"a read at load time names the primitive", "", "trace off\ncall string_to_object \"(a b\"\n", 0,
+       "!! string_to_object: read: unterminated list\n", ""},
       {"an unknown state slot", "", "state bogus\n", 1, "",
        "quarnel-host: line 1: unknown state slot bogus " + slots + "\n"},
       {"a state slot without a value is named before the value is missed", "", "state\n", 1, "",

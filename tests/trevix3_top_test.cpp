@@ -631,8 +631,8 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
       "error find_named_object no object of that name\nload trevix3\nshow command_symbol_list\n"
       "show trevix3:c5300\nshow trevix3:c5717\nshow change_pending_flag\ncall fixed_outline_part_build\n");
   std::vector<std::string> lines = lines_of(out);
-  ASSERT_GE(lines.size(), 7u) << out;
-  std::vector<std::string> tail(lines.end() - 7, lines.end());
+  ASSERT_GE(lines.size(), 8u) << out;
+  std::vector<std::string> tail(lines.end() - 8, lines.end());
   EXPECT_EQ(tail[0], "find_named_object object_field_type named_object_class trevix3:c5718");
   EXPECT_EQ(tail[1], "!! find_named_object: no object of that name");
   // Units 1 to 22 are defined, with the forms of unit 23 before the lookup.
@@ -643,7 +643,8 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
   EXPECT_EQ(tail[4], "trevix3:c5717 = #<unbound>");
   // The defaults after the last form did not run either.
   EXPECT_EQ(tail[5], "change_pending_flag = #<unbound>");
-  EXPECT_EQ(tail[6], "!! fixed_outline_part_build is not built yet");
+  EXPECT_EQ(tail[6], "fixed_outline_part_build");
+  EXPECT_EQ(tail[7], "!! fixed_outline_part_build is not built yet");
   // The session ran on: preset_choice_command was never defined.
   test::SessionRun r = test::run("error find_named_object\nload trevix3\nrun preset_choice_command\n");
   EXPECT_NE(r.status, 0);
@@ -683,6 +684,7 @@ TEST(Trevix3Top, ReachesTrevix2sFunctionsBySymbolOnceTrevix2IsLoadedAfterIt) {
       "trace off\nload trevix3 trevix2\ntrace ops\ncall set_aux_window_visible NIL WINDOW CREATE HIDDEN SIZE ITEM\n",
       "ops", "trevix3");
   EXPECT_EQ(out,
+            "set_aux_window_visible NIL WINDOW CREATE HIDDEN SIZE ITEM\n"
             "set_item_options ITEM trevix2:c3801 trevix2:c3802 trevix2:c3803 HIDDEN\n"
             "hide_aux_window WINDOW 0\n"
             "=> NIL\n");
