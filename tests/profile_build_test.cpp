@@ -61,7 +61,8 @@ const char* const host_state =
     "result project_to_point_2d O\n";
 
 std::string run(const std::string& before, const std::string& call, const std::string& after = "") {
-  return test::run_session(std::string(host_state) + before + "trace ops\n" + call + after, "ops", "trevix2");
+  return test::after_call(
+      test::run_session(std::string(host_state) + before + "trace ops\n" + call + after, "ops", "trevix2"), call);
 }
 
 const std::string save_lines = marked_lines({"get_current_object", "get_work_context", "get_host_mode"});
@@ -210,9 +211,10 @@ TEST(TwoArcProfileBuild, GivesBackTheSavedStatesWhenAnErrorLeavesIt) {
 }
 
 TEST(ProfileBuilds, RefuseAnotherArgumentCountBeforeAnyHostCall) {
-  EXPECT_EQ(run("", "call two_arc_profile_build 5 6 POS OBJ 10 3\n"), "!! too few arguments: 6 given, 7 expected\n");
+  EXPECT_EQ(run("", "call two_arc_profile_build 5 6 POS OBJ 10 3\n"),
+            "!! two_arc_profile_build: too few arguments: 6 given, 7 expected\n");
   EXPECT_EQ(run("", "call four_arc_profile_build 4 6 8 POS OBJ 10 (FIRST) EXTRA\n"),
-            "!! too many arguments: 8 given, 7 expected\n");
+            "!! four_arc_profile_build: too many arguments: 8 given, 7 expected\n");
 }
 
 // first_diameter 4, second_diameter 6, third_diameter 8, amount 10: the
