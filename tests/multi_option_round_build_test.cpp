@@ -33,7 +33,8 @@ struct Args {
 
 // The trace and results of the statements after `before`, from the call on.
 std::string run_build(const std::string& before, const Args& a, const std::string& after = "") {
-  return test::run_session(std::string(host_state) + before + "trace ops\n" + a.call() + after);
+  return test::after_call(test::run_session(std::string(host_state) + before + "trace ops\n" + a.call() + after),
+                          a.call());
 }
 
 bool has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
@@ -198,8 +199,8 @@ TEST(MultiOptionRoundBuild, WrongArgumentCountIsRefusedBeforeAnyHostCall) {
       {"call multi_option_round_build 10 V OBJ POS PLAIN (F) 0 0 EXTRA\n", "too many arguments: 9 given, 8 expected"},
   };
   for (const Case& k : cases) {
-    std::string out = test::run_session(std::string(host_state) + "trace ops\n" + k.call);
-    EXPECT_EQ(out, "!! " + k.message + "\n");
+    std::string out = test::after_call(test::run_session(std::string(host_state) + "trace ops\n" + k.call), k.call);
+    EXPECT_EQ(out, "!! multi_option_round_build: " + k.message + "\n");
   }
 }
 
