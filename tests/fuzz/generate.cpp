@@ -228,7 +228,14 @@ class Writer {
     return slot == "resume_label" && rng_.percent(80) ? rng_.pick(model_.state_slots) : slot;
   }
 
-  std::string tag() { return rng_.percent(70) ? constant() : "fuzz_tag_" + std::to_string(rng_.below(3)); }
+  // A tag to throw to: the one the host routes errors inside a guarded step
+  // to, a constant, or a tag nothing catches.
+  std::string tag() {
+    std::size_t r = rng_.below(100);
+    if (r < 30) return "guarded_step_tag";
+    if (r < 80) return constant();
+    return "fuzz_tag_" + std::to_string(rng_.below(3));
+  }
 
   std::string handler_key() {
     std::size_t r = rng_.below(100);
