@@ -68,7 +68,7 @@ struct LoadedModule {
   bool index_stale = true;
   // The data block handed to the initializer, read once before it runs:
   // set_VV_data takes these entries instead of reading the block again.
-  const char* block = nullptr;
+  std::string_view block;
   ParsedData parsed;
 };
 
@@ -203,7 +203,7 @@ void load_module(const std::string& dir, const std::string& name) {
   m.name = name;
   m.data_path = data_path;
   m.object = static_cast<LMODULE*>(make_module(name, library));
-  m.block = block;
+  m.block = std::string_view(block, text.size());
   m.parsed = std::move(parsed);
   // The initializer gets an empty frame at the value-stack top and leaves
   // vs_base and vs_top there.
@@ -271,10 +271,12 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   trace_primitive("set_VV_data", {make_fixnum(count), module});
   LoadedModule* m = module_by_object(module);
   if (m == nullptr) error("set_VV_data: unknown module object");
-  ParsedData parsed = data == m->block
+  bool read_before =
+      m->block.data() != nullptr && data == m->block.data() && static_cast<std::size_t>(length) == m->block.size();
+  ParsedData parsed = read_before
                           ? std::move(m->parsed)
                           : parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
-  m->block = nullptr;
+  m->block = {};
   // Data written for another build of the module: the session stops, as for
   // a data file that does not read.
   if (parsed.count != count)

@@ -155,6 +155,21 @@ TEST_F(BrokenModules, StopsAtAWrongConstantCountBeforeAnyForm) {
   }
 }
 
+TEST_F(BrokenModules, FindsAnIndexGivenTwiceAmongThousands) {
+  // Every index of trevix2, from the highest down, then one of them again.
+  with_library(std::string(QUARNEL_MODULE_DIR) + "/trevix2.so", "trevix2");
+  constexpr int count = 6558;
+  std::string data = "constants " + std::to_string(count) + "\n";
+  for (int i = count - 1; i >= 0; --i) data += std::to_string(i) + " x\n";
+  data += "4321 again\nend\n";
+  with_data("trevix2", data);
+  test::SessionRun r = load("trevix2");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("line " + std::to_string(count + 2) + ": constant 4321 is given twice"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(BrokenModules, NamesAMissingLibraryOrInitializer) {
   test::SessionRun missing = load("trevix1");
   EXPECT_NE(missing.status, 0);

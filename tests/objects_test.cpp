@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/host.h"
@@ -111,6 +112,26 @@ TEST(Symbols, ForEachSymbolVisitsInternedSymbols) {
   EXPECT_TRUE(seen_nil);
 }
 
+TEST(Symbols, InternKeepsOneSymbolPerNameWhileTheTableGrows) {
+  // Enough names to make the table grow more than once; short names, names
+  // of whole words and names that differ only in a middle byte.
+  std::vector<std::string> names;
+  for (int i = 0; i < 20000; ++i) {
+    names.push_back("g" + std::to_string(i));
+    names.push_back("objects_test_grow_" + std::to_string(i) + "_tail");
+  }
+  for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string("objects_test_mid") + c + "dle_of_a_long_name");
+  std::vector<LAOBJ*> symbols;
+  for (const std::string& name : names) symbols.push_back(host::intern(name));
+  std::unordered_map<LSYMBOL*, int> visits;
+  host::for_each_symbol([&](LSYMBOL* s) { ++visits[s]; });
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(host::intern(names[i]), symbols[i]) << names[i];
+    ASSERT_EQ(host::symbol_name(symbols[i]), names[i]);
+    ASSERT_EQ(visits[static_cast<LSYMBOL*>(symbols[i])], 1) << names[i];
+  }
+}
+
 TEST(ListItems, ListItemsTakesProperListsApart) {
   EXPECT_TRUE(host::list_items(host::nil()).empty());
   host::Values items = host::list_items(read("(a (b) \"c\")"));
@@ -158,6 +179,40 @@ TEST(HashTableObjects, KeysAreComparedWithEql) {
     EXPECT_EQ(host::hash_get(table, other, &found), host::nil()) << host::print(other);
     EXPECT_FALSE(found);
   }
+}
+
+TEST(HashTableObjects, KeysOfEveryKindStayFoundWhileTheTableGrows) {
+  // Each key is found again through a fresh object that is eql to it (the
+  // same object for strings and symbols), after thousands of others.
+  struct Kind {
+    const char* name;
+    std::function<LAOBJ*(int)> key;
+  } kinds[] = {
+      {"large integer", [](int i) { return make_fixnum(1000003L * i + 5000); }},
+      {"small integer", [](int i) { return make_fixnum(i % 2000 - 1000); }},
+      {"float", [](int i) { return make_float(i + 0.25); }},
+      {"ratio", [](int i) { return host::make_ratio(2 * i + 1, 4); }},
+      {"symbol", [](int i) { return host::intern("objects_test_key_" + std::to_string(i)); }},
+  };
+  constexpr int per_kind = 2000;
+  LAOBJ* table = host::make_hash_table();
+  std::vector<LAOBJ*> strings;
+  for (int i = 0; i < per_kind; ++i) {
+    for (const Kind& k : kinds) host::hash_put(table, k.key(i), make_fixnum(i));
+    strings.push_back(host::make_string("k"));
+    host::hash_put(table, strings.back(), make_fixnum(i));
+  }
+  host::hash_put(table, make_float(0.0), host::intern("zero"));
+  host::hash_put(table, make_float(-0.0), host::intern("minus_zero"));
+  // The small integers repeat after 2000 keys: none does here.
+  EXPECT_EQ(host::hash_count(table), std::size_t{(std::size(kinds) + 1) * per_kind + 2});
+  for (int i = 0; i < per_kind; ++i) {
+    for (const Kind& k : kinds)
+      ASSERT_EQ(host::fixnum_value(host::hash_get(table, k.key(i)), "value"), i) << k.name << " " << i;
+    ASSERT_EQ(host::fixnum_value(host::hash_get(table, strings[i]), "value"), i) << "string " << i;
+  }
+  EXPECT_EQ(host::hash_get(table, make_float(0.0)), host::intern("zero"));
+  EXPECT_EQ(host::hash_get(table, make_float(-0.0)), host::intern("minus_zero"));
 }
 
 TEST(HashTableObjects, StoringUnderAnExistingKeyReplacesItsValue) {
