@@ -50,8 +50,8 @@ Timings measure(int runs, Prepare prepare, Run run) {
   return t;
 }
 
-void report(const std::string& what, const Timings& t, const std::string& first_note) {
-  std::cout << std::left << std::setw(28) << what << std::right << std::fixed << std::setprecision(3) << "median "
+void report(const std::string& what, int width, const Timings& t, const std::string& first_note) {
+  std::cout << std::left << std::setw(width) << what << std::right << std::fixed << std::setprecision(3) << "median "
             << t.median << " ms   fastest " << t.fastest << " ms";
   if (!first_note.empty()) std::cout << "   first " << t.first << " ms (" << first_note << ")";
   std::cout << "\n";
@@ -114,10 +114,12 @@ int main(int argc, char** argv) {
     for (const std::string& name : modules) host::load_module(modules_dir, name);
   };
 
+  std::string load_label = "load " + std::string(QUARNEL_BENCH_MODULES);
+  std::string session_label = script_path.substr(script_path.find_last_of('/') + 1);
+  int width = static_cast<int>(std::max(load_label.size(), session_label.size())) + 3;
   std::cout << "quarnel-bench: " << runs << " runs of each\n";
   try {
-    report("load " + std::string(QUARNEL_BENCH_MODULES), measure(runs, fresh_world, load_modules),
-           "maps the libraries");
+    report(load_label, width, measure(runs, fresh_world, load_modules), "maps the libraries");
   } catch (const host::LoadError& e) {
     std::cerr << "quarnel-bench: " << e.what() << "\n";
     return 1;
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     std::cerr << "quarnel-bench: " << e.message() << "\n";
     return 1;
   }
-  report(script_path.substr(script_path.find_last_of('/') + 1), measure(runs, [] {}, run_script), "");
+  auto nothing_to_prepare = [] {};  // run_session makes its own fresh world
+  report(session_label, width, measure(runs, nothing_to_prepare, run_script), "");
   return 0;
 }

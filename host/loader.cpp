@@ -10,8 +10,10 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 
 #include "host/host.h"
 
@@ -142,12 +144,30 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   return parsed;
 }
 
-std::string read_file(const std::string& path) {
+// Reads a whole file into a block of the arena: the data block handed to the
+// initializer lives as long as the session, since closures hand it back to
+// the host.  A regular file is read straight into a block of its size;
+// anything else, or a file that grew meanwhile, goes through a string.
+std::span<char> read_into_arena(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  std::error_code failed;
+  if (std::filesystem::is_regular_file(path, failed)) {
+    std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (!failed) {
+      char* block = static_cast<char*>(mobject(size + 1));
+      in.read(block, static_cast<std::streamsize>(size));
+      auto got = static_cast<std::size_t>(in.gcount());  // before peek, which clears it
+      if (in.peek() == std::ifstream::traits_type::eof()) return {block, got};
+      in.clear();
+      in.seekg(0);
+    }
+  }
   std::string text;
   char chunk[1 << 14];
   while (in.read(chunk, sizeof chunk), in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  return text;
+  char* block = static_cast<char*>(mobject(text.size() + 1));
+  std::memcpy(block, text.data(), text.size());
+  return {block, text.size()};
 }
 
 bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
@@ -181,7 +201,8 @@ void load_module(const std::string& dir, const std::string& name) {
   auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
   if (!file_exists(library)) fail("no library " + library);
   if (!file_exists(data_path)) fail("no data file " + data_path);
-  std::string text = read_file(data_path);
+  std::span<char> block = read_into_arena(data_path);
+  std::string_view text(block.data(), block.size());
   ParsedData parsed;
   try {
     parsed = parse_data(text, data_path);  // a data file that does not read stops the load here
@@ -195,15 +216,12 @@ void load_module(const std::string& dir, const std::string& name) {
   if (initializer == nullptr)
     fail(library + " has no initializer " + name + "_initialize(char*, int, LAOBJ*) (" + symbol + ")");
 
-  // The block lives as long as the session: closures hand it back to the host.
-  char* block = static_cast<char*>(mobject(text.size() + 1));
-  std::memcpy(block, text.data(), text.size());
   LoadedModule& m = modules()[name];
   m = LoadedModule{};
   m.name = name;
   m.data_path = data_path;
   m.object = static_cast<LMODULE*>(make_module(name, library));
-  m.block = std::string_view(block, text.size());
+  m.block = text;
   m.parsed = std::move(parsed);
   // The initializer gets an empty frame at the value-stack top and leaves
   // vs_base and vs_top there.
@@ -211,7 +229,7 @@ void load_module(const std::string& dir, const std::string& name) {
   std::string function = name + "_initialize";
   try {
     checked_call(base, Callee{nullptr, nullptr, function},
-                 [&] { initializer(block, static_cast<int>(text.size()), m.object); });
+                 [&] { initializer(block.data(), static_cast<int>(block.size()), m.object); });
   } catch (const LoadError&) {
     modules().erase(name);  // a module whose data does not fit is not loaded
     throw;
@@ -283,18 +301,15 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
     throw LoadError("load " + m->name + ": " + m->data_path + " holds " + std::to_string(parsed.count) +
                     " constants, the module expects " + std::to_string(count));
   auto* table = static_cast<LAOBJ**>(mobject(sizeof(LAOBJ*) * static_cast<std::size_t>(count > 0 ? count : 1)));
-  // Every index the data does not give gets its placeholder, whose name
-  // counts up with the index.
-  std::vector<bool> given(static_cast<std::size_t>(count));
-  for (auto [k, value] : parsed.entries) {
-    vector[k] = value;
-    given[static_cast<std::size_t>(k)] = true;
-  }
+  // The entries go into the table, which comes from the arena empty; every
+  // index they leave empty gets its placeholder, whose name counts up with
+  // the index.
+  for (auto [k, value] : parsed.entries) table[k] = value;
   std::string placeholder = m->name + ":c0";
   const std::size_t digits = placeholder.size() - 1;
   for (int i = 0; i < count; ++i, count_up(placeholder, digits)) {
-    if (!given[static_cast<std::size_t>(i)]) vector[i] = intern(placeholder);
-    table[i] = vector[i];
+    if (table[i] == nullptr) table[i] = intern(placeholder);
+    vector[i] = table[i];
   }
   auto* object = static_cast<LMODULE*>(module);
   object->constant_count = count;

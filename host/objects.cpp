@@ -233,14 +233,14 @@ class SymbolTable {
  public:
   // NIL and T, whose symbols are static, are in the table like any other.
   SymbolTable() {
+    in_order_.reserve(initial_slots / 2);
     for (LSYMBOL* fixed : {&nil_symbol, &t_symbol}) add_existing(fixed);
   }
 
   LSYMBOL* find_or_add(std::string_view name) {
     std::uint32_t hash = name_hash(name);
-    if (2 * (in_order_.size() + 1) > slots_.size()) grow();
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    if (2 * (in_order_.size() + 1) > mask_ + 1) grow();
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.symbol == nullptr) {
         slot = {make_symbol(name), hash, static_cast<std::uint32_t>(name.size())};
@@ -314,36 +314,43 @@ class SymbolTable {
 
   void add_existing(LSYMBOL* symbol) {
     std::string_view name = symbol->name;
-    if (2 * (in_order_.size() + 1) > slots_.size()) grow();
+    if (2 * (in_order_.size() + 1) > mask_ + 1) grow();
     place({symbol, name_hash(name), static_cast<std::uint32_t>(name.size())});
     in_order_.push_back(symbol);
   }
 
   // Puts a slot where a probe for its name starts looking, or after.
   void place(const Slot& slot) {
-    std::size_t mask = slots_.size() - 1;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].symbol != nullptr) i = (i + 1) & mask;
+    std::size_t i = slot.hash & mask_;
+    while (slots_[i].symbol != nullptr) i = (i + 1) & mask_;
     slots_[i] = slot;
   }
 
+  // The slots come from calloc: they start empty without being written, so
+  // a large table costs only the pages that probes touch.
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? initial_slots : 2 * slots_.size(), Slot{nullptr, 0, 0});
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.symbol != nullptr) place(slot);
+    Slot* old = slots_;
+    std::size_t old_count = old == nullptr ? 0 : mask_ + 1;
+    std::size_t count = old == nullptr ? initial_slots : 2 * old_count;
+    slots_ = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
+    if (slots_ == nullptr) throw std::bad_alloc();
+    mask_ = count - 1;
+    for (std::size_t i = 0; i < old_count; ++i)
+      if (old[i].symbol != nullptr) place(old[i]);
+    std::free(old);
   }
 
-  // Room for the host's own symbols and two modules' constants.
-  static constexpr std::size_t initial_slots = 1 << 14;
+  // Room for the host's own symbols and three modules' constants.
+  static constexpr std::size_t initial_slots = 1 << 15;
 
-  std::vector<Slot> slots_;
+  Slot* slots_ = nullptr;
+  std::size_t mask_ = 0;             // the number of slots less one
   std::vector<LSYMBOL*> in_order_;  // every symbol, in the order interned
 };
 
 // Never destroyed, so that symbols can be interned from any initializer and
 // until the very end of the process.
-SymbolTable& symbol_table() {
+[[gnu::always_inline]] inline SymbolTable& symbol_table() {
   static auto* table = new SymbolTable;
   return *table;
 }
