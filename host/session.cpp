@@ -69,7 +69,8 @@ class Session {
     std::string rest = end == std::string::npos ? "" : line.substr(end + 1);
     try {
       // The statement as a whole is checked as a call of module code is.
-      std::string statement = "`" + line.substr(0, line.find_last_not_of(" \t\r") + 1) + "`";
+      std::string statement = "`";
+      statement.append(line, 0, line.find_last_not_of(" \t\r") + 1).append("`");
       checked_call(vs_base, Callee{"the statement", nullptr, statement}, [&] { run_statement(word, rest); });
     } catch (const LispError& e) {
       out_ << "!! " << message_text(e.message()) << "\n";
