@@ -314,6 +314,9 @@ struct SessionOptions {
   std::string modules_dir = default_module_dir();
   TraceLevel trace = TraceLevel::ops;
   std::string constants_module;
+  // Each statement is printed as a comment line (`; STATEMENT`) before its
+  // trace, so that a reader sees which calls belong to which statement.
+  bool echo = false;
   // Run after the world is made fresh and before the first statement: lets a
   // test give an operation a behaviour of its own.
   std::function<void()> prepare;

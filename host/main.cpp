@@ -9,7 +9,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [SCRIPT]\n";
+  std::cerr << "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n";
   return 2;
 }
 
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (!v) return usage();
       options.constants_module = v;
+    } else if (arg == "--echo") {
+      options.echo = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage();
     } else if (script_path.empty()) {

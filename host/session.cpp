@@ -64,6 +64,7 @@ class Session {
     std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == ';') return;
     line = line.substr(start);
+    if (options_.echo) out_ << "; " << line.substr(0, line.find_last_not_of(" \t\r") + 1) << "\n";
     std::size_t end = line.find_first_of(" \t");
     std::string word = line.substr(0, end);
     std::string rest = end == std::string::npos ? "" : line.substr(end + 1);

@@ -2,6 +2,9 @@
 // errors that stop a script.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "tests/support.h"
 
 namespace {
@@ -152,6 +155,62 @@ TEST(Session, MessagesNameWhatTheyConcern) {
     EXPECT_EQ(r.status, k.status) << k.what;
     EXPECT_EQ(r.out, k.out) << k.what;
     EXPECT_EQ(r.err, k.err) << k.what;
+  }
+}
+
+// The README's example blocks are what the sample session prints: the block
+// after the line that names the command, its `...` lines standing for lines
+// left out (at the start, in the middle or at the end).
+TEST(Session, TheReadmeShowsWhatTheSamplePrints) {
+  std::ifstream readme_file(std::string(QUARNEL_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << readme_file.rdbuf();
+  std::ifstream sample_file(std::string(QUARNEL_SOURCE_DIR) + "/samples/sample.session");
+  std::stringstream sample;
+  sample << sample_file.rdbuf();
+  struct Case {
+    const char* command;
+    bool echo;
+  } cases[] = {{"(`tools/sample`)", false}, {"(`tools/sample --echo`)", true}};
+  for (const Case& k : cases) {
+    // The indented block after the paragraph that names the command.
+    std::string text = readme.str();
+    std::size_t at = text.find(k.command);
+    ASSERT_NE(at, std::string::npos) << k.command;
+    at = text.find("\n\n    ", at);
+    ASSERT_NE(at, std::string::npos) << k.command;
+    std::istringstream block(text.substr(at + 2));
+    std::vector<std::string> segments(1);
+    for (std::string line; std::getline(block, line) && line.rfind("    ", 0) == 0;) {
+      if (line == "    ...")
+        segments.emplace_back();
+      else
+        segments.back() += line.substr(4) + "\n";
+    }
+    host::SessionOptions options;
+    options.modules_dir = QUARNEL_MODULE_DIR;
+    options.echo = k.echo;
+    std::istringstream script(sample.str());
+    std::ostringstream out, err;
+    ASSERT_EQ(host::run_session(script, out, err, options), 0) << err.str();
+    std::string printed = out.str();
+    // Each segment follows the one before; the first starts the output and
+    // the last ends it unless a `...` stands before or after them.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      if (segments[i].empty()) continue;
+      std::size_t found = i + 1 == segments.size() ? printed.size() - std::min(printed.size(), segments[i].size())
+                                                   : printed.find(segments[i], from);
+      EXPECT_TRUE(found != std::string::npos && found >= from &&
+                  printed.compare(found, segments[i].size(), segments[i]) == 0)
+          << k.command << ": the README shows\n"
+          << segments[i] << "which is not where it should be in\n"
+          << printed;
+      if (i == 0) {
+        EXPECT_EQ(found, 0u) << k.command << ": the README's block does not start the output";
+      }
+      if (found != std::string::npos) from = found + segments[i].size();
+    }
   }
 }
 
