@@ -8,6 +8,8 @@ namespace kit {
 
 LAOBJ* fixnum(int k) { return small_fixnum_table[small_fixnum_offset + k]; }
 
+bool host_number(LAOBJ* x) { return x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float; }
+
 LAOBJ*& Cells::operator[](int k) const {
   if (k < 1 || k > count_) throw LispError("a command cell number is out of range");
   return static_cast<LCONS*>(vector_[count_ - k])->first;
@@ -63,6 +65,7 @@ void run_main_function(Module& m, const CommandShape& shape) {
   LAOBJ** end = base + 1 + shape.cell_count + 3;
   if (base + (vs_top - vs_base) > end) end = vs_top;
   if (!(end < vs_limit)) vs_overflow();
+  if (shape.checks_bindings && !(bds_top < bds_limit)) bds_overflow();
 
   LAOBJ* arguments = LSYMBOL::Snil;
   for (LAOBJ** a = vs_top; a > vs_base;) arguments = new (mobject(sizeof(LCONS))) LCONS(*--a, arguments);

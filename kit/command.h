@@ -63,6 +63,9 @@ struct CommandShape {
   std::span<const ClosureCell> closures;
   LCLOSURE_BODY step_machine;
   int run_command_engine;  // the symbol constant of the engine
+  // Whether the main function tests the binding stack too: the commands
+  // whose closures bind specials without testing it themselves.
+  bool checks_bindings = false;
 };
 
 // True when the closures fill cells `first` to `cell_count` in ascending
@@ -89,6 +92,9 @@ void main_function() {
 }
 
 LAOBJ* fixnum(int k);
+
+// Whether x is a host number: an integer, a ratio or a float.
+bool host_number(LAOBJ* x);
 
 // appendl: a fresh copy of the list `front` followed by `back`, which is
 // shared.  A `front` that is not a proper list signals an error; every caller

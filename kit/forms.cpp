@@ -39,6 +39,7 @@ constexpr Layout layouts[] = {
     { 2, {head, name}},                                                                      // marker
     {11, {head, name, parameter, style_linked, style, t, text, nil, text, nil, nil}},        // linked
     { 7, {head, name, parameter, style, nil, text, t}},                                      // flag
+    { 0, {}},                                                                                // listed
 };
 // clang-format on
 
@@ -60,6 +61,11 @@ class FormBuilder {
   }
 
   LAOBJ* entry(const Entry& e) const {
+    if (e.kind == EntryKind::listed) {
+      LAOBJ* list = LSYMBOL::Snil;
+      for (auto k = e.constants.rbegin(); k != e.constants.rend(); ++k) list = cons(constant(*k), list);
+      return list;
+    }
     const Layout& layout = layouts[static_cast<int>(e.kind)];
     LAOBJ* items[longest_entry];
     for (int i = 0; i < layout.length; ++i) items[i] = element(e, layout.elements[i]);
@@ -126,6 +132,8 @@ class FormBuilder {
         return r_.linked_entry_kind;
       case EntryKind::flag:
         return r_.flag_entry_kind;
+      case EntryKind::listed:
+        break;
     }
     return r_.labelled_entry_kind;
   }

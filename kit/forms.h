@@ -57,7 +57,7 @@ struct Choice {
 };
 
 // ORDER EntryKind: the layouts in forms.cpp follow this order.
-enum class EntryKind : unsigned char { labelled, caption, field, marker, linked, flag };
+enum class EntryKind : unsigned char { labelled, caption, field, marker, linked, flag, listed };
 
 // One form entry.  Which columns an entry uses, and where each lands in the
 // entry's list, is the layout of its kind:
@@ -67,6 +67,7 @@ enum class EntryKind : unsigned char { labelled, caption, field, marker, linked,
 //   marker    (kind name)                                   its one per-entry constant
 //   linked    (kind name parameter style-linked style T text NIL text NIL NIL)
 //   flag      (kind name parameter style NIL text T)
+//   listed    (its constants, in order)                     an entry of no fixed kind
 // `style` is the style of a labelled entry, the field type of a field or
 // linked entry and the 4th element of a flag entry.  A field entry ends with
 // its choice list when it has one, else with T.  Tables write entries with
@@ -79,6 +80,7 @@ struct Entry {
   int text = 0;
   int second = 0;
   std::span<const Choice> choices = {};
+  std::span<const int> constants = {};  // a listed entry's elements
 };
 
 constexpr Entry labelled_entry(int name, int parameter, int style, int text, int second) {
@@ -94,6 +96,9 @@ constexpr Entry linked_entry(int name, int parameter, int type, int text) {
 }
 constexpr Entry flag_entry(int name, int constant, int fourth, int text) {
   return {EntryKind::flag, name, constant, fourth, text};
+}
+constexpr Entry listed_entry(std::span<const int> constants) {
+  return {EntryKind::listed, 0, 0, 0, 0, 0, {}, constants};
 }
 
 // What one step of a form function does with its operands a to d.

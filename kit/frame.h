@@ -40,7 +40,8 @@ class Frame {
   void parse_keywords(std::initializer_list<int> keys, LAOBJ** values, LAOBJ** supplied);
 
   Module& module() const { return m_; }
-  LAOBJ*& arg(int i) { return base_[i - 1]; }  // 1-based
+  LAOBJ* k(int constant) const { return m_.VV[constant]; }  // a constant of the module
+  LAOBJ*& arg(int i) { return base_[i - 1]; }               // 1-based
   LAOBJ* const* args() const { return base_; }
   LAOBJ** end() const { return end_; }
 

@@ -1,5 +1,6 @@
 #include "kit/guarded.h"
 
+#include "kit/command.h"
 #include "kit/link.h"
 
 namespace kit {
@@ -12,37 +13,37 @@ Outcome outcome_on_stack() {
 
 }  // namespace
 
-BuildScript::BuildScript(Module& m, const StepRoles& roles, int argument_count)
-    : m_(m), roles_(roles), frame_(m, argument_count, true) {}
-
-void BuildScript::call_into(int k, int operation, std::initializer_list<LAOBJ*> operands) {
-  call(operation, operands);
-  // The call's first value is passed on where it lies, at vs_base.
-  setq(m_.VV[k], vs_base[0]);
-}
-
-void BuildScript::unbind_to(bds_bd* depth) {
+void unbind_to(bds_bd* depth) {
   while (bds_top > depth) {
     --bds_top;
     static_cast<LSYMBOL*>(bds_top->symbol)->value = bds_top->old_value;
   }
 }
 
-Outcome BuildScript::call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands) {
+void counted_passes(LAOBJ* count, const std::function<void(LAOBJ* pass_number)>& pass) {
+  for (LAOBJ* i = fixnum(0); number_compare(i, count) < 0; i = number_plus(i, fixnum(1)))
+    pass(number_plus(fixnum(1), i));
+}
+
+// ------------------------------------------------------------ guarded steps
+
+Outcome GuardedSteps::call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands) {
   frame_.call_keeping_values(operation, operands);
   return outcome_on_stack();
 }
 
-LAOBJ* BuildScript::guarded_step(int operation, std::span<const Operand> operands) {
+LAOBJ* GuardedSteps::step(int operation, std::span<const Operand> operands) {
   return guarded([&] {
     LAOBJ* values[call_staging_slots];
     LAOBJ** p = values;
-    for (Operand o : operands) *p++ = value(o);
+    for (Operand o : operands) *p++ = operand_value(m_, o, frame_.args());
     frame_.call_staged(operation, values, p);
   });
 }
 
-LAOBJ* BuildScript::guarded(const std::function<void()>& operation) {
+LAOBJ* GuardedSteps::step_of_calls(const std::function<void()>& calls) { return guarded(calls); }
+
+LAOBJ* GuardedSteps::guarded(const std::function<void()>& operation) {
   const StepRoles& r = roles_;
   LAOBJ** VV = m_.VV;
   Outcome outcome;
@@ -89,20 +90,23 @@ LAOBJ* BuildScript::guarded(const std::function<void()>& operation) {
   if (outcome.done != LSYMBOL::Snil) {
     step_value = symbol_value(VV[r.step_failure_info]);
   } else {
-    LAOBJ* message = call(r.compose_failure_message, {VV[r.step_failure_message_key]});
-    call(r.report_message, {message});
+    LAOBJ* message = frame_.call(r.compose_failure_message, {VV[r.step_failure_message_key]});
+    frame_.call(r.report_message, {message});
   }
   unbind_to(bds_top - 1);  // step_failure_info
   return step_value;
 }
 
-LAOBJ* BuildScript::step(const Step& s) { return guarded_step(s.operation, s.operands); }
+// ------------------------------------------------------------ build scripts
 
-LAOBJ* BuildScript::step(int operation, std::initializer_list<Operand> operands) {
-  return guarded_step(operation, std::span<const Operand>(operands.begin(), operands.size()));
+BuildScript::BuildScript(Module& m, const StepRoles& roles, int argument_count)
+    : m_(m), roles_(roles), frame_(m, argument_count, true), steps_(m, roles, frame_) {}
+
+void BuildScript::call_into(int k, int operation, std::initializer_list<LAOBJ*> operands) {
+  call(operation, operands);
+  // The call's first value is passed on where it lies, at vs_base.
+  setq(m_.VV[k], vs_base[0]);
 }
-
-LAOBJ* BuildScript::step_of_calls(const std::function<void()>& calls) { return guarded(calls); }
 
 LAOBJ* BuildScript::steps(std::span<const Step> rows) {
   LAOBJ* last = LSYMBOL::Snil;

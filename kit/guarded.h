@@ -75,6 +75,40 @@ struct Outcome {
   LAOBJ* information;
 };
 
+// Guarded steps run from a function's frame: a build script's, or that of a
+// command's closure that runs guarded steps of its own (an action that
+// applies an operation in counted passes, an apply).  A closure that binds
+// specials this way leaves the binding-stack test to its command's main
+// function (CommandShape::checks_bindings).
+class GuardedSteps {
+ public:
+  GuardedSteps(Module& m, const StepRoles& roles, Frame& frame) : m_(m), roles_(roles), frame_(frame) {}
+
+  // One guarded step whose operands are evaluated inside it (an argument
+  // operand from the frame's arguments); returns the step's value.
+  LAOBJ* step(int operation, std::span<const Operand> operands);
+  LAOBJ* step(const Step& s) { return step(s.operation, s.operands); }
+  // One guarded step whose operation is the series of host calls that `calls`
+  // makes, their operands computed inside the step; returns the step's value.
+  LAOBJ* step_of_calls(const std::function<void()>& calls);
+
+ private:
+  LAOBJ* guarded(const std::function<void()>& operation);
+  Outcome call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands);
+
+  Module& m_;
+  const StepRoles& roles_;
+  Frame& frame_;
+};
+
+// Unbinds the specials bound above `depth`, newest first.
+void unbind_to(bds_bd* depth);
+
+// A counted loop: `pass` runs with the pass number k = 1, 2, ... while the
+// counter k - 1, starting at the integer 0, is below `count` (number_compare),
+// so a count of 0 or less makes no pass.  `count` must be a host number.
+void counted_passes(LAOBJ* count, const std::function<void(LAOBJ* pass_number)>& pass);
+
 // The running build script: its arguments and its value-stack frame.
 class BuildScript {
  public:
@@ -96,11 +130,13 @@ class BuildScript {
   void call_into(int k, int operation, std::initializer_list<LAOBJ*> operands);
 
   // One guarded step; returns the step's value.
-  LAOBJ* step(const Step& s);
-  LAOBJ* step(int operation, std::initializer_list<Operand> operands);
+  LAOBJ* step(const Step& s) { return steps_.step(s); }
+  LAOBJ* step(int operation, std::initializer_list<Operand> operands) {
+    return steps_.step(operation, std::span<const Operand>(operands.begin(), operands.size()));
+  }
   // One guarded step whose operation is the series of host calls that `calls`
   // makes, their operands computed inside the step; returns the step's value.
-  LAOBJ* step_of_calls(const std::function<void()>& calls);
+  LAOBJ* step_of_calls(const std::function<void()>& calls) { return steps_.step_of_calls(calls); }
   // Guarded steps in order; returns the value of the last one.
   LAOBJ* steps(std::span<const Step> rows);
 
@@ -138,14 +174,11 @@ class BuildScript {
  private:
   LAOBJ* restore_states(unsigned which);
   void restore_after_exit(unsigned which, bds_bd* depth);
-  LAOBJ* guarded_step(int operation, std::span<const Operand> operands);
-  LAOBJ* guarded(const std::function<void()>& operation);
-  Outcome call_for_outcome(int operation, std::initializer_list<LAOBJ*> operands);
-  void unbind_to(bds_bd* depth);
 
   Module& m_;
   const StepRoles& roles_;
   Frame frame_;
+  GuardedSteps steps_;
   unsigned saved_ = 0;  // the states save_states has stored so far
 };
 

@@ -75,7 +75,7 @@ class HandlerRun {
         call(r_.add_panel_separator, {});
         return;
       case insert_separator:
-        call(r_.add_insert_separator, {});
+        call(s.a != 0 ? s.a : r_.add_insert_separator, {});
         return;
       case end_layout:
         call(r_.end_panel_layout, {});
@@ -88,6 +88,9 @@ class HandlerRun {
         return;
       case field:
         call(r_.add_field_item, {K(s.a), K(s.b)});
+        return;
+      case flag_entry:
+        call(r_.add_flag_entry_item, {K(s.a), K(s.b), K(s.c)});
         return;
       case entry:
         call(r_.add_form_entry_item, {K(s.a), K(s.b), K(s.c)});
@@ -112,12 +115,15 @@ class HandlerRun {
       case insert: {
         LAOBJ* items[] = {K(s.a), K(r_.panel_insert_kind), fixnum_of(panel_insert_first_offset),
                           fixnum_of(panel_insert_second_offset)};
-        call(r_.place_panel_insert, {fresh_list(items, 4)});
+        call(s.b != 0 ? s.b : r_.place_panel_insert, {fresh_list(items, 4)});
         return;
       }
       case refresh: {
         call(r_.update_command_values, {K(c_.command)}, false);
-        constexpr int shown_count = std::extent_v<decltype(PanelCommand::refresh)>;
+        int shown_count = 0;
+        while (shown_count < static_cast<int>(std::extent_v<decltype(PanelCommand::refresh)>) &&
+               c_.refresh[shown_count].entry != 0)
+          ++shown_count;
         for (int i = 0; i < shown_count; ++i) {
           // Two consecutive texts per choice row, from a on.
           int text = s.a + 2 * i;
@@ -138,6 +144,9 @@ class HandlerRun {
         call(chosen ? r_.show_form_subsection : r_.hide_form_subsection, {K(s.a)});
         return;
       }
+      case switch_listed:
+        switch_listed_subsections(s);
+        return;
       case mode_item: {
         call(r_.add_mode_item, {K(c_.mode_helper)}, false);
         call(r_.set_mode_item_value, {symbol_value(m_.VV[c_.mode_global])});
@@ -147,6 +156,31 @@ class HandlerRun {
         call(r_.trigger_mode_helper, {K(c_.mode_helper)});
         return;
     }
+  }
+
+  // The subsection of a two-element designator list that matches the chosen
+  // option: every other one hidden first, then the matching one shown.  None
+  // of these calls is the handler's tail call; when the switch ends the
+  // handler, its value is that of the last call it made.
+  void switch_listed_subsections(const PanelCall& s) {
+    constexpr int designated = 2;
+    read_ = call(r_.get_form_field, {K(r_.field_key_keyword), K(s.c)}, false);
+    LAOBJ* option = f_.call_primitive(Lgetf, {read_, K(r_.choice_option_key)});
+    LAOBJ* p = call(r_.find_list_position, {option, K(s.a), K(s.d), symbol_function(K(s.e))}, false);
+    LAOBJ* last = p;
+    if (p != LSYMBOL::Snil) {
+      for (int i = 0; number_compare(fixnum_of(i), fixnum_of(designated)) < 0; ++i)
+        if (number_compare(fixnum_of(i), p) != 0) last = call(r_.hide_form_subsection, {element(K(s.b), i)}, false);
+      for (int i = 0; number_compare(fixnum_of(i), fixnum_of(designated)) < 0; ++i)
+        if (number_compare(fixnum_of(i), p) == 0) last = call(r_.show_form_subsection, {element(K(s.b), i)}, false);
+    }
+    if (last_row_) f_.return_value(last);
+  }
+
+  // Element i of a list (NIL past its end or a dotted tail).
+  static LAOBJ* element(LAOBJ* list, int i) {
+    for (; i > 0 && list->type == LType::Cons; --i) list = cdr(list);
+    return list->type == LType::Cons ? car(list) : LSYMBOL::Snil;
   }
 
   const PanelCommand& c_;

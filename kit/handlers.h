@@ -54,6 +54,9 @@ struct PanelRoles {
   int field_key_keyword;  // first operand of every get_form_field
   int panel_insert_kind;  // second element of the panel insert list
   int choice_option_key;  // the chosen option's key in a choice field's value
+  // host operations that only some modules' handlers call
+  int add_flag_entry_item = 0;
+  int find_list_position = 0;
 };
 
 // The last two elements of every panel insert list.
@@ -75,7 +78,7 @@ struct PanelCommand {
   int form_tag;                                 // operand of attach_form_builder and detach_form_builder
   int panel_tag;                                // operand of notify_panel_tag_first and notify_panel_tag_second
   Operand linked_tail[3] = {NIL_, NIL_, NIL_};  // operands 7 to 9 of add_linked_option_item
-  ShownChoice refresh[3] = {};                  // the choice parameters a refresh shows
+  ShownChoice refresh[3] = {};                  // the choice parameters a refresh shows (up to three)
   int mode_helper = 0;                          // the symbol of the command's mode helper
   int mode_global = 0;                          // the global holding its mode
 };
@@ -91,11 +94,12 @@ enum class PanelOp : unsigned char {
   row,                // begin_panel_row (a)
   label,              // add_panel_row_label (a)
   separator,          // add_panel_separator ()
-  insert_separator,   // add_insert_separator ()
+  insert_separator,   // add_insert_separator (), or the operation a when set
   end_layout,         // end_panel_layout ()
   tag_first,          // notify_panel_tag_first (panel tag)
   tag_second,         // notify_panel_tag_second (panel tag)
   field,              // add_field_item (a, b): text, load field
+  flag_entry,         // add_flag_entry_item (a, b, c): text, entry name, load field
   entry,              // add_form_entry_item (a, b, c): text, entry name, load field
   linked,             // add_linked_option_item (command, a, b, c, d, e, linked tail):
                       //   entry name, load field, state field, two texts
@@ -104,16 +108,23 @@ enum class PanelOp : unsigned char {
   choice_again,       // add_choice_entry_item (a, b, c, the value read), without a new read
   record_key,         // add_record_key_item (a, b, c, d): three texts (or NIL), record key
   message,            // show_panel_message (a)
-  insert,             // place_panel_insert (a fresh list (a panel_insert_kind -210 -50))
+  insert,             // place_panel_insert (a fresh list (a panel_insert_kind -210 -50)),
+                      //   or the operation b in its place when set
   refresh,            // update_command_values (command), then the choice rows
                       //   (a, e1, a+1, f1), (a+2, e2, a+3, f2), (a+4, e3, a+5, f3)
-                      //   of the command's three refresh choices
+                      //   of the command's refresh choices, as many as it has
   show_subsection,    // show_form_subsection (a)
   hide_subsection,    // hide_form_subsection (a)
   switch_subsection,  // get_form_field (field_key_keyword, b); the option under
                       //   choice_option_key in it (Lgetf); when it is string= to
                       //   constant c (Lstring_eq) show_form_subsection (a), else
                       //   hide_form_subsection (a)
+  switch_listed,      // get_form_field (field_key_keyword, c); the option o under
+                      //   choice_option_key in it (Lgetf); p := find_list_position
+                      //   (o, a, d, symbol_function of e); unless p is NIL, for
+                      //   i = 0, 1 hide_form_subsection (element i of list b) when
+                      //   i differs from p, then for i = 0, 1 show_form_subsection
+                      //   (element i of b) when i is p (number_compare)
   mode_item,          // add_mode_item (mode helper), then set_mode_item_value
                       //   (symbol_value of the mode global)
   mode_trigger,       // trigger_mode_helper (mode helper)
@@ -168,10 +179,11 @@ constexpr HandlerKind step_kind(std::span<const PanelCall> calls) {
     return false;
   };
   using enum PanelOp;
-  bool rows =
-      has({row, field, entry, linked, choice, choice_again, record_key, mode_item, separator, insert_separator});
+  bool rows = has({row, field, flag_entry, entry, linked, choice, choice_again, record_key, mode_item, separator,
+                   insert_separator});
   if (calls.empty()) return HandlerKind::noop_handler;
-  if (has({switch_subsection, show_subsection, hide_subsection})) return HandlerKind::switch_subsection_handler;
+  if (has({switch_subsection, switch_listed, show_subsection, hide_subsection}))
+    return HandlerKind::switch_subsection_handler;
   if (has({insert})) return HandlerKind::insert_handler;
   if (has({mode_trigger})) return HandlerKind::mode_trigger_handler;
   if (has({refresh})) return HandlerKind::refresh_handler;
@@ -200,7 +212,7 @@ constexpr bool kinds_hold(std::span<const KindedCalls> handlers) {
 // One step handler of a command: the key it is stored under, its calls and
 // the kind its command's tables give it.  A command's handler table lists the
 // close, open, show-all and two tag handlers first, in that order, then its
-// step handlers.
+// step handlers; a command without a form function has only the first three.
 struct Handler {
   int key;
   std::span<const PanelCall> calls;
@@ -213,10 +225,14 @@ inline constexpr HandlerKind fixed_kinds[] = {
     HandlerKind::tag_first_handler, HandlerKind::tag_second_handler,
 };
 
-// True when the table is well formed: the five fixed handlers first, every
-// step handler of the kind its calls give it, and no key twice.
+// The handlers of a command without a form function: close, open, show-all.
+inline constexpr std::size_t least_handler_count = 3;
+
+// True when the table is well formed: the fixed handlers first (all five, or
+// the first three alone), every step handler of the kind its calls give it,
+// and no key twice.
 constexpr bool handler_table_holds(std::span<const Handler> table) {
-  if (table.size() < std::size(fixed_kinds)) return false;
+  if (table.size() != least_handler_count && table.size() < std::size(fixed_kinds)) return false;
   for (std::size_t i = 0; i < table.size(); ++i) {
     HandlerKind want = i < std::size(fixed_kinds) ? fixed_kinds[i] : step_kind(table[i].calls);
     if (table[i].kind != want) return false;

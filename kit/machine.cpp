@@ -79,12 +79,12 @@ bool Machine::may_store(int parameter) {
   return funcall(spec_.guard_cell, {k(parameter)}) != LSYMBOL::Snil;
 }
 
-void Machine::convert_input(int parameter) {
+void Machine::convert_input(int parameter, int converter) {
   const ConversionRoles& c = *spec_.conversion;
   LAOBJ* x = state(state_current_input);
   LAOBJ* values[3] = {k(c.conversion_refused), LSYMBOL::Snil, LSYMBOL::Snil};
   if (may_store(parameter)) {
-    call_keeping_values(c.converter, {x});
+    call_keeping_values(converter != 0 ? converter : c.converter, {x});
     for (int i = 0; i < 3; ++i) values[i] = vs_base + i < vs_top ? vs_base[i] : LSYMBOL::Snil;
     vs_top = end();
   }
@@ -117,7 +117,7 @@ void Machine::run() {
       handle(target->label);
     }
   } else if (is(argument_, roles_.step_finish_signal)) {
-    enter(spec_.finishing_label);
+    if (spec_.finishing_label != 0) enter(spec_.finishing_label);
   } else {
     spec_.fresh_start(*this, 0);
     handle(spec_.fresh_start_label);
@@ -153,6 +153,10 @@ bool Machine::enter(int label) {
   if (s == nullptr) throw LispError("a step machine entered a label it does not have");
   if (repeated_too_often(*s)) {
     call(roles_.end_parameter_step, {});
+    if (!spec_.makes_requests) {
+      set_state(state_resume_label, fixnum(s->label));
+      return false;
+    }
     return ask(*s, true);
   }
   if (s->entry == StateEntry::enter) {
@@ -205,7 +209,7 @@ bool Machine::complete(const Row& row, LAOBJ* r) {
   if (state(state_status) == k(roles_.status_abort)) return false;
   cell(spec_.step_result_cell) = r;
   if (row.prev && car(box_) != LSYMBOL::Snil) set_state(state_previous_input, state(state_current_input));
-  signal_step_event(row.key);
+  if (row.key != 0) signal_step_event(row.key);
   if (state(state_status) == k(roles_.status_finish)) return enter(spec_.closing_label);
   return enter(row.next);
 }
@@ -221,5 +225,13 @@ bool any_token(Machine& m, LAOBJ* input, int) {
   return false;
 }
 bool otherwise(Machine&, LAOBJ*, int) { return true; }
+
+bool is_number(Machine&, LAOBJ* input, int) { return host_number(input); }
+
+bool is_member(Machine& m, LAOBJ* input, int constant) {
+  for (LAOBJ* x = m.k(constant); x->type == LType::Cons; x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
 
 }  // namespace kit

@@ -70,7 +70,7 @@ using StatePrep = void (*)(Machine& m, int parameter);
 
 // What a row does once its test and actions have run.
 enum class Flow : unsigned char {
-  complete,   // Complete(key, r, next)
+  complete,   // Complete(key, r, next); a row without a key signals nothing
   go,         // the entry of `next`, without Complete
   ask_again,  // end_parameter_step, then the entry of this state again
   close,      // the closing label
@@ -139,7 +139,7 @@ struct MachineSpec {
   std::span<const int> select_tokens;  // in test order
   StatePrep fresh_start;               // runs at a fresh start, then the rows of `fresh_start_label`
   int fresh_start_label;
-  int finishing_label;  // entered on step_finish_signal
+  int finishing_label;  // entered on step_finish_signal; 0: the machine returns NIL at once
   int closing_label;
   int error_constant;  // third argument of the bad-label Lerror
   std::span<const State> states;
@@ -155,6 +155,11 @@ struct MachineSpec {
   // The command's own tables, which its row actions and preparations read
   // (Machine::context); the family that builds the spec knows their type.
   const void* context = nullptr;
+  // Whether the machine asks for input at all.  A machine without requests
+  // has no prompt to fall back on: a state entered too often within one call
+  // (state_repeat_bound) calls end_parameter_step, keeps its label stored and
+  // returns NIL, so that the host resumes it later.
+  bool makes_requests = true;
 };
 
 // Checks of a machine's table, made when it is compiled: labels unique and
@@ -214,14 +219,15 @@ class Machine : public Closure {
   // the refusal and nothing is converted), keeps under the parameter in the
   // raw entries the list (entry_raw_key R entry_second_key s), R being the
   // replacement when there is one and the input otherwise, and puts the
-  // result into current_value and state_current_input.
-  void convert_input(int parameter);
+  // result into current_value and state_current_input.  `converter` names
+  // the host operation where a state converts with another one than the
+  // machine's (0: the machine's).
+  void convert_input(int parameter, int converter = 0);
 
   // The sentinel a row action returns to decline its row.
   static LAOBJ* const decline;
 
-  // Shorthand for module constants and the machine's cells.
-  LAOBJ* k(int constant) const { return module().VV[constant]; }
+  // Whether x is the very object constant `constant`.
   bool is(LAOBJ* x, int constant) const { return x == k(constant); }
 
  private:
@@ -240,6 +246,13 @@ class Machine : public Closure {
   int entries_[max_labels] = {};  // entries per label within this call
 };
 
+// A conversion state's preparation with its own converter (the symbol
+// constant of the host operation).
+template <int Converter>
+void convert_with(Machine& m, int parameter) {
+  m.convert_input(parameter, Converter);
+}
+
 // The body of a command's step machine closure.
 template <Module& M, const MachineSpec& S>
 void machine_body(LAOBJ** cells) {
@@ -252,6 +265,10 @@ bool is_marker(Machine& m, LAOBJ* input, int constant);  // identity with the co
 bool equals(Machine& m, LAOBJ* input, int constant);     // equal to the constant
 bool any_token(Machine& m, LAOBJ* input, int);           // equal to any select token
 bool otherwise(Machine& m, LAOBJ* input, int);           // always
+bool is_number(Machine& m, LAOBJ* input, int);           // a host number: an integer, a ratio or a float
+// eql to a member of the list held by the constant (a constant that is no
+// list has no member).
+bool is_member(Machine& m, LAOBJ* input, int constant);
 
 constexpr bool machine_table_holds(std::span<const State> states, int fresh, int finishing, int closing) {
   auto has = [&](int label) {
@@ -260,7 +277,7 @@ constexpr bool machine_table_holds(std::span<const State> states, int fresh, int
     return n == 1;
   };
   for (const State& s : states) {
-    if (s.label < 0 || s.label >= max_labels || !has(s.label)) return false;
+    if (s.label <= 0 || s.label >= max_labels || !has(s.label)) return false;
     if (s.fallback == Flow::go ? !has(s.fallback_next) : s.fallback_next != 0) return false;
     if (s.fallback == Flow::complete || s.fallback == Flow::close) return false;
     if (s.entry == StateEntry::ask_initial && s.parameter != 0) return false;
@@ -280,7 +297,7 @@ constexpr bool machine_table_holds(std::span<const State> states, int fresh, int
       }
     }
   }
-  return has(fresh) && has(finishing) && has(closing);
+  return has(fresh) && (finishing == 0 || has(finishing)) && has(closing);
 }
 
 }  // namespace kit

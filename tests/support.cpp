@@ -146,7 +146,9 @@ void HostFixture::TearDown() {
 
 namespace test {
 
-std::string numbered_constants(const std::string& text) {
+std::string numbered_constants(const std::string& text) { return numbered_constants_of(text, "trevix2"); }
+
+std::string numbered_constants_of(const std::string& text, const std::string& module) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     bool starts_token = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
@@ -154,7 +156,7 @@ std::string numbered_constants(const std::string& text) {
     while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
     bool ends_token = j == text.size() || text[j] == ' ' || text[j] == ')' || text[j] == '\n';
     if (j > i && starts_token && ends_token) {
-      out += "trevix2:c" + text.substr(i, j - i);
+      out += module + ":c" + text.substr(i, j - i);
       i = j;
     } else {
       out += text[i++];
@@ -179,6 +181,16 @@ std::string numbered_lines(const std::vector<std::string>& calls) {
   std::string text;
   for (const std::string& call : calls) text += numbered_constants(call) + "\n";
   return text;
+}
+
+std::string numbered_lines_of(const std::vector<std::string>& calls, const std::string& module) {
+  std::string text;
+  for (const std::string& call : calls) text += numbered_constants_of(call, module) + "\n";
+  return text;
+}
+
+std::string loaded_session(const std::string& modules, const std::string& module, const std::string& script) {
+  return run_session("trace off\nload " + modules + "\ntrace ops\n" + script, "ops", module);
 }
 
 std::string marked_lines(const std::vector<std::string>& calls) {

@@ -76,13 +76,21 @@ namespace test {
 // or line ends) into trevix2:cN; `marked_constants` turns every "@N" into
 // trevix2:cN.  The *_lines forms join calls, one per line.
 std::string numbered_constants(const std::string& text);
+// The same with the constants of another module: every bare number token
+// becomes MODULE:cN.
+std::string numbered_constants_of(const std::string& text, const std::string& module);
 std::string marked_constants(const std::string& text);
 std::string numbered_lines(const std::vector<std::string>& calls);
+std::string numbered_lines_of(const std::vector<std::string>& calls, const std::string& module);
 std::string marked_lines(const std::vector<std::string>& calls);
 
 // Expects `out` to end with `tail`; a tail that ends with "!! " (a host
 // error whose message the case leaves open) only has to stand in `out`.
 void expect_tail(const std::string& out, const std::string& tail, const std::string& what);
+
+// The output of `script` run after loading `modules` untraced, the trace at
+// ops with the constants of `module` printed as module:cN.
+std::string loaded_session(const std::string& modules, const std::string& module, const std::string& script);
 
 // Runs, after loading trevix2 and running `setup` untraced, the handler stored
 // under key constant `key`; returns only the handler's own calls.

@@ -653,10 +653,14 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
 
 // ------------------------------------------------------------ stand-ins
 
+// The commands built so far: their own tests cover them.
+const std::set<std::string> built_commands = {"single_action"};
+
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";
   std::string want;
   for (const UnitCase& u : units) {
+    if (built_commands.count(u.stem)) continue;
     script += std::string("run ") + u.stem + "_command\n";
     want += std::string("!! ") + u.stem + "_command is not built yet\n";
     const char* fixed[] = {"close", "open", "show_all", "tag_first", "tag_second"};

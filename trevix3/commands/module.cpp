@@ -133,6 +133,46 @@ kit::LinkSlot link_slots[] = {
     {6178,                                kit::LinkKind::value_stack, nullptr},  // add_mode_item
     {6179,                                kit::LinkKind::value_stack, nullptr},  // set_mode_item_value
     {6180,                                kit::LinkKind::value_stack, nullptr},  // trigger_mode_helper
+    {5985,                                kit::LinkKind::value_stack, nullptr},  // outcome_from_throw
+    {6035,                                kit::LinkKind::value_stack, nullptr},  // scale_vector
+    {3079,                                kit::LinkKind::value_stack, nullptr},  // point_3d
+    {5705,                                kit::LinkKind::value_stack, nullptr},  // point_2d
+    // host operations of the commands at indices of ours
+    {5991,                                kit::LinkKind::value_stack, nullptr},  // make_create_operand
+    {5998,                                kit::LinkKind::value_stack, nullptr},  // attach_named_item_to_object
+    {6003,                                kit::LinkKind::value_stack, nullptr},  // apply_round_step
+    {6004,                                kit::LinkKind::value_stack, nullptr},  // apply_value_to_object
+    {6005,                                kit::LinkKind::value_stack, nullptr},  // mark_object
+    {6081,                                kit::LinkKind::value_stack, nullptr},  // apply_keyed_values_to_object
+    {6082,                                kit::LinkKind::value_stack, nullptr},  // apply_second_value_to_object
+    {6096,                                kit::LinkKind::value_stack, nullptr},  // query_selection
+    {6113,                                kit::LinkKind::value_stack, nullptr},  // apply_selection_result
+    {6124,                                kit::LinkKind::value_stack, nullptr},  // record_operation_option
+    {6127,                                kit::LinkKind::value_stack, nullptr},  // store_parameter_value
+    {6130,                                kit::LinkKind::value_stack, nullptr},  // list_contains
+    {6131,                                kit::LinkKind::value_stack, nullptr},  // error_report_text
+    {6132,                                kit::LinkKind::value_stack, nullptr},  // read_record_field
+    {6136,                                kit::LinkKind::value_stack, nullptr},  // lookup_named_value
+    {6138,                                kit::LinkKind::value_stack, nullptr},  // forward_callback_value
+    {6140,                                kit::LinkKind::value_stack, nullptr},  // apply_setting_pair
+    {6141,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input_b
+    {6142,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input_c
+    {6143,                                kit::LinkKind::value_stack, nullptr},  // request_input_with_default_b
+    {6146,                                kit::LinkKind::value_stack, nullptr},  // request_input_with_default_c
+    {6147,                                kit::LinkKind::value_stack, nullptr},  // release_parameter_object_b
+    {6148,                                kit::LinkKind::value_stack, nullptr},  // update_parameter_object_b
+    {6149,                                kit::LinkKind::value_stack, nullptr},  // apply_settings_list_to_object
+    {6150,                                kit::LinkKind::value_stack, nullptr},  // update_command_values
+    {6151,                                kit::LinkKind::value_stack, nullptr},  // find_list_position
+    {6152,                                kit::LinkKind::value_stack, nullptr},  // make_form_subsection
+    {6153,                                kit::LinkKind::value_stack, nullptr},  // hide_form_subsection
+    {6154,                                kit::LinkKind::value_stack, nullptr},  // show_form_subsection
+    {6155,                                kit::LinkKind::value_stack, nullptr},  // place_second_subsection_insert
+    {6156,                                kit::LinkKind::value_stack, nullptr},  // place_third_subsection_insert
+    {6163,                                kit::LinkKind::value_stack, nullptr},  // add_flag_entry_item
+    {6174,                                kit::LinkKind::value_stack, nullptr},  // add_second_subsection_insert_separator
+    {6175,                                kit::LinkKind::value_stack, nullptr},  // add_third_subsection_insert_separator
+    {6182,                                kit::LinkKind::value_stack, nullptr},  // add_record_key_item
 };
 // clang-format on
 

@@ -23,11 +23,6 @@ inline constexpr int handler_count = 34;
 extern const kit::CommandDefinition definition;
 }  // namespace option_table
 
-namespace single_action {
-inline constexpr int handler_count = 3;
-extern const kit::CommandDefinition definition;
-}  // namespace single_action
-
 namespace two_choice {
 inline constexpr int handler_count = 11;
 extern const kit::CommandDefinition definition;

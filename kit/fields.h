@@ -1,0 +1,66 @@
+// Form fields as data: a command's field writer is a table of its
+// parameters, each with the variable it shows and the fields it writes, read
+// by `write_fields`.
+#pragma once
+
+#include <span>
+
+#include "kit/command.h"
+
+namespace kit {
+
+// The constants one module uses for its form fields.
+struct FieldRoles {
+  // host operations
+  int set_form_field;
+  int convert_value_for_field;
+  int read_record_field;
+  int commit_form_fields;
+  // keywords and tags
+  int field_key_keyword;
+  int field_value_keyword;
+  int field_type_keyword;
+  int fields_done_tag;
+  int load_values_keyword;
+};
+
+// One parameter as a field writer shows it: its key, its variable (a cell),
+// and the field written from the variable when values are loaded (with its
+// type under field_type_keyword where it has one; a choice's value converted
+// through its choice list); in the commands that keep two fields per
+// parameter, the second field, written on every call; in the commands with
+// locked parameters, the record key read from a record source.
+struct FieldRow {
+  int key;
+  int variable;
+  int field;
+  int type = 0;
+  bool converted = false;
+  int second_field = 0;
+  int record_key = 0;
+};
+
+// A command's field writer: its rows; the type its choices convert to and
+// the cell of its choice property list; in the commands with locked
+// parameters, the keyword of the record source and the closure cell that
+// locks or frees a parameter by the source.
+struct FieldWriter {
+  const FieldRoles* roles;
+  std::span<const FieldRow> rows;
+  int choice_type = 0;
+  int choice_lists = 0;
+  int record_keyword = 0;
+  int set_enabled = 0;
+};
+
+// The field writer's body, (key &key [record source] load_values), in a
+// closure entered with one required argument and keywords: for a key of its
+// rows, with load_values non-NIL (the default) the row's field is written
+// (set_form_field); its second field is written in any case; with a record
+// source given, read_record_field (source, record key) and the set_enabled
+// closure (key, source) run; the value is the variable's (a choice's
+// converted anew).  Any other key goes to commit_form_fields (fields_done_tag,
+// key) as a tail call.
+void write_fields(Closure& c, const FieldWriter& w);
+
+}  // namespace kit
