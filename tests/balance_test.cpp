@@ -15,8 +15,7 @@ test::SessionRun run_unbalanced(const std::string& script, std::function<void()>
   return test::run("trace off\nload unbalanced\n" + script, "ops", "", test_modules, std::move(prepare));
 }
 
-struct Check {
-  const char* name;
+struct Check : test::NamedCase {
   const char* fault;
   const char* scripted;  // what the script makes register_plain_entry do
   const char* left;      // what the message says was left behind
@@ -58,11 +57,9 @@ const Check checks[] = {
      "left an open frame for tag unbalanced_tag (a throw to it went out of the call)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Unbalanced, BalanceCheck, ::testing::ValuesIn(checks),
-                         [](const ::testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unbalanced, BalanceCheck, ::testing::ValuesIn(checks), test::CaseName());
 
-struct WayIn {
-  const char* name;
+struct WayIn : test::NamedCase {
   const char* statements;  // choose the fault and make the call
   const char* callee;      // how the message names the call
 };
@@ -91,8 +88,7 @@ const WayIn ways_in[] = {
      "the handler under unbalanced_key"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Unbalanced, BalanceCheckedCall, ::testing::ValuesIn(ways_in),
-                         [](const ::testing::TestParamInfo<WayIn>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unbalanced, BalanceCheckedCall, ::testing::ValuesIn(ways_in), test::CaseName());
 
 TEST(BalanceCheckedStatement, AStatementThatLeavesABindingIsReported) {
   // A host operation of the test's own that binds and does not undo it.

@@ -381,8 +381,7 @@ TEST(RefreshingItemDialogSession, TypedPositionIsStoredWritten) {
 
 // ------------------------------------------------ closing and finishing
 
-struct ClosingCase {
-  std::string name;
+struct ClosingCase : test::NamedCase {
   std::string setup;  // host results for the closing
   std::string trace;  // after finish_input_value reached the closing label
 };
@@ -446,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(RefreshingItemDialog, RefreshingItemDialogClosing,
                                                            "report_message @2428\n"
                                                            "end_operation NIL\n"
                                                            "=> NIL\n"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(RefreshingItemDialogClosing, FinishSignalReleasesTheSelectionObject) {
   std::string out = traced_part(std::string(started), "finish\nshow state\n");
@@ -463,8 +462,7 @@ TEST(RefreshingItemDialogClosing, FinishSignalReleasesTheSelectionObject) {
 
 // ------------------------------------------------- choices and labels
 
-struct ChoiceParamCase {
-  std::string name;
+struct ChoiceParamCase : test::NamedCase {
   std::string choice;  // the coerced value of choice_param
   std::string stores;  // store_parameter_value calls for parameter 128
   std::string kept;    // globals 2756, 2757, 2758 afterwards
@@ -501,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "store_parameter_value @2761 NIL @128 @2753 refreshing_item_dialog_size_source\n"
                                       "store_parameter_value @2761 NIL @128 @2755 refreshing_item_dialog_size_source\n",
                                       "@2756 = @2755\n@2757 = 37\n@2758 = 2\n"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(RefreshingItemDialogLabels, RefusedCoercionStoresAndWritesNothing) {
   std::string out = traced_part(std::string(started) + "input @195\n",
@@ -740,8 +738,7 @@ TEST(RefreshingItemDialogHandlers, ShowAllEndsEveryGroupWithItsRecordKey) {
                  }));
 }
 
-struct HandlerCase {
-  std::string name;
+struct HandlerCase : test::NamedCase {
   int key;
   std::vector<std::string> calls;  // the last one's value is the handler's
 };
@@ -815,7 +812,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "add_linked_option_item 2761 2909 2872 2806 3183 3184 NIL NIL NIL", "show_panel_message 3185",
                      "begin_panel_row 3186", "add_linked_option_item 2761 2907 2870 2807 3187 3188 NIL NIL NIL",
                      "place_panel_insert (3189 617 -210 -50)"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(RefreshingItemDialogHandlers, StepOneShowsRecordKeysBeforeTheirItems) {
   std::string out = run_handler(2800, std::string(field_values) + "default add_record_key_item KEY\n");

@@ -82,8 +82,7 @@ std::string token_reaches_dispatch(const std::string& token) {
 
 // ------------------------------------------------------------ fresh start
 
-struct FreshCase {
-  std::string name;
+struct FreshCase : test::NamedCase {
   std::string setup;      // before `run`
   std::string second;     // both second values as their fields show them
   std::string step_1;     // the signal of state 2 when input_is_value accepts NIL
@@ -146,17 +145,17 @@ TEST_P(RoundFeatureSubpanelFreshStart, LoadsValuesFillsFieldsAndWaits) {
                      "=> NIL\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundFeatureSubpanel, RoundFeatureSubpanelFreshStart,
-    ::testing::Values(FreshCase{"DefaultRefused", "", "NIL", ""},
-                      FreshCase{"DefaultAccepted", "results convert_step_input_c @270 | @270\nresult input_is_value T\n",
-                                second_default, "signal_step_event @816\n"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelFreshStart,
+                         ::testing::Values(FreshCase{"DefaultRefused", "", "NIL", ""},
+                                           FreshCase{
+                                               "DefaultAccepted",
+                                               "results convert_step_input_c @270 | @270\nresult input_is_value T\n",
+                                               second_default, "signal_step_event @816\n"}),
+                         test::CaseName());
 
 // ------------------------------------------------------ conversion states
 
-struct ConversionCase {
-  std::string name;
+struct ConversionCase : test::NamedCase {
   std::string converter;  // what convert_step_input_c gives for the input 10
   std::string after;      // the calls after the conversion
 };
@@ -179,31 +178,30 @@ TEST_P(RoundFeatureSubpanelMainSize, TokenThenValueIsConvertedUnderTheGuard) {
                      c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundFeatureSubpanel, RoundFeatureSubpanelMainSize,
-    ::testing::Values(
-        // accepted: the raw value is the input itself when the third value is NIL
-        ConversionCase{"AcceptedInput", "@270",
-                       "set_form_field @182 @902 @184 10 @291 @262\n"
-                       "signal_step_event @869\n"
-                       "make_initial_prompt\n"
-                       "request_step_input NIL (NIL) NIL\n"
-                       "=> NIL\n"},
-        // accepted: the converter's third value replaces the raw input
-        ConversionCase{"AcceptedReplacement", "@270 S 12",
-                       "set_form_field @182 @902 @184 12 @291 @262\n"
-                       "signal_step_event @869\n"
-                       "make_initial_prompt\n"
-                       "request_step_input NIL (NIL) NIL\n"
-                       "=> NIL\n"},
-        // refused: the raw entry's value is the step result, and the prompt again
-        ConversionCase{"Refused", "@268 S",
-                       "parameter_entry_value (@808 (@266 10 @267 S)) @808\n"
-                       "signal_step_event @868\n"
-                       "make_parameter_prompt @809 NIL NIL\n"
-                       "request_step_input NIL (NIL) NIL\n"
-                       "=> NIL\n"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelMainSize,
+                         ::testing::Values(
+                             // accepted: the raw value is the input itself when the third value is NIL
+                             ConversionCase{"AcceptedInput", "@270",
+                                            "set_form_field @182 @902 @184 10 @291 @262\n"
+                                            "signal_step_event @869\n"
+                                            "make_initial_prompt\n"
+                                            "request_step_input NIL (NIL) NIL\n"
+                                            "=> NIL\n"},
+                             // accepted: the converter's third value replaces the raw input
+                             ConversionCase{"AcceptedReplacement", "@270 S 12",
+                                            "set_form_field @182 @902 @184 12 @291 @262\n"
+                                            "signal_step_event @869\n"
+                                            "make_initial_prompt\n"
+                                            "request_step_input NIL (NIL) NIL\n"
+                                            "=> NIL\n"},
+                             // refused: the raw entry's value is the step result, and the prompt again
+                             ConversionCase{"Refused", "@268 S",
+                                            "parameter_entry_value (@808 (@266 10 @267 S)) @808\n"
+                                            "signal_step_event @868\n"
+                                            "make_parameter_prompt @809 NIL NIL\n"
+                                            "request_step_input NIL (NIL) NIL\n"
+                                            "=> NIL\n"}),
+                         test::CaseName());
 
 TEST(RoundFeatureSubpanelMainSize, ConverterGivingNeitherAnswerWaitsForNewInput) {
   // A converter that neither refuses nor accepts keeps the state converting;
@@ -303,8 +301,7 @@ std::string type_stored(const std::string& answer, const std::string& stored, co
          waits_at_initial_prompt;
 }
 
-struct TypeCase {
-  std::string name;
+struct TypeCase : test::NamedCase {
   std::string answer;
   std::string coerced;  // what coerce_input_to_type gives
   std::string after;    // the calls after the type prompt takes the answer
@@ -321,24 +318,23 @@ TEST_P(RoundFeatureSubpanelType, AnswerAtTheTypePrompt) {
 
 INSTANTIATE_TEST_SUITE_P(
     RoundFeatureSubpanel, RoundFeatureSubpanelType,
-    ::testing::Values(
-        TypeCase{"TwoEmptiesSecondValues", "2", "2", type_stored("2", "2", "NIL")},
-        TypeCase{"OneTakesSecondDefault", "1", "1", type_stored("1", "1", second_default)},
-        // the switch follows the stored type, not the answer
-        TypeCase{"AnswerTwoStoredThree", "2", "3", type_stored("2", "3", second_default)},
-        // a coercion that gives NIL stores nothing and switches nothing
-        TypeCase{"CoercedToNil", "1", "NIL",
-                 "coerce_input_to_type @250 1 " + std::string(type_choice_list) +
-                     "\n"
-                     "signal_step_event @862\n" +
-                     waits_at_initial_prompt},
-        // a value not in the list goes to apply_choice_input with the list
-        TypeCase{"ValueNotInList", "5", "NIL",
-                 "input_is_value 5\n"
-                 "apply_choice_input 5 @860\n"
-                 "signal_step_event @864\n" +
-                     std::string(waits_at_initial_prompt)}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Values(TypeCase{"TwoEmptiesSecondValues", "2", "2", type_stored("2", "2", "NIL")},
+                      TypeCase{"OneTakesSecondDefault", "1", "1", type_stored("1", "1", second_default)},
+                      // the switch follows the stored type, not the answer
+                      TypeCase{"AnswerTwoStoredThree", "2", "3", type_stored("2", "3", second_default)},
+                      // a coercion that gives NIL stores nothing and switches nothing
+                      TypeCase{"CoercedToNil", "1", "NIL",
+                               "coerce_input_to_type @250 1 " + std::string(type_choice_list) +
+                                   "\n"
+                                   "signal_step_event @862\n" +
+                                   waits_at_initial_prompt},
+                      // a value not in the list goes to apply_choice_input with the list
+                      TypeCase{"ValueNotInList", "5", "NIL",
+                               "input_is_value 5\n"
+                               "apply_choice_input 5 @860\n"
+                               "signal_step_event @864\n" +
+                                   std::string(waits_at_initial_prompt)}),
+    test::CaseName());
 
 TEST(RoundFeatureSubpanelType, NoValueNoTokenNoMemberMovesOnToMainSize) {
   std::string out = traced_part(std::string(started) + "input @197\n", "result input_is_value NIL\ninput ODD\n");
@@ -350,8 +346,7 @@ TEST(RoundFeatureSubpanelType, NoValueNoTokenNoMemberMovesOnToMainSize) {
 
 // -------------------------------------------------------- dispatch filter
 
-struct FilterCase {
-  std::string name;
+struct FilterCase : test::NamedCase {
   std::string setup;  // results for the dispatch state's calls
   std::string after;  // after forward_callback_value
 };
@@ -367,42 +362,41 @@ TEST_P(RoundFeatureSubpanelDispatch, InputPassesTheHostFilter) {
                      std::string(c.after)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundFeatureSubpanel, RoundFeatureSubpanelDispatch,
-    ::testing::Values(
-        // not taken over: the input itself is a value; nothing was forwarded
-        FilterCase{"NotTakenOver", "",
-                   "input_is_value X\n"
-                   "apply_setting_pair @914 NIL @915 " +
-                       std::string(parameter_table) +
-                       "\n"
-                       "signal_step_event @836\n"
-                       "make_initial_prompt\n"
-                       "request_step_input NIL (NIL) NIL\n"
-                       "=> NIL\n"},
-        // taken over: the state sees NIL, and a NIL that is no value leads to
-        // the window prompt without a signal
-        FilterCase{"TakenOverNoValue", "result forward_callback_value FWD\n",
-                   "input_is_value NIL\n"
-                   "make_parameter_prompt @802 NIL T\n"
-                   "request_step_input NIL (NIL) NIL\n"
-                   "=> NIL\n"},
-        // taken over, and NIL counts as a value: the forwarded answer goes back
-        FilterCase{"TakenOverApplied", "result forward_callback_value FWD\nresults input_is_value T | T\n",
-                   "input_is_value NIL\n"
-                   "apply_setting_pair @914 FWD @915 " +
-                       std::string(parameter_table) +
-                       "\n"
-                       "signal_step_event @836\n"
-                       "make_initial_prompt\n"
-                       "request_step_input NIL (NIL) NIL\n"
-                       "=> NIL\n"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelDispatch,
+                         ::testing::Values(
+                             // not taken over: the input itself is a value; nothing was forwarded
+                             FilterCase{"NotTakenOver", "",
+                                        "input_is_value X\n"
+                                        "apply_setting_pair @914 NIL @915 " +
+                                            std::string(parameter_table) +
+                                            "\n"
+                                            "signal_step_event @836\n"
+                                            "make_initial_prompt\n"
+                                            "request_step_input NIL (NIL) NIL\n"
+                                            "=> NIL\n"},
+                             // taken over: the state sees NIL, and a NIL that is no value leads to
+                             // the window prompt without a signal
+                             FilterCase{"TakenOverNoValue", "result forward_callback_value FWD\n",
+                                        "input_is_value NIL\n"
+                                        "make_parameter_prompt @802 NIL T\n"
+                                        "request_step_input NIL (NIL) NIL\n"
+                                        "=> NIL\n"},
+                             // taken over, and NIL counts as a value: the forwarded answer goes back
+                             FilterCase{"TakenOverApplied",
+                                        "result forward_callback_value FWD\nresults input_is_value T | T\n",
+                                        "input_is_value NIL\n"
+                                        "apply_setting_pair @914 FWD @915 " +
+                                            std::string(parameter_table) +
+                                            "\n"
+                                            "signal_step_event @836\n"
+                                            "make_initial_prompt\n"
+                                            "request_step_input NIL (NIL) NIL\n"
+                                            "=> NIL\n"}),
+                         test::CaseName());
 
 // ----------------------------------------------------------- object pick
 
-struct PickCase {
-  std::string name;
+struct PickCase : test::NamedCase {
   std::string result;  // what the object request gives
   std::string after;   // the calls after the request
 };
@@ -422,44 +416,42 @@ TEST_P(RoundFeatureSubpanelObjectPick, RequestAnswersWithinTheCall) {
                      c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundFeatureSubpanel, RoundFeatureSubpanelObjectPick,
-    ::testing::Values(
-        // a picked object is stored under the guard and shown
-        PickCase{"Picked", "(OBJ)",
-                 "signal_step_event @842\n"
-                 "list_contains @148 NIL\n"
-                 "set_form_field @182 @892 @184 OBJ\n"
-                 "signal_step_event @843\n"
-                 "make_initial_prompt\n"
-                 "request_step_input NIL (NIL) NIL\n"
-                 "=> NIL\n"},
-        // nothing picked: the state's second row closes the pick
-        PickCase{"Empty", "NIL",
-                 "input_is_value @148\n"
-                 "signal_step_event @843\n"
-                 "make_initial_prompt\n"
-                 "request_step_input NIL (NIL) NIL\n"
-                 "=> NIL\n"},
-        // a result that is no list counts as no answer: nothing is stored and
-        // the machine goes on to the position prompt
-        PickCase{"NotAList", "42",
-                 "signal_step_event @842\n"
-                 "list_contains @148 NIL\n"
-                 "input_is_value NIL\n"
-                 "fresh_input_value\n"
-                 "make_parameter_prompt @804 NIL NIL\n"
-                 "request_step_input NIL (NIL) NIL\n"
-                 "=> NIL\n"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelObjectPick,
+                         ::testing::Values(
+                             // a picked object is stored under the guard and shown
+                             PickCase{"Picked", "(OBJ)",
+                                      "signal_step_event @842\n"
+                                      "list_contains @148 NIL\n"
+                                      "set_form_field @182 @892 @184 OBJ\n"
+                                      "signal_step_event @843\n"
+                                      "make_initial_prompt\n"
+                                      "request_step_input NIL (NIL) NIL\n"
+                                      "=> NIL\n"},
+                             // nothing picked: the state's second row closes the pick
+                             PickCase{"Empty", "NIL",
+                                      "input_is_value @148\n"
+                                      "signal_step_event @843\n"
+                                      "make_initial_prompt\n"
+                                      "request_step_input NIL (NIL) NIL\n"
+                                      "=> NIL\n"},
+                             // a result that is no list counts as no answer: nothing is stored and
+                             // the machine goes on to the position prompt
+                             PickCase{"NotAList", "42",
+                                      "signal_step_event @842\n"
+                                      "list_contains @148 NIL\n"
+                                      "input_is_value NIL\n"
+                                      "fresh_input_value\n"
+                                      "make_parameter_prompt @804 NIL NIL\n"
+                                      "request_step_input NIL (NIL) NIL\n"
+                                      "=> NIL\n"}),
+                         test::CaseName());
 
 // ------------------------------------------------------------- the build
 
 // The sizes entered, the session closed through the action: the build gets
 // the halved sizes, 0 for the extra circle size and the triangle height, NIL
 // for the extra circle flag and 1 for the angle choice.
-struct BuildCase {
-  std::string name;
+struct BuildCase : test::NamedCase {
   std::string main_size;
   std::string second_size;
   std::string main_half;
@@ -504,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelBuild,
                          ::testing::Values(BuildCase{"EvenSizes", "10", "4", "5", "2"},
                                            BuildCase{"OddSizes", "9", "7", "9/2", "7/2"},
                                            BuildCase{"FloatSize", "2.5", "6", "1.25", "3"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(RoundFeatureSubpanelBuild, ClosingTokenBuildsOnceThenNotAgainWithoutChange) {
   std::string out = traced_part("default input_has_type T\n" + std::string(started) + enter_main_size("10") +
@@ -517,8 +509,7 @@ TEST(RoundFeatureSubpanelBuild, ClosingTokenBuildsOnceThenNotAgainWithoutChange)
 // An empty size refuses the build before any of its calls: the empty size's
 // parameter is reported and the change flag stays raised, so the next close
 // after the size is entered builds.
-struct RefusalCase {
-  std::string name;
+struct RefusalCase : test::NamedCase {
   std::string setup;     // after the start
   std::string reported;  // the entry of the empty size's parameter
   std::string fix;       // entering the missing size
@@ -544,22 +535,23 @@ TEST_P(RoundFeatureSubpanelRefusedBuild, EmptySizeRefusesAndKeepsTheChange) {
   EXPECT_NE(built.find(doc(std::string("round_feature_build ") + c.build + "\n")), std::string::npos) << built;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundFeatureSubpanel, RoundFeatureSubpanelRefusedBuild,
-    ::testing::Values(
-        // the main size starts empty
-        RefusalCase{"MainSizeEmpty", "run round_feature_subpanel_command\ninput @832\n"
-                    "result convert_step_input_c @270\ninput 7\n",
-                    "@809", "input @827\nresult convert_step_input_c @270\ninput 9\n",
-                    "1 NIL NIL T NIL NIL NIL NIL 9/2 7/2 0 0 NIL 1"},
-        // type 2 empties the second size that the default had given
-        RefusalCase{"SecondSizeEmptiedByType",
-                    "results convert_step_input_c @270 | @270\nrun round_feature_subpanel_command\n"
-                    "input @827\nresult convert_step_input_c @270\ninput 10\n"
-                    "input @197\nresult coerce_input_to_type 2\ninput 2\n",
-                    "@813", "input @832\nresult convert_step_input_c @270\ninput 5\n",
-                    "2 NIL NIL T NIL NIL NIL NIL 5 5/2 0 0 NIL 1"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RoundFeatureSubpanel, RoundFeatureSubpanelRefusedBuild,
+                         ::testing::Values(
+                             // the main size starts empty
+                             RefusalCase{"MainSizeEmpty",
+                                         "run round_feature_subpanel_command\ninput @832\n"
+                                         "result convert_step_input_c @270\ninput 7\n",
+                                         "@809", "input @827\nresult convert_step_input_c @270\ninput 9\n",
+                                         "1 NIL NIL T NIL NIL NIL NIL 9/2 7/2 0 0 NIL 1"},
+                             // type 2 empties the second size that the default had given
+                             RefusalCase{
+                                 "SecondSizeEmptiedByType",
+                                 "results convert_step_input_c @270 | @270\nrun round_feature_subpanel_command\n"
+                                 "input @827\nresult convert_step_input_c @270\ninput 10\n"
+                                 "input @197\nresult coerce_input_to_type 2\ninput 2\n",
+                                 "@813", "input @832\nresult convert_step_input_c @270\ninput 5\n",
+                                 "2 NIL NIL T NIL NIL NIL NIL 5 5/2 0 0 NIL 1"}),
+                         test::CaseName());
 
 // ------------------------------------------------- finishing and resuming
 

@@ -298,8 +298,7 @@ TEST(ShortItemDialogSession, ClosingTokenRefusesABuildWithoutAnAmount) {
 
 // ------------------------------------------------------------- closing
 
-struct ClosingCase {
-  const char* what;
+struct ClosingCase : test::NamedCase {
   std::string setup;  // after the start and the object pick
   std::string trace;
 };
@@ -317,7 +316,7 @@ TEST_P(ShortItemDialogClosing, FinishInputRunsTheActionOrTheAlternativeFinisher)
   // finish_input_value at label 4: input_is_value refuses it.
   std::string out =
       traced_part(std::string(started) + closing_setup + c.setup, "result input_is_value NIL\ninput @172\n");
-  EXPECT_EQ(out, doc("input_is_value @172\n" + c.trace)) << c.what;
+  EXPECT_EQ(out, doc("input_is_value @172\n" + c.trace)) << c.name;
 }
 
 const std::string operation_record =
@@ -358,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "begin_operation NIL\n"
                         "signal_step_event @2538\n" +
                         std::string(waits_at_label_4)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    test::CaseName());
 
 // The build inside the action is the session's build; its own trace is that
 // of item_dialog_build, and end_operation then takes the trigger's 0.

@@ -78,8 +78,7 @@ const char* const parameter_list =
 
 // ------------------------------------------------------------ fresh start
 
-struct FreshCase {
-  std::string name;
+struct FreshCase : test::NamedCase {
   std::string setup;  // before the run
   std::string run;
   std::string expected;
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "make_initial_prompt\n"
                   "request_step_input ((A B) . 0) (NIL) NIL\n"
                   "=> NIL\n"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 // ----------------------------------------- a walk to the closing token
 
@@ -341,8 +340,7 @@ TEST(SlotFeatureCommandWalk, ClosingTokenWithoutAChangeBuildsNothing) {
 // and slot type 2 draws a second outline from argument 11.  Nothing was
 // picked, so build_variant_flag is still the 0 of the load: the element is
 // created in the reference's form.
-struct WidthCase {
-  std::string name;
+struct WidthCase : test::NamedCase {
   std::string changes;  // after the start
   std::string build;    // the build's call
   std::string outlines;
@@ -375,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "slot_feature_build 2 T NIL T NIL NIL NIL NIL NIL 10 30 20 40 50\n",
                                 "draw_slot_outline #S(point_2d 0 0) #S(point_2d 30 40) 40\n"
                                 "draw_slot_outline #S(point_2d 0 0) #S(point_2d 30 40) 60\n"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(SlotFeatureCommandBuild, StoredReferenceCreatesTheElementInItsForm) {
   std::string out = traced_part(std::string(started) +
@@ -456,8 +454,7 @@ TEST(SlotFeatureCommandStates, NoApplyTokenSwitchesTheAmountOffThenSetsTheFlag) 
 
 // The size list switches the size row's choices between two remembered lists
 // and remembers 0 or 10 for the size row.
-struct SizeListCase {
-  std::string name;
+struct SizeListCase : test::NamedCase {
   std::string chosen;   // what coerce_input_to_type makes of the input
   std::string choices;  // the global whose list the size row gets
   std::string remembered;
@@ -491,7 +488,7 @@ TEST_P(SlotFeatureCommandSizeList, ChoiceSwitchesTheSizeRowsList) {
 INSTANTIATE_TEST_SUITE_P(SlotFeatureCommand, SlotFeatureCommandSizeList,
                          ::testing::Values(SizeListCase{"Zero", "0", "LIST_A", "0"},
                                            SizeListCase{"Other", "3/2", "LIST_B", "1"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(SlotFeatureCommandStates, ConverterGivingNeitherAnswerStopsAtTheBoundAndWaits) {
   std::string out = traced_part(std::string(started) + "input @199\n",
@@ -646,8 +643,7 @@ TEST(SlotFeatureCommandForm, DescribesSixteenEntriesInOneTailCall) {
 
 // ---------------------------------------------------------- handlers
 
-struct HandlerCase {
-  std::string name;
+struct HandlerCase : test::NamedCase {
   int key;
   std::vector<std::string> calls;  // then the handler's values
 };
@@ -776,7 +772,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{
             "RefreshStep43RowFirst", 1366,
             std::vector<std::string>{"begin_panel_row @1889"} + refresh(1890, 1) + std::vector<std::string>{"=> NIL"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(SlotFeatureCommandHandlers, ShowAllShowsEveryParameterReadingEachChoiceFieldAnew) {
   std::string out =

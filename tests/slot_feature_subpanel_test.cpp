@@ -323,8 +323,7 @@ TEST(SlotFeatureSubpanelSession, FromTheStartThroughPicksAndSwitchesToTheBuild) 
 
 // ------------------------------------------------------------ object pick
 
-struct PickCase {
-  std::string name;
+struct PickCase : test::NamedCase {
   std::string result;              // what the object request gives
   std::vector<std::string> after;  // the calls after the store's enable check
   std::string change;              // change_pending_flag afterwards
@@ -386,15 +385,14 @@ INSTANTIATE_TEST_SUITE_P(
             std::vector<std::string>{"input_is_value NIL", "fresh_input_value", "make_parameter_prompt @1910 NIL NIL",
                                      "request_step_input NIL (NIL) NIL", "=> NIL"},
             "0"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 // ------------------------------------------------------------- the build
 
 // Widths entered, the closing token given: the build gets each width halved
 // by the runtime's division (exact on integers), and the two globals keep
 // the halves.
-struct HalfCase {
-  std::string name;
+struct HalfCase : test::NamedCase {
   std::string setup;  // after the start with the second default accepted
   std::string width_half;
   std::string second_half;
@@ -422,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(SlotFeatureSubpanel, SlotFeatureSubpanelHalvedWidths,
                                                     enter_width("9") + enter_second_width("7"), "9/2", "7/2"},
                                            HalfCase{"NegativeOddWidth", enter_width("-3"), "-3/2", "4"},
                                            HalfCase{"FloatWidth", enter_width("2.5"), "1.25", "4"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(SlotFeatureSubpanelBuild, ClosingTokenWithoutAChangeDoesNotBuild) {
   // The first closing token builds and clears the change; the second finds
@@ -460,8 +458,7 @@ TEST(SlotFeatureSubpanelBuild, ActionRecordsTheOperationThenBuilds) {
 // A width missing refuses the build before any of its calls: the missing
 // width's parameter is reported and the change flag stays raised, so the
 // next closing token after the width is entered builds.
-struct RefusalCase {
-  std::string name;
+struct RefusalCase : test::NamedCase {
   std::string setup;                  // a change made, some width missing
   std::vector<std::string> reported;  // the entry fields of the missing widths, in order
   std::string fix;                    // entering what was missing
@@ -507,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(SlotFeatureSubpanel, SlotFeatureSubpanelRefusedBuild,
                                          {"@1915", "@1918"},
                                          enter_width("4") + enter_second_width("2"),
                                          "1 NIL NIL T NIL NIL NIL NIL P2 2 1 0 0 NIL"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 // ------------------------------------------------- slot type and switches
 
@@ -537,8 +534,7 @@ TEST(SlotFeatureSubpanelSlotType, TypeTwoEmptiesTheSecondWidthAndTheEndAmount) {
 
 // ---------------------------------------------------- input filter
 
-struct FilterCase {
-  std::string name;
+struct FilterCase : test::NamedCase {
   std::string setup;               // results for the item choice's calls
   std::vector<std::string> after;  // after forward_callback_value
 };
@@ -577,14 +573,13 @@ INSTANTIATE_TEST_SUITE_P(
                                             std::string("apply_setting_pair @914 FWD @915 ") + parameter_table,
                                             "signal_step_event @1940"} +
                        waits_at_initial_prompt}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 // ---------------------------------------------------- enable checks
 
 // Every parameter disabled (list_contains answers T): each store asks first,
 // reports the parameter's error text and keeps the value.
-struct DisabledCase {
-  std::string name;
+struct DisabledCase : test::NamedCase {
   std::string setup;  // after the start, up to the parameter's prompt
   std::string input;
   std::vector<std::string> expected;
@@ -645,7 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "signal_step_event @1949", "forward_callback_value @268 NIL", "input_is_value @268",
                 std::string("apply_setting_pair @914 NIL @915 ") + parameter_table, "signal_step_event @1940"} +
                 waits_at_initial_prompt}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(SlotFeatureSubpanelAuxFlag, FlagOutlivesTheRunAndShowsTheWindow) {
   // On: the flag is stored, its field loaded and the window shown; a new run

@@ -10,6 +10,23 @@
 
 namespace test {
 
+std::ostream& operator<<(std::ostream& out, const NamedCase& c) { return out << c.name; }
+
+std::string CaseName::test_name(const std::string& text) {
+  std::string name;
+  bool word_start = true;
+  for (char c : text) {
+    if (c == '\'') continue;  // "finisher's" is one word
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      word_start = true;
+      continue;
+    }
+    name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    word_start = false;
+  }
+  return name.empty() ? "Unnamed" : name;
+}
+
 SessionRun run(const std::string& script, const std::string& trace, const std::string& constants,
                const std::string& modules_dir, std::function<void()> prepare) {
   host::SessionOptions options;

@@ -17,6 +17,25 @@ struct SessionRun {
   std::string err;  // the message of a script that could not run
 };
 
+// A case of a parameterized test: its name names the test, and a failure
+// prints the case as its name.  Case structs derive from it and begin their
+// initializers with the name.
+struct NamedCase {
+  std::string name;
+};
+std::ostream& operator<<(std::ostream& out, const NamedCase& c);
+
+// The name generator of every INSTANTIATE_TEST_SUITE_P over NamedCase cases:
+// the case's name made a test name (its words joined, each begun with a
+// capital; apostrophes and other characters dropped).
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return test_name(info.param.name);
+  }
+  static std::string test_name(const std::string& text);
+};
+
 // Runs `script` (the session language) with the given options.  `trace` is
 // "ops" or "all"; `constants` names the module whose constants print as M:cN.
 SessionRun run(const std::string& script, const std::string& trace = "ops", const std::string& constants = "",
