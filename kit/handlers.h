@@ -196,19 +196,6 @@ constexpr HandlerKind step_kind(std::span<const PanelCall> calls) {
   return HandlerKind::message_handler;
 }
 
-// A step handler's calls with the kind its command's tables give it.
-struct KindedCalls {
-  std::span<const PanelCall> calls;
-  HandlerKind kind;
-};
-
-// True when every handler has the kind its calls give it.
-constexpr bool kinds_hold(std::span<const KindedCalls> handlers) {
-  for (const KindedCalls& h : handlers)
-    if (step_kind(h.calls) != h.kind) return false;
-  return true;
-}
-
 // One step handler of a command: the key it is stored under, its calls and
 // the kind its command's tables give it.  A command's handler table lists the
 // close, open, show-all and two tag handlers first, in that order, then its

@@ -125,15 +125,8 @@ void check_handlers(const Module& m, const Unit& u, std::span<const HandlerRegis
 
 void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
   Module& m = f.m;
-  std::span<const HandlerRegistration> handlers = u.handlers;
-  LFUNCTION_ENTRY main = u.main;
-  FunctionDefinition form = u.form;
-  if (u.definition != nullptr) {
-    handlers = u.definition->handlers;
-    main = u.definition->main;
-    form.function = u.definition->form;
-    check_handlers(m, u, handlers);
-  }
+  const CommandDefinition& d = *u.definition;
+  check_handlers(m, u, d.handlers);
   LAOBJ* list_symbol = m.VV[r.command_symbol_list];
   LAOBJ* old_list = symbol_value(list_symbol);
   call_primitive(Ladjoin, f.B, f.end(), {m.VV[u.command], old_list});
@@ -142,9 +135,9 @@ void run_unit(InitFrame f, const UnitRoles& r, const Unit& u) {
   putprop(m.VV[u.command], m.VV[u.command_property], m.VV[r.command_property_indicator]);
   call_link(m, r.begin_unit_definition, f.B, f.end(), {m.VV[u.command], m.VV[r.begin_unit_argument]});
   for (int k : u.main_reads) load_time_read(m, k);
-  define_function(f, {u.command, u.main_property, main}, r.function_property_indicator);
-  if (form.symbol != 0) define_function(f, form, r.function_property_indicator);
-  for (const HandlerRegistration& h : handlers) register_handler(f, r, h);
+  define_function(f, {u.command, u.main_property, d.main}, r.function_property_indicator);
+  if (u.form_symbol != 0) define_function(f, {u.form_symbol, u.form_property, d.form}, r.function_property_indicator);
+  for (const HandlerRegistration& h : d.handlers) register_handler(f, r, h);
   call_link(m, r.end_unit_definition, f.B, f.end(),
             {m.VV[u.command], m.VV[r.end_unit_form_keyword], m.VV[u.form_name], m.VV[r.end_unit_flag_keyword],
              u.flag ? LSYMBOL::St : LSYMBOL::Snil});

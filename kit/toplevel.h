@@ -78,25 +78,23 @@ struct UnitRoles {
 };
 
 // One command's definition unit.  `mode.symbol` is 0 when the unit has no
-// mode helper, `form.symbol` 0 when it has no form function.  A unit names
-// its command's definition (`definition`, whose main and form functions and
-// handlers it then uses) and the number of handlers the module registers for
-// it, which is checked when it loads; units of commands not yet on that shape
-// give `main`, `form.function` and `handlers` themselves.  `main_reads` are
-// load-time reads that stand between the unit's open and its main function,
-// for constants that the main function's closures use.
+// mode helper, `form_symbol` 0 when it has no form function.  A unit names
+// its command's definition, whose main and form functions and handlers it
+// defines, and the number of handlers the module registers for it, which is
+// checked when it loads.  `main_reads` are load-time reads that stand between
+// the unit's open and its main function, for constants that the main
+// function's closures use.
 struct Unit {
   int command;
   int command_property;
   FunctionDefinition mode;
-  LFUNCTION_ENTRY main;
   int main_property;
-  FunctionDefinition form;
+  int form_symbol;
+  int form_property;
   int form_name;
   bool flag;
-  std::span<const HandlerRegistration> handlers;
-  const CommandDefinition* definition = nullptr;
-  int handler_count = 0;
+  const CommandDefinition* definition;
+  int handler_count;
   std::span<const int> main_reads{};
 };
 
@@ -114,18 +112,8 @@ constexpr Unit command_unit(int command, int command_property, FunctionDefinitio
                             int form_symbol, int form_property, int form_name, bool flag,
                             const CommandDefinition& definition, int handler_count,
                             std::span<const int> main_reads = {}) {
-  return {command,
-          command_property,
-          mode,
-          nullptr,
-          main_property,
-          {form_symbol, form_property, nullptr},
-          form_name,
-          flag,
-          {},
-          &definition,
-          handler_count,
-          main_reads};
+  return {command, command_property, mode,          main_property, form_symbol, form_property, form_name,
+          flag,    &definition,      handler_count, main_reads};
 }
 
 enum class TopKind : unsigned char {

@@ -38,7 +38,7 @@ void set_state_field(kit::Closure& c, int state_field, int state) {
 }
 
 // A choice parameter's value converted for its form field.
-LAOBJ* converted(kit::Closure& c, const Member& f, const FieldRow& row) {
+LAOBJ* converted(kit::Closure& c, const Member& f, const Parameter& row) {
   return c.call(
       op::convert_value_for_field,
       {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.key)), var(c, row.variable)});
@@ -110,12 +110,6 @@ LAOBJ* accepted_second_default(kit::Closure& c, int second_default) {
 }  // namespace
 
 // ------------------------------------------ helpers of both kinds of piece
-
-LAOBJ* constant_list(std::span<const int> constants) {
-  LAOBJ* list = NIL;
-  for (auto p = constants.rbegin(); p != constants.rend(); ++p) list = cons(vv(*p), list);
-  return list;
-}
 
 LAOBJ* choice_records(std::span<const ChoiceRecord> records) {
   LAOBJ* list = NIL;
@@ -196,9 +190,9 @@ kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count) {
   return kit::Closure(module, cells, f.cell_count, count);
 }
 
-void init_values(const Member& f, std::span<const StartStep> steps, std::span<const FieldRow> rows, LAOBJ** cells) {
+void init_values(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  for (const StartStep& s : steps) {
+  for (const StartStep& s : f.start_steps) {
     switch (s.op) {
       case StartOp::store_choices:
         c.funcall(f.cells.store_choice, {vv(s.a), vv(s.b)});
@@ -247,7 +241,7 @@ void init_values(const Member& f, std::span<const StartStep> steps, std::span<co
         break;
     }
   }
-  for (const FieldRow& row : rows) {
+  for (const Parameter& row : f.parameters) {
     if (row.at_start == StartLock::none)
       fill(c, f, row.key);
     else
@@ -257,7 +251,7 @@ void init_values(const Member& f, std::span<const StartStep> steps, std::span<co
   c.return_value(NIL);
 }
 
-void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells) {
+void fill_fields(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
   LAOBJ* source = NIL;
   bool source_given = false;
@@ -276,7 +270,7 @@ void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells)
     if (supplied != NIL) load = value;
   }
   LAOBJ* p = c.arg(1);
-  for (const FieldRow& row : rows) {
+  for (const Parameter& row : f.parameters) {
     if (p != vv(row.key)) continue;
     if (load != NIL) {
       LAOBJ* shown = row.choice ? converted(c, f, row) : var(c, row.variable);
@@ -508,103 +502,37 @@ void apply_forwarded(const Member& f, LAOBJ** cells) {
                                               vv(forwarded_table_key), var(c, f.cells.parameter_table)});
 }
 
-// ---------------------------------------------------- step machine pieces
+}  // namespace trevix2::family
 
-void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start) {
-  fresh_start(m, f, start, constant_list(start.parameter_entries));
-}
+// ------------------------------------------------ the table-driven shape
 
-void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start, LAOBJ* parameter_table) {
-  var(m, f.cells.current_value) = NIL;
-  var(m, f.cells.step_result) = NIL;
-  var(m, f.cells.record_operation) = T;
-  LAOBJ* lists = NIL;
-  for (auto l = start.choice_lists.rbegin(); l != start.choice_lists.rend(); ++l)
-    lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
-  var(m, f.cells.choice_lists) = lists;
-  if (start.choice_sources != 0) var(m, f.cells.choice_sources) = vv(start.choice_sources);
-  var(m, f.cells.parameter_table) = parameter_table;
-  m.set_state(kit::state_resume_label, kit::fixnum(start.label));
-  m.set_input(m.funcall(f.cells.init_values, {}));
-}
-
-void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
-
-void filter_dispatch_input(kit::Machine& m, const Member& f) {
-  m.set_input(m.funcall(f.cells.filter_input, {m.state(kit::state_current_input)}));
-}
-
-void open_pick(kit::Machine& m, const Member& f, int parameter) {
-  var(m, f.cells.pending_pick) = vv(parameter);
-  m.set_input(vv(parameter));
-}
-
-void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell) {
-  var(m, f.cells.pending_pick) = NIL;
-  m.set_input(m.may_store(parameter) ? m.funcall(pick_cell, {var(m, f.cells.step_result)})
-                                     : vv(mk::conversion_refused));
-}
-
-void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
-void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
-
-void finish_run(kit::Machine& m, const Member& f) {
-  release_selection(m, f);
-  m.set_input(m.call(op::refresh_parameter_objects, {}));
-}
-
-void close_run(kit::Machine& m, const Member& f) {
-  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.clear_selection;
-  m.set_input(m.funcall(closure, {}));
-}
-
-LAOBJ* request_object(kit::Machine& m, const Member& f, LAOBJ* input) {
-  LAOBJ* context = f.prompt_before_context ? nullptr : global(mk::action_context_value);
-  LAOBJ* prompt = m.parameter_prompt(f.object_param, false);
-  LAOBJ* callback = m.make_closure(f.selection_callback);
-  if (f.prompt_before_context) context = global(mk::action_context_value);
-  return m.pick_request(op::request_input_with_options,
-                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
-                         vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(f.object_request_unit),
-                         vv(mk::request_option_keyword), NIL, vv(mk::request_extra_keyword), NIL,
-                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
-                        input);
-}
-
-LAOBJ* request_marked(kit::Machine& m, const Member& f, LAOBJ* input) {
-  LAOBJ* setting = f.prompt_before_context ? nullptr : global(mk::selection_request_setting);
-  LAOBJ* prompt = m.parameter_prompt(f.marked_param, false);
-  if (f.prompt_before_context) setting = global(mk::selection_request_setting);
-  return m.pick_request(
-      op::request_input_with_options,
-      {vv(mk::request_context_keyword), setting, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
-       T, vv(mk::request_unit_keyword), vv(f.marked_request_unit), vv(mk::request_option_keyword), T,
-       vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
-      input);
-}
-
-LAOBJ* request_selection(kit::Machine& m, const Member& f, LAOBJ* input) {
-  LAOBJ* prompt = m.parameter_prompt(f.selection_param, false);
-  return m.pick_request(
-      op::request_input_with_default,
-      {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,
-       vv(mk::request_unit_keyword), vv(f.selection_request_unit)},
-      input);
-}
-
-LAOBJ* close_pick(kit::Machine& m, const Member& f) {
-  var(m, f.cells.pending_pick) = NIL;
-  return NIL;
-}
-
+namespace trevix2::family::act {
 namespace {
+
+// The pick closure of one of the three requested parameters.
+int pick_cell(const Member& f, int parameter) {
+  if (parameter == f.object_param) return f.cells.pick_object;
+  if (parameter == f.marked_param) return f.cells.pick_marked;
+  return f.cells.pick_selection;
+}
+
+LAOBJ* entry_choices(kit::Machine& m, int parameter) {
+  return m.call(op::entry_choice_list, {plist_get(m, var(m, member(m).cells.choice_lists), vv(parameter))});
+}
+
+// An input eql to a member of the list.
+bool is_member(LAOBJ* input, LAOBJ* list) {
+  for (LAOBJ* x = list; is_cons(x); x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
 
 // A parameter of an alternative pair taken out of use: its variable cleared,
 // its key out of unmarked_keys, its field filled.  Its kept value stays.
 void clear_alternative(kit::Machine& m, const Member& f, int parameter, int variable, int state_field) {
   var(m, variable) = NIL;
   switch_off(m, f, parameter, state_field);
-  fill(m, f, parameter);
+  family::fill(m, f, parameter);
 }
 
 // A parameter of an alternative pair put back in use with the value kept for
@@ -613,7 +541,7 @@ void bring_back(kit::Machine& m, const Member& f, int parameter, int variable, i
   LAOBJ* kept = plist_get(m, var(m, f.cells.kept_values), vv(parameter));
   switch_on(m, f, parameter, state_field);
   var(m, variable) = kept;
-  fill(m, f, parameter);
+  family::fill(m, f, parameter);
 }
 
 // set_option_state (value, option_state_keyword, NIL, option_second_keyword,
@@ -629,109 +557,69 @@ void take_option(kit::Machine& m, LAOBJ* value) {
 // `value` stored into the parameter's variable when the command lets the
 // parameter change, the parameter filled whatever the answer; the value of
 // its setter.
-LAOBJ* store_and_set(kit::Machine& m, const Member& f, int parameter, int variable, LAOBJ* value, int setter) {
-  if (m.may_store(parameter)) var(m, variable) = value;
-  fill(m, f, parameter);
-  return m.funcall(setter, {});
+LAOBJ* store_and_set(kit::Machine& m, int parameter, LAOBJ* value) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  if (m.may_store(parameter)) var(m, p.variable) = value;
+  family::fill(m, member(m), parameter);
+  return m.funcall(p.setter, {});
 }
 
 }  // namespace
 
-LAOBJ* switch_to_marked(kit::Machine& m, const Member& f) {
-  clear_alternative(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
-  LAOBJ* kept = plist_get(m, var(m, f.cells.kept_values), vv(f.marked_param));
-  switch_on(m, f, f.marked_param, f.marked_state_field);
-  release_option(m, var(m, f.cells.marked_value));
-  var(m, f.cells.marked_value) = kept;
-  take_option(m, var(m, f.cells.marked_value));
-  fill(m, f, f.marked_param);
-  return NIL;
+// ---------------------------------------------------------- preparations
+
+void fresh_start(kit::Machine& m, int) {
+  const Member& f = member(m);
+  LAOBJ* parameter_table = NIL;
+  for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
+    parameter_table = cons(vv(p->key), cons(vv(p->entry), parameter_table));
+  var(m, f.cells.current_value) = NIL;
+  var(m, f.cells.step_result) = NIL;
+  var(m, f.cells.record_operation) = T;
+  LAOBJ* lists = NIL;
+  for (auto l = f.choice_lists.rbegin(); l != f.choice_lists.rend(); ++l)
+    lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
+  var(m, f.cells.choice_lists) = lists;
+  if (f.choice_sources_constant != 0) var(m, f.cells.choice_sources) = vv(f.choice_sources_constant);
+  var(m, f.cells.parameter_table) = parameter_table;
+  m.set_state(kit::state_resume_label, kit::fixnum(f.fresh_label));
+  m.set_input(m.funcall(f.cells.init_values, {}));
 }
 
-LAOBJ* switch_to_selection(kit::Machine& m, const Member& f) {
-  release_option(m, var(m, f.cells.marked_value));
-  take_option(m, NIL);
-  clear_alternative(m, f, f.marked_param, f.cells.marked_value, f.marked_state_field);
-  bring_back(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
-  return NIL;
+void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
+
+void filter_dispatch_input(kit::Machine& m, int) {
+  m.set_input(m.funcall(member(m).cells.filter_input, {m.state(kit::state_current_input)}));
 }
 
-LAOBJ* amount_on(kit::Machine& m, const Member& f) {
-  var(m, f.cells.end_profile_value) = NIL;
-  fill(m, f, f.end_profile_param);
-  bring_back(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
-  return NIL;
+void open_pick(kit::Machine& m, int parameter) {
+  var(m, member(m).cells.pending_pick) = vv(parameter);
+  m.set_input(vv(parameter));
 }
 
-LAOBJ* amount_off(kit::Machine& m, const Member& f) {
-  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
-  return NIL;
+void store_pick(kit::Machine& m, int parameter) {
+  const Member& f = member(m);
+  var(m, f.cells.pending_pick) = NIL;
+  m.set_input(m.may_store(parameter) ? m.funcall(pick_cell(f, parameter), {var(m, f.cells.step_result)})
+                                     : vv(mk::conversion_refused));
 }
 
-LAOBJ* set_flag(kit::Machine& m, const Member& f, int parameter, int variable, int setter, bool on) {
-  return store_and_set(m, f, parameter, variable, boolean(on), setter);
+void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
+void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
+void convert(kit::Machine& m, int parameter) { m.convert_input(parameter); }
+
+void finish_run(kit::Machine& m, int) {
+  release_selection(m, member(m));
+  m.set_input(m.call(op::refresh_parameter_objects, {}));
 }
 
-LAOBJ* accept_position(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter) {
-  if (m.may_store(parameter)) var(m, variable) = input;
-  m.call(op::accept_typed_input, {});
-  fill(m, f, parameter);
-  return m.funcall(setter, {});
+void close_run(kit::Machine& m, int) {
+  const Member& f = member(m);
+  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.clear_selection;
+  m.set_input(m.funcall(closure, {}));
 }
 
-LAOBJ* position_token_seen(kit::Machine& m, const Member& f, int parameter) {
-  fill(m, f, parameter);
-  return m.call(op::accept_typed_input, {});
-}
-
-LAOBJ* entry_choices(kit::Machine& m, const Member& f, int parameter) {
-  return m.call(op::entry_choice_list, {plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
-}
-
-LAOBJ* choice_store(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter) {
-  LAOBJ* entered = f.choice_store_rereads_input ? m.state(kit::state_current_input) : input;
-  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(mk::choice_field_type), entered,
-                                                   plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
-  if (value == NIL) return NIL;
-  LAOBJ* r = store_and_set(m, f, parameter, variable, value, setter);
-  return f.choice_store_gives_nil ? NIL : r;
-}
-
-LAOBJ* refused_entry(kit::Machine& m, const Member& f, int parameter) {
-  return m.call(op::parameter_entry_value, {var(m, f.cells.raw_entries), vv(parameter)});
-}
-
-LAOBJ* accept_number(kit::Machine& m, const Member& f, int parameter, int variable, int setter) {
-  var(m, variable) = m.funcall(f.cells.entry_property, {vv(parameter)});
-  fill(m, f, parameter);
-  return m.funcall(setter, {});
-}
-
-LAOBJ* accept_amount(kit::Machine& m, const Member& f) {
-  var(m, f.cells.amount_value) = m.funcall(f.cells.entry_property, {vv(f.amount_param)});
-  fill(m, f, f.amount_param);
-  m.funcall(f.cells.touch_amount, {});
-  switch_on(m, f, f.amount_param, f.amount_state_field);
-  plist_store(m, f.cells.kept_values, var(m, f.cells.amount_value), f.amount_param);
-  return var(m, f.cells.amount_value);
-}
-
-LAOBJ* set_end_profile(kit::Machine& m, const Member& f) {
-  if (m.may_store(f.end_profile_param)) var(m, f.cells.end_profile_value) = T;
-  fill(m, f, f.end_profile_param);
-  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
-  return m.funcall(f.cells.touch_end_profile, {});
-}
-
-LAOBJ* restart(kit::Machine& m, const Member& f) {
-  m.set_state(kit::state_status, NIL);
-  m.set_state(kit::state_status_detail, NIL);
-  if (var(m, f.cells.operation_begun) == NIL) return NIL;
-  renew_selection(m, f);
-  return m.call(op::mark_value, {var(m, f.cells.marked_value)});
-}
-
-// ----------------------------------------------------------- row tests
+// ------------------------------------------------------------ row tests
 
 bool has_position_type(kit::Machine& m, LAOBJ* input, int) {
   return m.call(op::input_has_type, {input, vv(mk::position_input_type)}) != NIL;
@@ -741,111 +629,171 @@ bool has_value_type(kit::Machine& m, LAOBJ* input, int) {
   return m.call(op::input_has_type, {input, vv(mk::value_field_type)}) != NIL;
 }
 
-bool is_listed_choice(kit::Machine&, LAOBJ* input, int choices) {
-  for (LAOBJ* x = vv(choices); x->type == LType::Cons; x = cdr(x))
-    if (eql(car(x), input)) return true;
-  return false;
-}
-
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(op::end_interaction_prologue, {}); }
-
-}  // namespace trevix2::family
-
-// ------------------------------------------------ the table-driven shape
-
-namespace trevix2::family {
-
-void init_values(const Member& f, LAOBJ** cells) { init_values(f, f.start_steps, f.parameters, cells); }
-void fill_fields(const Member& f, LAOBJ** cells) { fill_fields(f, f.parameters, cells); }
-
-namespace act {
-namespace {
-
-// The pick closure of one of the three requested parameters.
-int pick_cell(const Member& f, int parameter) {
-  if (parameter == f.object_param) return f.cells.pick_object;
-  if (parameter == f.marked_param) return f.cells.pick_marked;
-  return f.cells.pick_selection;
-}
-
-}  // namespace
-
-void fresh_start(kit::Machine& m, int) {
-  const Member& f = member(m);
-  LAOBJ* table = NIL;
-  for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
-    table = new (mobject(sizeof(LCONS))) LCONS(vv(p->key), new (mobject(sizeof(LCONS))) LCONS(vv(p->entry), table));
-  FreshStart start{f.choice_lists, f.choice_sources_constant, {}, f.fresh_label};
-  family::fresh_start(m, f, start, table);
-}
-
-void open_pick(kit::Machine& m, int parameter) { family::open_pick(m, member(m), parameter); }
-void store_pick(kit::Machine& m, int parameter) {
-  family::store_pick(m, member(m), parameter, pick_cell(member(m), parameter));
-}
-void convert(kit::Machine& m, int parameter) { m.convert_input(parameter); }
-void finish_run(kit::Machine& m, int) { family::finish_run(m, member(m)); }
-void close_run(kit::Machine& m, int) { family::close_run(m, member(m)); }
-
 bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  for (LAOBJ* x = entry_choices(m, member(m), parameter); x->type == LType::Cons; x = cdr(x))
-    if (eql(car(x), input)) return true;
-  return false;
+  return is_member(input, entry_choices(m, parameter));
 }
+
+bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  return is_member(input, vv(family::parameter(member(m), parameter).choices));
+}
+
+// ---------------------------------------------------------- row actions
 
 LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter) { return family::fill(m, member(m), parameter); }
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.run_build, {}); }
-LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) { return family::request_object(m, member(m), input); }
-LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) { return family::request_marked(m, member(m), input); }
-LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) { return family::request_selection(m, member(m), input); }
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) { return family::close_pick(m, member(m)); }
-LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) { return family::switch_to_marked(m, member(m)); }
-LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int) { return family::switch_to_selection(m, member(m)); }
-LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int) { return family::amount_on(m, member(m)); }
-LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) { return family::amount_off(m, member(m)); }
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(op::end_interaction_prologue, {}); }
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
 
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) {
-  const Parameter& p = family::parameter(member(m), parameter);
-  return set_flag(m, member(m), parameter, p.variable, p.setter, true);
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
+  const Member& f = member(m);
+  LAOBJ* context = f.prompt_before_context ? nullptr : global(mk::action_context_value);
+  LAOBJ* prompt = m.parameter_prompt(f.object_param, false);
+  LAOBJ* callback = m.make_closure(f.selection_callback);
+  if (f.prompt_before_context) context = global(mk::action_context_value);
+  return m.pick_request(op::request_input_with_options,
+                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
+                         vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(f.object_request_unit),
+                         vv(mk::request_option_keyword), NIL, vv(mk::request_extra_keyword), NIL,
+                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
+                        input);
 }
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) {
-  const Parameter& p = family::parameter(member(m), parameter);
-  return set_flag(m, member(m), parameter, p.variable, p.setter, false);
+
+LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
+  const Member& f = member(m);
+  LAOBJ* setting = f.prompt_before_context ? nullptr : global(mk::selection_request_setting);
+  LAOBJ* prompt = m.parameter_prompt(f.marked_param, false);
+  if (f.prompt_before_context) setting = global(mk::selection_request_setting);
+  return m.pick_request(
+      op::request_input_with_options,
+      {vv(mk::request_context_keyword), setting, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
+       T, vv(mk::request_unit_keyword), vv(f.marked_request_unit), vv(mk::request_option_keyword), T,
+       vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
+      input);
 }
-LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter) {
-  const Parameter& p = family::parameter(member(m), parameter);
-  return family::accept_position(m, member(m), input, parameter, p.variable, p.setter);
+
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
+  const Member& f = member(m);
+  LAOBJ* prompt = m.parameter_prompt(f.selection_param, false);
+  return m.pick_request(
+      op::request_input_with_default,
+      {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,
+       vv(mk::request_unit_keyword), vv(f.selection_request_unit)},
+      input);
 }
-LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter) {
-  return family::position_token_seen(m, member(m), parameter);
-}
-LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter) {
-  const Parameter& p = family::parameter(member(m), parameter);
-  return family::choice_store(m, member(m), input, parameter, p.variable, p.setter);
-}
-LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  m.call(op::apply_choice_input, {input, entry_choices(m, member(m), parameter)});
+
+LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) {
+  var(m, member(m).cells.pending_pick) = NIL;
   return NIL;
 }
-LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) { return family::refused_entry(m, member(m), parameter); }
-LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter) {
-  const Parameter& p = family::parameter(member(m), parameter);
-  return family::accept_number(m, member(m), parameter, p.variable, p.setter);
-}
-LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) { return family::accept_amount(m, member(m)); }
-LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) { return family::set_end_profile(m, member(m)); }
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int) { return family::restart(m, member(m)); }
 
-// The input filter, the forwarded values and the listed choices.
-void filter_dispatch_input(kit::Machine& m, int) { family::filter_dispatch_input(m, member(m)); }
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
-bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  return family::is_listed_choice(m, input, family::parameter(member(m), parameter).choices);
+LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  clear_alternative(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
+  LAOBJ* kept = plist_get(m, var(m, f.cells.kept_values), vv(f.marked_param));
+  switch_on(m, f, f.marked_param, f.marked_state_field);
+  release_option(m, var(m, f.cells.marked_value));
+  var(m, f.cells.marked_value) = kept;
+  take_option(m, var(m, f.cells.marked_value));
+  family::fill(m, f, f.marked_param);
+  return NIL;
 }
+
+LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  release_option(m, var(m, f.cells.marked_value));
+  take_option(m, NIL);
+  clear_alternative(m, f, f.marked_param, f.cells.marked_value, f.marked_state_field);
+  bring_back(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
+  return NIL;
+}
+
+LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  var(m, f.cells.end_profile_value) = NIL;
+  family::fill(m, f, f.end_profile_param);
+  bring_back(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return NIL;
+}
+
+LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return NIL;
+}
+
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) { return store_and_set(m, parameter, T); }
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) { return store_and_set(m, parameter, NIL); }
+
+LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  if (m.may_store(parameter)) var(m, p.variable) = input;
+  m.call(op::accept_typed_input, {});
+  family::fill(m, member(m), parameter);
+  return m.funcall(p.setter, {});
+}
+
+LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter) {
+  family::fill(m, member(m), parameter);
+  return m.call(op::accept_typed_input, {});
+}
+
+LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Member& f = member(m);
+  LAOBJ* entered = f.choice_store_rereads_input ? m.state(kit::state_current_input) : input;
+  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(mk::choice_field_type), entered,
+                                                   plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
+  if (value == NIL) return NIL;
+  LAOBJ* r = store_and_set(m, parameter, value);
+  return f.choice_store_gives_nil ? NIL : r;
+}
+
+LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
+  m.call(op::apply_choice_input, {input, entry_choices(m, parameter)});
+  return NIL;
+}
+
 LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
   m.call(op::apply_choice_input, {input, vv(family::parameter(member(m), parameter).choices)});
   return NIL;
 }
 
-}  // namespace act
-}  // namespace trevix2::family
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) {
+  return m.call(op::parameter_entry_value, {var(m, member(m).cells.raw_entries), vv(parameter)});
+}
+
+LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter) {
+  const Member& f = member(m);
+  const Parameter& p = family::parameter(f, parameter);
+  var(m, p.variable) = m.funcall(f.cells.entry_property, {vv(parameter)});
+  family::fill(m, f, parameter);
+  return m.funcall(p.setter, {});
+}
+
+LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  var(m, f.cells.amount_value) = m.funcall(f.cells.entry_property, {vv(f.amount_param)});
+  family::fill(m, f, f.amount_param);
+  m.funcall(f.cells.touch_amount, {});
+  switch_on(m, f, f.amount_param, f.amount_state_field);
+  plist_store(m, f.cells.kept_values, var(m, f.cells.amount_value), f.amount_param);
+  return var(m, f.cells.amount_value);
+}
+
+LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  if (m.may_store(f.end_profile_param)) var(m, f.cells.end_profile_value) = T;
+  family::fill(m, f, f.end_profile_param);
+  clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
+  return m.funcall(f.cells.touch_end_profile, {});
+}
+
+LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  m.set_state(kit::state_status, NIL);
+  m.set_state(kit::state_status_detail, NIL);
+  if (var(m, f.cells.operation_begun) == NIL) return NIL;
+  renew_selection(m, f);
+  return m.call(op::mark_value, {var(m, f.cells.marked_value)});
+}
+
+}  // namespace trevix2::family::act

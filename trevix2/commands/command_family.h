@@ -79,7 +79,6 @@ struct Parameter {
   // constant holding that list (act::is_listed_choice).
   int choices = 0;
 };
-using FieldRow = Parameter;
 
 // Choice records: each a fresh property list of its four values under the
 // keys 116, 118, 120 and choice_option_key.
@@ -90,16 +89,6 @@ struct ChoiceRecord {
 struct ChoiceList {
   int parameter;
   std::span<const ChoiceRecord> records;
-};
-
-// What the fresh start of a command's step machine builds: its choice lists,
-// its choice sources (0: none), its parameter table (each parameter followed
-// by its entry) and the label it starts at.
-struct FreshStart {
-  std::span<const ChoiceList> choice_lists;
-  int choice_sources;
-  std::span<const int> parameter_entries;
-  int label;
 };
 
 // What one step of init_values does with its operands a and b.
@@ -301,8 +290,6 @@ inline LAOBJ* const T = LSYMBOL::St;
 inline LAOBJ* vv(int k) { return module.VV[k]; }
 inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
-// A fresh list of the constants, in order.
-LAOBJ* constant_list(std::span<const int> constants);
 // The choice records as a fresh list.
 LAOBJ* choice_records(std::span<const ChoiceRecord> records);
 
@@ -342,17 +329,18 @@ void report_parameter(kit::Closure& c, const Member& f, LAOBJ* parameter);
 kit::Closure enter(const Member& f, LAOBJ** cells, kit::Arity arity);
 kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count);
 
-// init_values: the steps in order, then fill_fields for every row (with the
-// record source of the rows that take one at the start); NIL.
-void init_values(const Member& f, std::span<const StartStep> steps, std::span<const FieldRow> rows, LAOBJ** cells);
+// init_values: the member's start steps in order, then fill_fields for
+// every parameter (with the record source of the parameters that take one at
+// the start); NIL.
+void init_values(const Member& f, LAOBJ** cells);
 // fill_fields (parameter &key load_values (default T)); in the commands
-// with locked parameters (parameter &key record_source load_values).  For a
-// parameter of the rows: with load_values non-NIL its field is written; its
-// plain field is written where it has one; with a record source given,
-// read_record_field (source, record key) and set_locked (parameter, source);
-// the value is returned (a choice converted anew).  Any other first argument
-// goes to commit_form_fields.
-void fill_fields(const Member& f, std::span<const FieldRow> rows, LAOBJ** cells);
+// with locked parameters (parameter &key record_source load_values).  For
+// one of the member's parameters: with load_values non-NIL its field is
+// written; its plain field is written where it has one; with a record source
+// given, read_record_field (source, record key) and set_locked (parameter,
+// source); the value is returned (a choice converted anew).  Any other first
+// argument goes to commit_form_fields.
+void fill_fields(const Member& f, LAOBJ** cells);
 
 // The pick closures digest the result of the object, marked and selection
 // requests: value_stored_result when they stored a value,
@@ -412,237 +400,13 @@ void forward_value(const Member& f, LAOBJ** cells);
 // 915, parameter_table).
 void apply_forwarded(const Member& f, LAOBJ** cells);
 
-// ---------------------------------------------------- step machine pieces
-
-// The fresh start: current_value and step_result NIL, record_operation T, the
-// choice lists, the choice sources and the parameter table built, the label
-// set, and init_values's value as the input.
-void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start);
-// The same with the parameter table already built.
-void fresh_start(kit::Machine& m, const Member& f, const FreshStart& start, LAOBJ* parameter_table);
-
-// The dispatch state's input: taken as it is, or through the host's filter
-// (an input the host takes over arrives as NIL).
-void take_input(kit::Machine& m, int);
-void filter_dispatch_input(kit::Machine& m, const Member& f);
-
-// A request state's entry: the parameter named the pending pick and placed
-// as the input.  The store state's entry: the pending pick dropped and the
-// pick closure's value of the request's result as the input, when the
-// command lets the parameter change (kit::Machine::may_store); a refused
-// parameter reads as a refused input.
-void open_pick(kit::Machine& m, const Member& f, int parameter);
-void store_pick(kit::Machine& m, const Member& f, int parameter, int pick_cell);
-// The input of a position state before its request, and of the end-profile
-// state, which makes none.
-void place_fresh_input(kit::Machine& m, int);
-void clear_input(kit::Machine& m, int);
-// The finishing label: the selection's parameter object released, the value
-// of refresh_parameter_objects as the input.  The closing label: the action,
-// or clear_selection when state_apply_on_finish is NIL.
-void finish_run(kit::Machine& m, const Member& f);
-void close_run(kit::Machine& m, const Member& f);
-
-// The three requests, which answer within the call (kit::Machine::pick_request).
-LAOBJ* request_object(kit::Machine& m, const Member& f, LAOBJ* input);
-LAOBJ* request_marked(kit::Machine& m, const Member& f, LAOBJ* input);
-LAOBJ* request_selection(kit::Machine& m, const Member& f, LAOBJ* input);
-// A request that brought nothing: the pending pick dropped; NIL.
-LAOBJ* close_pick(kit::Machine& m, const Member& f);
-
-// The switches of the dispatch state: to the marked value (the selection
-// off), to the selection (the marked value off), the amount on (the end
-// profile cleared) or off.
-LAOBJ* switch_to_marked(kit::Machine& m, const Member& f);
-LAOBJ* switch_to_selection(kit::Machine& m, const Member& f);
-LAOBJ* amount_on(kit::Machine& m, const Member& f);
-LAOBJ* amount_off(kit::Machine& m, const Member& f);
-
-// An on/off parameter answered: its variable set (when it may change), its
-// field filled; its setter gives the step result.
-LAOBJ* set_flag(kit::Machine& m, const Member& f, int parameter, int variable, int setter, bool on);
-// A typed position: stored (when it may change), accepted, filled, and
-// marked as a change by its setter.  A token at its prompt: filled, then
-// accepted.
-LAOBJ* accept_position(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter);
-LAOBJ* position_token_seen(kit::Machine& m, const Member& f, int parameter);
-
-// The choice store: the input coerced (coerce_input_to_type) against the
-// parameter's choice list; a NIL result stores nothing and gives NIL;
-// otherwise the value stored (when it may change), filled, and the setter
-// run, whose value is the step result.
-LAOBJ* choice_store(kit::Machine& m, const Member& f, LAOBJ* input, int parameter, int variable, int setter);
-// The list whose members a choice state accepts: entry_choice_list of the
-// parameter's choice list.
-LAOBJ* entry_choices(kit::Machine& m, const Member& f, int parameter);
-
-// A refused conversion: what the host makes of the raw entry just kept.  An
-// accepted number: the raw value stored, filled, its setter's value.  The
-// amount accepted: stored, filled, touched, switched on and kept; its value.
-LAOBJ* refused_entry(kit::Machine& m, const Member& f, int parameter);
-LAOBJ* accept_number(kit::Machine& m, const Member& f, int parameter, int variable, int setter);
-LAOBJ* accept_amount(kit::Machine& m, const Member& f);
-// The end profile set at its state: the flag set (when it may change), the
-// amount cleared and switched off, both filled; its setter's value.
-LAOBJ* set_end_profile(kit::Machine& m, const Member& f);
-
-// After an action that gave action_done_result: the status slots cleared
-// and, when the action had begun its operation, the selection's parameter
-// object renewed and the marked value marked again, whose mark is the step
-// result.
-LAOBJ* restart(kit::Machine& m, const Member& f);
-
-// ----------------------------------- the pieces as a machine table names them
-
-// Row tests.
-bool has_position_type(kit::Machine& m, LAOBJ* input, int);
-bool has_value_type(kit::Machine& m, LAOBJ* input, int);
-// An input eql to a member of `choices`: the list that entry_choice_list
-// gives for the row's parameter, or the row's constant list (a walked
-// constant: neither NIL nor a list holds no member).
-template <const Member& M>
-bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
-bool is_listed_choice(kit::Machine& m, LAOBJ* input, int choices);
-
-// State preparations.
-template <int Parameter>
-void convert(kit::Machine& m, int) {
-  m.convert_input(Parameter);
-}
-template <const Member& M>
-void filter_dispatch_input(kit::Machine& m, int) {
-  filter_dispatch_input(m, M);
-}
-template <const Member& M, int Parameter>
-void open_pick(kit::Machine& m, int) {
-  open_pick(m, M, Parameter);
-}
-template <const Member& M, int Parameter, int PickCell>
-void store_pick(kit::Machine& m, int) {
-  store_pick(m, M, Parameter, PickCell);
-}
-template <const Member& M>
-void finish_run(kit::Machine& m, int) {
-  finish_run(m, M);
-}
-template <const Member& M>
-void close_run(kit::Machine& m, int) {
-  close_run(m, M);
-}
-
-// Row actions.
-template <const Member& M, int Parameter>
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int) {
-  return fill(m, M, Parameter);
-}
-template <const Member& M>
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) {
-  return m.funcall(M.cells.run_build, {});
-}
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
-template <const Member& M>
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) {
-  return m.funcall(M.cells.apply_forwarded, {});
-}
-template <const Member& M>
-LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  return request_object(m, M, input);
-}
-template <const Member& M>
-LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
-  return request_marked(m, M, input);
-}
-template <const Member& M>
-LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, M, input);
-}
-template <const Member& M>
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) {
-  return close_pick(m, M);
-}
-template <const Member& M>
-LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) {
-  return switch_to_marked(m, M);
-}
-template <const Member& M>
-LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int) {
-  return switch_to_selection(m, M);
-}
-template <const Member& M>
-LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int) {
-  return amount_on(m, M);
-}
-template <const Member& M>
-LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) {
-  return amount_off(m, M);
-}
-template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int) {
-  return set_flag(m, M, Parameter, Variable, Setter, true);
-}
-template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int) {
-  return set_flag(m, M, Parameter, Variable, Setter, false);
-}
-template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int) {
-  return accept_position(m, M, input, Parameter, Variable, Setter);
-}
-template <const Member& M, int Parameter>
-LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int) {
-  return position_token_seen(m, M, Parameter);
-}
-template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int) {
-  return choice_store(m, M, input, Parameter, Variable, Setter);
-}
-// A value outside the choices: apply_choice_input (input, the choices,
-// asked anew), and NIL.
-template <const Member& M, int Parameter>
-LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int) {
-  m.call(op::apply_choice_input, {input, entry_choices(m, M, Parameter)});
-  return LSYMBOL::Snil;
-}
-template <int Choices>
-LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int) {
-  m.call(op::apply_choice_input, {input, m.k(Choices)});
-  return LSYMBOL::Snil;
-}
-template <const Member& M, int Parameter>
-LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int) {
-  return refused_entry(m, M, Parameter);
-}
-template <const Member& M, int Parameter, int Variable, int Setter>
-LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int) {
-  return accept_number(m, M, Parameter, Variable, Setter);
-}
-template <const Member& M>
-LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) {
-  return accept_amount(m, M);
-}
-template <const Member& M>
-LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) {
-  return set_end_profile(m, M);
-}
-template <const Member& M>
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
-  return restart(m, M);
-}
-
-template <const Member& M>
-bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  for (LAOBJ* x = entry_choices(m, M, parameter); x->type == LType::Cons; x = cdr(x))
-    if (eql(car(x), input)) return true;
-  return false;
-}
-
 // ------------------------------------------------ the table-driven shape
-// A command on this shape describes itself once, in its `Member`: its
-// parameters, its start steps and its step machine's states.  Its closure
-// cells name the family's bodies (`body`), its machine's spec is made from
-// the member (`machine_spec`), and its rows name an action of `act` and the
-// parameter it acts on, whose variable, setter and fields the action reads
-// from the member.
+// A command describes itself once, in its `Member`: its parameters, its
+// start steps and its step machine's states.  Its closure cells name the
+// family's bodies (`body`), its machine's spec is made from the member
+// (`machine_spec`), and its rows name an action of `act` and the parameter
+// it acts on, whose variable, setter and fields the action reads from the
+// member.
 
 // The member of the command whose machine runs.
 inline const Member& member(const kit::Machine& m) { return m.context<Member>(); }
@@ -663,61 +427,109 @@ void body(LAOBJ** cells) {
   Body(M, cells, A, B);
 }
 
-// init_values and fill_fields over the member's start steps and parameters.
-void init_values(const Member& f, LAOBJ** cells);
-void fill_fields(const Member& f, LAOBJ** cells);
-
-// The row actions, tests and state preparations that rows name.  Each acts
-// on the parameter its row (or state) names.
+// The row tests, row actions and state preparations that the machine's
+// tables name.  Each acts on the parameter its row (or state) names, whose
+// variable, setter and fields it reads from the member.
 namespace act {
-// The fresh start, with the member's choice lists and its parameter table
-// (each parameter followed by its entry).
+
+// ---------------------------------------------------------- preparations
+// (kit::StatePrep)
+
+// The fresh start: current_value and step_result NIL, record_operation T,
+// the member's choice lists, its choice sources and its parameter table
+// (each parameter followed by its entry) built, the fresh label set, and
+// init_values's value as the input.
 void fresh_start(kit::Machine& m, int);
-// Preparations (kit::StatePrep).
+// The dispatch state's input: taken as it is, or through the command's
+// input filter (an input the host takes over arrives as NIL).
+void take_input(kit::Machine& m, int);
+void filter_dispatch_input(kit::Machine& m, int);
+// A request state's entry: the parameter named the pending pick and placed
+// as the input.  The store state's entry: the pending pick dropped and the
+// value of the parameter's pick closure on the request's result as the
+// input, when the command lets the parameter change
+// (kit::Machine::may_store); a refused parameter reads as a refused input.
 void open_pick(kit::Machine& m, int parameter);
-void store_pick(kit::Machine& m, int parameter);  // through the parameter's pick closure
+void store_pick(kit::Machine& m, int parameter);
+// The input of a position state before its request, and of the end-profile
+// state, which makes none.
+void place_fresh_input(kit::Machine& m, int);
+void clear_input(kit::Machine& m, int);
+// A conversion state's entry (kit::Machine::convert_input).
 void convert(kit::Machine& m, int parameter);
+// The finishing label: the selection's parameter object released, the value
+// of refresh_parameter_objects as the input.  The closing label: the action,
+// or clear_selection when state_apply_on_finish is NIL.
 void finish_run(kit::Machine& m, int);
 void close_run(kit::Machine& m, int);
-// Tests (kit::RowTest): an input eql to a member of the parameter's entry
-// choice list (the operand is the parameter).
+
+// ------------------------------------------------------------ row tests
+// (kit::RowTest)
+
+// An input of the position type, of the value type.
+bool has_position_type(kit::Machine& m, LAOBJ* input, int);
+bool has_value_type(kit::Machine& m, LAOBJ* input, int);
+// An input eql to a member of the parameter's entry choice list
+// (entry_choice_list of its choice list), or of its fixed list of choices
+// (Parameter::choices).  The operand is the parameter.
 bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
-// Actions (kit::RowAction).
+bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
+
+// ---------------------------------------------------------- row actions
+// (kit::RowAction)
+
+// Fill(p); the build trigger; end_interaction_prologue; apply_forwarded run
+// on the value the input filter took over.
 LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
+LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
+// The three requests, which answer within the call (kit::Machine::pick_request).
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);
+// A request that brought nothing: the pending pick dropped; NIL.
 LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);
+// The switches of the dispatch state: to the marked value (the selection
+// off), to the selection (the marked value off), the amount on (the end
+// profile cleared) or off.
 LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int);
 LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int);
+// An on/off parameter answered: its variable set (when it may change), its
+// field filled; its setter gives the step result.
 LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
+// A typed position: stored (when it may change), accepted, filled, and
+// marked as a change by its setter.  A token at its prompt: filled, then
+// accepted.
 LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter);
 LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter);
+// The choice store: the input coerced (coerce_input_to_type) against the
+// parameter's choice list; a NIL result stores nothing and gives NIL;
+// otherwise the value stored (when it may change), filled, and the setter
+// run, whose value is the step result.
 LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter);
-// A value outside the choices: apply_choice_input (input, the choices,
-// asked anew), and NIL.
+// A value outside the choices: apply_choice_input (input, the entry choice
+// list or the fixed list, asked anew), and NIL.
 LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
+// A refused conversion: what the host makes of the raw entry just kept.  An
+// accepted number: the raw value stored, filled, its setter's value.  The
+// amount accepted: stored, filled, touched, switched on and kept; its value.
 LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* accept_number(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int);
+// The end profile set at its state: the flag set (when it may change), the
+// amount cleared and switched off, both filled; its setter's value.
 LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int);
+// After an action that gave action_done_result: the status slots cleared
+// and, when the action had begun its operation, the selection's parameter
+// object renewed and the marked value marked again, whose mark is the step
+// result.
 LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
 
-// The input filter and the forwarded values of the commands with locked
-// parameters, and the choice states that accept a fixed list of values.
-// Preparation: the dispatch state's input through the command's filter.
-void filter_dispatch_input(kit::Machine& m, int);
-// Action: apply_forwarded run on the value the filter took over.
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
-// Test: an input eql to a member of the parameter's list of choices (the
-// operand is the parameter).  Action: a value outside them,
-// apply_choice_input (input, the choices, asked anew), and NIL.
-bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
-LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 }  // namespace act
 
 // The spec of the member's step machine.

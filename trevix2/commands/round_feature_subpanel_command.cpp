@@ -227,7 +227,7 @@ constexpr Row selection_store_rows[] = {
     {is_value,  0,                           fill,         selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row type_rows[] = {
-    {act::is_listed_choice, type.key, choice_store,        type.key,      Flow::complete, true,  step_21, initial},
+    {is_listed_choice,      type.key, choice_store,        type.key,      Flow::complete, true,  step_21, initial},
     {any_token,             0,        nullptr,             0,             Flow::complete, true,  step_22, dispatch},
     {is_value,              0,        apply_listed_choice, type.key,      Flow::complete, true,  step_22, initial},
 };

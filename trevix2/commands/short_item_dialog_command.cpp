@@ -168,7 +168,7 @@ constexpr Row selection_store_rows[] = {
     {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row choice_rows[] = {
-    {act::is_listed_choice, size.key, choice_store,        size.key,     Flow::complete, true,  step_21, initial},
+    {is_listed_choice,      size.key, choice_store,        size.key,     Flow::complete, true,  step_21, initial},
     {any_token,             0,        nullptr,             0,            Flow::complete, true,  step_22, dispatch},
     {is_value,              0,        apply_listed_choice, size.key,     Flow::complete, true,  step_22, initial},
 };

@@ -240,7 +240,7 @@ constexpr Row selection_store_rows[] = {
     {is_value,  0,                           fill,       selection.key, Flow::complete, false, step_22,              item_choice},
 };
 constexpr Row slot_type_rows[] = {
-    {act::is_listed_choice, slot_type.key, choice_store,        slot_type.key, Flow::complete, true, step_24, initial},
+    {is_listed_choice,      slot_type.key, choice_store,        slot_type.key, Flow::complete, true, step_24, initial},
     {any_token,             0,             nullptr,             0,             Flow::complete, true, step_25, item_choice},
     {is_value,              0,             apply_listed_choice, slot_type.key, Flow::complete, true, step_25, initial},
 };

@@ -2,6 +2,7 @@
 // definitions, the units of the round and slot feature commands (commands 1
 // to 4), and the build scripts defined among them.
 
+#include "trevix2/commands/build_scripts.h"
 #include "trevix2/commands/constants.h"
 #include "trevix2/commands/round_feature.h"
 #include "trevix2/commands/round_feature_subpanel.h"
@@ -9,7 +10,6 @@
 #include "trevix2/commands/slot_feature_subpanel.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
-#include "trevix2/top/functions.h"
 
 namespace trevix2 {
 namespace {

@@ -189,12 +189,18 @@ constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
 // One record per command, in definition order.  The mode helper is defined
 // right after the unit start; the main function under the command symbol.
 // clang-format off
-//                                              command  property  mode helper                                main function                   property  form function                              form name  flag   handlers
+// The commands not built yet: their stand-ins as definitions.
+constexpr kit::CommandDefinition lean_item_dialog_definition{lean_item_dialog_command, lean_item_dialog_form, lean_item_dialog_handlers};
+constexpr kit::CommandDefinition item_dialog_definition{item_dialog_command, item_dialog_form, item_dialog_handlers};
+constexpr kit::CommandDefinition slot_item_dialog_definition{slot_item_dialog_command, slot_item_dialog_form, slot_item_dialog_handlers};
+// Columns: command, property, mode helper, main function property, form function
+// symbol and property, form name, flag, the command's definition and its number
+// of handlers.
 constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
 constexpr kit::Unit refreshing_item_dialog_unit = kit::command_unit(2761, 2762, no_mode_helper, 6441, 6373, 6442, 2896, false, refreshing_item_dialog::definition, refreshing_item_dialog::handler_count);
-constexpr kit::Unit lean_item_dialog_unit      {3387,    3391,     {3733, 6444, lean_item_dialog_fixed_mode}, lean_item_dialog_command,       6445,     {6374, 6446, lean_item_dialog_form},       3509,      false, lean_item_dialog_handlers};
-constexpr kit::Unit item_dialog_unit           {3845,    3852,     {4033, 6453, item_dialog_mode},            item_dialog_command,            6454,     {6376, 6455, item_dialog_form},            3985,      false, item_dialog_handlers};
-constexpr kit::Unit slot_item_dialog_unit      {4312,    4318,     {4491, 6456, slot_item_dialog_mode},       slot_item_dialog_command,       6457,     {6377, 6458, slot_item_dialog_form},       4441,      false, slot_item_dialog_handlers};
+constexpr kit::Unit lean_item_dialog_unit = kit::command_unit(3387, 3391, {3733, 6444, lean_item_dialog_fixed_mode}, 6445, 6374, 6446, 3509, false, lean_item_dialog_definition, std::size(lean_item_dialog_handlers));
+constexpr kit::Unit item_dialog_unit = kit::command_unit(3845, 3852, {4033, 6453, item_dialog_mode}, 6454, 6376, 6455, 3985, false, item_dialog_definition, std::size(item_dialog_handlers));
+constexpr kit::Unit slot_item_dialog_unit = kit::command_unit(4312, 4318, {4491, 6456, slot_item_dialog_mode}, 6457, 6377, 6458, 4441, false, slot_item_dialog_definition, std::size(slot_item_dialog_handlers));
 // clang-format on
 
 // ---------------------------------------------------------------------- forms

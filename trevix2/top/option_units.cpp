@@ -243,12 +243,20 @@ constexpr kit::HandlerRegistration concentric_circles_b_handlers[] = {
 // One record per command, in definition order.  The mode helper is defined
 // right after the unit start; the main function under the command symbol.
 // clang-format off
-//                                            command  property  mode helper                              main function                 property  form function                            form name  flag   handlers
-constexpr kit::Unit multi_option_round_unit  {4809,    4820,     {5059, 6459, multi_option_round_mode},   multi_option_round_command,   6460,     {6378, 6462, multi_option_round_form},   4982,      false, multi_option_round_handlers};
-constexpr kit::Unit two_arc_profile_unit     {5387,    5393,     {5529, 6464, two_arc_profile_mode},      two_arc_profile_command,      6465,     {6380, 6466, two_arc_profile_form},      5489,      true,  two_arc_profile_handlers};
-constexpr kit::Unit four_arc_profile_unit    {5665,    5671,     {5797, 6470, four_arc_profile_mode},     four_arc_profile_command,     6471,     {6382, 6472, four_arc_profile_form},     5758,      true,  four_arc_profile_handlers};
-constexpr kit::Unit concentric_circles_a_unit{5923,    5929,     {6052, 6474, concentric_circles_a_mode}, concentric_circles_a_command, 6475,     {6384, 6476, concentric_circles_a_form}, 6013,      true,  concentric_circles_a_handlers};
-constexpr kit::Unit concentric_circles_b_unit{6155,    6161,     {6283, 6477, concentric_circles_b_mode}, concentric_circles_b_command, 6478,     {6385, 6479, concentric_circles_b_form}, 6244,      true,  concentric_circles_b_handlers};
+// The commands not built yet: their stand-ins as definitions.
+constexpr kit::CommandDefinition multi_option_round_definition{multi_option_round_command, multi_option_round_form, multi_option_round_handlers};
+constexpr kit::CommandDefinition two_arc_profile_definition{two_arc_profile_command, two_arc_profile_form, two_arc_profile_handlers};
+constexpr kit::CommandDefinition four_arc_profile_definition{four_arc_profile_command, four_arc_profile_form, four_arc_profile_handlers};
+constexpr kit::CommandDefinition concentric_circles_a_definition{concentric_circles_a_command, concentric_circles_a_form, concentric_circles_a_handlers};
+constexpr kit::CommandDefinition concentric_circles_b_definition{concentric_circles_b_command, concentric_circles_b_form, concentric_circles_b_handlers};
+// Columns: command, property, mode helper, main function property, form function
+// symbol and property, form name, flag, the command's definition and its number
+// of handlers.
+constexpr kit::Unit multi_option_round_unit = kit::command_unit(4809, 4820, {5059, 6459, multi_option_round_mode}, 6460, 6378, 6462, 4982, false, multi_option_round_definition, std::size(multi_option_round_handlers));
+constexpr kit::Unit two_arc_profile_unit = kit::command_unit(5387, 5393, {5529, 6464, two_arc_profile_mode}, 6465, 6380, 6466, 5489, true, two_arc_profile_definition, std::size(two_arc_profile_handlers));
+constexpr kit::Unit four_arc_profile_unit = kit::command_unit(5665, 5671, {5797, 6470, four_arc_profile_mode}, 6471, 6382, 6472, 5758, true, four_arc_profile_definition, std::size(four_arc_profile_handlers));
+constexpr kit::Unit concentric_circles_a_unit = kit::command_unit(5923, 5929, {6052, 6474, concentric_circles_a_mode}, 6475, 6384, 6476, 6013, true, concentric_circles_a_definition, std::size(concentric_circles_a_handlers));
+constexpr kit::Unit concentric_circles_b_unit = kit::command_unit(6155, 6161, {6283, 6477, concentric_circles_b_mode}, 6478, 6385, 6479, 6244, true, concentric_circles_b_definition, std::size(concentric_circles_b_handlers));
 // clang-format on
 
 // ---------------------------------------------------------------------- forms
