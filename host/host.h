@@ -224,6 +224,9 @@ void queue_throw(LAOBJ* operation, LAOBJ* tag, LAOBJ* value);
 // `status` before it returns, as the host may from inside an operation.
 void queue_status_change(LAOBJ* operation, LAOBJ* status);
 void clear_scripted_results();
+// Forgets every operation, with what scripts and tests chose for it, so that
+// a new world starts with only the operations define_operations makes.
+void forget_operations();
 
 // Calls the function of `symbol` (a module function or a host operation) with
 // the arguments on the value stack, recording the call in the trace.

@@ -101,6 +101,8 @@ void clear_scripted_results() {
   }
 }
 
+void forget_operations() { operations().clear(); }
+
 Values run_scripted_operation(LAOBJ* symbol, const Values& arguments) {
   return run_operation(symbol, operation_state(symbol), arguments);
 }

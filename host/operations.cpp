@@ -296,7 +296,7 @@ void reset_world() {
   reset_stacks();
   reset_engine();
   forget_modules();
-  clear_scripted_results();
+  forget_operations();
   for_each_symbol([](LSYMBOL* s) {
     if (s == LSYMBOL::Snil || s == LSYMBOL::St) return;
     s->value = LSYMBOL::Unbound;

@@ -9,6 +9,19 @@
 
 namespace {
 
+// An operation that a test or an earlier session made does not outlive its
+// world: a new world knows only the host's own operations.
+TEST(Session, ANewWorldForgetsOperationsMadeInTheLastOne) {
+  host::reset_world();
+  host::define_operation("operation_of_the_last_world");
+  LAOBJ* made = host::intern("operation_of_the_last_world");
+  ASSERT_TRUE(host::is_operation(made));
+  host::reset_world();
+  EXPECT_FALSE(host::is_operation(made));
+  EXPECT_TRUE(host::is_operation(host::intern("point_2d")));
+  EXPECT_TRUE(host::is_operation(host::intern("run_command_engine")));
+}
+
 TEST(Session, ScriptedResultsComeBackInOrderThenTheDefault) {
   std::string out = test::run_session(
       "result register_plain_entry 5\n"
