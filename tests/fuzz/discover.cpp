@@ -579,6 +579,7 @@ Model discover(const DiscoveryOptions& options) {
       std::string ref = name + ":c" + std::to_string(i);
       if (x == nullptr || (host::is_symbol(x) && host::symbol_name(x) == ref)) continue;  // a placeholder
       model.constants.push_back(ref);
+      if (host::is_symbol(x) && x != host::nil() && x != host::t()) model.symbol_constants.push_back(ref);
       if (!seen.insert(x).second) continue;
       if (host::is_symbol(x)) {
         auto* s = reinterpret_cast<LSYMBOL*>(x);

@@ -66,8 +66,9 @@ struct Model {
   std::vector<std::string> list_elements;  // elements of list constants (choice values)
   // The commands' result values taken together.
   std::map<std::string, std::vector<std::string>> result_values;
-  std::vector<std::string> globals;      // symbols with a global value after the load
-  std::vector<std::string> state_slots;  // settable slots of the command state record
+  std::vector<std::string> globals;           // symbols with a global value after the load
+  std::vector<std::string> symbol_constants;  // constants with a value of their own that are symbols
+  std::vector<std::string> state_slots;       // settable slots of the command state record
 };
 
 struct DiscoveryOptions {

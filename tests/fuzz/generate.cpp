@@ -107,7 +107,10 @@ class Writer {
     if (r < 50) return "finish";
     if (r < 59) return "handler " + handler_key();
     if (r < 62) return call();
-    if (r < 65) return "run " + (rng_.percent(80) ? command_.name : rng_.pick(model_.commands).name);
+    if (r < 65) {
+      if (model_.commands.empty()) return call();
+      return "run " + (rng_.percent(80) ? command_.name : rng_.pick(model_.commands).name);
+    }
     if (r < 68) return set();
     if (r < 70) return rng_.percent(70) || model_.globals.empty() ? "show state" : "show " + rng_.pick(model_.globals);
     if (r < 71) return std::string("trace ") + pick_text(rng_, std::array<const char*, 3>{"ops", "all", "off"});
@@ -120,9 +123,12 @@ class Writer {
     return line;
   }
 
+  // Sets a global, or now and then a symbol among the constants: a module
+  // may read one that nothing has set.
   std::string set() {
-    if (model_.globals.empty()) return "show state";
-    return "set " + rng_.pick(model_.globals) + " " + value();
+    bool global = !model_.globals.empty() && (model_.symbol_constants.empty() || rng_.percent(75));
+    if (!global && model_.symbol_constants.empty()) return "show state";
+    return "set " + (global ? rng_.pick(model_.globals) : rng_.pick(model_.symbol_constants)) + " " + value();
   }
 
   // A value the command may act on: an input it recognises, a choice value,
@@ -267,7 +273,9 @@ class Writer {
 
 std::vector<std::string> session_script(const Model& model, std::uint64_t seed, long session, int max_statements) {
   Rng rng(session_seed(seed, session));
-  const CommandProfile& command = rng.pick(model.commands);
+  // Modules without a built command still have functions to call.
+  static const CommandProfile no_command;
+  const CommandProfile& command = model.commands.empty() ? no_command : rng.pick(model.commands);
   Writer writer(model, command, rng);
   // Most sessions load quietly: the load's long trace is the same every time.
   bool quiet = rng.percent(90);
@@ -282,7 +290,7 @@ std::vector<std::string> session_script(const Model& model, std::uint64_t seed, 
     else
       script.push_back("result " + writer.operation() + " " + writer.value());
   }
-  script.push_back("run " + command.name);
+  if (!command.name.empty()) script.push_back("run " + command.name);
   // Half the sessions first walk a path discovery found, into a deeper state.
   // A chosen result gets more values half the time: discovery tries only the
   // first, and an operation such as a conversion gives its value after it.

@@ -98,8 +98,31 @@ std::string tail(const std::string& text, int lines) {
   return out;
 }
 
+// The options that bring one session of this pass back: the seed and the
+// session, and whatever else changes what the sessions are.
 std::string seed_options(const Options& o, long session) {
-  return "--seed " + std::to_string(o.seed) + " --session " + std::to_string(session);
+  const Options defaults;
+  std::string text = "--seed " + std::to_string(o.seed) + " --session " + std::to_string(session);
+  if (o.statements != defaults.statements) text += " --statements " + std::to_string(o.statements);
+  if (o.discovery.depth != defaults.discovery.depth) text += " --depth " + std::to_string(o.discovery.depth);
+  if (o.discovery.expansions != defaults.discovery.expansions)
+    text += " --expansions " + std::to_string(o.discovery.expansions);
+  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + o.run.modules_dir;
+  if (o.run.host_program != defaults.run.host_program) text += " --host " + o.run.host_program;
+  return text;
+}
+
+// What a reader needs of a session's output: a sanitizer's report from its
+// start, or else the last lines.
+std::string excerpt(const fuzz::Outcome& failure, const std::string& output) {
+  std::size_t report = output.find("==ERROR: ");
+  if (report == std::string::npos) report = output.find("runtime error:");
+  if (failure.kind != fuzz::Outcome::sanitizer || report == std::string::npos) return tail(output, 20);
+  std::size_t start = output.rfind('\n', report);
+  std::string text = output.substr(start == std::string::npos ? 0 : start + 1);
+  std::size_t end = 0;
+  for (int n = 0; n < 25 && end != std::string::npos; ++n) end = text.find('\n', end + 1);
+  return text.substr(0, end == std::string::npos ? std::string::npos : end + 1);
 }
 
 // Shrinks a failing session's script, keeps both scripts in the work folder
@@ -122,8 +145,8 @@ void report(const Options& o, const fuzz::Model& model, long session, const fuzz
             << ".session   (or build/quarnel-host, without the sanitizers)\n"
             << "  regenerate: tools/fuzz " << seed_options(o, session) << "\n"
             << "---- script ----\n"
-            << fuzz::join_lines(shorter) << "---- last lines it printed ----\n"
-            << tail(output, 20) << "----\n";
+            << fuzz::join_lines(shorter) << "---- what it printed ----\n"
+            << excerpt(failure, output) << "----\n";
 }
 
 void print_list(const char* what, const std::vector<std::string>& items) {
@@ -177,8 +200,8 @@ int main(int argc, char** argv) {
   std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " built commands ("
             << model.skipped.size() << " not built yet), " << recognised << " recognised inputs, "
             << model.functions.size() << " module functions (discovery " << seconds_since(start) << " s)\n";
-  if (model.commands.empty()) {
-    std::cerr << "quarnel-fuzz: no built command to drive\n";
+  if (model.commands.empty() && model.functions.empty()) {
+    std::cerr << "quarnel-fuzz: no built command or function to drive\n";
     return 2;
   }
 
