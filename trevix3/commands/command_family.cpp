@@ -69,6 +69,12 @@ Unwrapped unwrap(LAOBJ* x) {
   return {nullptr, is_list(x) ? x : NIL};
 }
 
+LAOBJ* queried_object(kit::Closure& c) {
+  LAOBJ* q = c.call(op::query_selection, {vv(mk::selection_query_first), NIL, vv(mk::selection_query_third), NIL});
+  if (q == NIL) return NIL;
+  return c.call(op::apply_selection_result, {q}) == vv(mk::input_accepted_result) ? q : NIL;
+}
+
 void report_parameter(kit::Closure& c, const Member& f, int parameter) {
   LAOBJ* entry = plist_get(c, var(c, f.cells.parameter_table), vv(parameter));
   c.call(op::report_message, {c.call(op::error_report_text, {entry})});

@@ -130,6 +130,11 @@ struct Unwrapped {
 };
 Unwrapped unwrap(LAOBJ* x);
 
+// The host's current selection (query_selection (163 NIL 164 NIL)) when
+// apply_selection_result accepts it (input_accepted_result), else NIL;
+// apply_selection_result is not asked when there is no selection.
+LAOBJ* queried_object(kit::Closure& c);
+
 // The error text of `parameter`'s entry in the parameter table, to
 // report_message: how a command reports a parameter it refuses or misses.
 void report_parameter(kit::Closure& c, const Member& f, int parameter);

@@ -23,11 +23,6 @@ inline constexpr int handler_count = 34;
 extern const kit::CommandDefinition definition;
 }  // namespace option_table
 
-namespace two_choice {
-inline constexpr int handler_count = 11;
-extern const kit::CommandDefinition definition;
-}  // namespace two_choice
-
 namespace basic_build {
 inline constexpr int handler_count = 28;
 extern const kit::CommandDefinition definition;
