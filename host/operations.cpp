@@ -67,6 +67,11 @@ constexpr const char* recorded_operations[] = {
     // build scripts: profile (add below)
     "set_keyed_value_at_location",
     "adjust_reference_object",
+    // profile commands (add below)
+    "run_named_action",
+    "find_named_object",
+    "read_object_entry",
+    "input_answers_prompt",
     // panels, step handlers and form descriptions (add below)
     "get_saved_panel_state",
     "restore_panel_state",

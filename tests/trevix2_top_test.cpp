@@ -467,7 +467,7 @@ TEST(Trevix2Top, SetsItsFiftyEightGlobalsInOrder) {
 
 TEST(Trevix2Top, SharedGlobalsHoldTheValuesOfTheLaterPrologueAfterLoad) {
   std::string out = test::run_session(
-      "load trevix2\nshow item_dialog_mode_action\nshow item_dialog_mode_second\nshow profile_saved_choice\n"
+      "load trevix2\nshow item_dialog_mode_action\nshow item_dialog_mode_second\nshow profile_kept_choice\n"
       "show trevix2:c2756\n",
       "ops", "trevix2");
   EXPECT_NE(out.find(c(3841) + " = " + c(4310) + "\n"), std::string::npos) << out;

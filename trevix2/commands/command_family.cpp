@@ -89,10 +89,12 @@ void release_selection(kit::Closure& c, const Member& f) {
 
 // The selection's host object renewed for the current selection
 // (update_parameter_object with the object kept for it) and kept.
-void renew_selection(kit::Closure& c, const Member& f) {
+// The renewed object is the result.
+LAOBJ* renew_selection(kit::Closure& c, const Member& f) {
   LAOBJ* kept = plist_get(c, var(c, f.cells.parameter_objects), vv(f.selection_param));
-  plist_store(c, f.cells.parameter_objects,
-              c.call(op::update_parameter_object, {var(c, f.cells.selection_value), kept}), f.selection_param);
+  LAOBJ* renewed = c.call(op::update_parameter_object, {var(c, f.cells.selection_value), kept});
+  plist_store(c, f.cells.parameter_objects, renewed, f.selection_param);
+  return renewed;
 }
 
 bool is_locked(kit::Closure& c, const Member& f, LAOBJ* key) {
@@ -239,6 +241,9 @@ void init_values(const Member& f, LAOBJ** cells) {
         plist_store(c, f.cells.kept_values, NIL, f.amount_param);
         switch_off(c, f, f.amount_param, f.amount_state_field);
         break;
+      case StartOp::named_object:
+        var(c, s.a) = named_object(c, s.b);
+        break;
     }
   }
   for (const Parameter& row : f.parameters) {
@@ -338,8 +343,9 @@ void pick_selection(const Member& f, LAOBJ** cells) {
     var(c, f.cells.selection_value) = cons(first, cons(second, cons(fourth, NIL)));
   }
   c.funcall(f.cells.use_selection, {});
-  switch_on(c, f, f.selection_param, f.selection_state_field);
-  plist_store(c, f.cells.kept_values, var(c, f.cells.selection_value), f.selection_param);
+  // A command without alternative pairs neither switches nor keeps it.
+  if (f.cells.unmarked_keys != 0) switch_on(c, f, f.selection_param, f.selection_state_field);
+  if (f.cells.kept_values != 0) plist_store(c, f.cells.kept_values, var(c, f.cells.selection_value), f.selection_param);
   c.return_value(vv(mk::value_stored_result));
 }
 
@@ -792,8 +798,70 @@ LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
   m.set_state(kit::state_status, NIL);
   m.set_state(kit::state_status_detail, NIL);
   if (var(m, f.cells.operation_begun) == NIL) return NIL;
-  renew_selection(m, f);
+  family::renew_selection(m, f);
   return m.call(op::mark_value, {var(m, f.cells.marked_value)});
 }
 
 }  // namespace trevix2::family::act
+
+// ------------------------------------------ named objects, kept choices,
+// answered prompts and a selection without refresh
+
+namespace trevix2::family {
+namespace {
+
+// The second operand of every find_named_object, after the field type.
+constexpr int named_object_group = 4935;
+
+}  // namespace
+
+LAOBJ* named_object(kit::Closure& c, int name) {
+  LAOBJ* found =
+      c.call(family_op::find_named_object, {vv(script::object_field_type), vv(named_object_group), vv(name)});
+  return c.call(family_op::read_object_entry, {found, vv(name + 1), vv(name + 2)});
+}
+
+void release_selection_object(kit::Closure& c, const Member& f) { release_selection(c, f); }
+
+void drop_selection(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  release_selection(c, f);
+  c.return_value(NIL);
+}
+
+void keep_choice(const Member& f, const KeptChoice& k, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  set_global(k.cleared, NIL);
+  set_global(k.kept, var(c, k.variable));
+  c.return_value(global(k.kept));
+}
+
+namespace act {
+
+bool answers_prompt(kit::Machine& m, LAOBJ* input, int) {
+  return m.call(family_op::input_answers_prompt, {input}) != NIL;
+}
+
+LAOBJ* store_answer(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Parameter& p = family::parameter(member(m), parameter);
+  if (m.may_store(parameter)) var(m, p.variable) = input;
+  LAOBJ* filled = family::fill(m, member(m), parameter);
+  return p.setter != 0 ? m.funcall(p.setter, {}) : filled;
+}
+
+void finish_released(kit::Machine& m, int) {
+  release_selection(m, member(m));
+  m.set_input(NIL);
+}
+
+LAOBJ* renew_selection(kit::Machine& m, LAOBJ*, int) {
+  const Member& f = member(m);
+  m.set_state(kit::state_status, NIL);
+  m.set_state(kit::state_status_detail, NIL);
+  if (var(m, f.cells.operation_begun) == NIL) return NIL;
+  return family::renew_selection(m, f);
+}
+
+}  // namespace act
+}  // namespace trevix2::family

@@ -108,6 +108,8 @@ enum class StartOp : unsigned char {
                               //   the marked parameter switched on
   selection_off,              // NIL kept for the selection, the selection switched off
   amount_off,                 // NIL kept for the amount, the amount switched off
+  named_object,               // cell a := the object the host keeps under the name b
+                              //   (family::named_object)
 };
 struct StartStep {
   StartOp op;
@@ -579,5 +581,58 @@ constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> cl
     if (!is_parameter(f, l.parameter)) return false;
   return true;
 }
+
+}  // namespace trevix2::family
+
+// ------------------------------------------ named objects, kept choices,
+// answered prompts and a selection without refresh (the profile and
+// concentric circle commands)
+
+namespace trevix2::family {
+
+// Host operations of these pieces (symbol constants of trevix2).  The index
+// of input_answers_prompt is ours: no other index names it.
+namespace family_op {
+inline constexpr int find_named_object = 6513;
+inline constexpr int read_object_entry = 6514;
+inline constexpr int input_answers_prompt = 6530;
+}  // namespace family_op
+
+// The object the host keeps under the name `name`: read_object_entry
+// (find_named_object (object_field_type, 4935, name), name + 1, name + 2).
+LAOBJ* named_object(kit::Closure& c, int name);
+
+// The selection's parameter object released (release_parameter_object) and
+// NIL kept under the selection parameter in parameter_objects.
+void release_selection_object(kit::Closure& c, const Member& f);
+// clear_selection of the commands whose closing refreshes nothing: the
+// selection's parameter object released; NIL.
+void drop_selection(const Member& f, LAOBJ** cells);
+
+// A choice kept for the next run (one optional argument, ignored): the change
+// flag raised, global `cleared` := NIL, the value of `variable` kept in
+// global `kept`, whose value read back is the result.
+struct KeptChoice {
+  int variable;
+  int kept;
+  int cleared;
+};
+void keep_choice(const Member& f, const KeptChoice& k, LAOBJ** cells);
+
+namespace act {
+// Test: input_answers_prompt (input) gives non-NIL.
+bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
+// Action: the input stored into the parameter's variable (when the command
+// lets it change) and filled; the value of its setter, or of the fill when
+// it has none.
+LAOBJ* store_answer(kit::Machine& m, LAOBJ* input, int parameter);
+// Preparation of the finishing label: the selection's parameter object
+// released, NIL as the input.
+void finish_released(kit::Machine& m, int);
+// Action after an action that gave action_done_result: the status slots
+// cleared and, when the action had begun its operation, the selection's
+// parameter object renewed, which is the step result (NIL otherwise).
+LAOBJ* renew_selection(kit::Machine& m, LAOBJ*, int);
+}  // namespace act
 
 }  // namespace trevix2::family

@@ -69,6 +69,13 @@ kit::LinkSlot link_slots[] = {
     // build scripts: profile (add below)
     {6467, kit::LinkKind::value_stack, nullptr},  // set_keyed_value_at_location
     {6468, kit::LinkKind::value_stack, nullptr},  // adjust_reference_object
+    // profile commands (add below)
+    {6381, kit::LinkKind::value_stack, nullptr},  // two_arc_profile_build
+    {6383, kit::LinkKind::value_stack, nullptr},  // four_arc_profile_build
+    {6443, kit::LinkKind::value_stack, nullptr},  // run_named_action
+    {6513, kit::LinkKind::value_stack, nullptr},  // find_named_object
+    {6514, kit::LinkKind::value_stack, nullptr},  // read_object_entry
+    {6530, kit::LinkKind::value_stack, nullptr},  // input_answers_prompt
     // step handlers and form functions (add below)
     {6548, kit::LinkKind::value_stack, nullptr},  // get_saved_panel_state
     {6549, kit::LinkKind::value_stack, nullptr},  // restore_panel_state

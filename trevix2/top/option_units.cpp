@@ -4,6 +4,7 @@
 // initializer's last form.
 
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/profile_commands.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
 #include "trevix2/top/functions.h"
@@ -105,72 +106,6 @@ constexpr kit::HandlerRegistration multi_option_round_handlers[] = {
     { 4872, multi_option_round_on_step_34},     // multi_option_round_key_step_34
 };
 
-// two_arc_profile_command: 28 handlers.
-constexpr kit::HandlerRegistration two_arc_profile_handlers[] = {
-    // key  body                                stored under
-    { 5515, two_arc_profile_on_close},       // two_arc_profile_key_close
-    { 5517, two_arc_profile_on_open},        // two_arc_profile_key_open
-    { 5445, two_arc_profile_on_show_all},    // two_arc_profile_key_show_all
-    { 5554, two_arc_profile_on_tag_first},   // two_arc_profile_key_tag_first
-    { 5556, two_arc_profile_on_tag_second},  // two_arc_profile_key_tag_second
-    { 5408, two_arc_profile_on_step_1},      // two_arc_profile_key_step_1
-    { 5409, two_arc_profile_on_step_2},      // two_arc_profile_key_step_2
-    { 5420, two_arc_profile_on_step_3},      // two_arc_profile_key_step_3
-    { 5411, two_arc_profile_on_step_4},      // two_arc_profile_key_step_4
-    { 5421, two_arc_profile_on_step_5},      // two_arc_profile_key_step_5
-    { 5422, two_arc_profile_on_step_6},      // two_arc_profile_key_step_6
-    { 5424, two_arc_profile_on_step_7},      // two_arc_profile_key_step_7
-    { 5412, two_arc_profile_on_step_8},      // two_arc_profile_key_step_8
-    { 5425, two_arc_profile_on_step_9},      // two_arc_profile_key_step_9
-    { 5427, two_arc_profile_on_step_10},     // two_arc_profile_key_step_10
-    { 5414, two_arc_profile_on_step_11},     // two_arc_profile_key_step_11
-    { 5428, two_arc_profile_on_step_12},     // two_arc_profile_key_step_12
-    { 5430, two_arc_profile_on_step_13},     // two_arc_profile_key_step_13
-    { 5415, two_arc_profile_on_step_14},     // two_arc_profile_key_step_14
-    { 5433, two_arc_profile_on_step_15},     // two_arc_profile_key_step_15
-    { 5435, two_arc_profile_on_step_16},     // two_arc_profile_key_step_16
-    { 5416, two_arc_profile_on_step_17},     // two_arc_profile_key_step_17
-    { 5439, two_arc_profile_on_step_18},     // two_arc_profile_key_step_18
-    { 5441, two_arc_profile_on_step_19},     // two_arc_profile_key_step_19
-    { 5418, two_arc_profile_on_step_20},     // two_arc_profile_key_step_20
-    { 5442, two_arc_profile_on_step_21},     // two_arc_profile_key_step_21
-    { 5444, two_arc_profile_on_step_22},     // two_arc_profile_key_step_22
-    { 5419, two_arc_profile_on_step_23},     // two_arc_profile_key_step_23
-};
-
-// four_arc_profile_command: 28 handlers.
-constexpr kit::HandlerRegistration four_arc_profile_handlers[] = {
-    // key  body                                 stored under
-    { 5783, four_arc_profile_on_close},       // four_arc_profile_key_close
-    { 5785, four_arc_profile_on_open},        // four_arc_profile_key_open
-    { 5723, four_arc_profile_on_show_all},    // four_arc_profile_key_show_all
-    { 5822, four_arc_profile_on_tag_first},   // four_arc_profile_key_tag_first
-    { 5824, four_arc_profile_on_tag_second},  // four_arc_profile_key_tag_second
-    { 5688, four_arc_profile_on_step_1},      // four_arc_profile_key_step_1
-    { 5689, four_arc_profile_on_step_2},      // four_arc_profile_key_step_2
-    { 5698, four_arc_profile_on_step_3},      // four_arc_profile_key_step_3
-    { 5691, four_arc_profile_on_step_4},      // four_arc_profile_key_step_4
-    { 5699, four_arc_profile_on_step_5},      // four_arc_profile_key_step_5
-    { 5700, four_arc_profile_on_step_6},      // four_arc_profile_key_step_6
-    { 5702, four_arc_profile_on_step_7},      // four_arc_profile_key_step_7
-    { 5692, four_arc_profile_on_step_8},      // four_arc_profile_key_step_8
-    { 5703, four_arc_profile_on_step_9},      // four_arc_profile_key_step_9
-    { 5705, four_arc_profile_on_step_10},     // four_arc_profile_key_step_10
-    { 5693, four_arc_profile_on_step_11},     // four_arc_profile_key_step_11
-    { 5706, four_arc_profile_on_step_12},     // four_arc_profile_key_step_12
-    { 5708, four_arc_profile_on_step_13},     // four_arc_profile_key_step_13
-    { 5694, four_arc_profile_on_step_14},     // four_arc_profile_key_step_14
-    { 5711, four_arc_profile_on_step_15},     // four_arc_profile_key_step_15
-    { 5713, four_arc_profile_on_step_16},     // four_arc_profile_key_step_16
-    { 5695, four_arc_profile_on_step_17},     // four_arc_profile_key_step_17
-    { 5717, four_arc_profile_on_step_18},     // four_arc_profile_key_step_18
-    { 5719, four_arc_profile_on_step_19},     // four_arc_profile_key_step_19
-    { 5696, four_arc_profile_on_step_20},     // four_arc_profile_key_step_20
-    { 5720, four_arc_profile_on_step_21},     // four_arc_profile_key_step_21
-    { 5722, four_arc_profile_on_step_22},     // four_arc_profile_key_step_22
-    { 5697, four_arc_profile_on_step_23},     // four_arc_profile_key_step_23
-};
-
 // concentric_circles_a_command: 28 handlers.
 constexpr kit::HandlerRegistration concentric_circles_a_handlers[] = {
     // key  body                                     stored under
@@ -245,16 +180,14 @@ constexpr kit::HandlerRegistration concentric_circles_b_handlers[] = {
 // clang-format off
 // The commands not built yet: their stand-ins as definitions.
 constexpr kit::CommandDefinition multi_option_round_definition{multi_option_round_command, multi_option_round_form, multi_option_round_handlers};
-constexpr kit::CommandDefinition two_arc_profile_definition{two_arc_profile_command, two_arc_profile_form, two_arc_profile_handlers};
-constexpr kit::CommandDefinition four_arc_profile_definition{four_arc_profile_command, four_arc_profile_form, four_arc_profile_handlers};
 constexpr kit::CommandDefinition concentric_circles_a_definition{concentric_circles_a_command, concentric_circles_a_form, concentric_circles_a_handlers};
 constexpr kit::CommandDefinition concentric_circles_b_definition{concentric_circles_b_command, concentric_circles_b_form, concentric_circles_b_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
 // of handlers.
 constexpr kit::Unit multi_option_round_unit = kit::command_unit(4809, 4820, {5059, 6459, multi_option_round_mode}, 6460, 6378, 6462, 4982, false, multi_option_round_definition, std::size(multi_option_round_handlers));
-constexpr kit::Unit two_arc_profile_unit = kit::command_unit(5387, 5393, {5529, 6464, two_arc_profile_mode}, 6465, 6380, 6466, 5489, true, two_arc_profile_definition, std::size(two_arc_profile_handlers));
-constexpr kit::Unit four_arc_profile_unit = kit::command_unit(5665, 5671, {5797, 6470, four_arc_profile_mode}, 6471, 6382, 6472, 5758, true, four_arc_profile_definition, std::size(four_arc_profile_handlers));
+constexpr kit::Unit two_arc_profile_unit = kit::command_unit(5387, 5393, {5529, 6464, two_arc_profile::mode_helper}, 6465, 6380, 6466, 5489, true, two_arc_profile::definition, profile::handler_count);
+constexpr kit::Unit four_arc_profile_unit = kit::command_unit(5665, 5671, {5797, 6470, four_arc_profile::mode_helper}, 6471, 6382, 6472, 5758, true, four_arc_profile::definition, profile::handler_count);
 constexpr kit::Unit concentric_circles_a_unit = kit::command_unit(5923, 5929, {6052, 6474, concentric_circles_a_mode}, 6475, 6384, 6476, 6013, true, concentric_circles_a_definition, std::size(concentric_circles_a_handlers));
 constexpr kit::Unit concentric_circles_b_unit = kit::command_unit(6155, 6161, {6283, 6477, concentric_circles_b_mode}, 6478, 6385, 6479, 6244, true, concentric_circles_b_definition, std::size(concentric_circles_b_handlers));
 // clang-format on
@@ -283,21 +216,21 @@ constexpr kit::TopForm forms[] = {
     kit::call(k::define_entry_long, long_5364),
     kit::call(k::define_entry_short, short_5369),
     kit::call(k::define_entry_long, long_5376),
-    kit::set(5381, F(1)),                 // profile_saved_choice
-    kit::set(5382, NIL_),                 // two_arc_profile_saved_window_flag
-    kit::set(5383, C(5384)),              // two_arc_profile_mode_value
+    kit::set(5381, F(1)),                 // profile_kept_choice
+    kit::set(5382, NIL_),                 // two_arc_profile_kept_window_flag
+    kit::set(5383, C(5384)),              // two_arc_profile_mode_action
     kit::set(5385, C(5386)),              // two_arc_profile_mode_table
     kit::unit(two_arc_profile_unit),
     kit::define(two_arc_profile_build_definition),
 
-    // four_arc_profile_command: shares profile_saved_choice with two_arc_profile_command
+    // four_arc_profile_command: shares profile_kept_choice with two_arc_profile_command
     kit::call(k::define_entry_short, short_5636),
     kit::call(k::define_entry_long, long_5643),
     kit::call(k::define_entry_short, short_5648),
     kit::call(k::define_entry_long, long_5655),
-    kit::set(5381, F(1)),                 // profile_saved_choice
-    kit::set(5660, NIL_),                 // four_arc_profile_saved_window_flag
-    kit::set(5661, C(5662)),              // four_arc_profile_mode_value
+    kit::set(5381, F(1)),                 // profile_kept_choice
+    kit::set(5660, NIL_),                 // four_arc_profile_kept_window_flag
+    kit::set(5661, C(5662)),              // four_arc_profile_mode_action
     kit::set(5663, C(5664)),              // four_arc_profile_mode_table
     kit::unit(four_arc_profile_unit),
     kit::define(four_arc_profile_build_definition),

@@ -1,0 +1,462 @@
+// The profile commands' shared tables.  two_arc_profile_command and
+// four_arc_profile_command are twins: the same cells, parameters, step
+// machine, local functions, form and handlers, each over its own constants,
+// which one `Twin` descriptor gives (two_arc_profile_command.cpp,
+// four_arc_profile_command.cpp).  `Command<D>` makes the command's tables
+// from its descriptor and its definition from them.
+//
+// Each command asks for seven parameters: a window flag that shows or hides
+// the auxiliary window, a target object, a typed pick (the position), a
+// selection, a choice (which decides the command's mode), an auxiliary value
+// (the row of the mode's host table) and the closing parameter, which runs
+// the build at once.  Its action runs the build trigger between
+// begin_operation and end_operation; after a completed action it starts over
+// at its initial prompt with its values kept.
+#pragma once
+
+#include "trevix2/commands/constants.h"
+#include "trevix2/commands/profile_commands.h"
+#include "trevix2/commands/profile_family.h"
+
+namespace trevix2::profile {
+
+// The commands' cells, by number (cell 1 the oldest).  Cells 1 to 15 are
+// their variables, 16 to 28 their local functions.
+enum Cell : int {
+  current_value = 1,
+  step_result,
+  selection_value,
+  pick_value,  // the typed pick: the build's position
+  action_ran,  // T after an action that began its operation, NIL after a refused one
+  record_operation,
+  parameter_objects,
+  parameter_table,
+  closing_value,
+  target_value,
+  choice_table,
+  aux_value,  // the row of the table reads
+  window_value,
+  pending_selection,  // selection_param while the selection step is open
+  choice_value,
+  reset_cell,              // _reset
+  write_fields_cell,       // _write_fields
+  store_selection_cell,    // _store_selection
+  store_window_flag_cell,  // _store_window_flag
+  mark_pick_cell,          // _mark_pick
+  update_selection_cell,   // _update_selection
+  set_choice_cell,         // _set_choice
+  mark_aux_value_cell,     // _mark_aux_value
+  build_trigger_cell,      // _build_trigger
+  show_aux_window_cell,    // _show_aux_window
+  action_cell,             // _action
+  release_selection_cell,  // _release_selection
+  idle_cell,               // _idle_result
+  cell_count = idle_cell,
+};
+
+// The parameters both commands share, after each command's own window
+// parameter, and their select tokens.
+inline constexpr int target_object_param = 4875;
+inline constexpr int typed_pick_param = 5401;
+inline constexpr int selection_param = 154;
+inline constexpr int choice_param = 1305;
+inline constexpr int aux_value_param = 5405;
+inline constexpr int closing_param = 165;
+inline constexpr int target_object_token = 4854;
+inline constexpr int typed_pick_token = 5413;
+inline constexpr int selection_token = 191;
+inline constexpr int aux_value_token = 5417;
+inline constexpr int closing_token = 206;
+// The window flag's two answers.
+inline constexpr int flag_on_input_value = 209;
+inline constexpr int flag_off_input_value = 211;
+
+// Globals both commands share: the choice kept from one run to the next,
+// whichever command ran, and the global the kept choice clears.
+inline constexpr int profile_kept_choice = 5381;
+inline constexpr int choice_cleared = 5467;
+// The first element of the row list of every table read.
+inline constexpr int table_row_key = 5470;
+// The field type of the target and auxiliary value entries.
+inline constexpr int leading_field_type = 4991;
+
+// The labels of the step machine.
+enum Label : int {
+  fresh = 2,
+  initial = 4,
+  dispatch = 6,
+  window_state = 13,
+  target_state = 14,
+  pick_state = 15,
+  selection_request = 16,
+  selection_store = 18,
+  choice_state = 19,
+  aux_state = 20,
+  finishing = 21,
+  closing = 22,
+};
+
+// One parameter's constants: its entry in the parameter table, the form
+// field written when values are loaded, the field written on every fill,
+// and its form entry.
+struct ParameterFields {
+  int entry;
+  int load_field;
+  int plain_field;
+  int form_entry;
+};
+
+// A caption entry: its name and text.
+struct Caption {
+  int name;
+  int text;
+};
+
+// The form description's constants.
+struct TwinForm {
+  int name, form_name, title, tail;
+  int window_text, window_second_text;
+  Caption first_caption, second_caption, third_caption;
+  int target_text, position_text, selection_text, choice_text, aux_text, closing_text;
+  int first_marker;
+  int second_marker;  // 0: the form has none
+};
+
+// One profile command's constants.
+struct Twin {
+  int command_symbol;
+  int form_symbol;
+  int mode_helper;
+  int window_param;
+  int window_token;
+  // ORDER parameters: the parameter table's order.
+  ParameterFields window, target, pick, selection, choice, aux, closing;
+  int kept_window;  // the global keeping the window flag between runs
+  ModeSwitch mode;
+  // the step machine
+  std::span<const family::ChoiceRecord> choice_records;
+  int choice_candidates;  // the list the choice state walks with eql
+  StepKeys keys;
+  int selection_delivered_key;  // signalled without a handler
+  int selection_alt_key;        // signalled without a handler
+  int selection_unit;
+  int bad_label;
+  // the local functions
+  int reset_target;  // the target object's name at the reset (family::named_object)
+  int operation_name;
+  int aux_window;  // the auxiliary window and the four constants after it
+  std::span<const TableStep> table_steps;
+  int build_script;
+  std::span<const family::BuildArgument> build_arguments;
+  int trigger_target;  // the target object's name after a build
+  // the panel and its form
+  int form_tag;
+  int panel_tag;
+  int first_text;
+  TwinForm form;
+};
+
+// A parameter row of the command's parameter table.
+constexpr family::Parameter parameter_row(int key, int variable, const ParameterFields& p, int type, bool choice,
+                                          int setter, int choices = 0) {
+  return {key,    variable, p.load_field, type,   choice, p.plain_field, 0, family::StartLock::none, p.entry,
+          setter, 0,        p.form_entry, choices};
+}
+
+// The form's choice triples: each choice record's last three values.
+template <std::size_t N>
+constexpr std::array<kit::Choice, N> form_choices(std::span<const family::ChoiceRecord> records) {
+  std::array<kit::Choice, N> choices{};
+  for (std::size_t i = 0; i < N; ++i) choices[i] = {records[i].b, records[i].c, records[i].d};
+  return choices;
+}
+
+// The form's entries, the second marker left out where the form has none.
+template <std::size_t N>
+struct FormEntries {
+  std::array<kit::Entry, N> entries{};
+  std::size_t size = 0;
+  constexpr std::span<const kit::Entry> span() const { return {entries.data(), size}; }
+};
+
+template <const Twin& D>
+struct Command {
+  // clang-format off
+  static constexpr family::Parameter window{
+      parameter_row(D.window_param,       window_value,    D.window,    0,                  false, store_window_flag_cell)};
+  static constexpr family::Parameter parameters[] = {
+      window,
+      parameter_row(target_object_param,  target_value,    D.target,    0,                  false, 0),
+      parameter_row(typed_pick_param,     pick_value,      D.pick,      mk::field_alt_type, false, mark_pick_cell),
+      parameter_row(selection_param,      selection_value, D.selection, 0,                  false, 0),
+      parameter_row(choice_param,         choice_value,    D.choice,    0,                  true,  set_choice_cell,
+                    D.choice_candidates),
+      parameter_row(aux_value_param,      aux_value,       D.aux,       0,                  false, mark_aux_value_cell),
+      parameter_row(closing_param,        closing_value,   D.closing,   0,                  false, 0),
+  };
+
+  // ----------------------------------------------------------- local functions
+
+  // The reset, in order; then write_fields for every parameter.
+  static constexpr family::StartStep start_steps[] = {
+      // op                                a                b
+      {family::StartOp::from_global,       window_value,    D.kept_window},
+      {family::StartOp::named_object,      target_value,    D.reset_target},
+      {family::StartOp::set_nil,           pick_value},
+      {family::StartOp::set_nil,           selection_value},
+      {family::StartOp::from_global,       choice_value,    profile_kept_choice},
+      {family::StartOp::set_nil,           aux_value},
+      {family::StartOp::set_nil,           closing_value},
+  };
+  static constexpr family::KeptChoice kept_choice{choice_value, profile_kept_choice, choice_cleared};
+  static constexpr SizedBuild build_trigger{
+      .table_global     = D.mode.table_global,
+      .row_key          = table_row_key,
+      .row_cell         = aux_value,
+      .steps            = D.table_steps,
+      .build_script     = D.build_script,
+      .arguments        = D.build_arguments,
+      .row_parameter    = aux_value_param,
+      .target_name      = D.trigger_target,
+      .target_cell      = target_value,
+      .target_parameter = target_object_param,
+  };
+  static constexpr int operation_values[] = {target_value, pick_value, selection_value, choice_value, aux_value};
+  static constexpr BracketedAction action{D.operation_name, operation_values};
+
+  // -------------------------------------------------------------- step machine
+
+  static constexpr int select_tokens[] = {D.window_token,    target_object_token, typed_pick_token, selection_token,
+                                          k::choice_keyword, aux_value_token,     closing_token};
+  static constexpr family::ChoiceList choice_lists[] = {{choice_param, D.choice_records}};
+  static constexpr StepKeys K = D.keys;
+
+  // Each row: test, its operand, the action, the parameter it acts on, what
+  // follows, prev, key, next.
+  static constexpr auto complete = kit::Flow::complete;
+  static constexpr kit::Row fresh_rows[] = {
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, false, K.step(1),  initial},
+  };
+  static constexpr kit::Row initial_rows[] = {
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(2),  dispatch},
+  };
+  static constexpr kit::Row dispatch_rows[] = {
+      {kit::equals,    D.window_token,          nullptr,                 0,                   complete, false, K.step(4),  window_state},
+      {kit::equals,    target_object_token,     nullptr,                 0,                   complete, false, K.step(8),  target_state},
+      {kit::equals,    typed_pick_token,        nullptr,                 0,                   complete, false, K.step(11), pick_state},
+      {kit::equals,    selection_token,         nullptr,                 0,                   complete, false, K.step(14), selection_request},
+      {kit::equals,    k::choice_keyword,       nullptr,                 0,                   complete, false, K.step(17), choice_state},
+      {kit::equals,    aux_value_token,         nullptr,                 0,                   complete, false, K.step(20), aux_state},
+      {kit::equals,    closing_token,           family::act::run_build,  0,                   complete, false, K.step(23), initial},
+      {kit::is_value,  0,                       family::act::end_prologue,    0,                   complete, false, K.step(3),  initial},
+  };
+  static constexpr kit::Row window_rows[] = {
+      {kit::equals,    flag_on_input_value,     family::act::flag_on,    D.window_param,      complete, true,  K.step(5),  initial},
+      {kit::equals,    flag_off_input_value,    family::act::flag_off,   D.window_param,      complete, true,  K.step(6),  initial},
+      {kit::any_token, 0,                       family::act::fill,       D.window_param,      complete, true,  K.step(7),  dispatch},
+  };
+  static constexpr kit::Row target_rows[] = {
+      {family::act::answers_prompt, 0,    family::act::store_answer,     target_object_param, complete, true,  K.step(9),  initial},
+      {kit::any_token, 0,                       family::act::fill,       target_object_param, complete, true,  K.step(10), dispatch},
+  };
+  static constexpr kit::Row pick_rows[] = {
+      {family::act::has_position_type, 0,  family::act::accept_position,     typed_pick_param,    complete, true,  K.step(12), initial},
+      {kit::any_token, 0,             family::act::position_token_seen, typed_pick_param,    complete, true,  K.step(13), dispatch},
+  };
+  static constexpr kit::Row selection_request_rows[] = {
+      {kit::is_value,  0,                       family::act::request_selection, 0,            complete, false, D.selection_delivered_key, selection_store},
+      {kit::is_value,  0,                       family::act::close_pick, 0,                   complete, false, K.step(15), initial},
+  };
+  static constexpr kit::Row selection_store_rows[] = {
+      {kit::any_token, 0,                       family::act::fill,       selection_param,     complete, false, K.step(16), dispatch},
+      {kit::equals,    mk::value_stored_result, family::act::fill,       selection_param,     complete, false, K.step(15), initial},
+      {kit::equals,    mk::value_stored_alt_result, nullptr,             0,                   complete, false, D.selection_alt_key, selection_request},
+      {kit::is_value,  0,                       family::act::fill,       selection_param,     complete, false, K.step(16), dispatch},
+  };
+  // A value the choice state does not take is asked about once more.
+  static constexpr kit::Row choice_rows[] = {
+      {family::act::is_listed_choice, choice_param, family::act::choice_store, choice_param, complete, true, K.step(18), initial},
+      {kit::any_token, 0,                       nullptr,                 0,                   complete, true,  K.step(19), dispatch},
+      {kit::is_value,  0,                       family::act::apply_listed_choice, choice_param, complete, true, K.step(19), initial},
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(19), dispatch},
+  };
+  static constexpr kit::Row aux_rows[] = {
+      {family::act::answers_prompt, 0,    family::act::store_answer,     aux_value_param,     complete, true,  K.step(21), initial},
+      {kit::any_token, 0,                       family::act::fill,       aux_value_param,     complete, true,  K.step(22), dispatch},
+  };
+  static constexpr kit::Row closing_rows[] = {
+      {kit::equals,    mk::action_done_result,  family::act::renew_selection, 0,              complete, false, K.show_all, initial},
+  };
+
+  static constexpr auto both = kit::Endings::repeat_finish;
+  static constexpr auto finish = kit::Endings::finish;
+  static constexpr auto none = kit::Endings::none;
+  static constexpr auto ask = kit::StateEntry::ask;
+  static constexpr auto enter = kit::StateEntry::enter;
+  static constexpr auto go = kit::Flow::go;
+  static constexpr auto ask_again = kit::Flow::ask_again;
+  static constexpr auto stop = kit::Flow::stop;
+
+  static constexpr kit::State states[] = {
+      // label            entry                         prompt parameter     flag   preparation                   rows                    endings fallback
+      {fresh,             enter,                        0,                   false, nullptr,                      fresh_rows,             finish, go,        initial},
+      {initial,           kit::StateEntry::ask_initial, 0,                   false, nullptr,                      initial_rows,           both,   go,        dispatch},
+      {dispatch,          enter,                        0,                   false, family::act::take_input,           dispatch_rows,          finish, go,        window_state},
+      {window_state,      ask,                          D.window_param,      true,  nullptr,                      window_rows,            both,   ask_again},
+      {target_state,      ask,                          target_object_param, false, nullptr,                      target_rows,            both,   ask_again},
+      {pick_state,        ask,                          typed_pick_param,    false, family::act::place_fresh_input,    pick_rows,              both,   ask_again},
+      {selection_request, enter,                        selection_param,     false, family::act::open_pick,       selection_request_rows, both,   go,        selection_store},
+      {selection_store,   enter,                        selection_param,     false, family::act::store_pick,      selection_store_rows,   finish, go,        choice_state},
+      {choice_state,      ask,                          choice_param,        false, nullptr,                      choice_rows,            both,   go,        aux_state},
+      {aux_state,         ask,                          aux_value_param,     false, nullptr,                      aux_rows,               both,   ask_again},
+      {finishing,         enter,                        0,                   false, family::act::finish_released, {},                     none,   stop},
+      {closing,           enter,                        0,                   false, family::act::close_run,       closing_rows,           none,   stop},
+  };
+
+  // ---------------------------------------------------------------- the member
+
+  // The command family's roles that these commands have no cell for are 0.
+  static constexpr family::Member command{
+      .cell_count = cell_count,
+      .cells = {
+          .current_value     = current_value,
+          .step_result       = step_result,
+          .selection_value   = selection_value,
+          .marked_value      = 0,
+          .object_value      = target_value,
+          .raw_entries       = 0,
+          .operation_begun   = action_ran,
+          .record_operation  = record_operation,
+          .parameter_objects = parameter_objects,
+          .amount_value      = 0,
+          .end_profile_value = 0,
+          .window_value      = window_value,
+          .parameter_table   = parameter_table,
+          .unmarked_keys     = 0,
+          .kept_values       = 0,
+          .choice_lists      = choice_table,
+          .pending_pick      = pending_selection,
+          .init_values       = reset_cell,
+          .fill_fields       = write_fields_cell,
+          .pick_object       = 0,
+          .pick_marked       = 0,
+          .pick_selection    = store_selection_cell,
+          .touch_object      = 0,
+          .use_marked        = 0,
+          .use_selection     = update_selection_cell,
+          .touch_amount      = 0,
+          .touch_end_profile = 0,
+          .run_build         = build_trigger_cell,
+          .show_window       = show_aux_window_cell,
+          .entry_property    = 0,
+          .action            = action_cell,
+          .clear_selection   = release_selection_cell,
+      },
+      .command_symbol         = D.command_symbol,
+      .object_param           = 0,
+      .marked_param           = 0,
+      .selection_param        = selection_param,
+      .amount_param           = 0,
+      .end_profile_param      = 0,
+      .marked_state_field     = 0,
+      .selection_state_field  = 0,
+      .amount_state_field     = 0,
+      .object_request_unit    = 0,
+      .marked_request_unit    = 0,
+      .selection_request_unit = D.selection_unit,
+      .selection_callback     = nullptr,
+      .last_window            = D.kept_window,
+      .aux_window             = D.aux_window,
+      .parameters             = parameters,
+      .start_steps            = start_steps,
+      .states                 = states,
+      .select_tokens          = select_tokens,
+      .choice_lists           = choice_lists,
+      .fresh_label            = fresh,
+      .finishing_label        = finishing,
+      .closing_label          = closing,
+      .bad_label_constant     = D.bad_label,
+  };
+
+  // ORDER Cell: the local functions of cells 16 to 28, each the family body
+  // it runs.
+  static constexpr kit::ClosureCell closures[] = {
+      {reset_cell,             family::body<family::init_values, command>},
+      {write_fields_cell,      family::body<family::fill_fields, command>},
+      {store_selection_cell,   family::body<family::pick_selection, command>},
+      {store_window_flag_cell, family::body<family::keep_window, command>},
+      {mark_pick_cell,         family::body<family::touch, command>},
+      {update_selection_cell,  family::body<family::use_selection, command>},
+      {set_choice_cell,        family::body<kept_choice, family::keep_choice, command>},
+      {mark_aux_value_cell,    family::body<family::touch, command>},
+      {build_trigger_cell,     family::body<build_trigger, profile::build_trigger, command>},
+      {show_aux_window_cell,   family::body<family::show_window, command>},
+      {action_cell,            family::body<action, bracketed_action, command>},
+      {release_selection_cell, family::body<family::drop_selection, command>},
+      {idle_cell,              family::body<family::idle, command>},
+  };
+  static_assert(family::tables_hold(command, closures, reset_cell));
+
+  static constexpr kit::MachineSpec machine = family::machine_spec(command);
+  static constexpr kit::CommandShape shape{D.command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                           op::run_command_engine};
+
+  // ---------------------------------------------------------------- the form
+
+  static constexpr auto choices = form_choices<D.choice_records.size()>(D.choice_records);
+  static constexpr const TwinForm& F = D.form;
+  static constexpr FormEntries<12> entries = [] {
+    using namespace form;
+    const kit::Entry all[] = {
+        //                  name                       entry field         style or type           text            second or choices
+        kit::labelled_entry(D.window.form_entry,       D.window.entry,     labelled_style_plain,   F.window_text,  F.window_second_text),
+        kit::caption_entry( F.first_caption.name,      F.first_caption.text),
+        kit::field_entry(   D.target.form_entry,       D.target.entry,     leading_field_type,     F.target_text),
+        kit::marker_entry(  F.first_marker),
+        kit::caption_entry( F.second_caption.name,     F.second_caption.text),
+        kit::field_entry(   D.pick.form_entry,         D.pick.entry,       plain_field_type,       F.position_text),
+        kit::field_entry(   D.selection.form_entry,    D.selection.entry,  linked_value_type,      F.selection_text),
+        kit::caption_entry( F.third_caption.name,      F.third_caption.text),
+        kit::field_entry(   D.choice.form_entry,       D.choice.entry,     choice_field_type,      F.choice_text,  choices),
+        kit::field_entry(   D.aux.form_entry,          D.aux.entry,        leading_field_type,     F.aux_text),
+        kit::marker_entry(  F.second_marker),
+        kit::labelled_entry(D.closing.form_entry,      D.closing.entry,    labelled_style_closing, F.closing_text, kit::NIL_K),
+    };
+    FormEntries<12> kept;
+    for (const kit::Entry& e : all)
+      if (e.name != 0) kept.entries[kept.size++] = e;
+    return kept;
+  }();
+  static constexpr kit::FormStep form_steps[] = {
+      //                  name    form name    title    entries          tail value
+      kit::describe_form( F.name, F.form_name, F.title, entries.span(),  F.tail),
+  };
+  // clang-format on
+
+  // ------------------------------------------------------------- the handlers
+
+  static constexpr TwinPanel panel{
+      .command = D.command_symbol,
+      .form_function = D.form_symbol,
+      .form_tag = D.form_tag,
+      .panel_tag = D.panel_tag,
+      .mode_helper = D.mode_helper,
+      .mode_global = D.mode.action_global,
+      .first_text = D.first_text,
+      .window_field = D.window.load_field,
+      .target = {D.target.form_entry, D.target.load_field},
+      .position = {D.pick.form_entry, D.pick.load_field},
+      .selection = {D.selection.form_entry, D.selection.load_field},
+      .choice = {D.choice.form_entry, D.choice.load_field},
+      .aux = {D.aux.form_entry, D.aux.load_field},
+      .keys = D.keys,
+      .style = PanelStyle::profile,
+  };
+  using handlers = TwinHandlers<panel>;
+  static_assert(handlers::registrations.size() == handler_count);
+
+  static constexpr kit::CommandDefinition definition{
+      kit::main_function<module, shape>, kit::form_function<form_roles, form_steps>, handlers::registrations};
+};
+
+}  // namespace trevix2::profile

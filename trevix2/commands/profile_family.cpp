@@ -1,0 +1,118 @@
+// The profile family's own local functions and mode helper, written once for
+// the profile and concentric circle commands (profile_family.h).
+#include "trevix2/commands/profile_family.h"
+
+#include "trevix2/commands/build_frame.h"
+#include "trevix2/commands/constants.h"
+
+namespace trevix2::profile {
+namespace {
+
+using family::global;
+using family::NIL;
+using family::set_global;
+using family::T;
+using family::var;
+using family::vv;
+
+// The fixed operands of every table read: the key before the row, the key
+// before the column, and the value after choice_keyword.
+constexpr int lookup_row_key = 4971;
+constexpr int lookup_column_key = 328;
+constexpr int lookup_choice_value = 330;
+
+bool is_number(LAOBJ* x) { return x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float; }
+
+// Reads one table value at the row the row cell selects.
+LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
+  LAOBJ* row = list(2, vv(b.row_key), var(c, b.row_cell));
+  return c.call(family::family_op::lookup_table_value,
+                {global(b.table_global), vv(lookup_row_key), row, vv(lookup_column_key), vv(column),
+                 vv(k::choice_keyword), vv(lookup_choice_value)});
+}
+
+}  // namespace
+
+void run_mode_helper(const ModeSwitch& s) {
+  // Any number of arguments, all ignored: the frame keeps them as it would
+  // keyword pairs, and nothing reads them.
+  kit::Frame f(module, kit::Arity{0, 0, true});
+  LAOBJ* value = f.call(panel_op::get_form_field, {vv(mk::field_key_keyword), vv(s.field)});
+  if (is_number(value)) {
+    const ModePair& mode = number_compare(value, kit::fixnum(0)) == 0 ? s.zero : s.other;
+    set_global(s.action_global, vv(mode.action));
+    set_global(s.table_global, vv(mode.table));
+  }
+  f.tail_call(profile_op::run_named_action, {global(s.action_global)});
+}
+
+void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(f, cells, 0);
+  for (const TableStep& s : b.steps) {
+    if (s.op == TableStep::scale) {
+      set_global(s.global, number_times(vv(s.column_or_factor), global(s.source)));
+      continue;
+    }
+    LAOBJ* value = read_table(c, b, s.column_or_factor);
+    set_global(s.global, value);
+    // The build and the products compute with every value read: one that is
+    // no number refuses the build before any of its calls, and the change
+    // stays pending.
+    if (!is_number(value)) {
+      family::report_parameter(c, f, vv(b.row_parameter));
+      return c.return_value(NIL);
+    }
+  }
+  LAOBJ* arguments[kit::call_staging_slots];
+  LAOBJ** a = arguments;
+  for (const family::BuildArgument& argument : b.arguments) *a++ = family::build_argument(c, argument);
+  c.call_staged(b.build_script, arguments, a);
+  LAOBJ* lowered = family::lower_change_flag();
+  if (b.target_name == 0) return c.return_value(lowered);
+  var(c, b.target_cell) = family::named_object(c, b.target_name);
+  family::fill(c, f, b.target_parameter);
+  c.return_value(var(c, b.target_cell));
+}
+
+void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(f, cells, 0);
+  // A request still open: its pick closure finishes it, then its fill.
+  const struct {
+    int parameter;
+    int pick;
+  } pending_picks[] = {
+      {f.object_param, f.cells.pick_object},
+      {f.selection_param, f.cells.pick_selection},
+  };
+  LAOBJ* pending = var(c, f.cells.pending_pick);
+  for (const auto& p : pending_picks) {
+    if (p.parameter == 0 || pending != vv(p.parameter)) continue;
+    c.funcall(p.pick, {var(c, f.cells.step_result)});
+    family::fill(c, f, p.parameter);
+  }
+  var(c, f.cells.pending_pick) = NIL;
+
+  bool begun = false;
+  if (var(c, f.cells.record_operation) != NIL) {
+    LAOBJ* values = NIL;
+    for (auto v = a.values.rbegin(); v != a.values.rend(); ++v)
+      values = new (mobject(sizeof(LCONS))) LCONS(var(c, *v), values);
+    LAOBJ* record = c.call(op::make_operation_record, {vv(a.name), values, var(c, f.cells.parameter_table)});
+    if (c.call(op::begin_operation, {record}) == NIL) {
+      var(c, f.cells.operation_begun) = NIL;
+      return c.return_value(vv(mk::action_done_result));
+    }
+    begun = true;
+  }
+  var(c, f.cells.operation_begun) = T;
+  family::release_selection_object(c, f);
+  if (a.records_option)
+    c.call(op::record_operation_option,
+           {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
+  LAOBJ* built = c.funcall(f.cells.run_build, {});
+  // Only an operation the host began is ended.
+  if (!begun) return c.return_value(built);
+  c.tail_call(op::end_operation, {built});
+}
+
+}  // namespace trevix2::profile
