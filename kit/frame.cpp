@@ -60,10 +60,14 @@ LAOBJ* Frame::call_primitive(void (*primitive)(), std::initializer_list<LAOBJ*> 
 }
 
 void Frame::tail_call(int symbol, std::initializer_list<LAOBJ*> operands) {
+  tail_call_staged(symbol, operands.begin(), operands.end());
+}
+
+void Frame::tail_call_staged(int symbol, LAOBJ* const* first, LAOBJ* const* last) {
   // The operands may be arguments of this frame: take them before staging.
   LAOBJ* staged[call_staging_slots];
   LAOBJ** p = staged;
-  for (LAOBJ* o : operands) *p++ = o;
+  while (first < last) *p++ = *first++;
   LAOBJ** q = base_;
   for (LAOBJ** s = staged; s < p; ++s) *q++ = *s;
   vs_base = base_;

@@ -55,6 +55,8 @@ class Frame {
   LAOBJ* call_primitive(void (*primitive)(), std::initializer_list<LAOBJ*> operands);
   // A tail call: the callee's values become this function's values.
   void tail_call(int symbol, std::initializer_list<LAOBJ*> operands);
+  // The same with operands computed one by one into [first, last).
+  void tail_call_staged(int symbol, LAOBJ* const* first, LAOBJ* const* last);
   // Leaves one value as this function's result.
   void return_value(LAOBJ* value);
 

@@ -75,6 +75,25 @@ LAOBJ* queried_object(kit::Closure& c) {
   return c.call(op::apply_selection_result, {q}) == vv(mk::input_accepted_result) ? q : NIL;
 }
 
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r, LAOBJ* prompt, LAOBJ* callback) {
+  LAOBJ* context = global(r.context);
+  LAOBJ* flag = boolean(r.flag);
+  LAOBJ* option = boolean(r.option);
+  if (callback == nullptr)
+    return m.pick_request(
+        op::request_input_with_options,
+        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
+         flag, vv(mk::request_unit_keyword), vv(r.unit), vv(mk::request_option_keyword), option,
+         vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
+        input);
+  return m.pick_request(op::request_input_with_options,
+                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
+                         vv(mk::request_flag_keyword), flag, vv(mk::request_unit_keyword), vv(r.unit),
+                         vv(mk::request_option_keyword), option, vv(mk::request_extra_keyword), NIL,
+                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
+                        input);
+}
+
 void report_parameter(kit::Closure& c, const Member& f, int parameter) {
   LAOBJ* entry = plist_get(c, var(c, f.cells.parameter_table), vv(parameter));
   c.call(op::report_message, {c.call(op::error_report_text, {entry})});
@@ -219,6 +238,38 @@ LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
   m.set_state(kit::state_status_detail, NIL);
   var(m, member(m).cells.step_result) = NIL;
   return NIL;
+}
+
+namespace {
+
+const Setter& setter_of(const Member& f, int parameter) {
+  for (const Setter& s : f.setters)
+    if (s.parameter == parameter) return s;
+  throw LispError("a row names a parameter its command sets no way");
+}
+
+LAOBJ* set_flag(kit::Machine& m, int parameter, LAOBJ* value) {
+  const Member& f = member(m);
+  const Setter& s = setter_of(f, parameter);
+  if (m.may_store(parameter)) var(m, s.variable) = value;
+  family::fill(m, f, parameter);
+  return m.funcall(s.setter, {});
+}
+
+}  // namespace
+
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, T); }
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, NIL); }
+
+LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Member& f = member(m);
+  const Setter& s = setter_of(f, parameter);
+  LAOBJ* choices = plist_get(m, var(m, f.cells.choice_lists), vv(parameter));
+  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(f.choice_type), input, choices});
+  if (value == NIL) return NIL;
+  var(m, s.variable) = value;
+  family::fill(m, f, parameter);
+  return m.funcall(s.setter, {});
 }
 
 }  // namespace act

@@ -58,6 +58,14 @@ struct PendingStore {
   int store;
 };
 
+// A parameter that a state sets from its input: its variable and the closure
+// cell run after the store (its setter), whose value is the step result.
+struct Setter {
+  int parameter;
+  int variable;
+  int setter;
+};
+
 // What the fresh start of a command's step machine does besides clearing the
 // current value and the step result: cells set to NIL, the bracket flag set
 // to T, and the lists built afresh: the parameter table (each parameter
@@ -97,6 +105,8 @@ struct Member {
   MemberCells cells;
   FreshStart start = {};
   std::span<const PendingStore> pending = {};
+  std::span<const Setter> setters = {};
+  int choice_type = 0;  // the type a choice state coerces its input to
   std::span<const kit::State> states = {};
   std::span<const int> select_tokens = {};
   int fresh_label = 0;
@@ -134,6 +144,19 @@ Unwrapped unwrap(LAOBJ* x);
 // apply_selection_result accepts it (input_accepted_result), else NIL;
 // apply_selection_result is not asked when there is no selection.
 LAOBJ* queried_object(kit::Closure& c);
+
+// A selection request of the machine (request_input_with_options, which
+// answers within the call: kit::Machine::pick_request): the global whose
+// value it passes as context, its flag, its unit and its option; with a
+// callback it passes that too.
+struct SelectionRequest {
+  int context;
+  bool flag;
+  int unit;
+  bool option;
+};
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r, LAOBJ* prompt,
+                         LAOBJ* callback = nullptr);
 
 // The error text of `parameter`'s entry in the parameter table, to
 // report_message: how a command reports a parameter it refuses or misses.
@@ -214,6 +237,15 @@ LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
 LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);  // the pending pick dropped; NIL
 LAOBJ* restart(kit::Machine& m, LAOBJ*, int);     // the status slots and the step result cleared; NIL
+// An on/off parameter answered: its variable set to T or NIL (when the
+// command lets it change), its field written, its setter's value.
+LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
+LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
+// A choice answered: the input coerced (coerce_input_to_type) to the
+// command's choice type against the parameter's choice list; a NIL result
+// stores nothing and gives NIL, any other is stored, its field written and
+// its setter run, whose value is the step result.
+LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter);
 }  // namespace act
 
 // The spec of the member's step machine.

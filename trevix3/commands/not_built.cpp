@@ -20,12 +20,6 @@ constexpr int counted_repeat_keys[] = {
      608,  610,  589,  614,  616,  591,  620,  622,  593,  629,   //  steps 11 to 20
      627,                                                         //  step 21
 };
-constexpr int option_table_keys[] = {
-     977,  979,  882, 1021, 1023,
-     837,  838,  853,  839,  856,  858,  841,  860,  862,  843,   //  steps 1 to 10
-     863,  865,  845,  866,  867,  869,  847,  870,  871,  873,   //  steps 11 to 20
-     849,  874,  875,  877,  851,  878,  879,  881,  852,         //  steps 21 to 29
-};
 constexpr int basic_build_keys[] = {
     1355, 1357, 1305, 1389, 1391,
     1264, 1265, 1279, 1267, 1280, 1281, 1283, 1269, 1284, 1286,   //  steps 1 to 10
@@ -135,7 +129,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto counted_repeat_handlers = kit::not_built_handlers<"counted_repeat">(counted_repeat_keys);
-constexpr auto option_table_handlers = kit::not_built_handlers<"option_table">(option_table_keys);
 constexpr auto basic_build_handlers = kit::not_built_handlers<"basic_build">(basic_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
@@ -164,8 +157,6 @@ constinit const kit::CommandDefinition three_way_build::definition =
     kit::not_built_command<"three_way_build">(three_way_build_handlers);
 constinit const kit::CommandDefinition counted_repeat::definition =
     kit::not_built_command<"counted_repeat">(counted_repeat_handlers);
-constinit const kit::CommandDefinition option_table::definition =
-    kit::not_built_command<"option_table">(option_table_handlers);
 constinit const kit::CommandDefinition basic_build::definition =
     kit::not_built_command<"basic_build">(basic_build_handlers);
 constinit const kit::CommandDefinition slope_angle::definition =

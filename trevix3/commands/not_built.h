@@ -18,11 +18,6 @@ inline constexpr int handler_count = 26;
 extern const kit::CommandDefinition definition;
 }  // namespace counted_repeat
 
-namespace option_table {
-inline constexpr int handler_count = 34;
-extern const kit::CommandDefinition definition;
-}  // namespace option_table
-
 namespace basic_build {
 inline constexpr int handler_count = 28;
 extern const kit::CommandDefinition definition;

@@ -91,16 +91,12 @@ void action(const Member& f, LAOBJ** cells) {
 extern const Member command;
 
 // The selection request of the picked object, with the callback it hands
-// the host.
+// the host; its prompt is a constant of the command.
+constexpr SelectionRequest object_request_options{mk::action_context_value, true, 1189, false};
+constexpr int object_request_prompt = 1188;
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* callback = m.make_closure(body<selection_callback, command>);
-  return m.pick_request(
-      op::request_input_with_options,
-      {vv(mk::request_context_keyword), global(mk::action_context_value), vv(mk::request_prompt_keyword), vv(1188),
-       vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(1189), vv(mk::request_option_keyword), NIL,
-       vv(mk::request_extra_keyword), NIL, vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword),
-       NIL},
-      input);
+  return request_selection(m, input, object_request_options, vv(object_request_prompt),
+                           m.make_closure(body<selection_callback, command>));
 }
 
 constexpr int object_token = mk::picked_object_token;

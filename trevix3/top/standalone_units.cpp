@@ -4,6 +4,7 @@
 
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/not_built.h"
+#include "trevix3/commands/option_table.h"
 #include "trevix3/commands/single_action.h"
 #include "trevix3/commands/two_choice.h"
 #include "trevix3/top/entries.h"

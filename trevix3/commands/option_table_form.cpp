@@ -1,0 +1,41 @@
+// option_table_form: one section of ten entries, with the trailer and the
+// closing element.  The two flag entries each hold two flags, five elements
+// a flag, after their head.
+#include "trevix3/commands/option_table.h"
+#include "trevix3/commands/panel_roles.h"
+
+namespace trevix3::option_table {
+namespace {
+
+using form::labelled_style_plain;
+
+constexpr kit::Choice first_options[] = {{808, 808, 808}, {810, 810, 810}, {812, 812, 812}, {814, 814, 814},
+                                         {816, 816, 816}, {818, 818, 818}, {820, 820, 820}};
+constexpr kit::Choice second_options[] = {{823, 823, 823}};
+// clang-format off
+constexpr int first_flags[] = {960, 961, 829, labelled_style_plain, 962, 963, 964, 831, labelled_style_plain, 965, 966};
+constexpr int last_flags[] =  {960, 967, 833, labelled_style_plain, 968, 969, 970, 835, labelled_style_plain, 971, 972};
+
+constexpr kit::Entry entries[] = {
+    kit::caption_entry(948, 949),
+    kit::field_entry(form_entry::target,        825, mk::object_field_type,      951),
+    kit::caption_entry(952, 953),
+    kit::field_entry(form_entry::first_option,  826, mk::option_list_field_type, 955, first_options),
+    kit::field_entry(form_entry::second_option, 827, mk::option_list_field_type, 957, second_options),
+    kit::caption_entry(958, 959),
+    kit::listed_entry(first_flags),
+    kit::listed_entry(last_flags),
+    kit::marker_entry(973),
+    kit::labelled_entry(974, 836, form::labelled_style_closing, 975, kit::NIL_K),
+};
+// clang-format on
+
+constexpr kit::FormStep steps[] = {
+    kit::describe_form(945, 946, 947, entries, 976),
+};
+
+}  // namespace
+
+void form_function() { kit::run_form(form_roles, steps); }
+
+}  // namespace trevix3::option_table
