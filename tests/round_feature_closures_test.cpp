@@ -345,11 +345,11 @@ TEST_F(RoundFeatureClosures, PickMarkedUnmarksTheOldValueOnlyWhenItIsNotMarked) 
        "set_form_field trevix2:c182 trevix2:c186 trevix2:c184 trevix2:c187\n"
        "=> trevix2:c229\n",
        "V", true},
-      {"mark_value gives NIL: stored but not used", "(V)", "T", "NIL",
+      {"mark_value gives NIL: the old value kept, nothing used", "(V)", "T", "NIL",
        "value_is_marked V (OLD)\n"
        "mark_value V\n"
        "=> NIL\n",
-       "V", false},
+       "OLD", false},
       {"a wrapped value returns at once", "(trevix2:c6507 W)", "T", "MARKED", "=> W\n", "OLD", false},
   };
   for (const Case& k : cases) {

@@ -1011,8 +1011,8 @@ TEST_F(SlotFeatureCommandLocal, SelectReferenceUnmarksOnlyAnUnmarkedOldReference
        "R", true},
       {"marked: no unmark", "(R)", "T", "M",
        "value_is_marked R (OLD)\nmark_value R\nset_form_field @182 @1356 @184 @187\n=> @229\n", "R", true},
-      {"mark_value gives NIL: replaced, but nothing more", "(R)", "T", "NIL",
-       "value_is_marked R (OLD)\nmark_value R\n=> NIL\n", "R", false},
+      {"mark_value gives NIL: the old reference kept, nothing more", "(R)", "T", "NIL",
+       "value_is_marked R (OLD)\nmark_value R\n=> NIL\n", "OLD", false},
       {"a wrapped answer returns at once", "(@6507 W)", "T", "M", "=> W\n", "OLD", false},
   };
   for (const Case& k : cases) {
@@ -1138,7 +1138,7 @@ TEST_F(SlotFeatureCommandLocal, ActionFinishesAPendingPickFirst) {
       {"@148", "(@6508)", "set_form_field @182 @1422 @184 @6508\n", "@6508"},
       {"@152", "(R)",
        "value_is_marked R (NIL)\nunmark_value NIL NIL\nmark_value R\n"
-       "set_form_field @182 @1425 @184 R\n",
+       "set_form_field @182 @1425 @184 NIL\n",
        "NIL"},
       {"@154", "(A B C)", "remove_from_list NIL (A B C)\nset_form_field @182 @1426 @184 NIL\n", "NIL"},
       {"OTHER", "(OBJ)", "", "NIL"},

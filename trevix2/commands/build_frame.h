@@ -60,6 +60,10 @@ inline constexpr int second_work_context = 85;  // a work context read after a l
 
 // Whether x is numerically equal to the integer k (number_compare gives 0).
 inline bool numerically_equal(LAOBJ* x, int k) { return number_compare(x, kit::fixnum(k)) == 0; }
+// Whether x is a number, which number_compare and the arithmetic take.
+inline bool is_number(LAOBJ* x) {
+  return x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float;
+}
 
 extern const kit::StepRoles step_roles;
 

@@ -47,12 +47,13 @@ void run_build(const family::Member& f, const BuildTrigger& t, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(f, cells, 0);
   if (!family::change_pending()) return c.return_value(NIL);
   for (const family::TableRead& read : t.table_reads) family::read_table(c, read, t.size);
-  // A value the build computes with is missing: the build is refused before
-  // any of its calls, each missing value's parameter is reported, and the
-  // change flag stays raised so that the change is built once it is there.
+  // A value the build computes with is missing (or no number): the build is
+  // refused before any of its calls, each missing value's parameter is
+  // reported, and the change flag stays raised so that the change is built
+  // once it is there.
   bool refused = false;
   for (const RequiredValue& r : t.required) {
-    if (var(c, r.variable) != NIL) continue;
+    if (is_number(var(c, r.variable))) continue;
     family::report_parameter(c, f, vv(r.parameter));
     refused = true;
   }

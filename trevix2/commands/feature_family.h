@@ -57,7 +57,8 @@ struct SizeSetting {
   int global;
   int halved;
 };
-// A value without which the build is refused, and the parameter reported.
+// A value without which the build is refused (NIL, or anything but a
+// number), and the parameter reported.
 struct RequiredValue {
   int variable;
   int parameter;

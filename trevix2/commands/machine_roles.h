@@ -31,7 +31,7 @@ inline constexpr int request_last_keyword = 224;
 inline constexpr int request_default_prompt_keyword = 241;
 inline constexpr int long_entry_shared_value = 240;
 inline constexpr int action_context_value = 216;
-inline constexpr int selection_request_setting = 130;
+inline constexpr int selection_request_setting = 234;
 // types, form fields and raw entries
 inline constexpr int position_input_type = 230;
 inline constexpr int choice_field_type = 250;

@@ -4,6 +4,7 @@
 
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/mode_helper.h"
 
 namespace trevix2::profile {
 namespace {
@@ -21,8 +22,6 @@ constexpr int lookup_row_key = 4971;
 constexpr int lookup_column_key = 328;
 constexpr int lookup_choice_value = 330;
 
-bool is_number(LAOBJ* x) { return x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float; }
-
 // Reads one table value at the row the row cell selects.
 LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
   LAOBJ* row = list(2, vv(b.row_key), var(c, b.row_cell));
@@ -34,16 +33,10 @@ LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
 }  // namespace
 
 void run_mode_helper(const ModeSwitch& s) {
-  // Any number of arguments, all ignored: the frame keeps them as it would
-  // keyword pairs, and nothing reads them.
-  kit::Frame f(module, kit::Arity{0, 0, true});
-  LAOBJ* value = f.call(panel_op::get_form_field, {vv(mk::field_key_keyword), vv(s.field)});
-  if (is_number(value)) {
-    const ModePair& mode = number_compare(value, kit::fixnum(0)) == 0 ? s.zero : s.other;
-    set_global(s.action_global, vv(mode.action));
-    set_global(s.table_global, vv(mode.table));
-  }
-  f.tail_call(profile_op::run_named_action, {global(s.action_global)});
+  family::choose_mode({s.field,
+                       s.action_global,
+                       {s.zero.action, s.table_global, s.zero.table},
+                       {s.other.action, s.table_global, s.other.table}});
 }
 
 void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) {

@@ -16,11 +16,6 @@
 
 namespace trevix2::profile {
 
-// Host operations of the family (symbol constants of trevix2).
-namespace profile_op {
-inline constexpr int run_named_action = 6443;
-}  // namespace profile_op
-
 // ------------------------------------------------------------ mode helper
 
 // A mode helper: the choice field holding the integer 0 selects the first
@@ -38,8 +33,8 @@ struct ModeSwitch {
   ModePair other;
 };
 
-// The mode helper's body: any number of arguments, ignored; the field read
-// once; the pair set when it holds a number (a field holding no number
+// The mode helper's body (family::choose_mode, mode_helper.h): the field
+// read once; the pair set when it holds a number (a field holding no number
 // matches no case and sets nothing); then a tail call of run_named_action
 // with the value of the action global.
 void run_mode_helper(const ModeSwitch& s);

@@ -4,6 +4,7 @@
 // set_aux_window_visible.
 
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/item_dialog.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/entries.h"
@@ -91,52 +92,6 @@ constexpr kit::HandlerRegistration lean_item_dialog_handlers[] = {
     { 3428, lean_item_dialog_on_step_33},     // lean_item_dialog_key_step_33
 };
 
-// item_dialog_command: 41 handlers.
-constexpr kit::HandlerRegistration item_dialog_handlers[] = {
-    // key  body                            stored under
-    { 4017, item_dialog_on_close},       // item_dialog_key_close
-    { 4019, item_dialog_on_open},        // item_dialog_key_open
-    { 3943, item_dialog_on_show_all},    // item_dialog_key_show_all
-    { 4113, item_dialog_on_tag_first},   // item_dialog_key_tag_first
-    { 4115, item_dialog_on_tag_second},  // item_dialog_key_tag_second
-    { 3881, item_dialog_on_step_1},      // item_dialog_key_step_1
-    { 3882, item_dialog_on_step_2},      // item_dialog_key_step_2
-    { 3898, item_dialog_on_step_3},      // item_dialog_key_step_3
-    { 3884, item_dialog_on_step_4},      // item_dialog_key_step_4
-    { 3899, item_dialog_on_step_5},      // item_dialog_key_step_5
-    { 3900, item_dialog_on_step_6},      // item_dialog_key_step_6
-    { 3902, item_dialog_on_step_7},      // item_dialog_key_step_7
-    { 3885, item_dialog_on_step_8},      // item_dialog_key_step_8
-    { 3905, item_dialog_on_step_9},      // item_dialog_key_step_9
-    { 3907, item_dialog_on_step_10},     // item_dialog_key_step_10
-    { 3886, item_dialog_on_step_11},     // item_dialog_key_step_11
-    { 3908, item_dialog_on_step_12},     // item_dialog_key_step_12
-    { 3910, item_dialog_on_step_13},     // item_dialog_key_step_13
-    { 3889, item_dialog_on_step_14},     // item_dialog_key_step_14
-    { 3913, item_dialog_on_step_15},     // item_dialog_key_step_15
-    { 3915, item_dialog_on_step_16},     // item_dialog_key_step_16
-    { 3890, item_dialog_on_step_17},     // item_dialog_key_step_17
-    { 3918, item_dialog_on_step_18},     // item_dialog_key_step_18
-    { 3920, item_dialog_on_step_19},     // item_dialog_key_step_19
-    { 3891, item_dialog_on_step_20},     // item_dialog_key_step_20
-    { 3924, item_dialog_on_step_21},     // item_dialog_key_step_21
-    { 3926, item_dialog_on_step_22},     // item_dialog_key_step_22
-    { 3892, item_dialog_on_step_23},     // item_dialog_key_step_23
-    { 3931, item_dialog_on_step_24},     // item_dialog_key_step_24
-    { 3929, item_dialog_on_step_25},     // item_dialog_key_step_25
-    { 3894, item_dialog_on_step_26},     // item_dialog_key_step_26
-    { 3936, item_dialog_on_step_27},     // item_dialog_key_step_27
-    { 3934, item_dialog_on_step_28},     // item_dialog_key_step_28
-    { 3895, item_dialog_on_step_29},     // item_dialog_key_step_29
-    { 3937, item_dialog_on_step_30},     // item_dialog_key_step_30
-    { 4284, item_dialog_on_step_31},     // item_dialog_key_step_31
-    { 4291, item_dialog_on_step_32},     // item_dialog_key_step_32
-    { 3896, item_dialog_on_step_33},     // item_dialog_key_step_33
-    { 3940, item_dialog_on_step_34},     // item_dialog_key_step_34
-    { 3942, item_dialog_on_step_35},     // item_dialog_key_step_35
-    { 3897, item_dialog_on_step_36},     // item_dialog_key_step_36
-};
-
 // slot_item_dialog_command: 41 handlers.
 constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
     // key  body                                 stored under
@@ -191,7 +146,6 @@ constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
 // clang-format off
 // The commands not built yet: their stand-ins as definitions.
 constexpr kit::CommandDefinition lean_item_dialog_definition{lean_item_dialog_command, lean_item_dialog_form, lean_item_dialog_handlers};
-constexpr kit::CommandDefinition item_dialog_definition{item_dialog_command, item_dialog_form, item_dialog_handlers};
 constexpr kit::CommandDefinition slot_item_dialog_definition{slot_item_dialog_command, slot_item_dialog_form, slot_item_dialog_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
@@ -199,7 +153,7 @@ constexpr kit::CommandDefinition slot_item_dialog_definition{slot_item_dialog_co
 constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
 constexpr kit::Unit refreshing_item_dialog_unit = kit::command_unit(2761, 2762, no_mode_helper, 6441, 6373, 6442, 2896, false, refreshing_item_dialog::definition, refreshing_item_dialog::handler_count);
 constexpr kit::Unit lean_item_dialog_unit = kit::command_unit(3387, 3391, {3733, 6444, lean_item_dialog_fixed_mode}, 6445, 6374, 6446, 3509, false, lean_item_dialog_definition, std::size(lean_item_dialog_handlers));
-constexpr kit::Unit item_dialog_unit = kit::command_unit(3845, 3852, {4033, 6453, item_dialog_mode}, 6454, 6376, 6455, 3985, false, item_dialog_definition, std::size(item_dialog_handlers));
+constexpr kit::Unit item_dialog_unit = kit::command_unit(3845, 3852, {4033, 6453, reference_item_dialog::mode_helper}, 6454, 6376, 6455, 3985, false, reference_item_dialog::definition, reference_item_dialog::handler_count);
 constexpr kit::Unit slot_item_dialog_unit = kit::command_unit(4312, 4318, {4491, 6456, slot_item_dialog_mode}, 6457, 6377, 6458, 4441, false, slot_item_dialog_definition, std::size(slot_item_dialog_handlers));
 // clang-format on
 

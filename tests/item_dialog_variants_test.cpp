@@ -1,0 +1,583 @@
+// The item dialog variants driven through session scripts: item_dialog_command
+// (the reference dialog), lean_item_dialog_command and slot_item_dialog_command.
+// What the three do alike is one table of sessions over a row of constants per
+// command: the fresh start, a session through a pick, a refused and an
+// accepted value, a disabled parameter, a refresh refused for want of a value
+// and the build after it with its exact arguments, the closing label with and
+// without state_apply_on_finish, and the restart after a refused action.  Then
+// what each does alone: its mode helper, its steps of its own, a few handlers
+// of each kind operand by operand, its form, and a handful of its descriptor's
+// constants.  Expected sequences are written from the commands' descriptions;
+// in them "@N" stands for constant N of trevix2 and "{name}" for the command's
+// constant of that role in the table.  In the sessions the step handlers do not
+// run: signal_step_event answers NIL, and each signal shows with its key.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/support.h"
+#include "trevix2/commands/item_dialog.h"
+
+namespace {
+
+constexpr auto doc = test::marked_constants;
+
+// One command: what `run` names, and its constant of each role the shared
+// sessions show.
+struct Dialog {
+  const char* name;
+  const char* run;
+  std::map<std::string, std::string> k;
+};
+
+// The text with every "{name}" replaced by the command's constant of that role.
+std::string expand(const std::string& text, const Dialog& d) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') {
+      out += text[i];
+      continue;
+    }
+    std::size_t end = text.find('}', i);
+    std::string role = text.substr(i + 1, end - i - 1);
+    auto it = d.k.find(role);
+    EXPECT_NE(it, d.k.end()) << d.name << " has no constant for " << role;
+    if (it != d.k.end()) out += it->second;
+    i = end;
+  }
+  return out;
+}
+
+// trevix2 loaded without trace, the host values the requests read, and the
+// step handlers left out.  Shown choice fields come back as SHOWN.
+const char* const prelude =
+    "trace off\n"
+    "load trevix2\n"
+    "set action_context_value CTX\n"
+    "default signal_step_event NIL\n"
+    "default convert_value_for_field SHOWN\n"
+    "default project_to_point_2d #S(point_2d 10 20)\n";
+
+// Runs `setup` untraced, then `traced` at ops; returns what `traced` printed.
+std::string traced_part(const std::string& setup, const std::string& traced) {
+  const std::string marker = "traced_part_marker = T\n";
+  test::SessionRun r =
+      test::run(prelude + doc(setup) + "set traced_part_marker T\ntrace ops\nshow traced_part_marker\n" + doc(traced),
+                "ops", "trevix2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::size_t at = r.out.find(marker);
+  EXPECT_NE(at, std::string::npos) << r.out;
+  return at == std::string::npos ? r.out : r.out.substr(at + marker.size());
+}
+
+// The trace with the build script's own calls left out: from the line after
+// the call of `script` up to the next step event.  The build scripts' tests
+// check those calls.
+std::string without_build_steps(const std::string& out, const std::string& script) {
+  std::string kept;
+  bool inside = false;
+  for (const std::string& line : test::lines_of(out)) {
+    if (inside && test::starts_with(line, "signal_step_event ")) inside = false;
+    if (!inside) kept += line + "\n";
+    if (test::starts_with(line, script + " ")) inside = true;
+  }
+  return kept;
+}
+
+// ------------------------------------------------------------ the commands
+
+const Dialog reference{
+    "Reference",
+    "run item_dialog_command\n",
+    {
+        {"cmd", "@3845"},
+        {"disabled", "(@2778)"},
+        {"step_2", "@3882"},
+        {"step_3", "@3898"},
+        {"show_all", "@3943"},
+        {"object_menu", "@3885"},
+        {"object_entry", "@3871"},
+        {"object_unit", "@3903"},
+        {"object_picked", "@3904"},
+        {"object_answered", "@3905"},
+        {"object_shown", "@3948"},
+        {"object_raw", "@3949"},
+        {"plain_token", "@179"},
+        {"plain_param", "@150"},
+        {"plain_menu", "@3886"},
+        {"plain_entry", "@3872"},
+        {"plain_accepted", "@3908"},
+        {"plain_shown", "@3951"},
+        {"plain_raw", "@3952"},
+        {"selection_menu", "@3890"},
+        {"selection_entry", "@3874"},
+        {"selection_unit", "@3916"},
+        {"selection_picked", "@3917"},
+        {"selection_option", "@3887"},
+        {"selection_shown", "@3957"},
+        {"selection_raw", "@3958"},
+        {"base_link_option", "@3888"},
+        {"base_link_shown", "@3954"},
+        {"base_link_raw", "@3955"},
+        {"after_selection_entry", "@3875"},  // the choice's prompt
+        {"value_menu", "@3892"},
+        {"value_entry", "@3876"},
+        {"value_typed", "@3927"},
+        {"value_refused", "@3930"},
+        {"value_accepted", "@3931"},
+        {"value_shown", "@3962"},
+        {"value_raw", "@3963"},
+        {"closing_menu", "@3897"},
+        {"operation", "@3983"},
+        {"start_values", "(SELOBJ NIL 0 NIL 0)"},
+        {"build", "item_dialog_build 4 0 T NIL OBJ NIL NIL NIL 0 0"},
+        {"param_table",
+         "(@3869 @3870 @148 @3871 @150 @3872 @152 @3873 @154 @3874 @1305 @3875 @3406 @3876 @2483 @3877 @161 @3878 "
+         "@2778 @3879 @165 @3880)"},
+        {"start",
+         "run_command_engine @3845 #<closure> (NIL . 0)\n"
+         "query_selection @284 NIL @285 NIL\n"
+         "apply_selection_result SELOBJ\n"
+         "mark_value NIL\n"
+         // the base link on, the selection and the value link off
+         "set_form_field @182 @3888 @184 @187\n"
+         "remove_from_list @154 (@152)\n"
+         "set_form_field @182 @3887 @184 @185\n"
+         "remove_from_list @2483 (@152)\n"
+         "set_form_field @182 @3893 @184 @185\n"
+         // the eleven parameters' shown and raw fields
+         "set_form_field @182 @3945 @184 NIL\n"
+         "set_form_field @182 @3946 @184 NIL\n"
+         "set_form_field @182 @3948 @184 SELOBJ\n"
+         "set_form_field @182 @3949 @184 SELOBJ\n"
+         "set_form_field @182 @3951 @184 NIL @291 @292\n"
+         "set_form_field @182 @3952 @184 NIL\n"
+         "set_form_field @182 @3954 @184 NIL\n"
+         "set_form_field @182 @3955 @184 NIL\n"
+         "set_form_field @182 @3957 @184 NIL\n"
+         "set_form_field @182 @3958 @184 NIL\n"
+         "convert_value_for_field @250 ((@116 @3853 @118 @3854 @120 @3855 @122 @3856) "
+         "(@116 @3857 @118 @3858 @120 @3859 @122 @3860)) 0\n"
+         "set_form_field @182 @3960 @184 SHOWN\n"
+         "set_form_field @182 @3846 @184 0\n"
+         "convert_value_for_field @250 ((@116 @3853 @118 @3854 @120 @3855 @122 @3856) "
+         "(@116 @3857 @118 @3858 @120 @3859 @122 @3860)) 0\n"
+         "set_form_field @182 @3962 @184 NIL @291 @262\n"
+         "set_form_field @182 @3963 @184 NIL\n"
+         "set_form_field @182 @3965 @184 NIL @291 @262\n"
+         "set_form_field @182 @3966 @184 NIL\n"
+         "set_form_field @182 @3968 @184 T\n"
+         "set_form_field @182 @3969 @184 T\n"
+         "convert_value_for_field @250 ((@116 @3861 @118 @3862 @120 @3863 @122 @3864) "
+         "(@116 @3865 @118 @3866 @120 @3867 @122 @3868)) 0\n"
+         "set_form_field @182 @3971 @184 SHOWN\n"
+         "set_form_field @182 @3972 @184 0\n"
+         // the form closing choice starts disabled
+         "read_record_field NIL @3973\n"
+         "list_contains @2778 (@2778)\n"
+         "convert_value_for_field @250 ((@116 @3861 @118 @3862 @120 @3863 @122 @3864) "
+         "(@116 @3865 @118 @3866 @120 @3867 @122 @3868)) 0\n"
+         "set_form_field @182 @3974 @184 NIL\n"
+         "set_form_field @182 @3975 @184 NIL\n"},
+    },
+};
+
+const Dialog* const dialogs[] = {&reference};
+
+// -------------------------------------------------------- shared sessions
+
+// Back at the initial prompt, waiting (a resume: the machine's argument is
+// NIL).
+const char* const waits =
+    "make_initial_prompt\n"
+    "request_step_input NIL (NIL) NIL\n"
+    "=> NIL\n";
+
+// The initial prompt takes an input, the menu hands it to the host's filter
+// with the disabled parameters, which claims nothing.
+std::string at_menu(const std::string& input) {
+  return "input_is_value " + input + "\nsignal_step_event {step_2}\nforward_callback_value " + input + " {disabled}\n";
+}
+
+const char* const started = "result query_selection SELOBJ\nresult apply_selection_result @270\n";
+
+class Variant : public ::testing::TestWithParam<const Dialog*> {
+ protected:
+  const Dialog& d() const { return *GetParam(); }
+  std::string x(const std::string& text) const { return doc(expand(text, d())); }
+};
+
+TEST_P(Variant, FreshStartRestoresQueriesAndWritesEveryFieldThenWaitsAtTheInitialPrompt) {
+  std::string out = traced_part(started, d().run);
+  EXPECT_EQ(out, x("{start}"
+                   // label 2 on the start's NIL, which is no value: on to the initial prompt
+                   "input_is_value NIL\n"
+                   "make_initial_prompt\n"
+                   "request_step_input (NIL . 0) (NIL) NIL\n"
+                   "=> NIL\n"));
+}
+
+// The object pick; the closing token refused for want of a value (the change
+// stays pending); the value refused once, then accepted with the converter's
+// replacement 8; the plain parameter disabled by the host (reported, not
+// stored, its setter still run); the closing token building with half the
+// value; a second closing token with nothing pending.
+TEST_P(Variant, SessionThroughAPickValuesADisabledParameterAndTheBuild) {
+  std::string out = traced_part(std::string(started) + d().run,
+                                "result request_input_with_options (OBJ)\ninput @177\n"
+                                "result error_report_text TEXT\ninput @206\nshow change_pending_flag\n"
+                                "input @3422\n"
+                                "result input_has_type T\nresult convert_step_input_b @268 S\ninput 5\n"
+                                "result input_has_type T\nresult convert_step_input_b @270 NIL 8\ninput 9\n" +
+                                    expand("input {plain_token}\n", d()) +
+                                    "result input_has_type T\nresult list_contains T\n"
+                                    "result error_report_text TEXT\ninput P1\n"
+                                    "input @206\nshow change_pending_flag\nshow computed_build_amount\n"
+                                    "input @206\n");
+  std::string build = expand("{build}", d());
+  std::string script = build.substr(0, build.find(' '));
+  EXPECT_EQ(without_build_steps(out, script),
+            x(at_menu("@177") +
+              "signal_step_event {object_menu}\n"
+              "input_is_value @148\n"
+              "make_parameter_prompt {object_entry} NIL NIL\n"
+              "request_input_with_options (NIL . 0) @215 CTX @217 NIL @218 T @219 {object_unit} @221 NIL @222 NIL "
+              "@223 #<closure> @224 NIL\n"
+              "signal_step_event {object_picked}\n"
+              "list_contains @148 {disabled}\n"
+              "set_form_field @182 {object_shown} @184 OBJ\n"
+              "set_form_field @182 {object_raw} @184 OBJ\n"
+              "signal_step_event {object_answered}\n" +
+              waits +
+              // refused: no value to halve; the value's error text reported
+              at_menu("@206") +
+              "error_report_text {value_entry}\n"
+              "report_message TEXT\n"
+              "signal_step_event {closing_menu}\n" +
+              waits + "@315 = 1\n" +
+              // the value: refused, then accepted
+              at_menu("@3422") +
+              "signal_step_event {value_menu}\n"
+              "make_parameter_prompt {value_entry} NIL NIL\n"
+              "request_step_input NIL (NIL) NIL\n"
+              "=> NIL\n"
+              "input_has_type 5 @262\n"
+              "signal_step_event {value_typed}\n"
+              "list_contains @3406 {disabled}\n"
+              "convert_step_input_b 5\n"
+              "parameter_entry_value (@3406 (@266 5 @267 S)) @3406\n"
+              "signal_step_event {value_refused}\n"
+              "make_parameter_prompt {value_entry} NIL NIL\n"
+              "request_step_input NIL (NIL) NIL\n"
+              "=> NIL\n"
+              "input_has_type 9 @262\n"
+              "signal_step_event {value_typed}\n"
+              "list_contains @3406 {disabled}\n"
+              "convert_step_input_b 9\n"
+              "set_form_field @182 {value_shown} @184 8 @291 @262\n"
+              "set_form_field @182 {value_raw} @184 8\n"
+              "signal_step_event {value_accepted}\n" +
+              waits +
+              // the plain parameter, disabled by the host
+              at_menu("{plain_token}") +
+              "signal_step_event {plain_menu}\n"
+              "fresh_input_value\n"
+              "make_parameter_prompt {plain_entry} NIL NIL\n"
+              "request_step_input NIL (NIL) NIL\n"
+              "=> NIL\n"
+              "input_has_type P1 @230\n"
+              "list_contains {plain_param} {disabled}\n"
+              "error_report_text {plain_entry}\n"
+              "report_message TEXT\n"
+              "accept_typed_input\n"
+              "set_form_field @182 {plain_shown} @184 NIL @291 @292\n"
+              "set_form_field @182 {plain_raw} @184 NIL\n"
+              "signal_step_event {plain_accepted}\n" +
+              waits +
+              // built with half the value
+              at_menu("@206") + "{build}\n" + "signal_step_event {closing_menu}\n" + waits +
+              "@315 = 0\n"
+              "@2550 = 4\n" +
+              // nothing pending: nothing built
+              at_menu("@206") + "signal_step_event {closing_menu}\n" + waits));
+}
+
+// A value that is no number cannot be halved either: refused as an empty one.
+TEST_P(Variant, RefreshRefusesAValueThatIsNoNumber) {
+  std::string out = traced_part(std::string(started) + d().run +
+                                    "input @3422\n"
+                                    "result input_has_type T\nresult convert_step_input_b @270 NIL TEXT\ninput 9\n"
+                                    "set change_pending_flag 1\n",
+                                "result error_report_text TEXT\ninput @206\nshow change_pending_flag\n");
+  EXPECT_EQ(out, x(at_menu("@206") +
+                   "error_report_text {value_entry}\n"
+                   "report_message TEXT\n"
+                   "signal_step_event {closing_menu}\n" +
+                   waits + "@315 = 1\n"));
+}
+
+// The closing label runs the release of the selection without
+// state_apply_on_finish, and the action with it.  A refused operation starts
+// the interaction again at the initial prompt, without the reset; so does an
+// accepted one whose end gives action_done_result, after renewing the
+// selection's object and marking the base link again.
+TEST_P(Variant, ClosingLabelReleasesOrActsAndARefusedActionReturnsToThePrompt) {
+  const std::string finish_input = "result input_is_value NIL\ninput @172\n";
+  const std::string operation =
+      "input_is_value @172\n"
+      "make_operation_record {operation} {start_values} {param_table}\n"
+      "make_operation_details (((@161 T) (@2483 NIL)) ((@152 NIL) (@154 NIL))) {param_table}\n"
+      "begin_operation (REC DET)\n";
+  std::string out = traced_part(std::string(started) + d().run,
+                                "state apply_on_finish NIL\n" + finish_input +
+                                    // back at the initial prompt from the closing label
+                                    "state resume_label 4\nstate apply_on_finish T\n"
+                                    "result make_operation_record (REC)\nresult make_operation_details (DET)\n" +
+                                    finish_input +
+                                    "result make_operation_record (REC)\nresult make_operation_details (DET)\n"
+                                    "result begin_operation T\nresult end_operation @277\n" +
+                                    finish_input + "show state\n");
+  EXPECT_EQ(out, x("input_is_value @172\n"
+                   "release_parameter_object NIL\n"
+                   "refresh_parameter_objects\n"
+                   "=> NIL\n" +
+                   operation + "signal_step_event {show_all}\n" + waits + operation +
+                   "release_parameter_object NIL\n"
+                   "refresh_parameter_objects\n"
+                   "record_operation_option @11 SELOBJ CTX\n"
+                   "end_operation NIL\n"
+                   "update_parameter_object NIL NIL\n"
+                   "mark_value NIL\n"
+                   "signal_step_event {show_all}\n" +
+                   waits +
+                   "status = NIL\n"
+                   "detail = NIL\n"
+                   "resume_label = 4\n"
+                   "previous_input = NIL\n"
+                   "current_input = NIL\n"
+                   "apply_on_finish = T\n"));
+}
+
+// The selection token switches the base link off and the selection on; a
+// pick answer that is no list is no answer, and the selection's store then
+// goes on to the next step (the reference's choice, the lean dialog's value,
+// the slot dialog's choice).
+TEST_P(Variant, SelectionStoreThatTakesNothingGoesOnToTheNextStep) {
+  std::string out = traced_part(std::string(started) + d().run, "result request_input_with_default X\ninput @191\n");
+  EXPECT_EQ(out, x(at_menu("@191") + "set_option_state NIL @188 NIL @189 NIL\n"
+                                     "set_option_state NIL @188 T\n"
+                                     "remove_from_list @152 (@152)\n"
+                                     "set_form_field @182 {base_link_option} @184 @185\n"
+                                     "set_form_field @182 {base_link_shown} @184 NIL\n"
+                                     "set_form_field @182 {base_link_raw} @184 NIL\n"
+                                     "set_form_field @182 {selection_option} @184 @187\n"
+                                     "set_form_field @182 {selection_shown} @184 NIL\n"
+                                     "set_form_field @182 {selection_raw} @184 NIL\n"
+                                     "signal_step_event {selection_menu}\n"
+                                     "input_is_value @154\n"
+                                     "make_parameter_prompt {selection_entry} NIL NIL\n"
+                                     "request_input_with_default (NIL . 0) @240 NIL @241 NIL @219 {selection_unit}\n"
+                                     "signal_step_event {selection_picked}\n"
+                                     "list_contains @154 {disabled}\n"
+                                     "remove_from_list NIL NIL\n"
+                                     "input_is_value NIL\n"
+                                     "make_parameter_prompt {after_selection_entry} NIL NIL\n"
+                                     "request_step_input NIL (NIL) NIL\n"
+                                     "=> NIL\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemDialogs, Variant, ::testing::ValuesIn(dialogs),
+                         [](const ::testing::TestParamInfo<const Dialog*>& info) { return info.param->name; });
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------- mode helpers
+
+// The mode globals after a mode helper ran: the action, the second and the
+// alternate global, which item_dialog_command and slot_item_dialog_command
+// share.
+const char* const show_modes =
+    "show item_dialog_mode_action\nshow item_dialog_mode_second\nshow item_dialog_mode_alternate\n";
+
+struct ModeCase {
+  const char* what;
+  const char* field;     // what get_form_field gives
+  const char* expected;  // the helper's calls and the three globals
+};
+
+// A mode helper of a choice: the raw choice field, numerically 0 or not; a
+// field that holds no number sets nothing.  Before any helper ran the globals
+// hold the slot dialog's load values (its prologue comes last).
+void expect_mode_choice(const char* helper, const char* field, std::initializer_list<ModeCase> cases) {
+  for (const ModeCase& k : cases) {
+    std::string out =
+        traced_part("set item_dialog_mode_alternate BEFORE\n",
+                    std::string("result get_form_field ") + k.field + "\ncall " + helper + " A B\n" + show_modes);
+    EXPECT_EQ(out, doc(std::string(helper) + " A B\nget_form_field @182 " + field + "\n" + k.expected))
+        << helper << ": " << k.what;
+  }
+}
+
+TEST(ItemDialogMode, ChoosesTheModeByTheRawChoiceField) {
+  expect_mode_choice(
+      "item_dialog_mode", "@3846",
+      {
+          {"zero", "0", "run_named_action @3847\n=> NIL\n@3841 = @3847\n@3843 = @3848\n@3850 = BEFORE\n"},
+          {"zero as a float", "0.0", "run_named_action @3847\n=> NIL\n@3841 = @3847\n@3843 = @3848\n@3850 = BEFORE\n"},
+          {"other", "1", "run_named_action @3849\n=> NIL\n@3841 = @3849\n@3843 = @4311\n@3850 = @3851\n"},
+          {"no number", "X", "run_named_action @4310\n=> NIL\n@3841 = @4310\n@3843 = @4311\n@3850 = BEFORE\n"},
+          {"empty", "NIL", "run_named_action @4310\n=> NIL\n@3841 = @4310\n@3843 = @4311\n@3850 = BEFORE\n"},
+      });
+}
+
+// ------------------------------------------------------------- handlers
+
+struct HandlerCase {
+  int key;
+  const char* expected;  // the handler's calls and its value
+};
+
+void expect_handlers(std::initializer_list<HandlerCase> cases, const std::string& setup = "") {
+  for (const HandlerCase& k : cases) EXPECT_EQ(test::run_handler(k.key, setup), doc(k.expected)) << "key " << k.key;
+}
+
+// A handler of each kind of the reference dialog, operand by operand.
+TEST(ItemDialogHandlers, MakeTheirCallsInOrder) {
+  expect_handlers({
+      {4017,  // close
+       "get_saved_panel_state\nrestore_panel_state NIL\nget_saved_panel_message\nshow_panel_message NIL\n"
+       "detach_form_builder @4018 #<function item_dialog_form>\n=> NIL\n"},
+      {4113, "notify_panel_tag_first @4114\n=> NIL\n"},
+      {4115, "notify_panel_tag_second @4114\n=> NIL\n"},
+      {3882, "=> NIL\n"},  // noop
+      {3902,               // field rows
+       "begin_panel_row @4166\nadd_field_item @4164 @3945\nadd_record_key_item @4165 NIL NIL @3947\n=> NIL\n"},
+      {3885, "show_panel_message @4167\n=> NIL\n"},  // message
+      {3905,                                         // rows
+       "begin_panel_row @4168\nadd_form_entry_item @4169 @3992 @3948\nadd_record_key_item @4170 @4171 NIL @3950\n"
+       "add_panel_separator\n=> NIL\n"},
+      {3889,  // rows and a message
+       "add_form_entry_item @4185 @3996 @3954\n"
+       "add_linked_option_item @3845 @3996 @3954 @3888 @4186 @4187 NIL NIL NIL\n"
+       "show_panel_message @4188\nbegin_panel_row @4189\n"
+       "add_linked_option_item @3845 @3998 @3957 @3887 @4190 @4191 NIL NIL NIL\n=> NIL\n"},
+      {3913,  // link rows
+       "begin_panel_row @4192\nadd_form_entry_item @4193 @3996 @3954\n"
+       "add_linked_option_item @3845 @3996 @3954 @3888 @4194 @4195 NIL NIL NIL\n"
+       "add_record_key_item @4196 @4197 @4198 @3956\nadd_panel_separator\n=> NIL\n"},
+      {3890,  // insert
+       "add_form_entry_item @4206 @3998 @3957\n"
+       "add_linked_option_item @3845 @3998 @3957 @3887 @4207 @4208 NIL NIL NIL\n"
+       "show_panel_message @4209\nbegin_panel_row @4210\n"
+       "add_linked_option_item @3845 @3996 @3954 @3888 @4211 @4212 NIL NIL NIL\n"
+       "place_panel_insert (@4213 @617 -210 -50)\n=> NIL\n"},
+      {3924,  // value rows
+       "begin_panel_row @4229\nget_form_field @182 @3960\nadd_choice_entry_item @4230 @4003 @4231 NIL\n"
+       "begin_panel_row @4232\nadd_record_key_item @4233 @4234 NIL @3961\n=> NIL\n"},
+      {3892, "trigger_mode_helper @4033\nshow_panel_message @4241\n=> NIL\n"},  // mode trigger
+      {3931,                                                                    // mode rows
+       "begin_panel_row @4242\nadd_form_entry_item @4243 @4005 @3962\nadd_record_key_item @4244 @4245 NIL @3964\n"
+       "add_mode_item @4033\nset_mode_item_value @4310\n=> NIL\n"},
+      {4291,  // registered, announced by no step
+       "begin_panel_row @4292\nadd_field_item @4287 @3968\nadd_record_key_item @4288 NIL NIL @3970\n"
+       "add_record_key_item @4289 @4290 NIL @3973\n=> NIL\n"},
+      {4019,  // open
+       "attach_form_builder @4018 #<function item_dialog_form>\n"
+       "begin_panel_row @4020\nadd_panel_row_label @4020\n"
+       "begin_panel_row @4021\nadd_panel_row_label @4021\nadd_panel_row_label @4022\nadd_panel_separator\n"
+       "begin_panel_row @4023\nadd_panel_row_label @4023\nadd_panel_row_label @4024\n"
+       "begin_panel_row @4025\nadd_panel_row_label @4025\nadd_panel_row_label @4026\nadd_panel_separator\n"
+       "begin_panel_row @4027\nadd_panel_row_label @4027\nadd_panel_row_label @4028\nadd_insert_separator\n"
+       "begin_panel_row @4029\nadd_panel_row_label @4030\nadd_panel_row_label @4029\n"
+       "begin_panel_row @4031\nadd_panel_row_label @4031\nadd_panel_row_label @4032\n"
+       "add_mode_item @4033\nset_mode_item_value @4310\n"
+       "begin_panel_row @4034\nadd_panel_row_label @4034\nadd_panel_row_label @4035\n"
+       "begin_panel_row @4036\nadd_panel_row_label @4036\n"
+       "begin_panel_row @4037\nadd_panel_row_label @4038\nadd_panel_row_label @4037\n"
+       "begin_panel_row @4039\nadd_panel_row_label @4039\n"
+       "end_panel_layout\n=> NIL\n"},
+  });
+}
+
+// The mode item shows the mode global as it is when the handler runs.
+TEST(ItemDialogHandlers, ModeItemShowsTheModeGlobalNow) {
+  expect_handlers(
+      {{3929,
+        "begin_panel_row @4246\nadd_form_entry_item @4247 @4005 @3962\n"
+        "add_record_key_item @4248 @4249 NIL @3964\nadd_mode_item @4033\nset_mode_item_value NOW\n=> NIL\n"}},
+      "set item_dialog_mode_action NOW\n");
+}
+
+// ------------------------------------------------------------------ forms
+
+TEST(ItemDialogForm, DescribesItsFifteenEntries) {
+  EXPECT_EQ(traced_part("", "call item_dialog_form\n"),
+            doc("item_dialog_form\n"
+                "make_form_description @3984 @3985 ((@352 @3986 ("
+                "(@354 @3987 @3870 @356 @3988 @3989) "
+                "(@359 @3990 @3991) "
+                "(@362 @3992 @3871 @69 @364 @3993 NIL NIL T) "
+                "(@362 @3994 @3872 @367 @364 @3995 NIL NIL T) "
+                "(@369 @3996 @3873 @371 @372 T @3997 NIL @3997 NIL NIL) "
+                "(@369 @3998 @3874 @371 @375 T @3999 NIL @3999 NIL NIL) "
+                "(@392 @4000) "
+                "(@359 @4001 @4002) "
+                "(@362 @4003 @3875 @250 @364 @4004 NIL NIL ((@3854 @3855 @3856) (@3858 @3859 @3860))) "
+                "(@362 @4005 @3876 @262 @364 @4006 NIL NIL T) "
+                "(@369 @4007 @3877 @371 @262 T @4008 NIL @4008 NIL NIL) "
+                "(@354 @4009 @3878 @371 @4010 @4010) "
+                "(@362 @4011 @3879 @250 @364 @4012 NIL NIL ((@3862 @3863 @3864) (@3866 @3867 @3868))) "
+                "(@392 @4013) "
+                "(@354 @4014 @3880 @395 @4015 NIL))) "
+                "(@397 @398) (@399)) @400 @401 @402 @401 @403 @4016\n"
+                "=> NIL\n"));
+}
+
+// ------------------------------------------------------------ descriptors
+
+// A handful of the reference dialog's constants, as its description gives
+// them.
+TEST(ItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+  namespace r = trevix2::reference_item_dialog;
+  EXPECT_EQ(r::command_symbol, 3845);
+  EXPECT_EQ(r::cell_count, 51);
+  EXPECT_EQ(r::value.field, 3962);
+  EXPECT_EQ(r::choice_param.plain_field, 3846);  // the field the mode helper reads
+  EXPECT_EQ(r::form_closing.record_key, 3973);
+  EXPECT_EQ(r::value_link.state_field, 3893);
+  EXPECT_EQ(r::key::step_23, 3892);
+  EXPECT_EQ(r::key::value_link_refused, 3935);
+  EXPECT_EQ(r::handler_count, 41);
+}
+
+}  // namespace
+
+namespace {
+
+// The amount switched on but empty, its override off: item_dialog_build would
+// compute with it, so the refresh refuses, reports the amount and keeps the
+// change.
+TEST(ItemDialogRefresh, RefusesAnEmptyAmountWhileItsOverrideIsOff) {
+  std::string out = traced_part(std::string(started) + reference.run +
+                                    "input @3422\n"
+                                    "result input_has_type T\nresult convert_step_input_b @270 NIL 8\ninput 9\n"
+                                    "input @2498\n",
+                                "result error_report_text TEXT\ninput @206\nshow change_pending_flag\n");
+  EXPECT_EQ(out, doc("input_has_type @206 @262\n"
+                     "set_form_field @182 @3965 @184 NIL @291 @262\n"
+                     "set_form_field @182 @3966 @184 NIL\n"
+                     "signal_step_event @3934\n"
+                     "forward_callback_value @206 (@2778)\n"
+                     "error_report_text @3877\n"
+                     "report_message TEXT\n"
+                     "signal_step_event @3897\n"
+                     "make_initial_prompt\n"
+                     "request_step_input NIL (NIL) NIL\n"
+                     "=> NIL\n"
+                     "@315 = 1\n"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// item_dialog_command: its member of the command family, its main function
+// and its mode helper.  The member holds the command's tables: the closure
+// kit's (start steps, build trigger, operation), the steps of its machine
+// (dialog_steps.h makes the states from them) and its closure cells, each
+// naming the family body it runs.  The machine asks for the eleven
+// parameters through the panel: the window flag, the object, marked and
+// selection picks, a typed position, a choice, a value whose half is the
+// build's size, the amount and its override flag (an alternative pair), and
+// the form closing choice, which starts disabled and is enabled by an amount.
+// Before it stores a value it asks whether the parameter is enabled; an
+// answer to its initial prompt that the host claims is applied as a setting.
+// The closing token runs the build trigger; the closing label the action.
+#include "trevix2/commands/item_dialog.h"
+
+namespace trevix2::reference_item_dialog {
+namespace {
+
+using namespace family;
+using namespace item_dialog;
+
+// ------------------------------------------------------------ closure kit
+
+// Module globals: the remembered choice (0 at load) and window flag (NIL at
+// load), which the next run starts from.
+constexpr int kept_choice = 3839;
+constexpr int kept_label = 3840;
+
+// The start, in order: the remembered window flag restored, the object
+// queried, the position cleared and nothing marked, the marked parameter
+// switched on and the selection off, the remembered choice restored, the
+// value cleared, the amount switched off, its override set, the form closing
+// choice 0 and the closing value cleared; then every field written, the form
+// closing choice's disabled.
+// clang-format off
+constexpr StartStep start_steps[] = {
+    // op                   a                   b
+    {StartOp::from_global,  label_flag,         kept_label},
+    {StartOp::queried_object},
+    {StartOp::set_nil,      plain_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::from_global,  choice_value,       kept_choice},
+    {StartOp::set_nil,      entered_value},
+    {StartOp::amount_off},
+    {StartOp::set_t,        linked_label_flag},
+    {StartOp::set_fixnum,   form_closing_value, 0},
+    {StartOp::set_nil,      closing_value},
+};
+
+// The build trigger: half the value is the size; the value must be a number,
+// and so must the amount while its override is NIL.
+constexpr feature::RequiredValue required_values[] = {{entered_value, value.key}};
+constexpr feature::SizeSetting size_settings[] = {{k::computed_build_amount, entered_value}};
+constexpr auto build_arguments = item_dialog_build_arguments({
+    .location      = form_closing_value,
+    .override_flag = linked_label_flag,
+    .amount        = value_link_value,
+    .object        = object_value,
+    .marked        = base_link_value,
+    .selection     = selection_value,
+    .position      = plain_value,
+});
+constexpr feature::BuildTrigger build_trigger{
+    .build_script  = dialog_op::item_dialog_build,
+    .required      = required_values,
+    .missing       = amount_missing<linked_label_flag, value_link_value, value_link.key>,
+    .size_settings = size_settings,
+    .arguments     = build_arguments,
+};
+
+// The operation the action records.
+constexpr int operation_values[] = {object_value, plain_value, choice_value, entered_value, form_closing_value};
+constexpr Operation operation{
+    .name = 3983,
+    .values = operation_values,
+    .details = {
+        {{linked_label.key, linked_label_flag}, {value_link.key, value_link_value}},
+        {{base_link.key,    base_link_value},   {selection.key,  selection_value}},
+    },
+};
+
+// The mode helper: the choice's raw field picks the mode.
+constexpr family::ModeChoice modes{
+    .field         = choice_param.plain_field,
+    .action_global = mode_action,
+    .zero          = {3847, mode_second, 3848},
+    .other         = {3849, mode_alternate, 3851},
+};
+
+// ----------------------------------------------------------- step machine
+
+// The choice lists of the fresh start, each choice record (116 a 118 b 120 c
+// choice_option_key d).
+constexpr ChoiceRecord choice_records[] = {{3853, 3854, 3855, 3856}, {3857, 3858, 3859, 3860}};
+constexpr ChoiceRecord form_closing_records[] = {{3861, 3862, 3863, 3864}, {3865, 3866, 3867, 3868}};
+constexpr ChoiceList fresh_choice_lists[] = {{choice_param.key, choice_records}, {form_closing.key, form_closing_records}};
+
+// The steps in the order of the parameter table, with their labels and keys
+// (dialog_steps.h gives each kind's keys in order).
+constexpr int label_token = 3883;
+using SK = StepKind;
+using namespace key;
+constexpr Step step_table[] = {
+    // kind        parameter          select token        label second menu key  row keys
+    {SK::flag,      label_param.key,        label_token,        17,   0,     step_4,   {step_5, step_6, step_7}},
+    {SK::object,    object.key,       object_token,       18,   20,    step_8,   {object_picked, step_9, step_10}},
+    {SK::typed,     plain.key,        position_token,     21,   0,     step_11,  {step_12, step_13}},
+    {SK::marked,    base_link.key,    marked_token,       22,   24,    step_14,  {base_link_picked, step_15, step_16}},
+    {SK::selection, selection.key,    selection_token,    25,   27,    step_17,  {selection_picked, step_18, step_19, selection_kept}},
+    {SK::choice,    choice_param.key,       choice_token,       28,   0,     step_20,  {step_21, step_22}},
+    {SK::number,    value.key,        value_token,        29,   31,    step_23,  {value_typed, step_25, value_refused, step_24}},
+    {SK::amount,    value_link.key,   amount_token,       32,   34,    step_26,  {value_link_typed, step_28, value_link_refused, step_27}},
+    {SK::override_, linked_label.key, override_token,     35,   0,     step_29,  {step_30}},
+    {SK::choice,    form_closing.key, form_closing_token, 36,   0,     step_33,  {step_34, step_35}},
+    {SK::closing,   closing.key,      closing_token,      0,    0,     step_36},
+};
+constexpr Steps steps{
+    .steps        = step_table,
+    .fresh        = 2,
+    .initial      = 4,
+    .menu         = 6,
+    .finishing    = 37,
+    .closing      = 38,
+    .fresh_key    = step_1,
+    .initial_key  = step_2,
+    .value_key    = step_3,
+    .show_all_key = show_all,
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// ORDER Cell: the local functions of cells 25 to 51, each the body it runs.
+constexpr kit::ClosureCell closures[] = {
+    {reset_cell,                body<init_values, command>},
+    {load_fields_cell,          body<fill_fields, command>},
+    {param_enabled_cell,        body<set_locked, command>},
+    {check_enabled_cell,        body<may_change, command>},
+    {filter_input_cell,         body<filter_input, command>},
+    {apply_setting_cell,        body<apply_forwarded, command>},
+    {store_object_cell,         body<pick_object, command>},
+    {store_base_link_cell,      body<pick_marked, command>},
+    {store_selection_cell,      body<pick_selection, command>},
+    {changed_label_cell,        body<keep_window, command>},
+    {changed_object_cell,       body<touch, command>},
+    {changed_plain_cell,        body<touch, command>},
+    {changed_base_link_cell,    body<use_base_link, command>},
+    {changed_selection_cell,    body<use_selection, command>},
+    {changed_choice_cell,       body<remember, command, choice_value, kept_choice>},
+    {changed_value_cell,        body<touch, command>},
+    {changed_value_link_cell,   body<enable_form_closing, command, set_option_cell, 1>},
+    {changed_linked_label_cell, body<enable_form_closing, command, set_option_cell, 0>},
+    {changed_form_closing_cell, body<touch, command>},
+    {refresh_cell,              body<build_trigger, feature::run_build, command>},
+    {show_window_cell,          body<show_window, command>},
+    {raw_input_cell,            body<entry_property, command>},
+    {action_cell,               body<operation, action, command>},
+    {release_selection_cell,    body<clear_selection, command>},
+    {idle_cell,                 body<idle, command>},
+    {set_option_cell,           body<item_dialog::update_state, command>},
+    {forward_setting_cell,      body<forward_value, command>},
+};
+
+// The command as a member of the command family (item_dialog_variants.h
+// names its cells by role and what it shares with the other variants).
+constexpr Member command = variant_member<Cell>({
+    .command_symbol         = command_symbol,
+    .marked_state_field     = base_link.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = value_link.state_field,
+    .object_request_unit    = 3903,
+    .marked_request_unit    = 3911,
+    .selection_request_unit = 3916,
+    .selection_callback     = body<selection_callback, command>,
+    .last_window            = kept_label,
+    .aux_window             = 3978,
+    .parameters             = parameters,
+    .start_steps            = start_steps,
+    .states                 = dialog_states<steps>,
+    .select_tokens          = dialog_tokens<steps>,
+    .choice_lists           = fresh_choice_lists,
+    .fresh_label            = steps.fresh,
+    .finishing_label        = steps.finishing,
+    .closing_label          = steps.closing,
+    .bad_label_constant     = 3944,
+});
+// clang-format on
+static_assert(tables_hold(command, closures, reset_cell));
+
+constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+
+void mode_helper() { choose_mode(modes); }
+
+}  // namespace trevix2::reference_item_dialog
