@@ -293,6 +293,10 @@ void define_globals() {
   setq(intern("step_status"), intern("step_status_clear"));
   LSYMBOL* handler = as_symbol(intern("guarded_step_handler"), "define_globals");
   handler->function = make_function(guarded_step_handler_entry, intern("guarded_step_handler"), nil());
+  // The comparison that commands hand find_list_position by its symbol:
+  // string= of its two arguments.
+  LSYMBOL* string_equal = as_symbol(intern("string_equal"), "define_globals");
+  string_equal->function = make_function(Lstring_eq, intern("string_equal"), nil());
 }
 
 void reset_world() {

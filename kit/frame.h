@@ -69,4 +69,24 @@ class Frame {
   LAOBJ** end_;
 };
 
+// Runs `body`; when an error or a throw leaves it, runs `on_exit` first and
+// then lets the error or the throw go on, a throw with its value.
+template <class Body, class OnExit>
+void run_with_exit(Body&& body, OnExit&& on_exit) {
+  try {
+    body();
+  } catch (const LispThrow& t) {
+    // The thrown value travels on to its frame after `on_exit`.
+    LAOBJ* thrown = vs_base[0];
+    on_exit();
+    vs_base = t.frame->vs_saved_top;
+    vs_base[0] = thrown;
+    vs_top = vs_base + 1;
+    throw;
+  } catch (...) {
+    on_exit();
+    throw;
+  }
+}
+
 }  // namespace kit

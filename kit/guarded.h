@@ -154,20 +154,7 @@ class BuildScript {
   template <class Body>
   void run(unsigned saved, Body&& body) {
     bds_bd* depth = bds_top;
-    try {
-      body();
-    } catch (const LispThrow& t) {
-      // The thrown value travels on to its frame after the restore steps.
-      LAOBJ* thrown = vs_base[0];
-      restore_after_exit(saved & saved_, depth);
-      vs_base = t.frame->vs_saved_top;
-      vs_base[0] = thrown;
-      vs_top = vs_base + 1;
-      throw;
-    } catch (...) {
-      restore_after_exit(saved & saved_, depth);
-      throw;
-    }
+    run_with_exit(body, [&] { restore_after_exit(saved & saved_, depth); });
     frame_.return_value(restore_states(saved));
   }
 

@@ -98,7 +98,7 @@ class HandlerRun {
       case linked:
         call(r_.add_linked_option_item,
              {K(c_.command), K(s.a), K(s.b), K(s.c), K(s.d), K(s.e), operand_value(m_, c_.linked_tail[0]),
-              operand_value(m_, c_.linked_tail[1]), operand_value(m_, c_.linked_tail[2])});
+              s.f != 0 ? K(s.f) : operand_value(m_, c_.linked_tail[1]), operand_value(m_, c_.linked_tail[2])});
         return;
       case choice:
         choice_row(s.a, s.b, s.c, s.d);

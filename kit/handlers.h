@@ -102,7 +102,8 @@ enum class PanelOp : unsigned char {
   flag_entry,         // add_flag_entry_item (a, b, c): text, entry name, load field
   entry,              // add_form_entry_item (a, b, c): text, entry name, load field
   linked,             // add_linked_option_item (command, a, b, c, d, e, linked tail):
-                      //   entry name, load field, state field, two texts
+                      //   entry name, load field, state field, two texts; f, when
+                      //   set, in place of the linked tail's second operand
   choice,             // get_form_field (field_key_keyword, d), then
                       //   add_choice_entry_item (a, b, c, the value read)
   choice_again,       // add_choice_entry_item (a, b, c, the value read), without a new read
@@ -137,6 +138,7 @@ struct PanelCall {
   int c = 0;
   int d = 0;
   int e = 0;
+  int f = 0;
 };
 
 // The body of a handler with these calls: checks that it got no arguments,

@@ -139,8 +139,13 @@ bool Machine::ask(const State& s, bool wait_regardless) {
   else
     set_input(LSYMBOL::Snil);
   rplaca(box_, LSYMBOL::Snil);
-  LAOBJ* prompt = s.entry == StateEntry::ask_initial || s.parameter == 0 ? call(roles_.make_initial_prompt, {})
-                                                                         : parameter_prompt(s.parameter, s.prompt_flag);
+  LAOBJ* prompt;
+  if (s.prompt != 0)
+    prompt = k(s.prompt);
+  else if (s.entry == StateEntry::ask_initial || s.parameter == 0 || spec_.parameter_table_cell == 0)
+    prompt = call(roles_.make_initial_prompt, {});
+  else
+    prompt = parameter_prompt(s.parameter, s.prompt_flag);
   LAOBJ* answer = request_step_input(prompt);
   if (answer == LSYMBOL::Snil || wait_regardless) return false;
   return handle(s.label);

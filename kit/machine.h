@@ -127,6 +127,12 @@ struct State {
   // `ask_again` (this state), or `stop`.
   Flow fallback = Flow::stop;
   int fallback_next = 0;
+  // A constant prompt (0: none): the prompt of an ask state's request, in
+  // place of its parameter's, and what a state asks once it has repeated too
+  // often within one call.  A state without one asks its parameter's prompt,
+  // or, where it has no parameter or the machine no parameter table, the
+  // initial prompt.
+  int prompt = 0;
 };
 
 // A command's machine: its cells of fixed role and its states.

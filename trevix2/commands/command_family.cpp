@@ -18,6 +18,8 @@ constexpr int choice_record_keys[] = {116, 118, 120, mk::choice_option_key};
 constexpr int lookup_row_key = 327;
 constexpr int lookup_column_key = 328;
 constexpr int lookup_choice_value = 330;
+// The key before the row list of a read by row.
+constexpr int lookup_row_list_key = 4971;
 
 // The change flag's two states and the build variant's two values.
 constexpr int change_raised = 1;
@@ -101,10 +103,9 @@ bool is_locked(kit::Closure& c, const Member& f, LAOBJ* key) {
   return c.call(family_op::list_contains, {key, var(c, f.cells.locked_keys)}) != NIL;
 }
 
-// The second default when the host accepts it as an entered value, else NIL;
-// each call asks the host anew.
-LAOBJ* accepted_second_default(kit::Closure& c, int second_default) {
-  LAOBJ* d = vv(second_default);
+// A default when the host accepts it as an entered value, else NIL; each
+// call asks the host anew.
+LAOBJ* accepted_default(kit::Closure& c, LAOBJ* d) {
   if (d == NIL) return NIL;
   return c.call(op::convert_step_input_c, {d}) == vv(mk::input_accepted) ? d : NIL;
 }
@@ -118,8 +119,12 @@ LAOBJ* choice_records(std::span<const ChoiceRecord> records) {
   for (auto r = records.rbegin(); r != records.rend(); ++r) {
     const int values[] = {r->a, r->b, r->c, r->d};
     LAOBJ* record = NIL;
-    for (int i = std::size(values) - 1; i >= 0; --i)
+    for (int i = std::size(values) - 1; i > 0; --i)
       record = cons(vv(choice_record_keys[i]), cons(vv(values[i]), record));
+    if (r->a_second != 0)
+      record = cons(vv(pair_choice_key), cons(cons(vv(r->a), cons(vv(r->a_second), NIL)), record));
+    else
+      record = cons(vv(choice_record_keys[0]), cons(vv(r->a), record));
     list = cons(record, list);
   }
   return list;
@@ -161,6 +166,12 @@ void read_table(kit::Closure& c, const TableRead& read, int size_cell) {
   set_global(read.global, c.call(family_op::lookup_table_value,
                                  {vv(read.table), vv(lookup_row_key), var(c, size_cell), vv(lookup_column_key),
                                   vv(read.column), vv(k::choice_keyword), vv(lookup_choice_value)}));
+}
+
+LAOBJ* lookup_row(kit::Closure& c, LAOBJ* table, int row_key, LAOBJ* row, int column) {
+  return c.call(family_op::lookup_table_value,
+                {table, vv(lookup_row_list_key), cons(vv(row_key), cons(row, NIL)), vv(lookup_column_key), vv(column),
+                 vv(k::choice_keyword), vv(lookup_choice_value)});
 }
 
 LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b) {
@@ -215,7 +226,13 @@ void init_values(const Member& f, LAOBJ** cells) {
         var(c, s.a) = kit::fixnum(s.b);
         break;
       case StartOp::second_default:
-        var(c, s.a) = accepted_second_default(c, s.b);
+        var(c, s.a) = accepted_default(c, vv(s.b));
+        break;
+      case StartOp::accepted_fixnum:
+        var(c, s.a) = accepted_default(c, kit::fixnum(s.b));
+        break;
+      case StartOp::set_constant:
+        var(c, s.a) = vv(s.b);
         break;
       case StartOp::queried_object: {
         LAOBJ* q =
@@ -418,35 +435,55 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   };
   LAOBJ* pending = var(c, f.cells.pending_pick);
   for (const auto& p : pending_picks) {
-    if (pending != vv(p.parameter)) continue;
+    if (p.pick == 0 || pending != vv(p.parameter)) continue;
     c.funcall(p.pick, {var(c, f.cells.step_result)});
     fill(c, f, p.parameter);
   }
   var(c, f.cells.pending_pick) = NIL;
 
+  bool begun = false;
   if (var(c, f.cells.record_operation) != NIL) {
+    // The record and the details name the parameter table where the command
+    // keeps one.
+    LAOBJ* table = f.cells.parameter_table != 0 ? var(c, f.cells.parameter_table) : NIL;
     LAOBJ* values = NIL;
     for (auto it = operation.values.rbegin(); it != operation.values.rend(); ++it) values = cons(var(c, *it), values);
-    LAOBJ* record = c.call(op::make_operation_record, {vv(operation.name), values, var(c, f.cells.parameter_table)});
+    LAOBJ* record = c.call(op::make_operation_record, {vv(operation.name), values, table});
     LAOBJ* groups = NIL;
-    for (auto g = std::rbegin(operation.details); g != std::rend(operation.details); ++g) {
+    for (int g = operation.detail_groups - 1; g >= 0; --g) {
       LAOBJ* pairs = NIL;
-      for (auto d = std::rbegin(*g); d != std::rend(*g); ++d)
+      for (auto d = std::rbegin(operation.details[g]); d != std::rend(operation.details[g]); ++d)
         pairs = cons(cons(vv(d->parameter), cons(var(c, d->variable), NIL)), pairs);
       groups = cons(pairs, groups);
     }
-    LAOBJ* details = c.call(op::make_operation_details, {groups, var(c, f.cells.parameter_table)});
+    LAOBJ* details = c.call(op::make_operation_details, {groups, table});
     if (c.call(op::begin_operation, {kit::appendl(record, details)}) == NIL) {
       var(c, f.cells.operation_begun) = NIL;
       return c.return_value(vv(mk::action_done_result));
     }
+    begun = true;
   }
-  var(c, f.cells.operation_begun) = T;
-  release_selection(c, f);
-  c.call(op::refresh_parameter_objects, {});
-  c.call(op::record_operation_option,
-         {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
-  LAOBJ* built = c.funcall(f.cells.run_build, {});
+  LAOBJ* built = NIL;
+  auto work = [&] {
+    var(c, f.cells.operation_begun) = T;
+    release_selection(c, f);
+    c.call(op::refresh_parameter_objects, {});
+    if (operation.records_option)
+      c.call(op::record_operation_option,
+             {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
+    built = c.funcall(f.cells.run_build, {});
+  };
+  if (!operation.balanced) {
+    work();
+    return c.tail_call(op::end_operation, {built});
+  }
+  // end_operation closes only the operation begin_operation accepted, and
+  // closes it also when an error leaves the work.
+  if (!begun) {
+    work();
+    return c.return_value(built);
+  }
+  kit::run_with_exit(work, [&] { c.call(op::end_operation, {NIL}); });
   c.tail_call(op::end_operation, {built});
 }
 
@@ -579,8 +616,9 @@ LAOBJ* store_and_set(kit::Machine& m, int parameter, LAOBJ* value) {
 void fresh_start(kit::Machine& m, int) {
   const Member& f = member(m);
   LAOBJ* parameter_table = NIL;
-  for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
-    parameter_table = cons(vv(p->key), cons(vv(p->entry), parameter_table));
+  if (f.cells.parameter_table != 0)
+    for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
+      parameter_table = cons(vv(p->key), cons(vv(p->entry), parameter_table));
   var(m, f.cells.current_value) = NIL;
   var(m, f.cells.step_result) = NIL;
   var(m, f.cells.record_operation) = T;
@@ -589,7 +627,7 @@ void fresh_start(kit::Machine& m, int) {
     lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
   var(m, f.cells.choice_lists) = lists;
   if (f.choice_sources_constant != 0) var(m, f.cells.choice_sources) = vv(f.choice_sources_constant);
-  var(m, f.cells.parameter_table) = parameter_table;
+  if (f.cells.parameter_table != 0) var(m, f.cells.parameter_table) = parameter_table;
   m.set_state(kit::state_resume_label, kit::fixnum(f.fresh_label));
   m.set_input(m.funcall(f.cells.init_values, {}));
 }
@@ -669,7 +707,7 @@ LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
   LAOBJ* setting = f.prompt_before_context ? nullptr : global(mk::selection_request_setting);
-  LAOBJ* prompt = m.parameter_prompt(f.marked_param, false);
+  LAOBJ* prompt = f.marked_prompt != 0 ? vv(f.marked_prompt) : m.parameter_prompt(f.marked_param, false);
   if (f.prompt_before_context) setting = global(mk::selection_request_setting);
   return m.pick_request(
       op::request_input_with_options,
@@ -681,7 +719,7 @@ LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
 
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* prompt = m.parameter_prompt(f.selection_param, false);
+  LAOBJ* prompt = f.selection_prompt != 0 ? vv(f.selection_prompt) : m.parameter_prompt(f.selection_param, false);
   return m.pick_request(
       op::request_input_with_default,
       {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,

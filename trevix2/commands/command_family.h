@@ -81,9 +81,12 @@ struct Parameter {
 };
 
 // Choice records: each a fresh property list of its four values under the
-// keys 116, 118, 120 and choice_option_key.
+// keys 116, 118, 120 and choice_option_key.  A record whose first value is a
+// pair (a a_second) keeps it under pair_choice_key in place of 116.
+inline constexpr int pair_choice_key = 4830;
 struct ChoiceRecord {
   int a, b, c, d;
+  int a_second = 0;
 };
 // A parameter and the choice records of its choice list.
 struct ChoiceList {
@@ -101,6 +104,8 @@ enum class StartOp : unsigned char {
   set_fixnum,                 // cell a := fixnum b
   second_default,             // cell a := the second default b when the host accepts it
                               //   (convert_step_input_c answers input_accepted), else NIL
+  accepted_fixnum,            // cell a := fixnum b when the host accepts it, else NIL
+  set_constant,               // cell a := constant b
   queried_object,             // the object := the host's current selection (query_selection
                               //   (284, NIL, 285, NIL)) when apply_selection_result accepts it
   mark_nothing,               // mark_value (NIL)
@@ -131,7 +136,12 @@ struct TableRead {
 };
 
 // The operation the action records: its name, the cells whose values its
-// record lists, and its details, two groups of two (parameter value) pairs.
+// record lists, and its details, one or two groups of two (parameter value)
+// pairs; whether the action records the object as the operation's option
+// (record_operation_option) before it builds; and whether its bracket is
+// balanced: end_operation closes only an operation that begin_operation
+// accepted, also when an error leaves the work (the feature commands and the
+// item dialogs call end_operation after every run of the work instead).
 struct OperationPair {
   int parameter;
   int variable;
@@ -140,6 +150,9 @@ struct Operation {
   int name;
   std::span<const int> values;
   OperationPair details[2][2];
+  int detail_groups = 2;
+  bool records_option = true;
+  bool balanced = false;
 };
 
 // ------------------------------------------------------------- a member
@@ -257,6 +270,10 @@ struct Member {
   // request_context_keyword, where the others read it first (the item
   // dialogs)
   bool prompt_before_context = false;
+  // the marked and selection requests show these constant prompts in place
+  // of their parameters' (0: the parameter's prompt; multi_option_round_command)
+  int marked_prompt = 0;
+  int selection_prompt = 0;
   // The command's own tables, in the commands on the table-driven shape
   // (empty in the others, which hand them to each piece):
   // its parameters in the order of parameter_table, the steps of
@@ -318,6 +335,9 @@ LAOBJ* lower_change_flag();
 bool change_pending();
 // The table read of a build trigger at the size held by `size_cell`.
 void read_table(kit::Closure& c, const TableRead& read, int size_cell);
+// A read of a host table by row: lookup_table_value (table, 4971, a fresh
+// list (row_key row), 328, column, choice_keyword, 330); its first value.
+LAOBJ* lookup_row(kit::Closure& c, LAOBJ* table, int row_key, LAOBJ* row, int column);
 // The value a build trigger hands its build script at one position.
 LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b);
 // The error text of `parameter`'s entry in parameter_table, to report_message.
@@ -574,6 +594,8 @@ constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> cl
     if (!is_parameter(f, p.key) || p.variable <= 0 || p.variable >= first_closure_cell) return false;
   for (const kit::State& s : f.states) {
     if (s.parameter != 0 && !is_parameter(f, s.parameter)) return false;
+    // Without a parameter table every request has a prompt of its own.
+    if (f.cells.parameter_table == 0 && s.entry == kit::StateEntry::ask && s.prompt == 0) return false;
     for (const kit::Row& r : s.rows)
       if (r.parameter != 0 && !is_parameter(f, r.parameter)) return false;
   }

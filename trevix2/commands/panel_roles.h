@@ -41,6 +41,10 @@ inline constexpr int set_item_options = 6415;
 inline constexpr int make_form_subsection = 6418;
 inline constexpr int hide_form_subsection = 6419;
 inline constexpr int show_form_subsection = 6461;
+// The indices of find_list_position and add_flag_entry_item are ours: no
+// other index names them.
+inline constexpr int find_list_position = 6552;
+inline constexpr int add_flag_entry_item = 6555;
 }  // namespace panel_op
 
 // Styles of labelled entries and field types that form tables name.
@@ -87,6 +91,8 @@ inline constexpr kit::PanelRoles panel_roles{
     .field_key_keyword = 182,
     .panel_insert_kind = 617,
     .choice_option_key = 122,
+    .add_flag_entry_item = panel_op::add_flag_entry_item,
+    .find_list_position = panel_op::find_list_position,
 };
 
 inline constexpr kit::FormRoles form_roles{

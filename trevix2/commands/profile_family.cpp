@@ -16,18 +16,9 @@ using family::T;
 using family::var;
 using family::vv;
 
-// The fixed operands of every table read: the key before the row, the key
-// before the column, and the value after choice_keyword.
-constexpr int lookup_row_key = 4971;
-constexpr int lookup_column_key = 328;
-constexpr int lookup_choice_value = 330;
-
 // Reads one table value at the row the row cell selects.
 LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
-  LAOBJ* row = list(2, vv(b.row_key), var(c, b.row_cell));
-  return c.call(family::family_op::lookup_table_value,
-                {global(b.table_global), vv(lookup_row_key), row, vv(lookup_column_key), vv(column),
-                 vv(k::choice_keyword), vv(lookup_choice_value)});
+  return family::lookup_row(c, global(b.table_global), b.row_key, var(c, b.row_cell), column);
 }
 
 }  // namespace
