@@ -76,6 +76,10 @@ kit::LinkSlot link_slots[] = {
     {6513, kit::LinkKind::value_stack, nullptr},  // find_named_object
     {6514, kit::LinkKind::value_stack, nullptr},  // read_object_entry
     {6530, kit::LinkKind::value_stack, nullptr},  // input_answers_prompt
+    // multi_option_round_command (add below)
+    {6379, kit::LinkKind::value_stack, nullptr},  // multi_option_round_build
+    {6552, kit::LinkKind::value_stack, nullptr},  // find_list_position
+    {6555, kit::LinkKind::value_stack, nullptr},  // add_flag_entry_item
     // step handlers and form functions (add below)
     {6548, kit::LinkKind::value_stack, nullptr},  // get_saved_panel_state
     {6549, kit::LinkKind::value_stack, nullptr},  // restore_panel_state

@@ -4,6 +4,7 @@
 // initializer's last form.
 
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/multi_option_round.h"
 #include "trevix2/commands/profile_commands.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
@@ -61,50 +62,6 @@ constexpr kit::FunctionDefinition concentric_circles_build_definition{6386,    6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// multi_option_round_command: 39 handlers.
-constexpr kit::HandlerRegistration multi_option_round_handlers[] = {
-    // key  body                                   stored under
-    { 5040, multi_option_round_on_close},       // multi_option_round_key_close
-    { 5042, multi_option_round_on_open},        // multi_option_round_key_open
-    { 4933, multi_option_round_on_show_all},    // multi_option_round_key_show_all
-    { 5158, multi_option_round_on_tag_first},   // multi_option_round_key_tag_first
-    { 5160, multi_option_round_on_tag_second},  // multi_option_round_key_tag_second
-    { 4852, multi_option_round_on_step_1},      // multi_option_round_key_step_1
-    { 4853, multi_option_round_on_step_2},      // multi_option_round_key_step_2
-    { 4873, multi_option_round_on_step_3},      // multi_option_round_key_step_3
-    { 4855, multi_option_round_on_step_4},      // multi_option_round_key_step_4
-    { 4876, multi_option_round_on_step_5},      // multi_option_round_key_step_5
-    { 4878, multi_option_round_on_step_6},      // multi_option_round_key_step_6
-    { 4857, multi_option_round_on_step_7},      // multi_option_round_key_step_7
-    { 4882, multi_option_round_on_step_8},      // multi_option_round_key_step_8
-    { 4884, multi_option_round_on_step_9},      // multi_option_round_key_step_9
-    { 4858, multi_option_round_on_step_10},     // multi_option_round_key_step_10
-    { 4886, multi_option_round_on_step_11},     // multi_option_round_key_step_11
-    { 4888, multi_option_round_on_step_12},     // multi_option_round_key_step_12
-    { 4861, multi_option_round_on_step_13},     // multi_option_round_key_step_13
-    { 4892, multi_option_round_on_step_14},     // multi_option_round_key_step_14
-    { 4894, multi_option_round_on_step_15},     // multi_option_round_key_step_15
-    { 4862, multi_option_round_on_step_16},     // multi_option_round_key_step_16
-    { 4898, multi_option_round_on_step_17},     // multi_option_round_key_step_17
-    { 4900, multi_option_round_on_step_18},     // multi_option_round_key_step_18
-    { 4863, multi_option_round_on_step_19},     // multi_option_round_key_step_19
-    { 4905, multi_option_round_on_step_20},     // multi_option_round_key_step_20
-    { 4907, multi_option_round_on_step_21},     // multi_option_round_key_step_21
-    { 4865, multi_option_round_on_step_22},     // multi_option_round_key_step_22
-    { 4911, multi_option_round_on_step_23},     // multi_option_round_key_step_23
-    { 4913, multi_option_round_on_step_24},     // multi_option_round_key_step_24
-    { 4867, multi_option_round_on_step_25},     // multi_option_round_key_step_25
-    { 4916, multi_option_round_on_step_26},     // multi_option_round_key_step_26
-    { 4918, multi_option_round_on_step_27},     // multi_option_round_key_step_27
-    { 4869, multi_option_round_on_step_28},     // multi_option_round_key_step_28
-    { 4925, multi_option_round_on_step_29},     // multi_option_round_key_step_29
-    { 4923, multi_option_round_on_step_30},     // multi_option_round_key_step_30
-    { 4871, multi_option_round_on_step_31},     // multi_option_round_key_step_31
-    { 4932, multi_option_round_on_step_32},     // multi_option_round_key_step_32
-    { 4930, multi_option_round_on_step_33},     // multi_option_round_key_step_33
-    { 4872, multi_option_round_on_step_34},     // multi_option_round_key_step_34
-};
 
 // concentric_circles_a_command: 28 handlers.
 constexpr kit::HandlerRegistration concentric_circles_a_handlers[] = {
@@ -179,13 +136,12 @@ constexpr kit::HandlerRegistration concentric_circles_b_handlers[] = {
 // right after the unit start; the main function under the command symbol.
 // clang-format off
 // The commands not built yet: their stand-ins as definitions.
-constexpr kit::CommandDefinition multi_option_round_definition{multi_option_round_command, multi_option_round_form, multi_option_round_handlers};
 constexpr kit::CommandDefinition concentric_circles_a_definition{concentric_circles_a_command, concentric_circles_a_form, concentric_circles_a_handlers};
 constexpr kit::CommandDefinition concentric_circles_b_definition{concentric_circles_b_command, concentric_circles_b_form, concentric_circles_b_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
 // of handlers.
-constexpr kit::Unit multi_option_round_unit = kit::command_unit(4809, 4820, {5059, 6459, multi_option_round_mode}, 6460, 6378, 6462, 4982, false, multi_option_round_definition, std::size(multi_option_round_handlers));
+constexpr kit::Unit multi_option_round_unit = kit::command_unit(4809, 4820, {5059, 6459, multi_option_round::mode_helper}, 6460, 6378, 6462, 4982, false, multi_option_round::definition, multi_option_round::handler_count);
 constexpr kit::Unit two_arc_profile_unit = kit::command_unit(5387, 5393, {5529, 6464, two_arc_profile::mode_helper}, 6465, 6380, 6466, 5489, true, two_arc_profile::definition, profile::handler_count);
 constexpr kit::Unit four_arc_profile_unit = kit::command_unit(5665, 5671, {5797, 6470, four_arc_profile::mode_helper}, 6471, 6382, 6472, 5758, true, four_arc_profile::definition, profile::handler_count);
 constexpr kit::Unit concentric_circles_a_unit = kit::command_unit(5923, 5929, {6052, 6474, concentric_circles_a_mode}, 6475, 6384, 6476, 6013, true, concentric_circles_a_definition, std::size(concentric_circles_a_handlers));
