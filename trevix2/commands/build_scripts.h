@@ -13,6 +13,7 @@ void item_dialog_build();
 void multi_option_round_build();
 void two_arc_profile_build();
 void four_arc_profile_build();
+void concentric_circles_build();
 void set_aux_window_visible();
 
 }  // namespace trevix2

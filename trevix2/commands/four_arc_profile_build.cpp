@@ -98,16 +98,7 @@ void keyed_point(kit::BuildScript& s, int x_vertex, int y_vertex, int point, int
 }
 
 void build(kit::BuildScript& s) {
-  s.set_global(script::angle_value, s.value(C(alternate_angle_value)));
-  s.save_states(kit::save_all_states);
-
-  s.step(op::set_host_mode, {C(step_roles.script_host_mode)});  // G1
-  s.step_of_calls([&] {                                         // G2: the list's first element taken inside
-    LAOBJ* first = car(s.arg(create_value_list));
-    s.frame().call(op::create_named_element, {s.value(C(45)), s.value(C(46)), s.value(C(element_name)), s.value(C(53)),
-                                              s.value(C(54)), s.arg(position), s.value(C(55)), first});
-  });
-  enter_plane(s, s.arg(position), profile_position, profile_origin);
+  create_element_in_plane(s, {element_name, position, create_value_list, profile_position, profile_origin});  // G1, G2
   make_vertices(s);
 
   // The closed outline; the third arc runs from vertex 7 to vertex 6.

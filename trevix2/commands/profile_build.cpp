@@ -40,12 +40,24 @@ LAOBJ* y_of(kit::BuildScript& s, LAOBJ* point) {
 
 void make_vertex(kit::BuildScript& s, int global, LAOBJ* x, LAOBJ* y) { s.call_into(global, op::point_2d, {x, y}); }
 
-void enter_plane(kit::BuildScript& s, LAOBJ* position, int position_global, int origin_global) {
-  s.call_into(script::fresh_work_context, op::get_work_context, {});
+void enter_plane(kit::BuildScript& s, LAOBJ* position, int position_global, int origin_global, int context_global) {
+  s.call_into(context_global, op::get_work_context, {});
   s.call_into(position_global, op::transform_position,
               {position, s.value(C(script::transform_from_key)), s.value(C(script::fixed_frame)),
-               s.value(C(script::transform_to_key)), s.global(script::fresh_work_context)});
+               s.value(C(script::transform_to_key)), s.global(context_global)});
   s.call_into(origin_global, op::project_to_point_2d, {s.global(position_global)});
+}
+
+void create_element_in_plane(kit::BuildScript& s, const ElementInPlane& e) {
+  s.set_global(script::angle_value, s.value(C(alternate_angle_value)));
+  s.save_states(kit::save_all_states);
+  s.step(op::set_host_mode, {C(step_roles.script_host_mode)});  // G1
+  s.step_of_calls([&] {                                         // G2
+    LAOBJ* first = car(s.arg(e.list_argument));
+    s.frame().call(op::create_named_element, {s.value(C(45)), s.value(C(46)), s.value(C(e.name)), s.value(C(53)),
+                                              s.value(C(54)), s.arg(e.position_argument), s.value(C(55)), first});
+  });
+  enter_plane(s, s.arg(e.position_argument), e.position_global, e.origin_global, e.context_global);
 }
 
 void lift_keyed_point(kit::BuildScript& s, int point_global, int location_global, LAOBJ* x, LAOBJ* y, LAOBJ* amount) {

@@ -4,12 +4,14 @@
 // arcs, draw a closed outline of lines and arcs through vertices given in
 // plane coordinates, apply it to the target object by an amount, and set a
 // keyed value at points of the outline lifted to half that amount and carried
-// back to the fixed frame.
+// back to the fixed frame.  concentric_circles_build enters the plane the
+// same way and centres its circles there.
 #pragma once
 
 #include <functional>
 
 #include "kit/guarded.h"
+#include "trevix2/commands/build_frame.h"
 
 namespace trevix2::profile_build {
 
@@ -45,10 +47,28 @@ LAOBJ* y_of(kit::BuildScript& s, LAOBJ* point);
 // global := point_2d (x, y).
 void make_vertex(kit::BuildScript& s, int global, LAOBJ* x, LAOBJ* y);
 
-// The element's plane: fresh_work_context := get_work_context (); then
+// The element's plane: `context_global` := get_work_context (); then
 // `position_global` := the position carried from fixed_frame into it, and
 // `origin_global` := its projection, the centre of the arcs.
-void enter_plane(kit::BuildScript& s, LAOBJ* position, int position_global, int origin_global);
+void enter_plane(kit::BuildScript& s, LAOBJ* position, int position_global, int origin_global,
+                 int context_global = script::fresh_work_context);
+
+// The opening of the scripts that create their element with the first
+// element of a list argument, taken inside the step (four_arc_profile_build,
+// concentric_circles_build): script_angle_value := alternate_angle_value,
+// the host's current object, work context and mode saved, G1 the script's
+// host mode, G2 create_named_element (45, 46, name, 53, 54, the position,
+// 55, the list's first element), then the element's plane entered
+// (enter_plane) at that position.
+struct ElementInPlane {
+  int name;
+  int position_argument;
+  int list_argument;
+  int position_global;
+  int origin_global;
+  int context_global = script::fresh_work_context;
+};
+void create_element_in_plane(kit::BuildScript& s, const ElementInPlane& e);
 
 // A keyed point: `point_global` := point_3d (x, y, amount / 2), and
 // `location_global` := that point carried from the fresh work context into

@@ -11,9 +11,6 @@
 
 namespace trevix2 {
 
-// Functions defined outside the units (the built ones in build_scripts.h).
-inline constexpr LFUNCTION_ENTRY concentric_circles_build = kit::not_built<"concentric_circles_build">;
-
 // lean_item_dialog_command: main function, mode helper, form function and its 38 step handlers.
 inline constexpr LFUNCTION_ENTRY lean_item_dialog_command = kit::not_built<"lean_item_dialog_command">;
 inline constexpr LFUNCTION_ENTRY lean_item_dialog_fixed_mode = kit::not_built<"lean_item_dialog_fixed_mode">;
