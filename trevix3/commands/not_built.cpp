@@ -14,12 +14,6 @@ constexpr int three_way_build_keys[] = {
      147,  142,   96,  152,  150,   98,  155,  157,  100,  158,   //  steps 21 to 30
      498,  505,  102,                                             //  steps 31 to 33
 };
-constexpr int counted_repeat_keys[] = {
-     684,  686,  630,  723,  725,
-     580,  581,  594,  583,  597,  599,  585,  604,  602,  587,   //  steps 1 to 10
-     608,  610,  589,  614,  616,  591,  620,  622,  593,  629,   //  steps 11 to 20
-     627,                                                         //  step 21
-};
 constexpr int basic_build_keys[] = {
     1355, 1357, 1305, 1389, 1391,
     1264, 1265, 1279, 1267, 1280, 1281, 1283, 1269, 1284, 1286,   //  steps 1 to 10
@@ -128,7 +122,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
-constexpr auto counted_repeat_handlers = kit::not_built_handlers<"counted_repeat">(counted_repeat_keys);
 constexpr auto basic_build_handlers = kit::not_built_handlers<"basic_build">(basic_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
@@ -155,8 +148,6 @@ constexpr auto single_action_direct_handlers =
 
 constinit const kit::CommandDefinition three_way_build::definition =
     kit::not_built_command<"three_way_build">(three_way_build_handlers);
-constinit const kit::CommandDefinition counted_repeat::definition =
-    kit::not_built_command<"counted_repeat">(counted_repeat_handlers);
 constinit const kit::CommandDefinition basic_build::definition =
     kit::not_built_command<"basic_build">(basic_build_handlers);
 constinit const kit::CommandDefinition slope_angle::definition =

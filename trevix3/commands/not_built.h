@@ -13,11 +13,6 @@ inline constexpr int handler_count = 38;
 extern const kit::CommandDefinition definition;
 }  // namespace three_way_build
 
-namespace counted_repeat {
-inline constexpr int handler_count = 26;
-extern const kit::CommandDefinition definition;
-}  // namespace counted_repeat
-
 namespace basic_build {
 inline constexpr int handler_count = 28;
 extern const kit::CommandDefinition definition;

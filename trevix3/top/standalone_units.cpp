@@ -3,6 +3,7 @@
 // option_table_command, single_action_command and two_choice_command.
 
 #include "trevix3/commands/constants.h"
+#include "trevix3/commands/counted_repeat.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/commands/option_table.h"
 #include "trevix3/commands/single_action.h"

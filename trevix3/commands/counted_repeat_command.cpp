@@ -1,0 +1,311 @@
+// counted_repeat_command: its member of the command family, its step machine
+// and its main function.  The machine asks the initial prompt and dispatches
+// the answer: each of the six select tokens leads to its parameter's state.
+// The object, the offset and the two-element value come through requests
+// that answer within the call, the count and the step through conversions,
+// the mode through a choice state.  step_finish_signal releases the
+// two-element value's host object and stops at the finishing label.
+#include "trevix3/commands/counted_repeat.h"
+
+namespace trevix3::counted_repeat {
+namespace {
+
+using kit::any_token;
+using kit::equals;
+using kit::Flow;
+using kit::is_member;
+using kit::is_number;
+using kit::is_value;
+using kit::Row;
+using kit::StateEntry;
+using namespace family;
+using namespace family::act;
+
+// ------------------------------------------------------------ the requests
+
+// The object's selection request, and the requests of the offset and the
+// two-element value, each with the value it starts from.
+constexpr SelectionRequest object_request_options{mk::selection_request_setting, false, 595, true};
+LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
+  return request_selection(m, input, object_request_options, m.parameter_prompt(object_param, false));
+}
+
+LAOBJ* request_with_default(kit::Machine& m, LAOBJ* input, int operation, int value, int parameter, int unit) {
+  LAOBJ* prompt = m.parameter_prompt(parameter, false);
+  return m.pick_request(operation,
+                        {vv(k::long_entry_shared_value), var(m, value), vv(mk::request_default_prompt_keyword), prompt,
+                         vv(mk::request_unit_keyword), vv(unit)},
+                        input);
+}
+LAOBJ* request_offset(kit::Machine& m, LAOBJ* input, int) {
+  return request_with_default(m, input, op::request_input_with_default_b, offset_value, offset_param, 612);
+}
+LAOBJ* request_pair(kit::Machine& m, LAOBJ* input, int) {
+  return request_with_default(m, input, op::request_input_with_default_c, pair_value, pair_param, 618);
+}
+
+// ---------------------------------------------------- the other row pieces
+
+// A refused conversion: what the host makes of the entry just kept.
+LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) {
+  return m.call(op::parameter_entry_value, {var(m, raw_entries), vv(parameter)});
+}
+
+// An accepted count or step: the raw value of its entry stored and shown.
+LAOBJ* accept_entry(kit::Machine& m, int parameter, int variable) {
+  var(m, variable) = m.funcall(stored_input_cell, {vv(parameter)});
+  return family::fill(m, member(m), parameter);
+}
+LAOBJ* accept_count(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, count_param, count_value); }
+LAOBJ* accept_step(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, step_param, step_value); }
+
+// A mode outside the listed ones: apply_choice_input (input, the list), NIL.
+constexpr int listed_modes = 605;
+LAOBJ* apply_listed_mode(kit::Machine& m, LAOBJ* input, int) {
+  m.call(op::apply_choice_input, {input, vv(listed_modes)});
+  return NIL;
+}
+
+// The finishing label: the two-element value's object released, the value
+// of refresh_parameter_objects as the input.
+void finish_run(kit::Machine& m, int) {
+  local::release_pair_object(m);
+  m.set_input(m.call(op::refresh_parameter_objects, {}));
+}
+
+// After action_done_result: the status slots cleared and, when the action
+// had begun its operation, the two-element value's object made anew and the
+// object marked again, whose mark is the step result.
+LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
+  act::restart(m, input, parameter);
+  if (var(m, action_flag) == NIL) return NIL;
+  local::renew_pair_object(m);
+  return m.call(op::mark_value, {var(m, object_value)});
+}
+
+// ----------------------------------------------------------- step machine
+
+constexpr int select_tokens[] = {object_token, count_token, mode_token, offset_token, pair_token, step_token};
+
+enum Label : int {
+  fresh = 2,
+  initial_prompt = 4,
+  dispatch = 6,
+  object_request = 13,
+  object_store = 15,
+  count_state = 16,
+  count_conversion = 18,
+  mode_state = 19,
+  offset_request = 20,
+  offset_store = 22,
+  pair_request = 23,
+  pair_store = 25,
+  step_state = 26,
+  step_conversion = 28,
+  finishing = 29,
+  closing = 30,
+};
+
+using namespace key;
+
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.  After its rows each state tests the endings its
+// table names, then takes its fallback.
+// clang-format off
+constexpr Row fresh_rows[] = {
+    {is_value,  0,                           nullptr,           0,            Flow::complete, false, step_1,           initial_prompt},
+};
+constexpr Row initial_rows[] = {
+    {is_value,  0,                           nullptr,           0,            Flow::complete, true,  step_2,           dispatch},
+};
+constexpr Row dispatch_rows[] = {
+    {equals,    object_token,                nullptr,           0,            Flow::complete, false, step_4,           object_request},
+    {equals,    count_token,                 nullptr,           0,            Flow::complete, false, step_7,           count_state},
+    {equals,    mode_token,                  nullptr,           0,            Flow::complete, false, step_10,          mode_state},
+    {equals,    offset_token,                nullptr,           0,            Flow::complete, false, step_13,          offset_request},
+    {equals,    pair_token,                  nullptr,           0,            Flow::complete, false, step_16,          pair_request},
+    {equals,    step_token,                  nullptr,           0,            Flow::complete, false, step_19,          step_state},
+    {is_value,  0,                           end_prologue,      0,            Flow::complete, false, step_3,           initial_prompt},
+};
+constexpr Row object_request_rows[] = {
+    {is_value,  0,                           request_object,    0,            Flow::complete, false, object_requested, object_store},
+    {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_5,           initial_prompt},
+};
+constexpr Row object_store_rows[] = {
+    {any_token, 0,                           fill,              object_param, Flow::complete, false, step_6,           dispatch},
+    {equals,    mk::value_stored_result,     fill,              object_param, Flow::complete, false, step_5,           initial_prompt},
+    {is_value,  0,                           fill,              object_param, Flow::complete, false, step_6,           dispatch},
+};
+constexpr Row count_rows[] = {
+    {is_number, 0,                           nullptr,           0,            Flow::complete, true,  count_typed,      count_conversion},
+    {any_token, 0,                           fill,              count_param,  Flow::complete, true,  step_9,           dispatch},
+};
+constexpr Row count_conversion_rows[] = {
+    {equals,    mk::input_retry_result,      refused_entry,     count_param,  Flow::complete, false, count_refused,    count_state},
+    {equals,    mk::input_accepted_result,   accept_count,      0,            Flow::complete, false, step_8,           initial_prompt},
+};
+constexpr Row mode_rows[] = {
+    {is_member, listed_modes,                choose,            mode_param,   Flow::complete, true,  step_11,          initial_prompt},
+    {any_token, 0,                           nullptr,           0,            Flow::complete, true,  step_12,          dispatch},
+    {is_value,  0,                           apply_listed_mode, 0,            Flow::complete, true,  step_12,          initial_prompt},
+};
+constexpr Row offset_request_rows[] = {
+    {is_value,  0,                           request_offset,    0,            Flow::complete, false, offset_requested, offset_store},
+    {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_14,          initial_prompt},
+};
+constexpr Row offset_store_rows[] = {
+    {any_token, 0,                           fill,              offset_param, Flow::complete, false, step_15,          dispatch},
+    {equals,    mk::value_stored_result,     fill,              offset_param, Flow::complete, false, step_14,          initial_prompt},
+    {equals,    mk::value_stored_alt_result, nullptr,           0,            Flow::complete, false, offset_again,     offset_request},
+    {is_value,  0,                           fill,              offset_param, Flow::complete, false, step_15,          dispatch},
+};
+constexpr Row pair_request_rows[] = {
+    {is_value,  0,                           request_pair,      0,            Flow::complete, false, pair_requested,   pair_store},
+    {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_17,          initial_prompt},
+};
+constexpr Row pair_store_rows[] = {
+    {any_token, 0,                           fill,              pair_param,   Flow::complete, false, step_18,          dispatch},
+    {equals,    mk::value_stored_result,     fill,              pair_param,   Flow::complete, false, step_17,          initial_prompt},
+    {equals,    mk::value_stored_alt_result, nullptr,           0,            Flow::complete, false, pair_again,       pair_request},
+    {is_value,  0,                           fill,              pair_param,   Flow::complete, false, step_18,          dispatch},
+};
+constexpr Row step_rows[] = {
+    {has_type,  step_field_type,             nullptr,           0,            Flow::complete, true,  step_typed,       step_conversion},
+    {any_token, 0,                           fill,              step_param,   Flow::complete, true,  step_21,          dispatch},
+};
+constexpr Row step_conversion_rows[] = {
+    {equals,    mk::input_retry_result,      refused_entry,     step_param,   Flow::complete, false, step_refused,     step_state},
+    {equals,    mk::input_accepted_result,   accept_step,       0,            Flow::complete, false, step_20,          initial_prompt},
+};
+constexpr Row closing_rows[] = {
+    {equals,    mk::action_done_result,      restart_marked,    0,            Flow::complete, false, show_all,         initial_prompt},
+};
+
+constexpr auto both = kit::Endings::repeat_finish;
+constexpr auto finish = kit::Endings::finish;
+constexpr auto none = kit::Endings::none;
+constexpr auto go = Flow::go;
+constexpr auto ask_again = Flow::ask_again;
+constexpr auto convert_d = kit::convert_with<op::convert_step_input_d>;
+constexpr auto convert_c = kit::convert_with<op::convert_step_input_c>;
+
+constexpr kit::State states[] = {
+    // label           entry                    parameter     flag   preparation rows                   endings fallback
+    {fresh,            StateEntry::enter,       0,            false, nullptr,    fresh_rows,            finish, go,        initial_prompt},
+    {initial_prompt,   StateEntry::ask_initial, 0,            false, nullptr,    initial_rows,          both,   go,        dispatch},
+    {dispatch,         StateEntry::enter,       0,            false, take_input, dispatch_rows,         finish, go,        object_request},
+    {object_request,   StateEntry::enter,       object_param, false, open_pick,  object_request_rows,   both,   go,        object_store},
+    {object_store,     StateEntry::enter,       object_param, false, store_pick, object_store_rows,     finish, go,        count_state},
+    {count_state,      StateEntry::ask,         count_param,  false, nullptr,    count_rows,            both,   ask_again},
+    {count_conversion, StateEntry::enter,       count_param,  false, convert_d,  count_conversion_rows, finish, ask_again},
+    {mode_state,       StateEntry::ask,         mode_param,   false, nullptr,    mode_rows,             both,   go,        offset_request},
+    {offset_request,   StateEntry::enter,       offset_param, false, open_pick,  offset_request_rows,   both,   go,        offset_store},
+    {offset_store,     StateEntry::enter,       offset_param, false, store_pick, offset_store_rows,     finish, go,        pair_request},
+    {pair_request,     StateEntry::enter,       pair_param,   false, open_pick,  pair_request_rows,     both,   go,        pair_store},
+    {pair_store,       StateEntry::enter,       pair_param,   false, store_pick, pair_store_rows,       finish, go,        step_state},
+    {step_state,       StateEntry::ask,         step_param,   false, nullptr,    step_rows,             both,   ask_again},
+    {step_conversion,  StateEntry::enter,       step_param,   false, convert_c,  step_conversion_rows,  finish, ask_again},
+    {finishing,        StateEntry::enter,       0,            false, finish_run, {},                    none,   Flow::stop},
+    {closing,          StateEntry::enter,       0,            false, close_run,  closing_rows,          none,   Flow::stop},
+};
+
+// -------------------------------------------------------------- the member
+
+// The field writer: each parameter's variable and field, the offset and the
+// step with their types, the mode converted through its choice list.
+constexpr kit::FieldRow fields[] = {
+    // key        variable      field          type                 converted
+    {object_param, object_value, field::object},
+    {count_param,  count_value,  field::count},
+    {mode_param,   mode_value,   field::mode,   0,                   true},
+    {offset_param, offset_value, field::offset, mk::field_alt_type},
+    {pair_param,   pair_value,   field::pair},
+    {step_param,   step_value,   field::step,   step_field_type},
+};
+constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields,
+                                        .choice_type = mk::choice_field_type, .choice_lists = choice_lists};
+
+// The mode, set at its choice state, runs the mode switch.
+constexpr Setter setters[] = {{mode_param, mode_value, apply_mode_cell}};
+
+// The fresh start: the parameter table, each parameter followed by the field
+// constant of its form entry, and the mode's choice list, each choice record
+// (557 a 559 b 561 c choice_option_key d).
+constexpr int parameter_entries[] = {
+    object_param, 570, count_param, 572, mode_param, 573, offset_param, 575, pair_param, 577, step_param, 579,
+};
+constexpr ChoiceRecord modes[] = {{558, 560, 562, 564}, {565, 566, 567, 568}};
+constexpr ChoiceList fresh_choice_lists[] = {{mode_param, modes}};
+
+// ORDER Cell: the closures of cells 16 to 27.
+constexpr kit::ClosureCell closures[] = {
+    {initial_cell,         body<local::initial, command>},
+    {show_field_cell,      body<field_writer, write_fields, command>},
+    {store_selection_cell, body<local::store_selection, command>},
+    {store_offset_cell,    body<local::store_offset, command>},
+    {store_pair_cell,      body<local::store_pair, command>},
+    {apply_mode_cell,      body<local::apply_mode, command>},
+    {offset_stored_cell,   body<local::offset_stored, command>},
+    {pair_stored_cell,     body<local::pair_stored, command>},
+    {stored_input_cell,    body<entry_raw_value, command>},
+    {action_cell,          body<local::action, command>},
+    {cancel_cell,          body<local::cancel, command>},
+    {idle_cell,            body<idle, command>},
+};
+
+constexpr PendingStore pending_stores[] = {
+    {object_param, store_selection_cell},
+    {offset_param, store_offset_cell},
+    {pair_param,   store_pair_cell},
+};
+
+}  // namespace
+
+constexpr Member command{
+    .cell_count     = cell_count,
+    .command_symbol = command_symbol,
+    .cells = {
+        .current_value      = current_value,
+        .step_result        = step_result,
+        .bracket_flag       = bracket_flag,
+        .action_flag        = action_flag,
+        .parameter_table    = parameter_table,
+        .choice_lists       = choice_lists,
+        .raw_entries        = raw_entries,
+        .pending_pick       = pending_pick,
+        .initial            = initial_cell,
+        .action             = action_cell,
+        .alternative_finish = cancel_cell,
+        .field_writer       = show_field_cell,
+    },
+    .start = {
+        .parameter_entries = parameter_entries,
+        .choice_lists      = fresh_choice_lists,
+    },
+    .pending            = pending_stores,
+    .setters            = setters,
+    .choice_type        = mk::choice_field_type,
+    .states             = states,
+    .select_tokens      = select_tokens,
+    .fresh_label        = fresh,
+    .finishing_label    = finishing,
+    .closing_label      = closing,
+    .bad_label_constant = 631,
+};
+// clang-format on
+
+namespace {
+
+static_assert(tables_hold(command, closures, initial_cell));
+
+constexpr kit::MachineSpec machine = machine_spec(command);
+// Its action binds specials without testing the binding stack: the main
+// function tests it.
+constexpr kit::CommandShape shape{command_symbol,         cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine, true};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+
+}  // namespace trevix3::counted_repeat
