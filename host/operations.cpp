@@ -168,6 +168,11 @@ constexpr const char* recorded_operations[] = {
     "apply_keyed_values_to_object",
     "apply_second_value_to_object",
     "apply_settings_list_to_object",
+    // trevix3's direct-entry commands (add below)
+    "apply_angle_to_element",
+    "repeat_around_center",
+    "add_rectangle",
+    "convert_step_input",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {

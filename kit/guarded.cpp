@@ -140,9 +140,13 @@ LAOBJ* BuildScript::restore_states(unsigned which) {
 }
 
 void BuildScript::restore_after_exit(unsigned which, bds_bd* depth) {
+  settle(depth);
+  restore_states(which);
+}
+
+void BuildScript::settle(bds_bd* depth) {
   unbind_to(depth);
   vs_top = frame_.end();
-  restore_states(which);
 }
 
 }  // namespace kit

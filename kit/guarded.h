@@ -158,9 +158,26 @@ class BuildScript {
     frame_.return_value(restore_states(saved));
   }
 
+  // The same with the script's own restore steps: `restore()` makes them and
+  // gives the value of the last one, the script's result when `body` ends
+  // normally; when an error or a throw leaves `body`, they run all the same
+  // and the error then goes on.
+  template <class Body, class Restore>
+  void run_restoring(Body&& body, Restore&& restore) {
+    bds_bd* depth = bds_top;
+    run_with_exit(body, [&] {
+      settle(depth);
+      restore();
+    });
+    frame_.return_value(restore());
+  }
+
  private:
   LAOBJ* restore_states(unsigned which);
   void restore_after_exit(unsigned which, bds_bd* depth);
+  // After an exit from a script's body: the bindings it left undone and the
+  // value stack back at the end of the frame.
+  void settle(bds_bd* depth);
 
   Module& m_;
   const StepRoles& roles_;

@@ -182,11 +182,13 @@ std::string numbered_constants_of(const std::string& text, const std::string& mo
   return out;
 }
 
-std::string marked_constants(const std::string& text) {
+std::string marked_constants(const std::string& text) { return marked_constants_of(text, "trevix2"); }
+
+std::string marked_constants_of(const std::string& text, const std::string& module) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      out += "trevix2:c";
+      out += module + ":c";
       continue;
     }
     out += text[i];
@@ -210,9 +212,11 @@ std::string loaded_session(const std::string& modules, const std::string& module
   return run_session("trace off\nload " + modules + "\ntrace ops\n" + script, "ops", module);
 }
 
-std::string marked_lines(const std::vector<std::string>& calls) {
+std::string marked_lines(const std::vector<std::string>& calls) { return marked_lines_of(calls, "trevix2"); }
+
+std::string marked_lines_of(const std::vector<std::string>& calls, const std::string& module) {
   std::string text;
-  for (const std::string& call : calls) text += marked_constants(call) + "\n";
+  for (const std::string& call : calls) text += marked_constants_of(call, module) + "\n";
   return text;
 }
 

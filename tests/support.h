@@ -102,6 +102,10 @@ std::string marked_constants(const std::string& text);
 std::string numbered_lines(const std::vector<std::string>& calls);
 std::string numbered_lines_of(const std::vector<std::string>& calls, const std::string& module);
 std::string marked_lines(const std::vector<std::string>& calls);
+// The same with the constants of another module: every "@N" becomes
+// MODULE:cN.
+std::string marked_constants_of(const std::string& text, const std::string& module);
+std::string marked_lines_of(const std::vector<std::string>& calls, const std::string& module);
 
 // Expects `out` to end with `tail`; a tail that ends with "!! " (a host
 // error whose message the case leaves open) only has to stand in `out`.

@@ -3,6 +3,7 @@
 // half_disc_command, the global that keeps the command's window flag.
 
 #include "trevix3/commands/constants.h"
+#include "trevix3/commands/direct_entry_builds.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/top/forms.h"
 
@@ -15,12 +16,12 @@ using kit::not_built;
 // ------------------------------------------------------------- build scripts
 // clang-format off
 //                                                                 symbol  property  function
-constexpr kit::FunctionDefinition basic_build_definition{            5938,     6012, not_built<"basic_build">};
-constexpr kit::FunctionDefinition slope_angle_build_definition{      5940,     6016, not_built<"slope_angle_build">};
-constexpr kit::FunctionDefinition regular_polygon_build_definition{  5942,     6019, not_built<"regular_polygon_build">};
-constexpr kit::FunctionDefinition half_disc_build_definition{        5944,     6025, not_built<"half_disc_build">};
-constexpr kit::FunctionDefinition rectangle_build_definition{        5946,     6029, not_built<"rectangle_build">};
-constexpr kit::FunctionDefinition offset_circle_build_definition{    5948,     6032, not_built<"offset_circle_build">};
+constexpr kit::FunctionDefinition basic_build_definition{            5938,     6012, script::basic_build};
+constexpr kit::FunctionDefinition slope_angle_build_definition{      5940,     6016, script::slope_angle_build};
+constexpr kit::FunctionDefinition regular_polygon_build_definition{  5942,     6019, script::regular_polygon_build};
+constexpr kit::FunctionDefinition half_disc_build_definition{        5944,     6025, script::half_disc_build};
+constexpr kit::FunctionDefinition rectangle_build_definition{        5946,     6029, script::rectangle_build};
+constexpr kit::FunctionDefinition offset_circle_build_definition{    5948,     6032, script::offset_circle_build};
 // clang-format on
 
 // ---------------------------------------------------------------------- units

@@ -5,6 +5,7 @@
 // project_axial_offsets are defined here, after some of their callers.
 
 #include "trevix3/commands/constants.h"
+#include "trevix3/commands/direct_entry_builds.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
@@ -51,7 +52,7 @@ constexpr auto long_3975 = long_ten(    3975,  3976,   3977,   3978,  3979, 3980
 // ------------------------------------------------------- functions outside units
 // clang-format off
 //                                                                  symbol  property  function
-constexpr kit::FunctionDefinition draw_regular_polygon_definition{    5950,     6037, not_built<"draw_regular_polygon">};
+constexpr kit::FunctionDefinition draw_regular_polygon_definition{    5950,     6037, script::draw_regular_polygon};
 constexpr kit::FunctionDefinition axial_hexagon_build_definition{     5951,     6042, not_built<"axial_hexagon_build">};
 constexpr kit::FunctionDefinition angled_hexagon_build_definition{    5953,     6050, not_built<"angled_hexagon_build">};
 constexpr kit::FunctionDefinition project_axial_offsets_definition{   5955,     6056, not_built<"project_axial_offsets">};
