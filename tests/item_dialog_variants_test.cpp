@@ -18,6 +18,7 @@
 
 #include "tests/support.h"
 #include "trevix2/commands/item_dialog.h"
+#include "trevix2/commands/lean_item_dialog.h"
 
 namespace {
 
@@ -183,7 +184,97 @@ const Dialog reference{
     },
 };
 
-const Dialog* const dialogs[] = {&reference};
+const Dialog lean{
+    "Lean",
+    "run lean_item_dialog_command\n",
+    {
+        {"cmd", "@3387"},
+        {"disabled", "(@2778)"},
+        {"step_2", "@3413"},
+        {"step_3", "@3429"},
+        {"show_all", "@3469"},
+        {"object_menu", "@3416"},
+        {"object_entry", "@3402"},
+        {"object_unit", "@3434"},
+        {"object_picked", "@3435"},
+        {"object_answered", "@3436"},
+        {"object_shown", "@3474"},
+        {"object_raw", "@3475"},
+        {"plain_token", "@179"},
+        {"plain_param", "@150"},
+        {"plain_menu", "@3417"},
+        {"plain_entry", "@3403"},
+        {"plain_accepted", "@3439"},
+        {"plain_shown", "@3477"},
+        {"plain_raw", "@3478"},
+        {"selection_menu", "@3421"},
+        {"selection_entry", "@3405"},
+        {"selection_unit", "@3447"},
+        {"selection_picked", "@3448"},
+        {"selection_option", "@3418"},
+        {"selection_shown", "@3483"},
+        {"selection_raw", "@3484"},
+        {"base_link_option", "@3419"},
+        {"base_link_shown", "@3480"},
+        {"base_link_raw", "@3481"},
+        {"after_selection_entry", "@3407"},  // no choice: the value's prompt
+        {"value_menu", "@3423"},
+        {"value_entry", "@3407"},
+        {"value_typed", "@3453"},
+        {"value_refused", "@3456"},
+        {"value_accepted", "@3457"},
+        {"value_shown", "@3486"},
+        {"value_raw", "@3487"},
+        {"closing_menu", "@3428"},
+        {"operation", "@3507"},
+        {"start_values", "(SELOBJ NIL NIL 0)"},
+        {"build", "item_dialog_build 4 0 T NIL OBJ NIL NIL NIL 0 0"},
+        {"param_table",
+         "(@3400 @3401 @148 @3402 @150 @3403 @152 @3404 @154 @3405 @3406 @3407 @2483 @3408 @161 @3409 @2778 @3410 "
+         "@165 @3411)"},
+        {"start",
+         "run_command_engine @3387 #<closure> (NIL . 0)\n"
+         "query_selection @284 NIL @285 NIL\n"
+         "apply_selection_result SELOBJ\n"
+         "mark_value NIL\n"
+         // the base link on, the selection and the value link off
+         "set_form_field @182 @3419 @184 @187\n"
+         "remove_from_list @154 (@152)\n"
+         "set_form_field @182 @3418 @184 @185\n"
+         "remove_from_list @2483 (@152)\n"
+         "set_form_field @182 @3424 @184 @185\n"
+         // the ten parameters' shown and raw fields: no choice
+         "set_form_field @182 @3471 @184 NIL\n"
+         "set_form_field @182 @3472 @184 NIL\n"
+         "set_form_field @182 @3474 @184 SELOBJ\n"
+         "set_form_field @182 @3475 @184 SELOBJ\n"
+         "set_form_field @182 @3477 @184 NIL @291 @292\n"
+         "set_form_field @182 @3478 @184 NIL\n"
+         "set_form_field @182 @3480 @184 NIL\n"
+         "set_form_field @182 @3481 @184 NIL\n"
+         "set_form_field @182 @3483 @184 NIL\n"
+         "set_form_field @182 @3484 @184 NIL\n"
+         "set_form_field @182 @3486 @184 NIL @291 @262\n"
+         "set_form_field @182 @3487 @184 NIL\n"
+         "set_form_field @182 @3489 @184 NIL @291 @262\n"
+         "set_form_field @182 @3490 @184 NIL\n"
+         "set_form_field @182 @3492 @184 T\n"
+         "set_form_field @182 @3493 @184 T\n"
+         "convert_value_for_field @250 ((@116 @3392 @118 @3393 @120 @3394 @122 @3395) "
+         "(@116 @3396 @118 @3397 @120 @3398 @122 @3399)) 0\n"
+         "set_form_field @182 @3495 @184 SHOWN\n"
+         "set_form_field @182 @3496 @184 0\n"
+         // the form closing choice starts disabled
+         "read_record_field NIL @3497\n"
+         "list_contains @2778 (@2778)\n"
+         "convert_value_for_field @250 ((@116 @3392 @118 @3393 @120 @3394 @122 @3395) "
+         "(@116 @3396 @118 @3397 @120 @3398 @122 @3399)) 0\n"
+         "set_form_field @182 @3498 @184 NIL\n"
+         "set_form_field @182 @3499 @184 NIL\n"},
+    },
+};
+
+const Dialog* const dialogs[] = {&reference, &lean};
 
 // -------------------------------------------------------- shared sessions
 
@@ -578,6 +669,152 @@ TEST(ItemDialogRefresh, RefusesAnEmptyAmountWhileItsOverrideIsOff) {
                      "request_step_input NIL (NIL) NIL\n"
                      "=> NIL\n"
                      "@315 = 1\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------- the lean dialog
+
+// Its mode helper makes no choice: the same named action whatever the
+// arguments and the panel, and no global changed.
+TEST(LeanItemDialogMode, RunsTheSameNamedActionAndSetsNothing) {
+  std::string out =
+      traced_part("", std::string("call lean_item_dialog_fixed_mode\n") +
+                          "result get_form_field 1\ncall lean_item_dialog_fixed_mode A B C\n" + show_modes);
+  EXPECT_EQ(out, doc("lean_item_dialog_fixed_mode\n"
+                     "run_named_action @3388 @3389 @3390\n"
+                     "=> NIL\n"
+                     "lean_item_dialog_fixed_mode A B C\n"
+                     "run_named_action @3388 @3389 @3390\n"
+                     "=> NIL\n"
+                     "@3841 = @4310\n"
+                     "@3843 = @4311\n"
+                     "@3850 = #<unbound>\n"));
+}
+
+// choice_keyword is no token of this command: at the menu it is a value, and
+// the forwarded setting is applied.
+TEST(LeanItemDialogMachine, ChoiceKeywordIsNoSelectToken) {
+  std::string out = traced_part(std::string(started) + lean.run, "input @9\n");
+  EXPECT_EQ(out, doc(expand(at_menu("@9") + "input_is_value @9\n"
+                                            "apply_setting_pair @914 NIL @915 {param_table}\n"
+                                            "signal_step_event {step_3}\n",
+                            lean) +
+                     waits));
+}
+
+// Its labels are its own: the reference dialog's choice label and closing
+// labels are none of them.
+TEST(LeanItemDialogMachine, ALabelItDoesNotHaveSignalsItsError) {
+  std::string out = traced_part(lean.run, "state resume_label 28\ninput X\nstate resume_label 37\ninput X\n");
+  EXPECT_EQ(out, doc("Lerror @279 28 @3470\n"
+                     "!! Lerror: @279 28 @3470\n"
+                     "Lerror @279 37 @3470\n"
+                     "!! Lerror: @279 37 @3470\n"));
+}
+
+// Its handlers are the reference dialog's with its constants, less what
+// shows the choice and the mode item; its mode trigger runs its fixed mode
+// helper.
+TEST(LeanItemDialogHandlers, AreTheReferencesWithoutTheChoiceAndTheModeItem) {
+  expect_handlers({
+      {3539,  // close
+       "get_saved_panel_state\nrestore_panel_state NIL\nget_saved_panel_message\nshow_panel_message NIL\n"
+       "detach_form_builder @3540 #<function lean_item_dialog_form>\n=> NIL\n"},
+      {3623, "notify_panel_tag_first @3624\n=> NIL\n"},
+      {3423, "trigger_mode_helper @3733\nshow_panel_message @3734\n=> NIL\n"},
+      {3457,  // the reference's mode rows, now rows alone
+       "begin_panel_row @3735\nadd_form_entry_item @3736 @3527 @3486\nadd_record_key_item @3737 @3738 NIL @3488\n"
+       "=> NIL\n"},
+      {3784,  // registered, announced by no step
+       "begin_panel_row @3785\nadd_field_item @3780 @3492\nadd_record_key_item @3781 NIL NIL @3494\n"
+       "add_record_key_item @3782 @3783 NIL @3497\n=> NIL\n"},
+      {3412,  // step 1: no items of the choice
+       "add_field_item @3626 @3471\nadd_record_key_item @3627 NIL NIL @3473\nadd_field_item @3628 @3471\n"
+       "add_record_key_item @3629 @3630 NIL @3476\nadd_form_entry_item @3631 @3516 @3474\n"
+       "add_record_key_item @3632 @3633 NIL @3479\nadd_form_entry_item @3634 @3518 @3477\n"
+       "add_record_key_item @3635 @3636 @3637 @3482\nadd_form_entry_item @3638 @3520 @3480\n"
+       "add_linked_option_item @3387 @3520 @3480 @3419 @3639 @3640 NIL NIL NIL\n"
+       "add_record_key_item @3641 @3642 @3643 @3485\nadd_form_entry_item @3644 @3522 @3483\n"
+       "add_linked_option_item @3387 @3522 @3483 @3418 @3645 @3646 NIL NIL NIL\n"
+       "add_record_key_item @3647 @3648 NIL @3488\nadd_form_entry_item @3649 @3527 @3486\n"
+       "add_record_key_item @3650 @3651 @3652 @3491\nadd_form_entry_item @3653 @3529 @3489\n"
+       "add_linked_option_item @3387 @3529 @3489 @3424 @3654 @3655 NIL NIL NIL\n"
+       "add_field_item @3656 @3492\nadd_record_key_item @3657 NIL NIL @3494\nadd_field_item @3658 @3492\n"
+       "add_record_key_item @3659 @3660 NIL @3497\nget_form_field @182 @3495\n"
+       "add_choice_entry_item @3661 @3533 @3662 NIL\nbegin_panel_row @3663\n"
+       "add_record_key_item @3664 NIL NIL @3500\n=> NIL\n"},
+      {3541,  // open: ten rows, no mode item
+       "attach_form_builder @3540 #<function lean_item_dialog_form>\n"
+       "begin_panel_row @3542\nadd_panel_row_label @3542\n"
+       "begin_panel_row @3543\nadd_panel_row_label @3543\nadd_panel_row_label @3544\nadd_panel_separator\n"
+       "begin_panel_row @3545\nadd_panel_row_label @3545\nadd_panel_row_label @3546\n"
+       "begin_panel_row @3547\nadd_panel_row_label @3547\nadd_panel_row_label @3548\nadd_panel_separator\n"
+       "begin_panel_row @3549\nadd_panel_row_label @3549\nadd_panel_row_label @3550\nadd_insert_separator\n"
+       "begin_panel_row @3551\nadd_panel_row_label @3551\nadd_panel_row_label @3552\n"
+       "begin_panel_row @3553\nadd_panel_row_label @3553\nadd_panel_row_label @3554\n"
+       "begin_panel_row @3555\nadd_panel_row_label @3555\n"
+       "begin_panel_row @3556\nadd_panel_row_label @3557\nadd_panel_row_label @3556\n"
+       "begin_panel_row @3558\nadd_panel_row_label @3558\n"
+       "end_panel_layout\n=> NIL\n"},
+  });
+}
+
+TEST(LeanItemDialogForm, DescribesItsFourteenEntries) {
+  EXPECT_EQ(traced_part("", "call lean_item_dialog_form\n"),
+            doc("lean_item_dialog_form\n"
+                "make_form_description @3508 @3509 ((@352 @3510 ("
+                "(@354 @3511 @3401 @356 @3512 @3513) "
+                "(@359 @3514 @3515) "
+                "(@362 @3516 @3402 @69 @364 @3517 NIL NIL T) "
+                "(@362 @3518 @3403 @367 @364 @3519 NIL NIL T) "
+                "(@369 @3520 @3404 @371 @372 T @3521 NIL @3521 NIL NIL) "
+                "(@369 @3522 @3405 @371 @375 T @3523 NIL @3523 NIL NIL) "
+                "(@392 @3524) "
+                "(@359 @3525 @3526) "
+                "(@362 @3527 @3407 @262 @364 @3528 NIL NIL T) "
+                "(@369 @3529 @3408 @371 @262 T @3530 NIL @3530 NIL NIL) "
+                "(@354 @3531 @3409 @371 @3532 @3532) "
+                "(@362 @3533 @3410 @250 @364 @3534 NIL NIL ((@3393 @3394 @3395) (@3397 @3398 @3399))) "
+                "(@392 @3535) "
+                "(@354 @3536 @3411 @395 @3537 NIL))) "
+                "(@397 @398) (@399)) @400 @401 @402 @401 @403 @3538\n"
+                "=> NIL\n"));
+}
+
+TEST(LeanItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+  namespace l = trevix2::lean_item_dialog;
+  EXPECT_EQ(l::command_symbol, 3387);
+  EXPECT_EQ(l::cell_count, 49);
+  EXPECT_EQ(l::value.entry, 3407);
+  EXPECT_EQ(l::form_closing.field, 3495);
+  EXPECT_EQ(l::value_link.state_field, 3424);
+  EXPECT_EQ(l::key::step_20, 3423);  // the reference's step 23
+  EXPECT_EQ(l::key::step_33, 3428);  // the reference's step 36
+  EXPECT_EQ(l::handler_count, 38);
+}
+
+}  // namespace
+
+namespace {
+
+// An error that leaves the build still closes the operation the host
+// accepted; the change stays pending.
+TEST(ItemDialogAction, ClosesTheAcceptedOperationWhenAnErrorLeavesTheBuild) {
+  std::string out = traced_part(std::string(started) + reference.run +
+                                    "input @3422\n"
+                                    "result input_has_type T\nresult convert_step_input_b @270 NIL 8\ninput 9\n",
+                                "state apply_on_finish T\nresult begin_operation T\nerror transform_position\n"
+                                "result input_is_value NIL\ninput @172\nshow change_pending_flag\n");
+  std::vector<std::string> lines = test::lines_of(out);
+  ASSERT_GE(lines.size(), 4u) << out;
+  EXPECT_EQ(lines[1], doc("make_operation_record @3983 (SELOBJ NIL 0 8 0) " + reference.k.at("param_table")));
+  EXPECT_EQ(lines[3], "begin_operation NIL");
+  EXPECT_EQ(test::index_of(lines, "item_dialog_build 4 0 T NIL SELOBJ NIL NIL NIL 0 0") < lines.size(), true) << out;
+  EXPECT_EQ(test::joined({lines.end() - 3, lines.end()}),
+            doc("end_operation NIL\n!! transform_position: error chosen by the script\n@315 = 1\n"));
 }
 
 }  // namespace

@@ -48,37 +48,12 @@ constexpr StartStep start_steps[] = {
     {StartOp::set_nil,      closing_value},
 };
 
-// The build trigger: half the value is the size; the value must be a number,
-// and so must the amount while its override is NIL.
-constexpr feature::RequiredValue required_values[] = {{entered_value, value.key}};
-constexpr feature::SizeSetting size_settings[] = {{k::computed_build_amount, entered_value}};
-constexpr auto build_arguments = item_dialog_build_arguments({
-    .location      = form_closing_value,
-    .override_flag = linked_label_flag,
-    .amount        = value_link_value,
-    .object        = object_value,
-    .marked        = base_link_value,
-    .selection     = selection_value,
-    .position      = plain_value,
-});
-constexpr feature::BuildTrigger build_trigger{
-    .build_script  = dialog_op::item_dialog_build,
-    .required      = required_values,
-    .missing       = amount_missing<linked_label_flag, value_link_value, value_link.key>,
-    .size_settings = size_settings,
-    .arguments     = build_arguments,
-};
+// The build trigger: half the value is the size (item_dialog_variants.h).
+constexpr const feature::BuildTrigger& build_trigger = HalvedBuild<Cell>::trigger;
 
 // The operation the action records.
 constexpr int operation_values[] = {object_value, plain_value, choice_value, entered_value, form_closing_value};
-constexpr Operation operation{
-    .name = 3983,
-    .values = operation_values,
-    .details = {
-        {{linked_label.key, linked_label_flag}, {value_link.key, value_link_value}},
-        {{base_link.key,    base_link_value},   {selection.key,  selection_value}},
-    },
-};
+constexpr Operation operation = variant_operation<Cell>(3983, operation_values);
 
 // The mode helper: the choice's raw field picks the mode.
 constexpr family::ModeChoice modes{
@@ -132,40 +107,12 @@ constexpr Steps steps{
 
 extern const Member command;
 
-// ORDER Cell: the local functions of cells 25 to 51, each the body it runs.
-constexpr kit::ClosureCell closures[] = {
-    {reset_cell,                body<init_values, command>},
-    {load_fields_cell,          body<fill_fields, command>},
-    {param_enabled_cell,        body<set_locked, command>},
-    {check_enabled_cell,        body<may_change, command>},
-    {filter_input_cell,         body<filter_input, command>},
-    {apply_setting_cell,        body<apply_forwarded, command>},
-    {store_object_cell,         body<pick_object, command>},
-    {store_base_link_cell,      body<pick_marked, command>},
-    {store_selection_cell,      body<pick_selection, command>},
-    {changed_label_cell,        body<keep_window, command>},
-    {changed_object_cell,       body<touch, command>},
-    {changed_plain_cell,        body<touch, command>},
-    {changed_base_link_cell,    body<use_base_link, command>},
-    {changed_selection_cell,    body<use_selection, command>},
-    {changed_choice_cell,       body<remember, command, choice_value, kept_choice>},
-    {changed_value_cell,        body<touch, command>},
-    {changed_value_link_cell,   body<enable_form_closing, command, set_option_cell, 1>},
-    {changed_linked_label_cell, body<enable_form_closing, command, set_option_cell, 0>},
-    {changed_form_closing_cell, body<touch, command>},
-    {refresh_cell,              body<build_trigger, feature::run_build, command>},
-    {show_window_cell,          body<show_window, command>},
-    {raw_input_cell,            body<entry_property, command>},
-    {action_cell,               body<operation, action, command>},
-    {release_selection_cell,    body<clear_selection, command>},
-    {idle_cell,                 body<idle, command>},
-    {set_option_cell,           body<item_dialog::update_state, command>},
-    {forward_setting_cell,      body<forward_value, command>},
-};
+// The local functions of its cells, each the body it runs.
+constexpr auto closures = variant_closures<Cell, command, build_trigger, operation, kept_choice>();
 
 // The command as a member of the command family (item_dialog_variants.h
 // names its cells by role and what it shares with the other variants).
-constexpr Member command = variant_member<Cell>({
+constexpr Member command = variant_member<Cell, steps, command>({
     .command_symbol         = command_symbol,
     .marked_state_field     = base_link.state_field,
     .selection_state_field  = selection.state_field,
@@ -173,17 +120,11 @@ constexpr Member command = variant_member<Cell>({
     .object_request_unit    = 3903,
     .marked_request_unit    = 3911,
     .selection_request_unit = 3916,
-    .selection_callback     = body<selection_callback, command>,
     .last_window            = kept_label,
     .aux_window             = 3978,
     .parameters             = parameters,
     .start_steps            = start_steps,
-    .states                 = dialog_states<steps>,
-    .select_tokens          = dialog_tokens<steps>,
     .choice_lists           = fresh_choice_lists,
-    .fresh_label            = steps.fresh,
-    .finishing_label        = steps.finishing,
-    .closing_label          = steps.closing,
     .bad_label_constant     = 3944,
 });
 // clang-format on

@@ -4,7 +4,8 @@
 // reference dialog with other constants and a few other parameters.  Each is
 // a descriptor over shared pieces: its parameters, its steps (dialog_steps.h
 // makes its machine from them), its member and closure cells naming the
-// family's bodies and the few below, and its handlers.  Their build
+// family's bodies and the few below, and its handlers, which the variants
+// derive from the reference dialog's (dialog_correspondence.h).  Their build
 // trigger is the general one of feature_family.h: the size is half the
 // value parameter's value, and a value the build computes with that is
 // missing refuses the build.
@@ -14,6 +15,7 @@
 
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/constants.h"
+#include "trevix2/commands/dialog_correspondence.h"
 #include "trevix2/commands/dialog_steps.h"
 #include "trevix2/commands/feature_family.h"
 #include "trevix2/commands/item_dialog_family.h"
@@ -64,53 +66,73 @@ void enable_form_closing(const family::Member& d, LAOBJ** cells, int update_stat
 
 // ---------------------------------------------------------- build trigger
 
-// The value whose half is the size (feature::SizeSetting), required to be a
-// number.  The amount is required only while its override is NIL, since the
-// override replaces it: the parameter to report, or 0 (feature::BuildTrigger's
-// `missing`).
-template <int Override, int Amount, int AmountParameter>
-int amount_missing(kit::Closure& c) {
-  return c.cell(Override) == LSYMBOL::Snil && !is_number(c.cell(Amount)) ? AmountParameter : 0;
-}
-
-// The cells of item_dialog_build's operands in the dialogs that build with
-// it, and its ten arguments from them:
-//    1 the size                 computed_build_amount (half the value)
+// The build trigger of the variants that build with item_dialog_build (the
+// reference and the lean dialog), over their cells (the Cell enum's shared
+// names): with change_pending_flag at 1, half the value is the size,
+// computed_build_amount, and item_dialog_build gets its ten arguments:
+//    1 the size                 computed_build_amount
 //    2 the location switch      the form closing choice
 //    3 the amount override      4 the amount      5 the object
 //    6 the marked value         7 the selection   8 the position (plain)
 //    9 the find switch          fixnum 0: no search
 //   10 the variant              build_variant_flag
-struct BuildCells {
-  int location;
-  int override_flag;
-  int amount;
-  int object;
-  int marked;
-  int selection;
-  int position;
+// The value must be a number, and so must the amount while its override is
+// NIL (the override replaces it); otherwise the build is refused, the value
+// or the amount reported and the change kept pending.
+template <typename Cell>
+int amount_missing(kit::Closure& c) {
+  return c.cell(Cell::linked_label_flag) == LSYMBOL::Snil && !is_number(c.cell(Cell::value_link_value)) ? amount_param
+                                                                                                        : 0;
+}
+template <typename Cell>
+struct HalvedBuild {
+  using Argument = family::BuildArgument;
+  static constexpr feature::RequiredValue required[] = {{Cell::entered_value, value_param}};
+  static constexpr feature::SizeSetting sizes[] = {{k::computed_build_amount, Cell::entered_value}};
+  static constexpr Argument arguments[] = {
+      {Argument::global, k::computed_build_amount},
+      {Argument::cell, Cell::form_closing_value},
+      {Argument::cell, Cell::linked_label_flag},
+      {Argument::cell, Cell::value_link_value},
+      {Argument::cell, Cell::object_value},
+      {Argument::cell, Cell::base_link_value},
+      {Argument::cell, Cell::selection_value},
+      {Argument::cell, Cell::plain_value},
+      {Argument::fixnum, 0},
+      {Argument::global, k::build_variant_flag},
+  };
+  static constexpr feature::BuildTrigger trigger{
+      .build_script = dialog_op::item_dialog_build,
+      .required = required,
+      .missing = amount_missing<Cell>,
+      .size_settings = sizes,
+      .arguments = arguments,
+  };
 };
-constexpr std::array<family::BuildArgument, build_argument_count> item_dialog_build_arguments(const BuildCells& c) {
-  using family::BuildArgument;
-  return {{
-      {BuildArgument::global, k::computed_build_amount},
-      {BuildArgument::cell, c.location},
-      {BuildArgument::cell, c.override_flag},
-      {BuildArgument::cell, c.amount},
-      {BuildArgument::cell, c.object},
-      {BuildArgument::cell, c.marked},
-      {BuildArgument::cell, c.selection},
-      {BuildArgument::cell, c.position},
-      {BuildArgument::fixnum, 0},
-      {BuildArgument::global, k::build_variant_flag},
-  }};
+
+// --------------------------------------------------------------- operation
+
+// The operation a variant's action records: its name and the cells whose
+// values its record lists, the details of its two alternative pairs (the
+// override and the amount, the marked value and the selection), and a
+// balanced bracket: end_operation closes the accepted operation also when an
+// error leaves the build.
+template <typename Cell>
+constexpr family::Operation variant_operation(int name, std::span<const int> values) {
+  return {
+      .name = name,
+      .values = values,
+      .details = {{{override_param, Cell::linked_label_flag}, {amount_param, Cell::value_link_value}},
+                  {{marked_param, Cell::base_link_value}, {selection_param, Cell::selection_value}}},
+      .balanced = true,
+  };
 }
 
 // ----------------------------------------------------------------- member
 
 // What a variant gives of its member of the command family: its symbol, the
-// option fields of its three linked parameters, its request units and the
-// object request's callback, its window, its tables, labels and bad-label
+// option fields of its three linked parameters, its request units, its
+// window, its parameters, start steps and choice lists, and its bad-label
 // constant.
 struct VariantPart {
   int command_symbol;
@@ -120,27 +142,22 @@ struct VariantPart {
   int object_request_unit;
   int marked_request_unit;
   int selection_request_unit;
-  LCLOSURE_BODY selection_callback;
   int last_window;
   int aux_window;
   std::span<const family::Parameter> parameters;
   std::span<const family::StartStep> start_steps;
-  std::span<const kit::State> states;
-  std::span<const int> select_tokens;
   std::span<const family::ChoiceList> choice_lists;
-  int fresh_label;
-  int finishing_label;
-  int closing_label;
   int bad_label_constant;
 };
 
-// The member: the variant's part, its cells by role from its Cell enum
-// (whose names the three dialogs share), its parameters of fixed role from
-// the dialogs' vocabulary (the base link is the marked parameter, the value
-// link the amount, the linked label the amount's override or end profile),
-// the points where every item dialog departs from the other commands, and
-// its guard, check_enabled, asked before every store.
-template <typename Cell>
+// The member M of a variant: the variant's part, its machine made from its
+// steps S (dialog_steps.h), its cells by role from its Cell enum (whose names
+// the three dialogs share), its parameters of fixed role from the dialogs'
+// vocabulary (the base link is the marked parameter, the value link the
+// amount, the linked label the amount's override or end profile), the points
+// where every item dialog departs from the other commands, and its guard,
+// check_enabled, asked before every store.
+template <typename Cell, const Steps& S, const family::Member& M>
 constexpr family::Member variant_member(const VariantPart& p) {
   return {
       .cell_count = Cell::cell_count,
@@ -197,7 +214,7 @@ constexpr family::Member variant_member(const VariantPart& p) {
       .object_request_unit = p.object_request_unit,
       .marked_request_unit = p.marked_request_unit,
       .selection_request_unit = p.selection_request_unit,
-      .selection_callback = p.selection_callback,
+      .selection_callback = family::body<family::selection_callback, M>,
       .last_window = p.last_window,
       .aux_window = p.aux_window,
       .choice_store_rereads_input = true,
@@ -206,16 +223,65 @@ constexpr family::Member variant_member(const VariantPart& p) {
       .prompt_before_context = true,
       .parameters = p.parameters,
       .start_steps = p.start_steps,
-      .states = p.states,
-      .select_tokens = p.select_tokens,
+      .states = dialog_states<S>,
+      .select_tokens = dialog_tokens<S>,
       .choice_lists = p.choice_lists,
-      .fresh_label = p.fresh_label,
-      .finishing_label = p.finishing_label,
-      .closing_label = p.closing_label,
+      .fresh_label = S.fresh,
+      .finishing_label = S.finishing,
+      .closing_label = S.closing,
       .bad_label_constant = p.bad_label_constant,
       .bad_label_names_label = true,
       .guard_cell = Cell::check_enabled_cell,
   };
+}
+
+// ---------------------------------------------------------- closure cells
+
+// The local functions of a variant, in the order of its cells (its Cell
+// enum, whose names the three dialogs share), each the body it runs:
+// `Trigger` is its build trigger, `Operation` the operation its action
+// records, `KeptChoice` the global its choice is remembered in (a variant
+// without a choice has no choice setter).  A second plain parameter's setter
+// follows the first's, and a form closing choice's setter the linked label's,
+// in the variants that have them.
+template <typename Cell, const family::Member& M, const feature::BuildTrigger& Trigger,
+          const family::Operation& Operation, int KeptChoice>
+constexpr auto variant_closures() {
+  using namespace family;
+  std::array<kit::ClosureCell, Cell::cell_count - Cell::reset_cell + 1> cells{};
+  std::size_t n = 0;
+  auto add = [&](int cell, LCLOSURE_BODY b) { cells[n++] = {cell, b}; };
+  add(Cell::reset_cell, body<init_values, M>);
+  add(Cell::load_fields_cell, body<fill_fields, M>);
+  add(Cell::param_enabled_cell, body<set_locked, M>);
+  add(Cell::check_enabled_cell, body<may_change, M>);
+  add(Cell::filter_input_cell, body<filter_input, M>);
+  add(Cell::apply_setting_cell, body<apply_forwarded, M>);
+  add(Cell::store_object_cell, body<pick_object, M>);
+  add(Cell::store_base_link_cell, body<pick_marked, M>);
+  add(Cell::store_selection_cell, body<pick_selection, M>);
+  add(Cell::changed_label_cell, body<keep_window, M>);
+  add(Cell::changed_object_cell, body<touch, M>);
+  add(Cell::changed_plain_cell, body<touch, M>);
+  if constexpr (requires { Cell::changed_second_plain_cell; }) add(Cell::changed_second_plain_cell, body<touch, M>);
+  add(Cell::changed_base_link_cell, body<use_base_link, M>);
+  add(Cell::changed_selection_cell, body<use_selection, M>);
+  if constexpr (requires { Cell::changed_choice_cell; })
+    add(Cell::changed_choice_cell, body<remember, M, Cell::choice_value, KeptChoice>);
+  add(Cell::changed_value_cell, body<touch, M>);
+  add(Cell::changed_value_link_cell, body<enable_form_closing, M, Cell::set_option_cell, 1>);
+  add(Cell::changed_linked_label_cell, body<enable_form_closing, M, Cell::set_option_cell, 0>);
+  if constexpr (requires { Cell::changed_form_closing_cell; }) add(Cell::changed_form_closing_cell, body<touch, M>);
+  add(Cell::refresh_cell, body<Trigger, feature::run_build, M>);
+  add(Cell::show_window_cell, body<show_window, M>);
+  add(Cell::raw_input_cell, body<entry_property, M>);
+  add(Cell::action_cell, body<Operation, action, M>);
+  add(Cell::release_selection_cell, body<clear_selection, M>);
+  add(Cell::idle_cell, body<idle, M>);
+  add(Cell::set_option_cell, body<update_state, M>);
+  add(Cell::forward_setting_cell, body<forward_value, M>);
+  if (n != cells.size()) throw "a variant's closure cells are not its local functions";
+  return cells;
 }
 
 }  // namespace trevix2::item_dialog

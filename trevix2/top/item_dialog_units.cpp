@@ -5,6 +5,7 @@
 
 #include "trevix2/commands/constants.h"
 #include "trevix2/commands/item_dialog.h"
+#include "trevix2/commands/lean_item_dialog.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
 #include "trevix2/commands/short_item_dialog.h"
 #include "trevix2/top/entries.h"
@@ -48,49 +49,6 @@ constexpr kit::FunctionDefinition set_aux_window_visible_definition{ 6375,     6
 // ORDER: registration order: close, open, show_all, tag_first, tag_second,
 // then the step handlers from step 1 on.
 // clang-format off
-
-// lean_item_dialog_command: 38 handlers.
-constexpr kit::HandlerRegistration lean_item_dialog_handlers[] = {
-    // key  body                                 stored under
-    { 3539, lean_item_dialog_on_close},       // lean_item_dialog_key_close
-    { 3541, lean_item_dialog_on_open},        // lean_item_dialog_key_open
-    { 3469, lean_item_dialog_on_show_all},    // lean_item_dialog_key_show_all
-    { 3623, lean_item_dialog_on_tag_first},   // lean_item_dialog_key_tag_first
-    { 3625, lean_item_dialog_on_tag_second},  // lean_item_dialog_key_tag_second
-    { 3412, lean_item_dialog_on_step_1},      // lean_item_dialog_key_step_1
-    { 3413, lean_item_dialog_on_step_2},      // lean_item_dialog_key_step_2
-    { 3429, lean_item_dialog_on_step_3},      // lean_item_dialog_key_step_3
-    { 3415, lean_item_dialog_on_step_4},      // lean_item_dialog_key_step_4
-    { 3430, lean_item_dialog_on_step_5},      // lean_item_dialog_key_step_5
-    { 3431, lean_item_dialog_on_step_6},      // lean_item_dialog_key_step_6
-    { 3433, lean_item_dialog_on_step_7},      // lean_item_dialog_key_step_7
-    { 3416, lean_item_dialog_on_step_8},      // lean_item_dialog_key_step_8
-    { 3436, lean_item_dialog_on_step_9},      // lean_item_dialog_key_step_9
-    { 3438, lean_item_dialog_on_step_10},     // lean_item_dialog_key_step_10
-    { 3417, lean_item_dialog_on_step_11},     // lean_item_dialog_key_step_11
-    { 3439, lean_item_dialog_on_step_12},     // lean_item_dialog_key_step_12
-    { 3441, lean_item_dialog_on_step_13},     // lean_item_dialog_key_step_13
-    { 3420, lean_item_dialog_on_step_14},     // lean_item_dialog_key_step_14
-    { 3444, lean_item_dialog_on_step_15},     // lean_item_dialog_key_step_15
-    { 3446, lean_item_dialog_on_step_16},     // lean_item_dialog_key_step_16
-    { 3421, lean_item_dialog_on_step_17},     // lean_item_dialog_key_step_17
-    { 3449, lean_item_dialog_on_step_18},     // lean_item_dialog_key_step_18
-    { 3451, lean_item_dialog_on_step_19},     // lean_item_dialog_key_step_19
-    { 3423, lean_item_dialog_on_step_20},     // lean_item_dialog_key_step_20
-    { 3457, lean_item_dialog_on_step_21},     // lean_item_dialog_key_step_21
-    { 3455, lean_item_dialog_on_step_22},     // lean_item_dialog_key_step_22
-    { 3425, lean_item_dialog_on_step_23},     // lean_item_dialog_key_step_23
-    { 3462, lean_item_dialog_on_step_24},     // lean_item_dialog_key_step_24
-    { 3460, lean_item_dialog_on_step_25},     // lean_item_dialog_key_step_25
-    { 3426, lean_item_dialog_on_step_26},     // lean_item_dialog_key_step_26
-    { 3463, lean_item_dialog_on_step_27},     // lean_item_dialog_key_step_27
-    { 3777, lean_item_dialog_on_step_28},     // lean_item_dialog_key_step_28
-    { 3784, lean_item_dialog_on_step_29},     // lean_item_dialog_key_step_29
-    { 3427, lean_item_dialog_on_step_30},     // lean_item_dialog_key_step_30
-    { 3466, lean_item_dialog_on_step_31},     // lean_item_dialog_key_step_31
-    { 3468, lean_item_dialog_on_step_32},     // lean_item_dialog_key_step_32
-    { 3428, lean_item_dialog_on_step_33},     // lean_item_dialog_key_step_33
-};
 
 // slot_item_dialog_command: 41 handlers.
 constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
@@ -145,14 +103,13 @@ constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
 // right after the unit start; the main function under the command symbol.
 // clang-format off
 // The commands not built yet: their stand-ins as definitions.
-constexpr kit::CommandDefinition lean_item_dialog_definition{lean_item_dialog_command, lean_item_dialog_form, lean_item_dialog_handlers};
 constexpr kit::CommandDefinition slot_item_dialog_definition{slot_item_dialog_command, slot_item_dialog_form, slot_item_dialog_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
 // of handlers.
 constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
 constexpr kit::Unit refreshing_item_dialog_unit = kit::command_unit(2761, 2762, no_mode_helper, 6441, 6373, 6442, 2896, false, refreshing_item_dialog::definition, refreshing_item_dialog::handler_count);
-constexpr kit::Unit lean_item_dialog_unit = kit::command_unit(3387, 3391, {3733, 6444, lean_item_dialog_fixed_mode}, 6445, 6374, 6446, 3509, false, lean_item_dialog_definition, std::size(lean_item_dialog_handlers));
+constexpr kit::Unit lean_item_dialog_unit = kit::command_unit(3387, 3391, {3733, 6444, lean_item_dialog::mode_helper}, 6445, 6374, 6446, 3509, false, lean_item_dialog::definition, lean_item_dialog::handler_count);
 constexpr kit::Unit item_dialog_unit = kit::command_unit(3845, 3852, {4033, 6453, reference_item_dialog::mode_helper}, 6454, 6376, 6455, 3985, false, reference_item_dialog::definition, reference_item_dialog::handler_count);
 constexpr kit::Unit slot_item_dialog_unit = kit::command_unit(4312, 4318, {4491, 6456, slot_item_dialog_mode}, 6457, 6377, 6458, 4441, false, slot_item_dialog_definition, std::size(slot_item_dialog_handlers));
 // clang-format on

@@ -1,0 +1,121 @@
+// lean_item_dialog_command: its member of the command family, its main
+// function and its fixed mode helper.  It is the reference item dialog
+// (item_dialog_command.cpp) without the choice: its start remembers no
+// choice, its machine has no choice step and its menu no choice token, its
+// operation records no choice, and its mode helper runs the same named
+// action whatever the panel holds.
+#include "trevix2/commands/lean_item_dialog.h"
+
+namespace trevix2::lean_item_dialog {
+namespace {
+
+using namespace family;
+using namespace item_dialog;
+
+// ------------------------------------------------------------ closure kit
+
+// The remembered window flag (NIL at load), which the next run starts from.
+constexpr int kept_label = 3386;
+
+// The start: the reference dialog's, without the remembered choice.
+// clang-format off
+constexpr StartStep start_steps[] = {
+    // op                   a                   b
+    {StartOp::from_global,  label_flag,         kept_label},
+    {StartOp::queried_object},
+    {StartOp::set_nil,      plain_value},
+    {StartOp::mark_nothing},
+    {StartOp::marked_on},
+    {StartOp::selection_off},
+    {StartOp::set_nil,      entered_value},
+    {StartOp::amount_off},
+    {StartOp::set_t,        linked_label_flag},
+    {StartOp::set_fixnum,   form_closing_value, 0},
+    {StartOp::set_nil,      closing_value},
+};
+
+// The build trigger: half the value is the size (item_dialog_variants.h).
+constexpr const feature::BuildTrigger& build_trigger = HalvedBuild<Cell>::trigger;
+
+// The operation the action records: object, plain, value, form closing.
+constexpr int operation_values[] = {object_value, plain_value, entered_value, form_closing_value};
+constexpr Operation operation = variant_operation<Cell>(3507, operation_values);
+
+// The fixed mode helper's named action and its two operands.
+constexpr FixedMode fixed_mode{3388, 3389, 3390};
+
+// ----------------------------------------------------------- step machine
+
+// The choice list of the fresh start: the form closing choice's only.
+constexpr ChoiceRecord form_closing_records[] = {{3392, 3393, 3394, 3395}, {3396, 3397, 3398, 3399}};
+constexpr ChoiceList fresh_choice_lists[] = {{form_closing.key, form_closing_records}};
+
+// The steps: the reference dialog's without the choice, with this command's
+// labels and keys.
+constexpr int label_token = 3414;
+using SK = StepKind;
+using namespace key;
+constexpr Step step_table[] = {
+    // kind        parameter          select token        label second menu key  row keys
+    {SK::flag,      label_param.key,  label_token,        16,   0,     step_4,   {step_5, step_6, step_7}},
+    {SK::object,    object.key,       object_token,       17,   19,    step_8,   {object_picked, step_9, step_10}},
+    {SK::typed,     plain.key,        position_token,     20,   0,     step_11,  {step_12, step_13}},
+    {SK::marked,    base_link.key,    marked_token,       21,   23,    step_14,  {base_link_picked, step_15, step_16}},
+    {SK::selection, selection.key,    selection_token,    24,   26,    step_17,  {selection_picked, step_18, step_19, selection_kept}},
+    {SK::number,    value.key,        value_token,        27,   29,    step_20,  {value_typed, step_22, value_refused, step_21}},
+    {SK::amount,    value_link.key,   amount_token,       30,   32,    step_23,  {value_link_typed, step_25, value_link_refused, step_24}},
+    {SK::override_, linked_label.key, override_token,     33,   0,     step_26,  {step_27}},
+    {SK::choice,    form_closing.key, form_closing_token, 34,   0,     step_30,  {step_31, step_32}},
+    {SK::closing,   closing.key,      closing_token,      0,    0,     step_33},
+};
+constexpr Steps steps{
+    .steps        = step_table,
+    .fresh        = 2,
+    .initial      = 4,
+    .menu         = 6,
+    .finishing    = 35,
+    .closing      = 36,
+    .fresh_key    = step_1,
+    .initial_key  = step_2,
+    .value_key    = step_3,
+    .show_all_key = show_all,
+};
+
+// -------------------------------------------------------------- the member
+
+extern const Member command;
+
+// The local functions of its cells, each the body it runs.
+constexpr auto closures = variant_closures<Cell, command, build_trigger, operation, 0>();
+
+// The command as a member of the command family (item_dialog_variants.h
+// names its cells by role and what it shares with the other variants).
+constexpr Member command = variant_member<Cell, steps, command>({
+    .command_symbol         = command_symbol,
+    .marked_state_field     = base_link.state_field,
+    .selection_state_field  = selection.state_field,
+    .amount_state_field     = value_link.state_field,
+    .object_request_unit    = 3434,
+    .marked_request_unit    = 3442,
+    .selection_request_unit = 3447,
+    .last_window            = kept_label,
+    .aux_window             = 3502,
+    .parameters             = parameters,
+    .start_steps            = start_steps,
+    .choice_lists           = fresh_choice_lists,
+    .bad_label_constant     = 3470,
+});
+// clang-format on
+static_assert(tables_hold(command, closures, reset_cell));
+
+constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  op::run_command_engine};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+
+void mode_helper() { run_fixed_mode(fixed_mode); }
+
+}  // namespace trevix2::lean_item_dialog
