@@ -19,6 +19,7 @@
 #include "tests/support.h"
 #include "trevix2/commands/item_dialog.h"
 #include "trevix2/commands/lean_item_dialog.h"
+#include "trevix2/commands/slot_item_dialog.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ const Dialog reference{
         {"closing_menu", "@3897"},
         {"operation", "@3983"},
         {"start_values", "(SELOBJ NIL 0 NIL 0)"},
+        {"build_setup", ""},
         {"build", "item_dialog_build 4 0 T NIL OBJ NIL NIL NIL 0 0"},
         {"param_table",
          "(@3869 @3870 @148 @3871 @150 @3872 @152 @3873 @154 @3874 @1305 @3875 @3406 @3876 @2483 @3877 @161 @3878 "
@@ -228,6 +230,7 @@ const Dialog lean{
         {"closing_menu", "@3428"},
         {"operation", "@3507"},
         {"start_values", "(SELOBJ NIL NIL 0)"},
+        {"build_setup", ""},
         {"build", "item_dialog_build 4 0 T NIL OBJ NIL NIL NIL 0 0"},
         {"param_table",
          "(@3400 @3401 @148 @3402 @150 @3403 @152 @3404 @154 @3405 @3406 @3407 @2483 @3408 @161 @3409 @2778 @3410 "
@@ -274,7 +277,99 @@ const Dialog lean{
     },
 };
 
-const Dialog* const dialogs[] = {&reference, &lean};
+const Dialog slot{
+    "Slot",
+    "run slot_item_dialog_command\n",
+    {
+        {"cmd", "@4312"},
+        {"disabled", "NIL"},
+        {"step_2", "@4340"},
+        {"step_3", "@4356"},
+        {"show_all", "@4399"},
+        {"object_menu", "@4343"},
+        {"object_entry", "@4329"},
+        {"object_unit", "@4361"},
+        {"object_picked", "@4362"},
+        {"object_answered", "@4363"},
+        {"object_shown", "@4404"},
+        {"object_raw", "@4405"},
+        {"plain_token", "@1351"},
+        {"plain_param", "@1333"},
+        {"plain_menu", "@4344"},
+        {"plain_entry", "@4330"},
+        {"plain_accepted", "@4366"},
+        {"plain_shown", "@4407"},
+        {"plain_raw", "@4408"},
+        {"selection_menu", "@4349"},
+        {"selection_entry", "@4333"},
+        {"selection_unit", "@4377"},
+        {"selection_picked", "@4378"},
+        {"selection_option", "@4346"},
+        {"selection_shown", "@4416"},
+        {"selection_raw", "@4417"},
+        {"base_link_option", "@4347"},
+        {"base_link_shown", "@4413"},
+        {"base_link_raw", "@4414"},
+        {"after_selection_entry", "@4334"},  // the choice's prompt
+        {"value_menu", "@4351"},
+        {"value_entry", "@4335"},
+        {"value_typed", "@4388"},
+        {"value_refused", "@4391"},
+        {"value_accepted", "@4392"},
+        {"value_shown", "@4421"},
+        {"value_raw", "@4422"},
+        {"closing_menu", "@4355"},
+        {"operation", "@4439"},
+        {"start_values", "(SELOBJ NIL NIL 0 NIL)"},
+        // the two slot centres apart, so that the outline has a direction
+        {"build_setup", "results project_to_point_2d #S(point_2d 10 20) | #S(point_2d 40 20)\n"},
+        {"build", "slot_feature_build 0 NIL NIL T OBJ NIL NIL NIL NIL 4 @2423 @2423 @2423 @2423"},
+        {"param_table",
+         "(@4327 @4328 @148 @4329 @1333 @4330 @1335 @4331 @152 @4332 @154 @4333 @1305 @4334 @3406 @4335 @2483 @4336 "
+         "@161 @4337 @165 @4338)"},
+        {"start",
+         "run_command_engine @4312 #<closure> (NIL . 0)\n"
+         "query_selection @284 NIL @285 NIL\n"
+         "apply_selection_result SELOBJ\n"
+         "mark_value NIL\n"
+         // the base link on, the selection and the value link off
+         "set_form_field @182 @4347 @184 @187\n"
+         "remove_from_list @154 (@152)\n"
+         "set_form_field @182 @4346 @184 @185\n"
+         "remove_from_list @2483 (@152)\n"
+         "set_form_field @182 @4352 @184 @185\n"
+         // the eleven parameters' shown and raw fields: two plain ones, no
+         // form closing choice, none disabled
+         "set_form_field @182 @4401 @184 NIL\n"
+         "set_form_field @182 @4402 @184 NIL\n"
+         "set_form_field @182 @4404 @184 SELOBJ\n"
+         "set_form_field @182 @4405 @184 SELOBJ\n"
+         "set_form_field @182 @4407 @184 NIL @291 @292\n"
+         "set_form_field @182 @4408 @184 NIL\n"
+         "set_form_field @182 @4410 @184 NIL @291 @292\n"
+         "set_form_field @182 @4411 @184 NIL\n"
+         "set_form_field @182 @4413 @184 NIL\n"
+         "set_form_field @182 @4414 @184 NIL\n"
+         "set_form_field @182 @4416 @184 NIL\n"
+         "set_form_field @182 @4417 @184 NIL\n"
+         "convert_value_for_field @250 ((@116 @4319 @118 @4320 @120 @4321 @122 @4322) "
+         "(@116 @4323 @118 @4324 @120 @4325 @122 @4326)) 0\n"
+         "set_form_field @182 @4419 @184 SHOWN\n"
+         "set_form_field @182 @4313 @184 0\n"
+         "convert_value_for_field @250 ((@116 @4319 @118 @4320 @120 @4321 @122 @4322) "
+         "(@116 @4323 @118 @4324 @120 @4325 @122 @4326)) 0\n"
+         "set_form_field @182 @4421 @184 NIL @291 @262\n"
+         "set_form_field @182 @4422 @184 NIL\n"
+         "set_form_field @182 @4424 @184 NIL @291 @262\n"
+         "set_form_field @182 @4425 @184 NIL\n"
+         "set_form_field @182 @4427 @184 T\n"
+         "set_form_field @182 @4428 @184 T\n"
+         "set_form_field @182 @4430 @184 NIL\n"
+         "set_form_field @182 @4431 @184 NIL\n"},
+    },
+};
+
+const Dialog* const dialogs[] = {&reference, &lean, &slot};
 
 // -------------------------------------------------------- shared sessions
 
@@ -323,7 +418,8 @@ TEST_P(Variant, SessionThroughAPickValuesADisabledParameterAndTheBuild) {
                                 "result input_has_type T\nresult convert_step_input_b @270 NIL 8\ninput 9\n" +
                                     expand("input {plain_token}\n", d()) +
                                     "result input_has_type T\nresult list_contains T\n"
-                                    "result error_report_text TEXT\ninput P1\n"
+                                    "result error_report_text TEXT\ninput P1\n" +
+                                    expand("{build_setup}", d()) +
                                     "input @206\nshow change_pending_flag\nshow computed_build_amount\n"
                                     "input @206\n");
   std::string build = expand("{build}", d());
@@ -815,6 +911,197 @@ TEST(ItemDialogAction, ClosesTheAcceptedOperationWhenAnErrorLeavesTheBuild) {
   EXPECT_EQ(test::index_of(lines, "item_dialog_build 4 0 T NIL SELOBJ NIL NIL NIL 0 0") < lines.size(), true) << out;
   EXPECT_EQ(test::joined({lines.end() - 3, lines.end()}),
             doc("end_operation NIL\n!! transform_position: error chosen by the script\n@315 = 1\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------- the slot dialog
+
+// Its mode helper reads its own choice field and sets the mode globals that
+// the reference dialog's sets too: the mode item of either shows what the
+// last helper of either left there.
+TEST(SlotItemDialogMode, ChoosesTheModeInTheGlobalsItSharesWithTheReference) {
+  expect_mode_choice(
+      "slot_item_dialog_mode", "@4313",
+      {
+          {"zero", "0", "run_named_action @4314\n=> NIL\n@3841 = @4314\n@3843 = @4315\n@3850 = BEFORE\n"},
+          {"other", "2", "run_named_action @4316\n=> NIL\n@3841 = @4316\n@3843 = @4311\n@3850 = @4317\n"},
+          {"no number", "(0)", "run_named_action @4310\n=> NIL\n@3841 = @4310\n@3843 = @4311\n@3850 = BEFORE\n"},
+      });
+  std::string out = traced_part(
+      "result get_form_field 0\ncall slot_item_dialog_mode\n"
+      "result get_form_field 1\ncall item_dialog_mode\n",
+      "handler @4392\n");
+  EXPECT_EQ(out, doc("begin_panel_row @4701\nadd_form_entry_item @4702 @4463 @4421\n"
+                     "add_record_key_item @4703 @4704 NIL @4423\nadd_mode_item @4491\nset_mode_item_value @3849\n"
+                     "=> NIL\n"));
+}
+
+// The second plain parameter has a step of its own, asked only from the menu:
+// a typed answer is stored and marks the change; repeat_input_value asks it
+// again, not the first.
+TEST(SlotItemDialogMachine, SecondPlainParameterIsAskedAndStoredOnItsOwn) {
+  const std::string ask =
+      "fresh_input_value\n"
+      "make_parameter_prompt @4331 NIL NIL\n"
+      "request_step_input NIL (NIL) NIL\n"
+      "=> NIL\n";
+  std::string out = traced_part(std::string(started) + slot.run,
+                                "input @1353\ninput @174\nresult input_has_type T\ninput P2\n"
+                                "show change_pending_flag\n");
+  EXPECT_EQ(
+      out, doc(expand(at_menu("@1353"), slot) + "signal_step_event @4345\n" + ask + "input_has_type @174 @230\n" + ask +
+               "input_has_type P2 @230\n"
+               "list_contains @1335 NIL\n"
+               "accept_typed_input\n"
+               "set_form_field @182 @4410 @184 P2 @291 @292\n"
+               "set_form_field @182 @4411 @184 P2\n"
+               "signal_step_event @4369\n" +
+               waits + "@315 = 1\n"));
+}
+
+// form_closing_token is no token of this command; its linked label step goes
+// on to the finishing label; an accepted amount's setter hands
+// form_closing_param to the state updater, which commits the form fields.
+TEST(SlotItemDialogMachine, WithoutAFormClosingChoice) {
+  std::string out = traced_part(std::string(started) + slot.run,
+                                "input @399\n"
+                                "input @2498\nresult input_has_type T\nresult convert_step_input_b @270\ninput 7\n"
+                                "input @202\n");
+  EXPECT_EQ(out, doc(expand(at_menu("@399"), slot) + "input_is_value @399\n" + "apply_setting_pair @914 NIL @915 " +
+                     slot.k.at("param_table") +
+                     "\n"
+                     "signal_step_event @4356\n" +
+                     waits +
+                     // the amount: switched on, accepted
+                     expand(at_menu("@2498"), slot) +
+                     "set_form_field @182 @4427 @184 NIL\n"
+                     "set_form_field @182 @4428 @184 NIL\n"
+                     "set_form_field @182 @4352 @184 @187\n"
+                     "set_form_field @182 @4424 @184 NIL @291 @262\n"
+                     "set_form_field @182 @4425 @184 NIL\n"
+                     "signal_step_event @4353\n"
+                     "make_parameter_prompt @4336 NIL NIL\n"
+                     "request_step_input NIL (NIL) NIL\n"
+                     "=> NIL\n"
+                     "input_has_type 7 @262\n"
+                     "signal_step_event @4393\n"
+                     "list_contains @2483 NIL\n"
+                     "convert_step_input_b 7\n"
+                     "set_form_field @182 @4424 @184 7 @291 @262\n"
+                     "set_form_field @182 @4425 @184 7\n"
+                     "commit_form_fields @312 @2778\n"
+                     "set_form_field @182 @4352 @184 @187\n"
+                     "signal_step_event @4397\n" +
+                     waits +
+                     // the linked label: the amount off, then on to the finishing label
+                     expand(at_menu("@202"), slot) +
+                     "remove_from_list @2483 (@2483 @152)\n"
+                     "set_form_field @182 @4352 @184 @185\n"
+                     "set_form_field @182 @4424 @184 NIL @291 @262\n"
+                     "set_form_field @182 @4425 @184 NIL\n"
+                     "signal_step_event @4354\n"
+                     "input_is_value NIL\n"
+                     "release_parameter_object NIL\n"
+                     "refresh_parameter_objects\n"
+                     "=> NIL\n"));
+}
+
+TEST(SlotItemDialogMachine, ALabelItDoesNotHaveSignalsItsError) {
+  std::string out = traced_part(slot.run, "state resume_label 24\ninput X\n");
+  EXPECT_EQ(out, doc("Lerror @279 24 @4400\n!! Lerror: @279 24 @4400\n"));
+}
+
+// Its handlers are the reference dialog's with its constants, with the
+// second plain parameter's rows, items and handlers, without the form
+// closing choice's, and with its own record key where the reference closes
+// a row with the form closing choice's.
+TEST(SlotItemDialogHandlers, AreTheReferencesWithTheSecondPlainParameterAndWithoutFormClosing) {
+  expect_handlers({
+      {4345, "show_panel_message @4635\n=> NIL\n"},
+      {4369,
+       "begin_panel_row @4636\nadd_form_entry_item @4637 @4452 @4410\nadd_record_key_item @4638 @4639 NIL @4412\n"
+       "=> NIL\n"},
+      {4371,
+       "begin_panel_row @4640\nadd_form_entry_item @4641 @4452 @4410\nadd_record_key_item @4642 @4643 NIL @4412\n"
+       "=> NIL\n"},
+      {4397,  // the last call replaced
+       "begin_panel_row @4714\nadd_form_entry_item @4715 @4465 @4424\n"
+       "add_linked_option_item @4312 @4465 @4424 @4352 @4716 @4717 NIL NIL NIL\n"
+       "add_record_key_item @4718 @4719 @4720 @4426\nadd_record_key_item @4721 NIL NIL @4722\n=> NIL\n"},
+      {4747,  // registered, announced by no step
+       "begin_panel_row @4748\nadd_field_item @4744 @4427\nadd_record_key_item @4745 NIL NIL @4429\n"
+       "add_record_key_item @4746 NIL NIL @4722\n=> NIL\n"},
+      {4351, "trigger_mode_helper @4491\nshow_panel_message @4700\n=> NIL\n"},
+      {4339,  // step 1: the second plain parameter's items after the first's, none of form closing
+       "add_field_item @4568 @4401\nadd_record_key_item @4569 NIL NIL @4403\nadd_field_item @4570 @4401\n"
+       "add_record_key_item @4571 @4572 NIL @4406\nadd_form_entry_item @4573 @4448 @4404\n"
+       "add_record_key_item @4574 @4575 NIL @4409\nadd_form_entry_item @4576 @4450 @4407\n"
+       "add_record_key_item @4577 @4578 NIL @4412\nadd_form_entry_item @4579 @4452 @4410\n"
+       "add_record_key_item @4580 @4581 @4582 @4415\nadd_form_entry_item @4583 @4454 @4413\n"
+       "add_linked_option_item @4312 @4454 @4413 @4347 @4584 @4585 NIL NIL NIL\n"
+       "add_record_key_item @4586 @4587 @4588 @4418\nadd_form_entry_item @4589 @4456 @4416\n"
+       "add_linked_option_item @4312 @4456 @4416 @4346 @4590 @4591 NIL NIL NIL\n"
+       "add_record_key_item @4592 @4593 NIL @4420\nget_form_field @182 @4419\n"
+       "add_choice_entry_item @4594 @4461 @4595 NIL\nbegin_panel_row @4596\n"
+       "add_record_key_item @4597 @4598 NIL @4423\nadd_form_entry_item @4599 @4463 @4421\n"
+       "add_record_key_item @4600 @4601 @4602 @4426\nadd_form_entry_item @4603 @4465 @4424\n"
+       "add_linked_option_item @4312 @4465 @4424 @4352 @4604 @4605 NIL NIL NIL\n"
+       "add_field_item @4606 @4427\nadd_record_key_item @4607 NIL NIL @4429\nadd_field_item @4608 @4427\n"
+       "add_record_key_item @4609 NIL NIL @4432\n=> NIL\n"},
+      {4475,  // open: eleven rows with the mode item
+       "attach_form_builder @4474 #<function slot_item_dialog_form>\n"
+       "begin_panel_row @4476\nadd_panel_row_label @4476\n"
+       "begin_panel_row @4477\nadd_panel_row_label @4477\nadd_panel_row_label @4478\nadd_panel_separator\n"
+       "begin_panel_row @4479\nadd_panel_row_label @4479\nadd_panel_row_label @4480\n"
+       "begin_panel_row @4481\nadd_panel_row_label @4481\nadd_panel_row_label @4482\n"
+       "begin_panel_row @4483\nadd_panel_row_label @4483\nadd_panel_row_label @4484\nadd_panel_separator\n"
+       "begin_panel_row @4485\nadd_panel_row_label @4485\nadd_panel_row_label @4486\nadd_insert_separator\n"
+       "begin_panel_row @4487\nadd_panel_row_label @4488\nadd_panel_row_label @4487\n"
+       "begin_panel_row @4489\nadd_panel_row_label @4489\nadd_panel_row_label @4490\n"
+       "add_mode_item @4491\nset_mode_item_value @4310\n"
+       "begin_panel_row @4492\nadd_panel_row_label @4492\nadd_panel_row_label @4493\n"
+       "begin_panel_row @4494\nadd_panel_row_label @4494\n"
+       "begin_panel_row @4495\nadd_panel_row_label @4495\n"
+       "end_panel_layout\n=> NIL\n"},
+  });
+}
+
+TEST(SlotItemDialogForm, DescribesItsFifteenEntries) {
+  EXPECT_EQ(traced_part("", "call slot_item_dialog_form\n"),
+            doc("slot_item_dialog_form\n"
+                "make_form_description @4440 @4441 ((@352 @4442 ("
+                "(@354 @4443 @4328 @356 @4444 @4445) "
+                "(@359 @4446 @4447) "
+                "(@362 @4448 @4329 @69 @364 @4449 NIL NIL T) "
+                "(@362 @4450 @4330 @367 @364 @4451 NIL NIL T) "
+                "(@362 @4452 @4331 @367 @364 @4453 NIL NIL T) "
+                "(@369 @4454 @4332 @371 @372 T @4455 NIL @4455 NIL NIL) "
+                "(@369 @4456 @4333 @371 @375 T @4457 NIL @4457 NIL NIL) "
+                "(@392 @4458) "
+                "(@359 @4459 @4460) "
+                "(@362 @4461 @4334 @250 @364 @4462 NIL NIL ((@4320 @4321 @4322) (@4324 @4325 @4326))) "
+                "(@362 @4463 @4335 @262 @364 @4464 NIL NIL T) "
+                "(@369 @4465 @4336 @371 @262 T @4466 NIL @4466 NIL NIL) "
+                "(@354 @4467 @4337 @371 @4468 @4468) "
+                "(@392 @4469) "
+                "(@354 @4470 @4338 @395 @4471 NIL))) "
+                "(@397 @398) (@399)) @400 @401 @402 @401 @403 @4472\n"
+                "=> NIL\n"));
+}
+
+TEST(SlotItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+  namespace s = trevix2::slot_item_dialog;
+  EXPECT_EQ(s::command_symbol, 4312);
+  EXPECT_EQ(s::cell_count, 51);
+  EXPECT_EQ(s::second_plain.key, 1335);
+  EXPECT_EQ(s::second_plain.record_key, 4412);
+  EXPECT_EQ(s::choice_param.plain_field, 4313);  // the field the mode helper reads
+  EXPECT_EQ(s::key::step_14, 4345);              // the second plain parameter's, at the menu
+  EXPECT_EQ(s::key::step_34, 4741);
+  EXPECT_EQ(s::handler_count, 41);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b) {
       return NIL;
     case BuildArgument::fixnum:
       return kit::fixnum(b.index);
+    case BuildArgument::constant:
+      return vv(b.index);
   }
   return NIL;
 }

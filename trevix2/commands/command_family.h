@@ -122,9 +122,10 @@ struct StartStep {
   int b = 0;
 };
 
-// Where a build argument comes from.
+// Where a build argument comes from: a cell, a global's value, NIL, a small
+// integer or a constant of the module.
 struct BuildArgument {
-  enum Source : unsigned char { cell, global, nil, fixnum } source;
+  enum Source : unsigned char { cell, global, nil, fixnum, constant } source;
   int index;
 };
 // One table read of a build trigger: lookup_table_value (table, 327, the

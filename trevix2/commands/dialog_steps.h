@@ -56,21 +56,22 @@ struct Step {
 };
 
 // A dialog's machine: its steps in the order of its parameter table, the
-// labels of the fixed states (the fresh start, the initial prompt, the menu,
-// the finishing and the closing label) and their keys: the fresh start's and
-// the initial prompt's, the menu's on a value that is no token (the forwarded
-// setting applied) and the closing label's after a refused action.
+// labels of its finishing and closing states, the keys of its fixed states
+// (the fresh start's, the initial prompt's, the menu's on a value that is no
+// token, when the forwarded setting is applied, and the closing label's
+// after a refused action), and the labels of the fresh start, the initial
+// prompt and the menu, the same in every item dialog.
 struct Steps {
   std::span<const Step> steps;
-  int fresh;
-  int initial;
-  int menu;
   int finishing;
   int closing;
   int fresh_key;
   int initial_key;
   int value_key;
   int show_all_key;
+  int fresh = 2;
+  int initial = 4;
+  int menu = 6;
 };
 
 // ----------------------------------------------------------- the machine

@@ -92,9 +92,6 @@ constexpr Step step_table[] = {
 };
 constexpr Steps steps{
     .steps        = step_table,
-    .fresh        = 2,
-    .initial      = 4,
-    .menu         = 6,
     .finishing    = 37,
     .closing      = 38,
     .fresh_key    = step_1,
@@ -114,9 +111,6 @@ constexpr auto closures = variant_closures<Cell, command, build_trigger, operati
 // names its cells by role and what it shares with the other variants).
 constexpr Member command = variant_member<Cell, steps, command>({
     .command_symbol         = command_symbol,
-    .marked_state_field     = base_link.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = value_link.state_field,
     .object_request_unit    = 3903,
     .marked_request_unit    = 3911,
     .selection_request_unit = 3916,

@@ -130,15 +130,11 @@ constexpr family::Operation variant_operation(int name, std::span<const int> val
 
 // ----------------------------------------------------------------- member
 
-// What a variant gives of its member of the command family: its symbol, the
-// option fields of its three linked parameters, its request units, its
-// window, its parameters, start steps and choice lists, and its bad-label
-// constant.
+// What a variant gives of its member of the command family: its symbol, its
+// request units, its window, its parameters, start steps and choice lists,
+// and its bad-label constant.
 struct VariantPart {
   int command_symbol;
-  int marked_state_field;
-  int selection_state_field;
-  int amount_state_field;
   int object_request_unit;
   int marked_request_unit;
   int selection_request_unit;
@@ -150,13 +146,21 @@ struct VariantPart {
   int bad_label_constant;
 };
 
-// The member M of a variant: the variant's part, its machine made from its
-// steps S (dialog_steps.h), its cells by role from its Cell enum (whose names
+// The member M of a variant: the variant's part, the option fields of its
+// linked parameters, its machine made from its steps S (dialog_steps.h),
+// its cells by role from its Cell enum (whose names
 // the three dialogs share), its parameters of fixed role from the dialogs'
 // vocabulary (the base link is the marked parameter, the value link the
 // amount, the linked label the amount's override or end profile), the points
 // where every item dialog departs from the other commands, and its guard,
 // check_enabled, asked before every store.
+// The option field of the variant's parameter `key`.
+constexpr int state_field(std::span<const family::Parameter> parameters, int key) {
+  for (const family::Parameter& p : parameters)
+    if (p.key == key) return p.state_field;
+  throw "a variant lacks a linked parameter";
+}
+
 template <typename Cell, const Steps& S, const family::Member& M>
 constexpr family::Member variant_member(const VariantPart& p) {
   return {
@@ -208,9 +212,9 @@ constexpr family::Member variant_member(const VariantPart& p) {
       .selection_param = selection_param,
       .amount_param = amount_param,
       .end_profile_param = override_param,
-      .marked_state_field = p.marked_state_field,
-      .selection_state_field = p.selection_state_field,
-      .amount_state_field = p.amount_state_field,
+      .marked_state_field = state_field(p.parameters, marked_param),
+      .selection_state_field = state_field(p.parameters, selection_param),
+      .amount_state_field = state_field(p.parameters, amount_param),
       .object_request_unit = p.object_request_unit,
       .marked_request_unit = p.marked_request_unit,
       .selection_request_unit = p.selection_request_unit,

@@ -11,54 +11,6 @@
 
 namespace trevix2 {
 
-// slot_item_dialog_command: main function, mode helper, form function and its 41 step handlers.
-inline constexpr LFUNCTION_ENTRY slot_item_dialog_command = kit::not_built<"slot_item_dialog_command">;
-inline constexpr LFUNCTION_ENTRY slot_item_dialog_mode = kit::not_built<"slot_item_dialog_mode">;
-inline constexpr LFUNCTION_ENTRY slot_item_dialog_form = kit::not_built<"slot_item_dialog_form">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_close = kit::not_built_handler<"slot_item_dialog_on_close">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_open = kit::not_built_handler<"slot_item_dialog_on_open">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_show_all = kit::not_built_handler<"slot_item_dialog_on_show_all">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_tag_first = kit::not_built_handler<"slot_item_dialog_on_tag_first">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_tag_second =
-    kit::not_built_handler<"slot_item_dialog_on_tag_second">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_1 = kit::not_built_handler<"slot_item_dialog_on_step_1">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_2 = kit::not_built_handler<"slot_item_dialog_on_step_2">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_3 = kit::not_built_handler<"slot_item_dialog_on_step_3">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_4 = kit::not_built_handler<"slot_item_dialog_on_step_4">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_5 = kit::not_built_handler<"slot_item_dialog_on_step_5">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_6 = kit::not_built_handler<"slot_item_dialog_on_step_6">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_7 = kit::not_built_handler<"slot_item_dialog_on_step_7">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_8 = kit::not_built_handler<"slot_item_dialog_on_step_8">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_9 = kit::not_built_handler<"slot_item_dialog_on_step_9">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_10 = kit::not_built_handler<"slot_item_dialog_on_step_10">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_11 = kit::not_built_handler<"slot_item_dialog_on_step_11">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_12 = kit::not_built_handler<"slot_item_dialog_on_step_12">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_13 = kit::not_built_handler<"slot_item_dialog_on_step_13">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_14 = kit::not_built_handler<"slot_item_dialog_on_step_14">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_15 = kit::not_built_handler<"slot_item_dialog_on_step_15">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_16 = kit::not_built_handler<"slot_item_dialog_on_step_16">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_17 = kit::not_built_handler<"slot_item_dialog_on_step_17">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_18 = kit::not_built_handler<"slot_item_dialog_on_step_18">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_19 = kit::not_built_handler<"slot_item_dialog_on_step_19">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_20 = kit::not_built_handler<"slot_item_dialog_on_step_20">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_21 = kit::not_built_handler<"slot_item_dialog_on_step_21">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_22 = kit::not_built_handler<"slot_item_dialog_on_step_22">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_23 = kit::not_built_handler<"slot_item_dialog_on_step_23">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_24 = kit::not_built_handler<"slot_item_dialog_on_step_24">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_25 = kit::not_built_handler<"slot_item_dialog_on_step_25">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_26 = kit::not_built_handler<"slot_item_dialog_on_step_26">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_27 = kit::not_built_handler<"slot_item_dialog_on_step_27">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_28 = kit::not_built_handler<"slot_item_dialog_on_step_28">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_29 = kit::not_built_handler<"slot_item_dialog_on_step_29">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_30 = kit::not_built_handler<"slot_item_dialog_on_step_30">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_31 = kit::not_built_handler<"slot_item_dialog_on_step_31">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_32 = kit::not_built_handler<"slot_item_dialog_on_step_32">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_33 = kit::not_built_handler<"slot_item_dialog_on_step_33">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_34 = kit::not_built_handler<"slot_item_dialog_on_step_34">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_35 = kit::not_built_handler<"slot_item_dialog_on_step_35">;
-inline constexpr LCLOSURE_BODY slot_item_dialog_on_step_36 = kit::not_built_handler<"slot_item_dialog_on_step_36">;
-
-
 // concentric_circles_a_command: main function, mode helper, form function and its 28 step handlers.
 inline constexpr LFUNCTION_ENTRY concentric_circles_a_command = kit::not_built<"concentric_circles_a_command">;
 inline constexpr LFUNCTION_ENTRY concentric_circles_a_mode = kit::not_built<"concentric_circles_a_mode">;

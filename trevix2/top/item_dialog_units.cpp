@@ -3,14 +3,15 @@
 // two module-wide functions defined among them, item_dialog_build and
 // set_aux_window_visible.
 
+#include "trevix2/commands/build_scripts.h"
 #include "trevix2/commands/constants.h"
 #include "trevix2/commands/item_dialog.h"
 #include "trevix2/commands/lean_item_dialog.h"
 #include "trevix2/commands/refreshing_item_dialog.h"
 #include "trevix2/commands/short_item_dialog.h"
+#include "trevix2/commands/slot_item_dialog.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
-#include "trevix2/top/functions.h"
 
 namespace trevix2 {
 namespace {
@@ -45,73 +46,18 @@ constexpr kit::FunctionDefinition item_dialog_build_definition{      6371,     6
 constexpr kit::FunctionDefinition set_aux_window_visible_definition{ 6375,     6451, set_aux_window_visible};
 // clang-format on
 
-// -------------------------------------------------------------- step handlers
-// ORDER: registration order: close, open, show_all, tag_first, tag_second,
-// then the step handlers from step 1 on.
-// clang-format off
-
-// slot_item_dialog_command: 41 handlers.
-constexpr kit::HandlerRegistration slot_item_dialog_handlers[] = {
-    // key  body                                 stored under
-    { 4473, slot_item_dialog_on_close},       // slot_item_dialog_key_close
-    { 4475, slot_item_dialog_on_open},        // slot_item_dialog_key_open
-    { 4399, slot_item_dialog_on_show_all},    // slot_item_dialog_key_show_all
-    { 4565, slot_item_dialog_on_tag_first},   // slot_item_dialog_key_tag_first
-    { 4567, slot_item_dialog_on_tag_second},  // slot_item_dialog_key_tag_second
-    { 4339, slot_item_dialog_on_step_1},      // slot_item_dialog_key_step_1
-    { 4340, slot_item_dialog_on_step_2},      // slot_item_dialog_key_step_2
-    { 4356, slot_item_dialog_on_step_3},      // slot_item_dialog_key_step_3
-    { 4342, slot_item_dialog_on_step_4},      // slot_item_dialog_key_step_4
-    { 4357, slot_item_dialog_on_step_5},      // slot_item_dialog_key_step_5
-    { 4358, slot_item_dialog_on_step_6},      // slot_item_dialog_key_step_6
-    { 4360, slot_item_dialog_on_step_7},      // slot_item_dialog_key_step_7
-    { 4343, slot_item_dialog_on_step_8},      // slot_item_dialog_key_step_8
-    { 4363, slot_item_dialog_on_step_9},      // slot_item_dialog_key_step_9
-    { 4365, slot_item_dialog_on_step_10},     // slot_item_dialog_key_step_10
-    { 4344, slot_item_dialog_on_step_11},     // slot_item_dialog_key_step_11
-    { 4366, slot_item_dialog_on_step_12},     // slot_item_dialog_key_step_12
-    { 4368, slot_item_dialog_on_step_13},     // slot_item_dialog_key_step_13
-    { 4345, slot_item_dialog_on_step_14},     // slot_item_dialog_key_step_14
-    { 4369, slot_item_dialog_on_step_15},     // slot_item_dialog_key_step_15
-    { 4371, slot_item_dialog_on_step_16},     // slot_item_dialog_key_step_16
-    { 4348, slot_item_dialog_on_step_17},     // slot_item_dialog_key_step_17
-    { 4374, slot_item_dialog_on_step_18},     // slot_item_dialog_key_step_18
-    { 4376, slot_item_dialog_on_step_19},     // slot_item_dialog_key_step_19
-    { 4349, slot_item_dialog_on_step_20},     // slot_item_dialog_key_step_20
-    { 4379, slot_item_dialog_on_step_21},     // slot_item_dialog_key_step_21
-    { 4381, slot_item_dialog_on_step_22},     // slot_item_dialog_key_step_22
-    { 4350, slot_item_dialog_on_step_23},     // slot_item_dialog_key_step_23
-    { 4385, slot_item_dialog_on_step_24},     // slot_item_dialog_key_step_24
-    { 4387, slot_item_dialog_on_step_25},     // slot_item_dialog_key_step_25
-    { 4351, slot_item_dialog_on_step_26},     // slot_item_dialog_key_step_26
-    { 4392, slot_item_dialog_on_step_27},     // slot_item_dialog_key_step_27
-    { 4390, slot_item_dialog_on_step_28},     // slot_item_dialog_key_step_28
-    { 4353, slot_item_dialog_on_step_29},     // slot_item_dialog_key_step_29
-    { 4397, slot_item_dialog_on_step_30},     // slot_item_dialog_key_step_30
-    { 4395, slot_item_dialog_on_step_31},     // slot_item_dialog_key_step_31
-    { 4354, slot_item_dialog_on_step_32},     // slot_item_dialog_key_step_32
-    { 4398, slot_item_dialog_on_step_33},     // slot_item_dialog_key_step_33
-    { 4741, slot_item_dialog_on_step_34},     // slot_item_dialog_key_step_34
-    { 4747, slot_item_dialog_on_step_35},     // slot_item_dialog_key_step_35
-    { 4355, slot_item_dialog_on_step_36},     // slot_item_dialog_key_step_36
-};
-
-// clang-format on
-
 // ---------------------------------------------------------------------- units
 // One record per command, in definition order.  The mode helper is defined
 // right after the unit start; the main function under the command symbol.
-// clang-format off
-// The commands not built yet: their stand-ins as definitions.
-constexpr kit::CommandDefinition slot_item_dialog_definition{slot_item_dialog_command, slot_item_dialog_form, slot_item_dialog_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
 // of handlers.
+// clang-format off
 constexpr kit::Unit short_item_dialog_unit = kit::command_unit(2450, 2451, no_mode_helper, 6439, 6372, 6440, 2560, false, short_item_dialog::definition, short_item_dialog::handler_count);
 constexpr kit::Unit refreshing_item_dialog_unit = kit::command_unit(2761, 2762, no_mode_helper, 6441, 6373, 6442, 2896, false, refreshing_item_dialog::definition, refreshing_item_dialog::handler_count);
 constexpr kit::Unit lean_item_dialog_unit = kit::command_unit(3387, 3391, {3733, 6444, lean_item_dialog::mode_helper}, 6445, 6374, 6446, 3509, false, lean_item_dialog::definition, lean_item_dialog::handler_count);
 constexpr kit::Unit item_dialog_unit = kit::command_unit(3845, 3852, {4033, 6453, reference_item_dialog::mode_helper}, 6454, 6376, 6455, 3985, false, reference_item_dialog::definition, reference_item_dialog::handler_count);
-constexpr kit::Unit slot_item_dialog_unit = kit::command_unit(4312, 4318, {4491, 6456, slot_item_dialog_mode}, 6457, 6377, 6458, 4441, false, slot_item_dialog_definition, std::size(slot_item_dialog_handlers));
+constexpr kit::Unit slot_item_dialog_unit = kit::command_unit(4312, 4318, {4491, 6456, slot_item_dialog::mode_helper}, 6457, 6377, 6458, 4441, false, slot_item_dialog::definition, slot_item_dialog::handler_count);
 // clang-format on
 
 // ---------------------------------------------------------------------- forms
