@@ -80,11 +80,29 @@ bool Machine::may_store(int parameter) {
 }
 
 void Machine::convert_input(int parameter, int converter) {
-  const ConversionRoles& c = *spec_.conversion;
   LAOBJ* x = state(state_current_input);
+  bool converting = may_store(parameter);
+  if (converting) call_keeping_values(converter != 0 ? converter : spec_.conversion->converter, {x});
+  keep_conversion(parameter, x, converting);
+}
+
+void Machine::convert_input_by_closure(int parameter, int converter_cell) {
+  LAOBJ* x = state(state_current_input);
+  bool converting = may_store(parameter);
+  if (converting) {
+    LAOBJ** at = end() - call_staging_slots;
+    at[0] = x;
+    vs_base = at;
+    vs_top = at + 1;
+    ::funcall(cell(converter_cell));
+  }
+  keep_conversion(parameter, x, converting);
+}
+
+void Machine::keep_conversion(int parameter, LAOBJ* x, bool converted) {
+  const ConversionRoles& c = *spec_.conversion;
   LAOBJ* values[3] = {k(c.conversion_refused), LSYMBOL::Snil, LSYMBOL::Snil};
-  if (may_store(parameter)) {
-    call_keeping_values(converter != 0 ? converter : c.converter, {x});
+  if (converted) {
     for (int i = 0; i < 3; ++i) values[i] = vs_base + i < vs_top ? vs_base[i] : LSYMBOL::Snil;
     vs_top = end();
   }

@@ -229,6 +229,9 @@ class Machine : public Closure {
   // the host operation where a state converts with another one than the
   // machine's (0: the machine's).
   void convert_input(int parameter, int converter = 0);
+  // The same with a closure of the command as the converter: the one held by
+  // cell `converter_cell`, called with the input.
+  void convert_input_by_closure(int parameter, int converter_cell);
 
   // The sentinel a row action returns to decline its row.
   static LAOBJ* const decline;
@@ -244,6 +247,9 @@ class Machine : public Closure {
   bool repeated_too_often(const State& s);
   bool ask(const State& s, bool wait_regardless);
   bool ask_again(const State& s);
+  // The rest of a conversion: the converter's values (up to three) read from
+  // the value stack, the entry kept and the result made the input.
+  void keep_conversion(int parameter, LAOBJ* x, bool converted);
 
   const MachineSpec& spec_;
   const MachineRoles& roles_;
@@ -257,6 +263,11 @@ class Machine : public Closure {
 template <int Converter>
 void convert_with(Machine& m, int parameter) {
   m.convert_input(parameter, Converter);
+}
+// The same with the closure held by a cell of the command.
+template <int ConverterCell>
+void convert_by_closure(Machine& m, int parameter) {
+  m.convert_input_by_closure(parameter, ConverterCell);
 }
 
 // The body of a command's step machine closure.

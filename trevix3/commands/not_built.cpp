@@ -14,12 +14,6 @@ constexpr int three_way_build_keys[] = {
      147,  142,   96,  152,  150,   98,  155,  157,  100,  158,   //  steps 21 to 30
      498,  505,  102,                                             //  steps 31 to 33
 };
-constexpr int basic_build_keys[] = {
-    1355, 1357, 1305, 1389, 1391,
-    1264, 1265, 1279, 1267, 1280, 1281, 1283, 1269, 1284, 1286,   //  steps 1 to 10
-    1271, 1287, 1289, 1273, 1292, 1294, 1275, 1299, 1297, 1277,   //  steps 11 to 20
-    1304, 1302, 1278,                                             //  steps 21 to 23
-};
 constexpr int slope_angle_keys[] = {
     1560, 1562, 1504, 1607, 1609,
     1456, 1457, 1472, 1459, 1473, 1474, 1476, 1460, 1477, 1479,   //  steps 1 to 10
@@ -122,7 +116,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
-constexpr auto basic_build_handlers = kit::not_built_handlers<"basic_build">(basic_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
 constexpr auto half_disc_handlers = kit::not_built_handlers<"half_disc">(half_disc_keys);
@@ -148,8 +141,6 @@ constexpr auto single_action_direct_handlers =
 
 constinit const kit::CommandDefinition three_way_build::definition =
     kit::not_built_command<"three_way_build">(three_way_build_handlers);
-constinit const kit::CommandDefinition basic_build::definition =
-    kit::not_built_command<"basic_build">(basic_build_handlers);
 constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition regular_polygon::definition =

@@ -13,11 +13,6 @@ inline constexpr int handler_count = 38;
 extern const kit::CommandDefinition definition;
 }  // namespace three_way_build
 
-namespace basic_build {
-inline constexpr int handler_count = 28;
-extern const kit::CommandDefinition definition;
-}  // namespace basic_build
-
 namespace slope_angle {
 inline constexpr int handler_count = 35;
 extern const kit::CommandDefinition definition;

@@ -59,6 +59,8 @@ inline constexpr int field_entry_marker = 235;
 inline constexpr int plain_field_type = 238;
 inline constexpr int linked_field_type = 241;
 inline constexpr int trailing_field_type = 666;
+inline constexpr int leading_field_type = 1337;
+inline constexpr int linked_extra_type = 2145;
 }  // namespace form
 
 inline constexpr kit::PanelRoles panel_roles{

@@ -2,6 +2,7 @@
 // commands.  Each unit opens with its command's build script and, but for
 // half_disc_command, the global that keeps the command's window flag.
 
+#include "trevix3/commands/basic_build.h"
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/direct_entry_builds.h"
 #include "trevix3/commands/not_built.h"

@@ -1,0 +1,248 @@
+// The direct-entry commands' shared local functions and step machine pieces
+// (direct_entry_family.h).
+#include "trevix3/commands/direct_entry_family.h"
+
+namespace trevix3::direct_entry {
+namespace {
+
+using family::NIL;
+using family::T;
+using family::var;
+using family::vv;
+
+LAOBJ* lookup_target(kit::Closure& c, const TargetLookup& l) {
+  LAOBJ* found = c.call(op::find_named_object, {vv(mk::object_field_type), vv(named_object_class), vv(l.name)});
+  return c.call(op::read_object_entry, {found, vv(l.first), vv(l.second)});
+}
+
+LAOBJ* fill(kit::Closure& c, const Command& d, int parameter) { return family::fill(c, d.member, parameter); }
+
+// The item list's object, kept under its parameter.
+LAOBJ* item_object(kit::Closure& c, const Command& d) {
+  return family::plist_get(c, var(c, d.item_list.objects), vv(d.item_list.parameter));
+}
+
+// The value check of the apply: the parameter of the first value the build
+// cannot compute with, 0 when there is none.
+int refused_parameter(kit::Closure& c, const Apply& a) {
+  for (const NumberCheck& n : a.numbers)
+    if (!is_number(var(c, n.cell))) return n.parameter;
+  for (const NumberCheck& n : a.nonzero)
+    if (number_compare(var(c, n.cell), kit::fixnum(0)) == 0) return n.parameter;
+  return a.refused != nullptr ? a.refused(c) : 0;
+}
+
+}  // namespace
+
+const Command& command(const kit::Machine& m) {
+  // The member stands first in its command, so the machine's context is both.
+  return *static_cast<const Command*>(static_cast<const void*>(&family::member(m)));
+}
+
+int variable_of(const Command& c, int key) {
+  for (const kit::FieldRow& row : c.fields->rows)
+    if (row.key == key) return row.variable;
+  throw LispError("a direct-entry command has no variable for this parameter");
+}
+
+bool is_number(LAOBJ* x) { return kit::host_number(x); }
+
+// ------------------------------------------------------------- local functions
+
+void reset(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 0);
+  const Reset& r = *d.reset;
+  if (r.window_flag != 0) var(c, r.window_flag) = family::global(r.window_global);
+  var(c, r.target) = lookup_target(c, r.lookup);
+  for (std::size_t i = 0; i < r.cleared.size(); ++i) {
+    var(c, r.cleared[i]) = NIL;
+    if (i == 0 && r.marks) c.call(trevix3::op::mark_value, {NIL});
+  }
+  if (r.settle != nullptr) r.settle(c);
+  for (const kit::FieldRow& row : d.fields->rows) fill(c, d, row.key);
+  c.return_value(NIL);
+}
+
+void keyword_entry(const Command& d, LAOBJ** cells) { family::write_fields(d.member, *d.fields, cells); }
+
+void store_marked_selection(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 1);
+  family::Unwrapped u = family::unwrap(c.arg(1));
+  if (u.early != nullptr) return c.return_value(u.early);
+  if (u.picked == NIL) return c.return_value(NIL);
+  LAOBJ* picked = car(u.picked);
+  LAOBJ*& selected = var(c, d.selection_value);
+  if (c.call(trevix3::op::value_is_marked, {picked, family::cons(selected, NIL)}) == NIL)
+    c.call(trevix3::op::unmark_value, {selected, NIL});
+  selected = picked;
+  LAOBJ* marked = c.call(trevix3::op::mark_value, {selected});
+  c.return_value(marked != NIL ? vv(mk::value_stored_result) : NIL);
+}
+
+void set_window_flag(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter(d.member, cells, kit::optional(1));
+  family::set_global(d.window_global, var(c, d.window_flag));
+  c.tail_funcall(d.show_window, {});
+}
+
+void show_window(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 0);
+  const int* w = d.window;
+  c.tail_call(op::set_aux_window_visible, {var(c, d.window_flag), vv(w[0]), vv(w[1]), vv(w[2]), vv(w[3]), vv(w[4])});
+}
+
+void apply(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 0);
+  const Apply& a = *d.apply_table;
+  if (a.prepare != nullptr) a.prepare(c);
+  // A value the build computes with that is missing or no number: the build
+  // is refused before any of its calls, and the parameter reported.
+  if (int parameter = refused_parameter(c, a); parameter != 0) {
+    family::report_parameter(c, d.member, parameter);
+    return c.return_value(NIL);
+  }
+  LAOBJ* arguments[kit::call_staging_slots];
+  LAOBJ** p = arguments;
+  for (int cell : a.arguments) *p++ = var(c, cell);
+  c.call_staged(a.build_script, arguments, p);
+  int target = d.reset->target;
+  var(c, target) = lookup_target(c, a.lookup);
+  fill(c, d, target_object_param);
+  c.return_value(var(c, target));
+}
+
+void entry_input(const Command& d, LAOBJ** cells) { family::entry_raw_value(d.member, cells); }
+
+void action(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 0);
+  const Action& a = *d.action_table;
+  family::finish_pending(c, d.member);
+  bool begun = family::open_operation(c, d.member, [&] {
+    LAOBJ* values = NIL;
+    for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)
+      values = family::cons(var(c, *cell), values);
+    LAOBJ* table = var(c, d.member.cells.parameter_table);
+    LAOBJ* record = c.call(op::make_operation_record, {vv(a.record), values, table});
+    return a.details != nullptr ? kit::appendl(record, a.details(c)) : record;
+  });
+  if (!begun) return c.return_value(vv(mk::action_done_result));
+  if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
+  if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
+  LAOBJ* r = c.funcall(d.apply, {});
+  c.tail_call(op::end_operation, {r});
+}
+
+void refresh(const Command& d, LAOBJ** cells) { family::refresh_objects(d.member, cells); }
+void idle(const Command& d, LAOBJ** cells) { family::idle(d.member, cells); }
+void no_action(const Command& d, LAOBJ** cells) { family::returns_nil(d.member, cells); }
+
+void release_item_object(kit::Closure& c, const Command& d) {
+  c.call(op::release_parameter_object, {item_object(c, d)});
+  family::plist_store(c, d.item_list.objects, NIL, d.item_list.parameter);
+}
+
+void store_item_list(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 1);
+  // A result that is no list counts as no answer.
+  LAOBJ* x = c.arg(1);
+  if (x != NIL && x->type != LType::Cons) x = NIL;
+  if (c.call(trevix3::op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
+  if (LAOBJ* passed = family::element(x, 2); passed != NIL) return c.return_value(passed);
+  LAOBJ* first = family::element(x, 0);
+  LAOBJ* v = first->type == LType::Cons
+                 ? first
+                 : family::cons(first, family::cons(family::element(x, 1), family::cons(family::element(x, 3), NIL)));
+  var(c, d.item_list.value) = v;
+  c.funcall(d.item_list.update, {});
+  c.return_value(vv(mk::value_stored_result));
+}
+
+void use_item_list(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter(d.member, cells, kit::optional(1));
+  if (c.arg(1) != NIL) return c.return_value(NIL);
+  LAOBJ* u = c.call(op::update_parameter_object, {var(c, d.item_list.value), item_object(c, d)});
+  family::plist_store(c, d.item_list.objects, u, d.item_list.parameter);
+  c.return_value(d.item_list.gives_object ? u : var(c, d.item_list.objects));
+}
+
+void release_item_list(const Command& d, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 0);
+  release_item_object(c, d);
+  c.return_value(NIL);
+}
+
+// ------------------------------------------------------ step machine pieces
+
+namespace act {
+
+LAOBJ* store_answer(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Command& d = command(m);
+  var(m, variable_of(d, parameter)) = input;
+  return fill(m, d, parameter);
+}
+
+LAOBJ* store_typed(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Command& d = command(m);
+  var(m, variable_of(d, parameter)) = input;
+  m.call(trevix3::op::accept_typed_input, {});
+  return fill(m, d, parameter);
+}
+
+LAOBJ* fill_accept(kit::Machine& m, LAOBJ*, int parameter) {
+  fill(m, command(m), parameter);
+  return m.call(trevix3::op::accept_typed_input, {});
+}
+
+LAOBJ* kept_entry(kit::Machine& m, LAOBJ*, int parameter) {
+  return m.call(trevix3::op::parameter_entry_value, {var(m, family::member(m).cells.raw_entries), vv(parameter)});
+}
+
+LAOBJ* take_entry(kit::Machine& m, LAOBJ*, int parameter) {
+  const Command& d = command(m);
+  var(m, variable_of(d, parameter)) = m.funcall(d.entry_input, {vv(parameter)});
+  return fill(m, d, parameter);
+}
+
+LAOBJ* select(kit::Machine& m, LAOBJ* input, int parameter) {
+  const Command& d = command(m);
+  family::SelectionRequest r{mk::selection_request_setting, true, d.selection_unit, true};
+  return family::request_selection(m, input, r, m.parameter_prompt(parameter, false));
+}
+
+LAOBJ* request_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
+  const ItemList& l = command(m).item_list;
+  LAOBJ* prompt = m.parameter_prompt(parameter, false);
+  return m.pick_request(op::request_input_with_default,
+                        {vv(long_entry_shared_value), var(m, l.value), vv(mk::request_default_prompt_keyword), prompt,
+                         vv(mk::request_unit_keyword), vv(l.request_unit)},
+                        input);
+}
+
+LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int) { return m.funcall(command(m).apply, {}); }
+
+LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
+  family::act::restart(m, input, parameter);
+  const Command& d = command(m);
+  if (var(m, d.member.cells.action_flag) == NIL) return NIL;
+  return m.call(trevix3::op::mark_value, {var(m, d.selection_value)});
+}
+
+LAOBJ* restart_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
+  family::act::restart(m, input, parameter);
+  const Command& d = command(m);
+  if (var(m, d.member.cells.action_flag) == NIL) return NIL;
+  LAOBJ* u = m.call(op::update_parameter_object, {var(m, d.item_list.value), item_object(m, d)});
+  family::plist_store(m, d.item_list.objects, u, d.item_list.parameter);
+  return var(m, d.item_list.objects);
+}
+
+void convert(kit::Machine& m, int parameter) { m.convert_input(parameter, op::convert_step_input); }
+
+void finish_item_list(kit::Machine& m, int) {
+  release_item_object(m, command(m));
+  m.set_input(NIL);
+}
+
+}  // namespace act
+
+}  // namespace trevix3::direct_entry
