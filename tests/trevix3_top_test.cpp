@@ -654,8 +654,8 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
 // ------------------------------------------------------------ stand-ins
 
 // The commands built so far: their own tests cover them.
-const std::set<std::string> built_commands = {"single_action", "two_choice", "option_table", "counted_repeat",
-                                              "basic_build"};
+const std::set<std::string> built_commands = {"single_action",  "two_choice",  "option_table",
+                                              "counted_repeat", "basic_build", "half_disc"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";
@@ -673,7 +673,7 @@ TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   }
   for (const char* function :
        {"three_way_build_fixed_mode", "three_way_build_form", "three_way_build", "axial_hexagon_build",
-        "half_disc_form", "plain_hexagon_build", "project_axial_offsets", "four_variant_round_mode",
+        "angled_hexagon_build", "plain_hexagon_build", "project_axial_offsets", "four_variant_round_mode",
         "four_variant_round_build", "toggle_item_dialog_mode", "table_hexagon_part_build", "preset_choice_form"}) {
     script += std::string("call ") + function + "\n";
     want += std::string("!! ") + function + " is not built yet\n";

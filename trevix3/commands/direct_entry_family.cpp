@@ -116,7 +116,7 @@ void entry_input(const Command& d, LAOBJ** cells) { family::entry_raw_value(d.me
 void action(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);
   const Action& a = *d.action_table;
-  family::finish_pending(c, d.member);
+  if (d.member.cells.pending_pick != 0) family::finish_pending(c, d.member);
   bool begun = family::open_operation(c, d.member, [&] {
     LAOBJ* values = NIL;
     for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)

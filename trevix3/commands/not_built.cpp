@@ -26,11 +26,6 @@ constexpr int regular_polygon_keys[] = {
     1714, 1731, 1733, 1715, 1736, 1738, 1716, 1743, 1741, 1718,   //  steps 11 to 20
     1746, 1748, 1719, 1753, 1751, 1721, 1758, 1756, 1722,         //  steps 21 to 29
 };
-constexpr int half_disc_keys[] = {
-    1991, 1993, 1959, 2011, 2013,
-    1940, 1941, 1947, 1942, 1948, 1950, 1944, 1951, 1953, 1945,   //  steps 1 to 10
-    1958, 1956, 1946,                                             //  steps 11 to 13
-};
 constexpr int rectangle_keys[] = {
     2159, 2161, 2106, 2198, 2200,
     2058, 2059, 2074, 2061, 2075, 2076, 2078, 2062, 2079, 2081,   //  steps 1 to 10
@@ -118,7 +113,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
-constexpr auto half_disc_handlers = kit::not_built_handlers<"half_disc">(half_disc_keys);
 constexpr auto rectangle_handlers = kit::not_built_handlers<"rectangle">(rectangle_keys);
 constexpr auto offset_circle_handlers = kit::not_built_handlers<"offset_circle">(offset_circle_keys);
 constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
@@ -145,7 +139,6 @@ constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition regular_polygon::definition =
     kit::not_built_command<"regular_polygon">(regular_polygon_handlers);
-constinit const kit::CommandDefinition half_disc::definition = kit::not_built_command<"half_disc">(half_disc_handlers);
 constinit const kit::CommandDefinition rectangle::definition = kit::not_built_command<"rectangle">(rectangle_handlers);
 constinit const kit::CommandDefinition offset_circle::definition =
     kit::not_built_command<"offset_circle">(offset_circle_handlers);

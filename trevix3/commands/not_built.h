@@ -23,11 +23,6 @@ inline constexpr int handler_count = 34;
 extern const kit::CommandDefinition definition;
 }  // namespace regular_polygon
 
-namespace half_disc {
-inline constexpr int handler_count = 18;
-extern const kit::CommandDefinition definition;
-}  // namespace half_disc
-
 namespace rectangle {
 inline constexpr int handler_count = 31;
 extern const kit::CommandDefinition definition;
