@@ -26,12 +26,6 @@ constexpr int regular_polygon_keys[] = {
     1714, 1731, 1733, 1715, 1736, 1738, 1716, 1743, 1741, 1718,   //  steps 11 to 20
     1746, 1748, 1719, 1753, 1751, 1721, 1758, 1756, 1722,         //  steps 21 to 29
 };
-constexpr int rectangle_keys[] = {
-    2159, 2161, 2106, 2198, 2200,
-    2058, 2059, 2074, 2061, 2075, 2076, 2078, 2062, 2079, 2081,   //  steps 1 to 10
-    2064, 2082, 2084, 2066, 2087, 2089, 2068, 2095, 2093, 2070,   //  steps 11 to 20
-    2100, 2098, 2072, 2105, 2103, 2073,                           //  steps 21 to 26
-};
 constexpr int offset_circle_keys[] = {
     2356, 2358, 2307, 2390, 2392,
     2267, 2268, 2280, 2270, 2281, 2282, 2284, 2271, 2285, 2287,   //  steps 1 to 10
@@ -113,7 +107,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
-constexpr auto rectangle_handlers = kit::not_built_handlers<"rectangle">(rectangle_keys);
 constexpr auto offset_circle_handlers = kit::not_built_handlers<"offset_circle">(offset_circle_keys);
 constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
@@ -139,7 +132,6 @@ constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition regular_polygon::definition =
     kit::not_built_command<"regular_polygon">(regular_polygon_handlers);
-constinit const kit::CommandDefinition rectangle::definition = kit::not_built_command<"rectangle">(rectangle_handlers);
 constinit const kit::CommandDefinition offset_circle::definition =
     kit::not_built_command<"offset_circle">(offset_circle_handlers);
 constinit const kit::CommandDefinition axial_hexagon::definition =

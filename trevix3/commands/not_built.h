@@ -23,11 +23,6 @@ inline constexpr int handler_count = 34;
 extern const kit::CommandDefinition definition;
 }  // namespace regular_polygon
 
-namespace rectangle {
-inline constexpr int handler_count = 31;
-extern const kit::CommandDefinition definition;
-}  // namespace rectangle
-
 namespace offset_circle {
 inline constexpr int handler_count = 28;
 extern const kit::CommandDefinition definition;
