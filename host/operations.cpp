@@ -173,6 +173,9 @@ constexpr const char* recorded_operations[] = {
     "repeat_around_center",
     "add_rectangle",
     "convert_step_input",
+    // trevix3's table-sized commands (add below)
+    "apply_profile_to_object",
+    "apply_profile_to_object_variant",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {

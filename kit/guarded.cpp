@@ -65,6 +65,7 @@ LAOBJ* GuardedSteps::guarded(const std::function<void()>& operation) {
         unbind_to(step_depth);
         outcome = {LSYMBOL::St, LSYMBOL::Snil};
       } else {
+        if (r.rereads_status) status = symbol_value(VV[r.step_status]);
         outcome = {LSYMBOL::St, status};
         VRK_TRY_INFO::popglobal();
         unbind_to(step_depth);

@@ -6,7 +6,8 @@
 // to T, opens a protected frame on `guarded_step_tag`, binds `step_error_hook`
 // to the function of `guarded_step_handler`, evaluates the operands and calls
 // the operation, unbinds the hook and reads `step_status`: the outcome is (T)
-// when the status is the very object `step_status_clear`, else (T status).  A
+// when the status is the very object `step_status_clear`, else (T status),
+// the status read once more where the module's roles say so.  A
 // throw to the tag ends only the step: `outcome_from_throw` turns the thrown
 // value into the outcome.  The outcome's second value is bound to
 // `step_failure_info` while it is checked; a NIL first value is reported
@@ -52,6 +53,10 @@ struct StepRoles {
   int report_message;
   int set_current_object;
   int set_work_context;
+  // Whether a step whose status is not clear reads step_status a second time
+  // for the information it reports (the modules' descriptions of the step
+  // differ in this one read).
+  bool rereads_status = false;
 };
 
 // One guarded step as data: the operation's symbol constant and its operands,

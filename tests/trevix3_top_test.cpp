@@ -672,9 +672,8 @@ TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
     }
   }
   for (const char* function :
-       {"three_way_build_fixed_mode", "three_way_build_form", "three_way_build", "axial_hexagon_build",
-        "angled_hexagon_build", "plain_hexagon_build", "project_axial_offsets", "four_variant_round_mode",
-        "four_variant_round_build", "toggle_item_dialog_mode", "table_hexagon_part_build", "preset_choice_form"}) {
+       {"three_way_build_fixed_mode", "three_way_build_form", "three_way_build", "four_variant_round_mode",
+        "toggle_item_dialog_mode", "table_hexagon_part_build", "preset_choice_form"}) {
     script += std::string("call ") + function + "\n";
     want += std::string("!! ") + function + " is not built yet\n";
   }

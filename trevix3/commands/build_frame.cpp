@@ -28,6 +28,8 @@ const kit::StepRoles step_roles{
     .report_message = build_op::report_message,
     .set_current_object = build_op::set_current_object,
     .set_work_context = build_op::set_work_context,
+    // A status that is not clear is read again for the information.
+    .rereads_status = true,
 };
 
 }  // namespace trevix3

@@ -79,6 +79,7 @@ kit::LinkSlot link_slots[] = {
     {6047,                                kit::LinkKind::value_stack, nullptr},  // add_polyline
     {6048,                                kit::LinkKind::value_stack, nullptr},  // apply_named_item_to_object
     {6049,                                kit::LinkKind::value_stack, nullptr},  // apply_profile_to_object
+    {6068,                                kit::LinkKind::value_stack, nullptr},  // apply_profile_to_object_variant
     {6054,                                kit::LinkKind::value_stack, nullptr},  // find_in_current_object
     {6055,                                kit::LinkKind::value_stack, nullptr},  // apply_to_found_item
     {6095,                                kit::LinkKind::value_stack, nullptr},  // begin_operation

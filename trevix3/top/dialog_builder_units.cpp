@@ -6,6 +6,7 @@
 
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/not_built.h"
+#include "trevix3/commands/table_sized_builds.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
 
@@ -30,7 +31,7 @@ constexpr auto short_5287 = short_six(  5287,   5288,   5289,  5290,  5291,   52
 // ------------------------------------------------------- functions outside units
 // clang-format off
 //                                                                    symbol  property  function
-constexpr kit::FunctionDefinition four_variant_round_build_definition{  5963,     6073, not_built<"four_variant_round_build">};
+constexpr kit::FunctionDefinition four_variant_round_build_definition{  5963,     6073, script::four_variant_round_build};
 constexpr kit::FunctionDefinition fixed_hexagon_part_build_definition{  5967,     6083, not_built<"fixed_hexagon_part_build">};
 constexpr kit::FunctionDefinition table_hexagon_part_build_definition{  5969,     6086, not_built<"table_hexagon_part_build">};
 constexpr kit::FunctionDefinition fixed_outline_part_build_definition{  5971,     6089, not_built<"fixed_outline_part_build">};

@@ -5,7 +5,7 @@
 // project_axial_offsets are defined here, after some of their callers.
 
 #include "trevix3/commands/constants.h"
-#include "trevix3/commands/direct_entry_builds.h"
+#include "trevix3/commands/table_sized_builds.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
@@ -53,12 +53,12 @@ constexpr auto long_3975 = long_ten(    3975,  3976,   3977,   3978,  3979, 3980
 // clang-format off
 //                                                                  symbol  property  function
 constexpr kit::FunctionDefinition draw_regular_polygon_definition{    5950,     6037, script::draw_regular_polygon};
-constexpr kit::FunctionDefinition axial_hexagon_build_definition{     5951,     6042, not_built<"axial_hexagon_build">};
-constexpr kit::FunctionDefinition angled_hexagon_build_definition{    5953,     6050, not_built<"angled_hexagon_build">};
-constexpr kit::FunctionDefinition project_axial_offsets_definition{   5955,     6056, not_built<"project_axial_offsets">};
-constexpr kit::FunctionDefinition profiled_hexagon_build_definition{  5956,     6057, not_built<"profiled_hexagon_build">};
-constexpr kit::FunctionDefinition plain_hexagon_build_definition{     5958,     6061, not_built<"plain_hexagon_build">};
-constexpr kit::FunctionDefinition arched_hexagon_build_definition{    5961,     6069, not_built<"arched_hexagon_build">};
+constexpr kit::FunctionDefinition axial_hexagon_build_definition{     5951,     6042, script::axial_hexagon_build};
+constexpr kit::FunctionDefinition angled_hexagon_build_definition{    5953,     6050, script::angled_hexagon_build};
+constexpr kit::FunctionDefinition project_axial_offsets_definition{   5955,     6056, script::project_axial_offsets};
+constexpr kit::FunctionDefinition profiled_hexagon_build_definition{  5956,     6057, script::profiled_hexagon_build};
+constexpr kit::FunctionDefinition plain_hexagon_build_definition{     5958,     6061, script::plain_hexagon_build};
+constexpr kit::FunctionDefinition arched_hexagon_build_definition{    5961,     6069, script::arched_hexagon_build};
 // clang-format on
 
 // ---------------------------------------------------------------------- units
