@@ -231,9 +231,7 @@ LAOBJ* restart_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
   if (var(m, d.member.cells.action_flag) == NIL) return NIL;
-  LAOBJ* u = m.call(op::update_parameter_object, {var(m, d.item_list.value), item_object(m, d)});
-  family::plist_store(m, d.item_list.objects, u, d.item_list.parameter);
-  return var(m, d.item_list.objects);
+  return m.funcall(d.item_list.update, {});
 }
 
 void convert(kit::Machine& m, int parameter) { m.convert_input(parameter, op::convert_step_input); }

@@ -208,7 +208,8 @@ LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int);  // the apply, without the brack
 // (mark_value) when the action ran its build, else NIL.
 LAOBJ* restart_marked(kit::Machine& m, LAOBJ*, int);
 // The same for the commands with an item list: its object updated and kept
-// under the item list's parameter; the step result is the new property list.
+// under the item list's parameter (the closure that hands the value to its
+// object, whose value is the step result).
 LAOBJ* restart_item_list(kit::Machine& m, LAOBJ*, int);
 // Preparations (kit::StatePrep).
 void convert(kit::Machine& m, int parameter);  // convert_step_input

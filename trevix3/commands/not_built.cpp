@@ -26,12 +26,6 @@ constexpr int regular_polygon_keys[] = {
     1714, 1731, 1733, 1715, 1736, 1738, 1716, 1743, 1741, 1718,   //  steps 11 to 20
     1746, 1748, 1719, 1753, 1751, 1721, 1758, 1756, 1722,         //  steps 21 to 29
 };
-constexpr int offset_circle_keys[] = {
-    2356, 2358, 2307, 2390, 2392,
-    2267, 2268, 2280, 2270, 2281, 2282, 2284, 2271, 2285, 2287,   //  steps 1 to 10
-    2272, 2288, 2290, 2274, 2293, 2295, 2276, 2301, 2299, 2278,   //  steps 11 to 20
-    2306, 2304, 2279,                                             //  steps 21 to 23
-};
 constexpr int axial_hexagon_keys[] = {
     2637, 2639, 2562, 2689, 2691,
     2517, 2518, 2532, 2520, 2533, 2534, 2536, 2521, 2537, 2539,   //  steps 1 to 10
@@ -107,7 +101,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
-constexpr auto offset_circle_handlers = kit::not_built_handlers<"offset_circle">(offset_circle_keys);
 constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
 constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
@@ -132,8 +125,6 @@ constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition regular_polygon::definition =
     kit::not_built_command<"regular_polygon">(regular_polygon_handlers);
-constinit const kit::CommandDefinition offset_circle::definition =
-    kit::not_built_command<"offset_circle">(offset_circle_handlers);
 constinit const kit::CommandDefinition axial_hexagon::definition =
     kit::not_built_command<"axial_hexagon">(axial_hexagon_handlers);
 constinit const kit::CommandDefinition angled_hexagon::definition =

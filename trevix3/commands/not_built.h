@@ -23,11 +23,6 @@ inline constexpr int handler_count = 34;
 extern const kit::CommandDefinition definition;
 }  // namespace regular_polygon
 
-namespace offset_circle {
-inline constexpr int handler_count = 28;
-extern const kit::CommandDefinition definition;
-}  // namespace offset_circle
-
 namespace axial_hexagon {
 inline constexpr int handler_count = 31;
 extern const kit::CommandDefinition definition;

@@ -7,6 +7,7 @@
 #include "trevix3/commands/direct_entry_builds.h"
 #include "trevix3/commands/half_disc.h"
 #include "trevix3/commands/not_built.h"
+#include "trevix3/commands/offset_circle.h"
 #include "trevix3/commands/rectangle.h"
 #include "trevix3/top/forms.h"
 
