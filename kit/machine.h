@@ -287,6 +287,25 @@ bool is_number(Machine& m, LAOBJ* input, int);           // a host number: an in
 // list has no member).
 bool is_member(Machine& m, LAOBJ* input, int constant);
 
+// The words a command's machine tables are written in, brought in at once
+// with `using namespace kit::tables`: the row and state types, the row tests
+// every machine uses, and short names for a state's endings and fallbacks.
+namespace tables {
+using kit::any_token;
+using kit::equals;
+using kit::Flow;
+using kit::is_member;
+using kit::is_value;
+using kit::Row;
+using kit::StateEntry;
+inline constexpr Endings both = Endings::repeat_finish;
+inline constexpr Endings finish = Endings::finish;
+inline constexpr Endings none = Endings::none;
+inline constexpr Flow go = Flow::go;
+inline constexpr Flow ask_again = Flow::ask_again;
+inline constexpr Flow stop = Flow::stop;
+}  // namespace tables
+
 constexpr bool machine_table_holds(std::span<const State> states, int fresh, int finishing, int closing) {
   auto has = [&](int label) {
     int n = 0;

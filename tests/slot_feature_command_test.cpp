@@ -961,12 +961,12 @@ TEST_F(SlotFeatureCommandLocal, LoadFieldsWritesOneFieldAndReturnsTheKeysValue) 
   set(sf::size_row_value, "10");
   set(sf::second_point_value, "P2");
   set(sf::amount_value, "AMT");
-  set(sf::reference_value, "REF");
+  set(sf::marked_value, "REF");
   for (const Case& k : cases) {
     host::clear_scripted_results();
     results("convert_value_for_field", "CONV1 | CONV2");
     results("commit_form_fields", "COMMITTED");
-    EXPECT_EQ(run(sf::load_fields_cell, k.arguments), doc(k.expected)) << k.what;
+    EXPECT_EQ(run(sf::fill_fields_cell, k.arguments), doc(k.expected)) << k.what;
   }
 }
 
@@ -990,7 +990,7 @@ TEST_F(SlotFeatureCommandLocal, SelectObjectUnwrapsStoresAndRaisesTheChange) {
   for (const Case& k : cases) {
     set(sf::object_value, "OLD");
     set_global(315, "0");
-    EXPECT_EQ(run(sf::select_object_cell, k.pick), doc(std::string("=> ") + k.result + "\n")) << k.what;
+    EXPECT_EQ(run(sf::pick_object_cell, k.pick), doc(std::string("=> ") + k.result + "\n")) << k.what;
     EXPECT_EQ(shown(sf::object_value), doc(k.object)) << k.what;
     EXPECT_EQ(global(315), k.flag) << k.what;
   }
@@ -1017,18 +1017,18 @@ TEST_F(SlotFeatureCommandLocal, SelectReferenceUnmarksOnlyAnUnmarkedOldReference
   };
   for (const Case& k : cases) {
     host::clear_scripted_results();
-    set(sf::reference_value, "OLD");
-    set(sf::active_parameters, "NIL");
+    set(sf::marked_value, "OLD");
+    set(sf::unmarked_keys, "NIL");
     set(sf::kept_values, "NIL");
     set_global(315, "0");
     set_global(44, "7");
     results("value_is_marked", k.is_marked);
     results("mark_value", k.marked);
-    EXPECT_EQ(run(sf::select_reference_cell, k.pick), doc(k.expected)) << k.what;
-    EXPECT_EQ(shown(sf::reference_value), doc(k.reference)) << k.what;
+    EXPECT_EQ(run(sf::pick_marked_cell, k.pick), doc(k.expected)) << k.what;
+    EXPECT_EQ(shown(sf::marked_value), doc(k.reference)) << k.what;
     EXPECT_EQ(global(315), k.stored ? "1" : "0") << k.what;
     EXPECT_EQ(global(44), k.stored ? "0" : "7") << k.what;
-    EXPECT_EQ(shown(sf::active_parameters), k.stored ? doc("(@152)") : "NIL") << k.what;
+    EXPECT_EQ(shown(sf::unmarked_keys), k.stored ? doc("(@152)") : "NIL") << k.what;
     EXPECT_EQ(getf(sf::kept_values, 152), k.stored ? "R" : "NIL") << k.what;
   }
 }
@@ -1062,12 +1062,12 @@ TEST_F(SlotFeatureCommandLocal, SelectSelectionStoresAListAndRenewsItsObject) {
     host::clear_scripted_results();
     set(sf::selection_value, "OLD");
     set(sf::parameter_objects, "(@154 KEPT_OBJ)");
-    set(sf::active_parameters, "NIL");
+    set(sf::unmarked_keys, "NIL");
     set(sf::kept_values, "NIL");
     set_global(315, "0");
     set_global(44, "0");
     results("update_parameter_object", "RENEWED");
-    EXPECT_EQ(run(sf::select_selection_cell, k.pick), doc(k.expected)) << k.what;
+    EXPECT_EQ(run(sf::pick_selection_cell, k.pick), doc(k.expected)) << k.what;
     bool stored = k.selection != nullptr;
     EXPECT_EQ(shown(sf::selection_value), stored ? k.selection : "OLD") << k.what;
     EXPECT_EQ(getf(sf::kept_values, 154), stored ? k.selection : "NIL") << k.what;
@@ -1085,11 +1085,11 @@ TEST_F(SlotFeatureCommandLocal, SettersRaiseTheChangeAndRememberTheirValues) {
     int global;  // the global that remembers it, 0: none
     const char* result;
   } cases[] = {
-      {sf::set_object_cell, 0, "", 0, "1"},
+      {sf::touch_object_cell, 0, "", 0, "1"},
       {sf::set_first_point_cell, 0, "", 0, "1"},
       {sf::set_second_point_cell, 0, "", 0, "1"},
-      {sf::set_amount_cell, 0, "", 0, "1"},
-      {sf::set_flag_cell, 0, "", 0, "1"},
+      {sf::touch_amount_cell, 0, "", 0, "1"},
+      {sf::touch_end_profile_cell, 0, "", 0, "1"},
       {sf::set_size_row_cell, sf::size_row_value, "12", 1299, "12"},
       {sf::set_slot_type_cell, sf::slot_type_value, "2", 1301, "2"},
       {sf::set_size_selector_cell, sf::size_selector_value, "T", 1300, "T"},
@@ -1107,7 +1107,7 @@ TEST_F(SlotFeatureCommandLocal, SettersRaiseTheChangeAndRememberTheirValues) {
 }
 
 TEST_F(SlotFeatureCommandLocal, StoreAuxFlagRemembersItWithoutAChangeAndShowsTheWindow) {
-  set(sf::aux_flag_value, "NIL");
+  set(sf::window_value, "NIL");
   set_global(315, "0");
   results("hide_aux_window", "HIDDEN");
   EXPECT_EQ(run(sf::store_aux_flag_cell), doc("set_aux_window_visible NIL @1452 @1453 @1454 @1455 @1456\n"
@@ -1120,9 +1120,9 @@ TEST_F(SlotFeatureCommandLocal, StoreAuxFlagRemembersItWithoutAChangeAndShowsThe
 
 TEST_F(SlotFeatureCommandLocal, ApplyBuildsOnlyWhileAChangeIsPending) {
   set_global(315, "0");
-  EXPECT_EQ(run(sf::apply_cell), "=> NIL\n");
+  EXPECT_EQ(run(sf::run_build_cell), "=> NIL\n");
   set_global(315, "2");
-  EXPECT_EQ(run(sf::apply_cell), "=> NIL\n");
+  EXPECT_EQ(run(sf::run_build_cell), "=> NIL\n");
 }
 
 // The pending pick is finished with the last step result, by the select
@@ -1149,7 +1149,7 @@ TEST_F(SlotFeatureCommandLocal, ActionFinishesAPendingPickFirst) {
     set(sf::step_result, k.step_result);
     set(sf::record_operation, "NIL");
     set(sf::object_value, "NIL");
-    set(sf::reference_value, "NIL");
+    set(sf::marked_value, "NIL");
     set(sf::selection_value, "NIL");
     set_global(315, "0");
     results("end_operation", "ENDED");

@@ -51,7 +51,7 @@ LAOBJ* converted(kit::Closure& c, const Member& f, const Parameter& row) {
 // otherwise through the host's accessor of that element (car, cadr, caddr,
 // cadddr), which signals an error there.
 LAOBJ* element(const Member& f, LAOBJ* x, int i) {
-  if (f.dotted_pick_reads_nil) {
+  if (f.departures.dotted_pick_reads_nil) {
     for (; i > 0 && is_cons(x); --i) x = cdr(x);
     return is_cons(x) ? car(x) : NIL;
   }
@@ -323,7 +323,7 @@ void pick_object(const Member& f, LAOBJ** cells) {
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
   LAOBJ* item = var(c, f.cells.object_value) = element(f, u.picked, 0);
-  if (item == NIL && !f.object_pick_takes_nil) return c.return_value(NIL);
+  if (item == NIL && !f.departures.object_pick_takes_nil) return c.return_value(NIL);
   if (item == vv(mk::pick_alt_value)) return c.return_value(vv(mk::value_stored_alt_result));
   c.funcall(f.cells.touch_object, {});
   c.return_value(vv(mk::value_stored_result));
@@ -353,7 +353,7 @@ void pick_selection(const Member& f, LAOBJ** cells) {
   if (c.call(op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
   if (LAOBJ* third = element(f, x, 2); third != NIL) return c.return_value(third);
   LAOBJ* first = element(f, x, 0);
-  if (first == NIL && f.nil_selection_picks_nothing) return c.return_value(NIL);
+  if (first == NIL && f.departures.nil_selection_picks_nothing) return c.return_value(NIL);
   // A first element that is itself a list is the selection; otherwise the
   // first, second and fourth elements make it.
   if (is_cons(first)) {
@@ -393,7 +393,7 @@ void remember(const Member& f, LAOBJ** cells, int variable, int remembered) {
   raise_change_flag();
   LAOBJ* value = var(c, variable);
   set_global(remembered, value);
-  c.return_value(f.remembered_value_read_back ? global(remembered) : value);
+  c.return_value(f.departures.remembered_value_read_back ? global(remembered) : value);
 }
 
 void keep_window(const Member& f, LAOBJ** cells) {
@@ -500,8 +500,8 @@ void idle(const Member& f, LAOBJ** cells) {
   c.return_value(vv(mk::idle_local_result));
 }
 
-void selection_callback(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
+void selection_callback(LAOBJ**) {
+  kit::Frame c(module, 1);
   c.tail_call(op::apply_selection_result, {c.arg(1)});
 }
 
@@ -568,7 +568,7 @@ LAOBJ* entry_choices(kit::Machine& m, int parameter) {
 }
 
 // An input eql to a member of the list.
-bool is_member(LAOBJ* input, LAOBJ* list) {
+bool has_member(LAOBJ* list, LAOBJ* input) {
   for (LAOBJ* x = list; is_cons(x); x = cdr(x))
     if (eql(car(x), input)) return true;
   return false;
@@ -678,11 +678,11 @@ bool has_value_type(kit::Machine& m, LAOBJ* input, int) {
 }
 
 bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  return is_member(input, entry_choices(m, parameter));
+  return has_member(entry_choices(m, parameter), input);
 }
 
 bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
-  return is_member(input, vv(family::parameter(member(m), parameter).choices));
+  return kit::is_member(m, input, family::parameter(member(m), parameter).choices);
 }
 
 // ---------------------------------------------------------- row actions
@@ -694,10 +694,10 @@ LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* context = f.prompt_before_context ? nullptr : global(mk::action_context_value);
+  LAOBJ* context = f.departures.prompt_before_context ? nullptr : global(mk::action_context_value);
   LAOBJ* prompt = m.parameter_prompt(f.object_param, false);
-  LAOBJ* callback = m.make_closure(f.selection_callback);
-  if (f.prompt_before_context) context = global(mk::action_context_value);
+  LAOBJ* callback = m.make_closure(family::selection_callback);
+  if (f.departures.prompt_before_context) context = global(mk::action_context_value);
   return m.pick_request(op::request_input_with_options,
                         {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
                          vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(f.object_request_unit),
@@ -708,9 +708,10 @@ LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
 
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* setting = f.prompt_before_context ? nullptr : global(mk::selection_request_setting);
-  LAOBJ* prompt = f.marked_prompt != 0 ? vv(f.marked_prompt) : m.parameter_prompt(f.marked_param, false);
-  if (f.prompt_before_context) setting = global(mk::selection_request_setting);
+  LAOBJ* setting = f.departures.prompt_before_context ? nullptr : global(mk::selection_request_setting);
+  LAOBJ* prompt =
+      f.departures.marked_prompt != 0 ? vv(f.departures.marked_prompt) : m.parameter_prompt(f.marked_param, false);
+  if (f.departures.prompt_before_context) setting = global(mk::selection_request_setting);
   return m.pick_request(
       op::request_input_with_options,
       {vv(mk::request_context_keyword), setting, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
@@ -721,7 +722,8 @@ LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
 
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* prompt = f.selection_prompt != 0 ? vv(f.selection_prompt) : m.parameter_prompt(f.selection_param, false);
+  LAOBJ* prompt = f.departures.selection_prompt != 0 ? vv(f.departures.selection_prompt)
+                                                     : m.parameter_prompt(f.selection_param, false);
   return m.pick_request(
       op::request_input_with_default,
       {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,
@@ -787,12 +789,12 @@ LAOBJ* position_token_seen(kit::Machine& m, LAOBJ*, int parameter) {
 
 LAOBJ* choice_store(kit::Machine& m, LAOBJ* input, int parameter) {
   const Member& f = member(m);
-  LAOBJ* entered = f.choice_store_rereads_input ? m.state(kit::state_current_input) : input;
+  LAOBJ* entered = f.departures.choice_store_rereads_input ? m.state(kit::state_current_input) : input;
   LAOBJ* value = m.call(op::coerce_input_to_type, {vv(mk::choice_field_type), entered,
                                                    plist_get(m, var(m, f.cells.choice_lists), vv(parameter))});
   if (value == NIL) return NIL;
   LAOBJ* r = store_and_set(m, parameter, value);
-  return f.choice_store_gives_nil ? NIL : r;
+  return f.departures.choice_store_gives_nil ? NIL : r;
 }
 
 LAOBJ* apply_entry_choice(kit::Machine& m, LAOBJ* input, int parameter) {

@@ -11,11 +11,13 @@
 // operation) and its own parameters.
 #pragma once
 
+#include <array>
 #include <span>
 #include <type_traits>
 
 #include "kit/command.h"
 #include "kit/machine.h"
+#include "kit/toplevel.h"
 #include "trevix2/commands/machine_roles.h"
 #include "trevix2/commands/module.h"
 
@@ -50,20 +52,24 @@ inline constexpr int forwarded_table_key = 915;
 // none, T (the parameter starts free to change) or NIL (it starts locked).
 enum class StartLock : unsigned char { none, unlocked, locked };
 
-// One parameter of a command, named once: its key in the command's tables
-// and its form field as fill_fields writes it: the value of `variable` into
-// `field` (with `type` under field_type_keyword where it is not 0; a choice
-// parameter's value converted through its choice list); in
-// round_feature_command also into its plain field on every fill; in the
-// commands with locked parameters the record key that goes to
-// read_record_field with a record source, and the record source the
-// command's start fills it with.  Commands on the table-driven shape also
-// give its entry in parameter_table, the closure cell run after a store
-// (its setter), the state field of an alternative pair, and the name of its
-// form entry; the form, the panel rows and the machine's rows read these
-// from the parameter.
+// One parameter of a command, named once, in the order of its parameter
+// table.  Columns: its key in the command's tables; the select token that
+// leads to it from the dispatch state (kit::any_token tests them in this
+// order); its variable (a cell); its form field as fill_fields writes it,
+// the value of `variable` into `field` (with `type` under
+// field_type_keyword where it is not 0; a choice parameter's value converted
+// through its choice list); the plain field written on every fill, where it
+// has one; in the commands with locked parameters the record key that goes
+// to read_record_field with a record source, and the record source the
+// command's start fills it with; its entry in parameter_table; the closure
+// cell run after a store (its setter; 0 where the family reaches the
+// closure by its role); the state field of an alternative pair; the name of
+// its form entry; and, for a choice whose state accepts the members of a
+// fixed list (act::is_listed_choice), the constant holding that list.  The form,
+// the panel rows and the machine's rows read these from the parameter.
 struct Parameter {
   int key;
+  int token;
   int variable;
   int field;
   int type = 0;
@@ -75,10 +81,12 @@ struct Parameter {
   int setter = 0;
   int state_field = 0;
   int form_entry = 0;
-  // A choice parameter whose state accepts the members of a fixed list: the
-  // constant holding that list (act::is_listed_choice).
   int choices = 0;
 };
+
+// The two answers of an on/off parameter.
+inline constexpr int on_answer = 209;
+inline constexpr int off_answer = 211;
 
 // Choice records: each a fresh property list of its four values under the
 // keys 116, 118, 120 and choice_option_key.  A record whose first value is a
@@ -158,16 +166,20 @@ struct Operation {
 
 // ------------------------------------------------------------- a member
 
-// The cells of one command by role (0: the command has no such cell).  The
-// role words are those of round_feature_command.  The slot features call the
-// marked value their reference, and the end profile their no-apply flag
-// (slot_feature_command) or flag (slot_feature_subpanel_command).  The item
-// dialogs call the current value their step value, the pending pick their
-// open request, fill_fields their field writer (load_fields), the pick
-// closures their select functions, the touch and use setters their set_
-// functions, the end profile their amount override, raw entries their
-// converted entries, the unmarked keys their active parameters, the locked
-// keys their disabled parameters, the build trigger apply and
+// The cells of one command by role (0: the command has no such cell).  A
+// command names each cell once, in its `Cell` enum, and the cells that play
+// one of these roles by the role's word (a closure's by the word and
+// `_cell`): `cells_by_role` reads them from the enum.  The role words are
+// those of round_feature_command; a command whose documents call a cell
+// otherwise gives that name in the enum's comment.  The slot features call
+// the marked value their reference, the end profile their no-apply flag or
+// flag; the item dialogs call the current value their step value, the
+// pending pick their open request, fill_fields their field writer
+// (load_fields), the pick closures their select functions, the touch and
+// use setters their set_ functions, the end profile their amount override,
+// raw entries their converted entries, the unmarked keys their active
+// parameters, the locked keys their disabled parameters, set_locked and
+// may_change set_enabled and check_enabled, the build trigger apply and
 // clear_selection their alternative finisher.
 struct MemberCells {
   // variables
@@ -208,45 +220,70 @@ struct MemberCells {
   // in the commands that keep them
   int choice_sources = 0;
   int store_choice = 0;
-  // the locked parameters and the input filter, in the commands that have
-  // them
+  // the locked parameters, the guard asked before every store
+  // (kit::MachineSpec::guard_cell) and the input filter, in the commands
+  // that have them
   int locked_keys = 0;
   int forwarded_value = 0;
   int set_locked = 0;
+  int may_change = 0;
   int filter_input = 0;
   int apply_forwarded = 0;
   int forward_value = 0;
 };
 
-// One command: its cells, its parameters of fixed role, the state fields of
-// the alternative pairs, its three requests, its auxiliary window, and where
-// its documents depart from the others.
-struct Member {
-  int cell_count;
-  MemberCells cells;
-  int command_symbol;
-  // parameters
-  int object_param;
-  int marked_param;
-  int selection_param;
-  int amount_param;
-  int end_profile_param;
-  // the state (option) fields of the alternative pairs
-  int marked_state_field;
-  int selection_state_field;
-  int amount_state_field;
-  // the units of the object, marked and selection requests, and the callback
-  // of the object request
-  int object_request_unit;
-  int marked_request_unit;
-  int selection_request_unit;
-  LCLOSURE_BODY selection_callback;
-  // the global that remembers the window flag, and the constant that
-  // designates the auxiliary window (the four constants after it are its
-  // creation operand, hidden value, creation option value and linked item)
-  int last_window;
-  int aux_window;
-  // Where the documents differ:
+// The cells by role of a command whose `Cell` enum names them: a role whose
+// word the enum does not have is 0.
+template <class Cell>
+constexpr MemberCells cells_by_role() {
+  MemberCells r{};
+  if constexpr (requires { Cell::current_value; }) r.current_value = Cell::current_value;
+  if constexpr (requires { Cell::step_result; }) r.step_result = Cell::step_result;
+  if constexpr (requires { Cell::selection_value; }) r.selection_value = Cell::selection_value;
+  if constexpr (requires { Cell::marked_value; }) r.marked_value = Cell::marked_value;
+  if constexpr (requires { Cell::object_value; }) r.object_value = Cell::object_value;
+  if constexpr (requires { Cell::raw_entries; }) r.raw_entries = Cell::raw_entries;
+  if constexpr (requires { Cell::operation_begun; }) r.operation_begun = Cell::operation_begun;
+  if constexpr (requires { Cell::record_operation; }) r.record_operation = Cell::record_operation;
+  if constexpr (requires { Cell::parameter_objects; }) r.parameter_objects = Cell::parameter_objects;
+  if constexpr (requires { Cell::amount_value; }) r.amount_value = Cell::amount_value;
+  if constexpr (requires { Cell::end_profile_value; }) r.end_profile_value = Cell::end_profile_value;
+  if constexpr (requires { Cell::window_value; }) r.window_value = Cell::window_value;
+  if constexpr (requires { Cell::parameter_table; }) r.parameter_table = Cell::parameter_table;
+  if constexpr (requires { Cell::unmarked_keys; }) r.unmarked_keys = Cell::unmarked_keys;
+  if constexpr (requires { Cell::kept_values; }) r.kept_values = Cell::kept_values;
+  if constexpr (requires { Cell::choice_lists; }) r.choice_lists = Cell::choice_lists;
+  if constexpr (requires { Cell::pending_pick; }) r.pending_pick = Cell::pending_pick;
+  if constexpr (requires { Cell::choice_sources; }) r.choice_sources = Cell::choice_sources;
+  if constexpr (requires { Cell::locked_keys; }) r.locked_keys = Cell::locked_keys;
+  if constexpr (requires { Cell::forwarded_value; }) r.forwarded_value = Cell::forwarded_value;
+  if constexpr (requires { Cell::init_values_cell; }) r.init_values = Cell::init_values_cell;
+  if constexpr (requires { Cell::fill_fields_cell; }) r.fill_fields = Cell::fill_fields_cell;
+  if constexpr (requires { Cell::pick_object_cell; }) r.pick_object = Cell::pick_object_cell;
+  if constexpr (requires { Cell::pick_marked_cell; }) r.pick_marked = Cell::pick_marked_cell;
+  if constexpr (requires { Cell::pick_selection_cell; }) r.pick_selection = Cell::pick_selection_cell;
+  if constexpr (requires { Cell::touch_object_cell; }) r.touch_object = Cell::touch_object_cell;
+  if constexpr (requires { Cell::use_marked_cell; }) r.use_marked = Cell::use_marked_cell;
+  if constexpr (requires { Cell::use_selection_cell; }) r.use_selection = Cell::use_selection_cell;
+  if constexpr (requires { Cell::touch_amount_cell; }) r.touch_amount = Cell::touch_amount_cell;
+  if constexpr (requires { Cell::touch_end_profile_cell; }) r.touch_end_profile = Cell::touch_end_profile_cell;
+  if constexpr (requires { Cell::run_build_cell; }) r.run_build = Cell::run_build_cell;
+  if constexpr (requires { Cell::show_window_cell; }) r.show_window = Cell::show_window_cell;
+  if constexpr (requires { Cell::entry_property_cell; }) r.entry_property = Cell::entry_property_cell;
+  if constexpr (requires { Cell::action_cell; }) r.action = Cell::action_cell;
+  if constexpr (requires { Cell::clear_selection_cell; }) r.clear_selection = Cell::clear_selection_cell;
+  if constexpr (requires { Cell::store_choice_cell; }) r.store_choice = Cell::store_choice_cell;
+  if constexpr (requires { Cell::set_locked_cell; }) r.set_locked = Cell::set_locked_cell;
+  if constexpr (requires { Cell::may_change_cell; }) r.may_change = Cell::may_change_cell;
+  if constexpr (requires { Cell::filter_input_cell; }) r.filter_input = Cell::filter_input_cell;
+  if constexpr (requires { Cell::apply_forwarded_cell; }) r.apply_forwarded = Cell::apply_forwarded_cell;
+  if constexpr (requires { Cell::forward_value_cell; }) r.forward_value = Cell::forward_value_cell;
+  return r;
+}
+
+// Where a command's documents depart from round_feature_command's (all
+// false there).
+struct Departures {
   // the choice store coerces state_current_input, read afresh, in place of
   // the state's input (round_feature_command, the item dialogs)
   bool choice_store_rereads_input = false;
@@ -275,22 +312,54 @@ struct Member {
   // of their parameters' (0: the parameter's prompt; multi_option_round_command)
   int marked_prompt = 0;
   int selection_prompt = 0;
-  // The command's own tables, in the commands on the table-driven shape
-  // (empty in the others, which hand them to each piece):
-  // its parameters in the order of parameter_table, the steps of
-  // init_values, and its step machine with the fresh start's choice lists.
-  std::span<const Parameter> parameters = {};
-  std::span<const StartStep> start_steps = {};
-  std::span<const kit::State> states = {};
-  std::span<const int> select_tokens = {};
+  // the bad-label Lerror passes the label it found as its second argument,
+  // where the others pass NIL (slot_feature_command, the item dialogs)
+  bool bad_label_names_label = false;
+  // how a conversion state converts its input (the item dialogs convert
+  // with convert_step_input_b)
+  const kit::ConversionRoles* conversion = &conversion_roles;
+};
+
+// One command: its cells, its parameters of fixed role with the state fields
+// of the alternative pairs, its three requests, its auxiliary window, where
+// its documents depart from the others, and its tables.  A command writes
+// what is its own and `make_member` completes the rest.
+struct Member {
+  int cell_count = 0;
+  MemberCells cells = {};
+  // the parameters of fixed role (make_member finds them by their
+  // variables) and the state (option) fields of the alternative pairs
+  int object_param = 0;
+  int marked_param = 0;
+  int selection_param = 0;
+  int amount_param = 0;
+  int end_profile_param = 0;
+  int marked_state_field = 0;
+  int selection_state_field = 0;
+  int amount_state_field = 0;
+  int command_symbol;
+  // the units of the object, marked and selection requests
+  int object_request_unit;
+  int marked_request_unit;
+  int selection_request_unit;
+  // the global that remembers the window flag, and the constant that
+  // designates the auxiliary window (the four constants after it are its
+  // creation operand, hidden value, creation option value and linked item)
+  int last_window;
+  int aux_window;
+  Departures departures = {};
+  // The command's tables: its parameters in the order of parameter_table,
+  // the steps of init_values, and its step machine with the fresh start's
+  // choice lists and choice sources.
+  std::span<const Parameter> parameters;
+  std::span<const StartStep> start_steps;
+  std::span<const kit::State> states;
   std::span<const ChoiceList> choice_lists = {};
   int choice_sources_constant = 0;
-  int fresh_label = 0;
-  int finishing_label = 0;
-  int closing_label = 0;
-  int bad_label_constant = 0;          // third argument of the bad-label Lerror
-  bool bad_label_names_label = false;  // its second argument is the label found (else NIL)
-  int guard_cell = 0;                  // the closure asked before every store (kit::MachineSpec::guard_cell)
+  int fresh_label;
+  int finishing_label;
+  int closing_label;
+  int bad_label_constant;  // third argument of the bad-label Lerror
 };
 
 // The parameter of `m` with this key; every key a row names is in the table
@@ -299,6 +368,31 @@ constexpr const Parameter& parameter(const Member& f, int key) {
   for (const Parameter& p : f.parameters)
     if (p.key == key) return p;
   throw "a row names a parameter its command does not have";
+}
+
+// A command's member completed from what the command wrote: its cell count
+// and cells by role from its `Cell` enum, and its parameters of fixed role,
+// each the parameter whose variable is the cell of that role (0 where the
+// command has no cell of the role).
+template <class Cell>
+constexpr Member make_member(Member m) {
+  m.cell_count = Cell::cell_count;
+  m.cells = cells_by_role<Cell>();
+  auto by_variable = [&](int variable) -> Parameter {
+    if (variable == 0) return {};
+    for (const Parameter& p : m.parameters)
+      if (p.variable == variable) return p;
+    throw "a command has no parameter for a cell of fixed role";
+  };
+  m.object_param = by_variable(m.cells.object_value).key;
+  m.marked_param = by_variable(m.cells.marked_value).key;
+  m.selection_param = by_variable(m.cells.selection_value).key;
+  m.amount_param = by_variable(m.cells.amount_value).key;
+  m.end_profile_param = by_variable(m.cells.end_profile_value).key;
+  m.marked_state_field = by_variable(m.cells.marked_value).state_field;
+  m.selection_state_field = by_variable(m.cells.selection_value).state_field;
+  m.amount_state_field = by_variable(m.cells.amount_value).state_field;
+  return m;
 }
 
 // ------------------------------------------ helpers of both kinds of piece
@@ -403,8 +497,9 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells);
 // refresh_parameter_objects.
 void clear_selection(const Member& f, LAOBJ** cells);
 void idle(const Member& f, LAOBJ** cells);
-// The object request's callback: tail call apply_selection_result.
-void selection_callback(const Member& f, LAOBJ** cells);
+// The object request's callback: tail call apply_selection_result.  It reads
+// no cell, so one body serves every command.
+void selection_callback(LAOBJ** cells);
 
 // Locked parameters.  set_locked (parameter &optional flag): a given flag
 // moves the parameter out of (non-NIL) or into (NIL) locked_keys; T when it
@@ -452,8 +547,10 @@ void body(LAOBJ** cells) {
 
 // The row tests, row actions and state preparations that the machine's
 // tables name.  Each acts on the parameter its row (or state) names, whose
-// variable, setter and fields it reads from the member.
+// variable, setter and fields it reads from the member.  `using namespace
+// family::act` brings in the kit's words for the tables too.
 namespace act {
+using namespace kit::tables;
 
 // ---------------------------------------------------------- preparations
 // (kit::StatePrep)
@@ -494,7 +591,7 @@ bool has_position_type(kit::Machine& m, LAOBJ* input, int);
 bool has_value_type(kit::Machine& m, LAOBJ* input, int);
 // An input eql to a member of the parameter's entry choice list
 // (entry_choice_list of its choice list), or of its fixed list of choices
-// (Parameter::choices).  The operand is the parameter.
+// (Parameter::choices, kit::is_member).  The operand is the parameter.
 bool is_entry_choice(kit::Machine& m, LAOBJ* input, int parameter);
 bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 
@@ -555,44 +652,66 @@ LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
 
 }  // namespace act
 
+// The select tokens of the member's parameters, in their order (a parameter
+// without a token, 0, is reached otherwise).
+template <const Member& M>
+inline constexpr std::size_t token_count = [] {
+  std::size_t n = 0;
+  for (const Parameter& p : M.parameters) n += p.token != 0;
+  return n;
+}();
+template <const Member& M>
+inline constexpr auto select_tokens = [] {
+  std::array<int, token_count<M>> tokens{};
+  std::size_t i = 0;
+  for (const Parameter& p : M.parameters)
+    if (p.token != 0) tokens[i++] = p.token;
+  return tokens;
+}();
+
 // The spec of the member's step machine.
-constexpr kit::MachineSpec machine_spec(const Member& f) {
-  return {
-      .roles = &machine_roles,
-      .cell_count = f.cell_count,
-      .current_value_cell = f.cells.current_value,
-      .step_result_cell = f.cells.step_result,
-      .parameter_table_cell = f.cells.parameter_table,
-      .select_tokens = f.select_tokens,
-      .fresh_start = act::fresh_start,
-      .fresh_start_label = f.fresh_label,
-      .finishing_label = f.finishing_label,
-      .closing_label = f.closing_label,
-      .error_constant = f.bad_label_constant,
-      .states = f.states,
-      .guard_cell = f.guard_cell,
-      .raw_entries_cell = f.cells.raw_entries,
-      .conversion = &conversion_roles,
-      .error_passes_label = f.bad_label_names_label,
-      .context = &f,
-  };
-}
+template <const Member& M>
+inline constexpr kit::MachineSpec machine_spec{
+    .roles = &machine_roles,
+    .cell_count = M.cell_count,
+    .current_value_cell = M.cells.current_value,
+    .step_result_cell = M.cells.step_result,
+    .parameter_table_cell = M.cells.parameter_table,
+    .select_tokens = select_tokens<M>,
+    .fresh_start = act::fresh_start,
+    .fresh_start_label = M.fresh_label,
+    .finishing_label = M.finishing_label,
+    .closing_label = M.closing_label,
+    .error_constant = M.bad_label_constant,
+    .states = M.states,
+    .guard_cell = M.cells.may_change,
+    .raw_entries_cell = M.cells.raw_entries,
+    .conversion = M.departures.conversion,
+    .error_passes_label = M.departures.bad_label_names_label,
+    .context = &M,
+};
 
 // The checks of a member's tables, made when they compile: the machine's
 // table holds (kit::machine_table_holds); every parameter its states and
 // rows name, and every parameter of a choice list, is one of its
-// parameters, no parameter twice; the closures fill the cells after the
-// variables (kit::closure_table_holds).
+// parameters, no parameter twice, no select token twice; the closures fill
+// the cells from init_values's on (kit::closure_table_holds), and every
+// parameter's variable is a cell before them.
 constexpr bool is_parameter(const Member& f, int key) {
   int n = 0;
   for (const Parameter& p : f.parameters) n += p.key == key;
   return n == 1;
 }
-constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> closures, int first_closure_cell) {
+constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> closures) {
+  int first_closure_cell = f.cells.init_values;
   if (!kit::machine_table_holds(f.states, f.fresh_label, f.finishing_label, f.closing_label)) return false;
   if (!kit::closure_table_holds(closures, first_closure_cell, f.cell_count)) return false;
-  for (const Parameter& p : f.parameters)
+  for (const Parameter& p : f.parameters) {
     if (!is_parameter(f, p.key) || p.variable <= 0 || p.variable >= first_closure_cell) return false;
+    int tokens = 0;
+    for (const Parameter& q : f.parameters) tokens += q.token == p.token;
+    if (p.token != 0 && tokens != 1) return false;
+  }
   for (const kit::State& s : f.states) {
     if (s.parameter != 0 && !is_parameter(f, s.parameter)) return false;
     // Without a parameter table every request has a prompt of its own.
@@ -603,6 +722,19 @@ constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> cl
   for (const ChoiceList& l : f.choice_lists)
     if (!is_parameter(f, l.parameter)) return false;
   return true;
+}
+
+// A command's definition for the top level's unit: its main function, which
+// makes its cells, the closures of `Closures` and the step machine of the
+// member M, its form function and its handlers.  The member's tables are
+// checked as it compiles (tables_hold).
+template <const Member& M, const auto& Closures>
+inline constexpr kit::CommandShape shape{M.command_symbol, M.cell_count, Closures,
+                                         kit::machine_body<module, machine_spec<M>>, op::run_command_engine};
+template <const Member& M, const auto& Closures>
+constexpr kit::CommandDefinition definition(LFUNCTION_ENTRY form, std::span<const kit::HandlerRegistration> handlers) {
+  static_assert(tables_hold(M, Closures), "a command's tables do not hold (family::tables_hold)");
+  return {kit::main_function<module, shape<M, Closures>>, form, handlers};
 }
 
 }  // namespace trevix2::family

@@ -6,7 +6,7 @@
 // rows, the same for every dialog, and the order of the steps gives where a
 // step goes when no row takes its input (on to the next step, or to the
 // finishing label after the last).  A dialog's table is then its labels and
-// keys, which the member names (`states`, `select_tokens`).
+// keys, which the member names (`states`).
 #pragma once
 
 #include <array>
@@ -32,8 +32,8 @@ enum class StepKind : unsigned char {
   closing,    // never asked: its token at the menu runs the build trigger
 };
 
-// One step: its kind, its parameter and that parameter's select token, the
-// labels of its states (a pick's request and store, a number's request and
+// One step: its kind, its parameter (whose key and select token its rows
+// use), the labels of its states (a pick's request and store, a number's request and
 // conversion; `second` is 0 for the one-state kinds), the key the menu
 // signals when it takes the token, and the keys of the step's rows in this
 // order:
@@ -47,8 +47,7 @@ enum class StepKind : unsigned char {
 //   closing           none
 struct Step {
   StepKind kind;
-  int parameter;
-  int token;
+  const family::Parameter* parameter;
   int label;
   int second;
   int menu_key;
@@ -146,16 +145,8 @@ constexpr kit::RowAction request(StepKind kind) {
 }
 
 constexpr Plan plan(const Steps& s) {
-  using kit::any_token;
-  using kit::equals;
-  using kit::is_value;
-  using namespace family::act;
-  constexpr auto both = kit::Endings::repeat_finish;
-  constexpr auto finish = kit::Endings::finish;
-  constexpr auto none = kit::Endings::none;
-  constexpr auto go = kit::Flow::go;
+  using namespace family::act;  // with the kit's words for the tables
   constexpr auto again = kit::Flow::ask_again;
-  constexpr auto stop = kit::Flow::stop;
   constexpr auto enter = kit::StateEntry::enter;
   constexpr auto ask = kit::StateEntry::ask;
   if (s.steps.empty()) throw "an item dialog asks for no parameter";
@@ -170,19 +161,19 @@ constexpr Plan plan(const Steps& s) {
   p.state(s.menu, enter, 0, false, filter_dispatch_input, finish, go, first_step);
   for (const Step& t : s.steps) {
     int next = t.kind == StepKind::closing ? s.initial : t.label;
-    p.row(equals, t.token, menu_action(t.kind), 0, false, t.menu_key, next);
+    p.row(equals, t.parameter->token, menu_action(t.kind), 0, false, t.menu_key, next);
   }
   p.row(is_value, 0, apply_forwarded, 0, false, s.value_key, s.initial);
 
   for (std::size_t i = 0; i < s.steps.size(); ++i) {
     const Step& t = s.steps[i];
     const int* k = t.keys;
-    int q = t.parameter;
+    int q = t.parameter->key;
     switch (t.kind) {
       case StepKind::flag:
         p.state(t.label, ask, q, true, nullptr, both, again);
-        p.row(equals, on_answer, flag_on, q, true, k[0], s.initial);
-        p.row(equals, off_answer, flag_off, q, true, k[1], s.initial);
+        p.row(equals, family::on_answer, flag_on, q, true, k[0], s.initial);
+        p.row(equals, family::off_answer, flag_off, q, true, k[1], s.initial);
         p.row(any_token, 0, fill, q, true, k[2], s.menu);
         break;
       case StepKind::object:
@@ -248,20 +239,10 @@ constexpr std::array<kit::State, dialog_plan<S>.state_count> make_states() {
   return states;
 }
 
-template <const Steps& S>
-constexpr std::array<int, S.steps.size()> make_tokens() {
-  std::array<int, S.steps.size()> tokens{};
-  for (std::size_t i = 0; i < S.steps.size(); ++i) tokens[i] = S.steps[i].token;
-  return tokens;
-}
-
 }  // namespace machine_plan
 
-// The states of a dialog's machine, and its select tokens (every step's, in
-// the order of the steps), for its member.
+// The states of a dialog's machine, for its member.
 template <const Steps& S>
 inline constexpr auto dialog_states = machine_plan::make_states<S>();
-template <const Steps& S>
-inline constexpr auto dialog_tokens = machine_plan::make_tokens<S>();
 
 }  // namespace trevix2::item_dialog

@@ -19,6 +19,16 @@ namespace feature_op {
 inline constexpr int slot_feature_build = 6367;
 }  // namespace feature_op
 
+// The module globals through which a feature's build trigger hands its
+// sizes to its build script: set from host tables (the table reads) or from
+// entered values (the size settings), then passed as build arguments.  The
+// subpanel commands keep halved widths and sizes in them.
+inline constexpr int main_circle_size = 325;
+inline constexpr int extra_circle_size = 331;
+inline constexpr int second_circle_size = 334;
+inline constexpr int triangle_height = 337;
+inline constexpr int second_profile_amount = 340;
+
 // The angle switch of round_feature_command (set_size_list of
 // slot_feature_command): by whether `choice` is numerically 0, the row that
 // gives the choices stored for `dependent`, and the values remembered.

@@ -77,30 +77,26 @@ inline constexpr int command_symbol = 3845;
 inline constexpr int form_symbol = 6376;  // item_dialog_form
 inline constexpr int mode_symbol = 4033;  // item_dialog_mode
 
-// The eleven parameters, in the order of the parameter table; only the
-// window flag's key is the command's own.  Columns as in family::Parameter:
-// the key, the variable, the shown field (with its type), the choice flag,
-// the raw field, the record key, whether the start locks it (the form closing
-// choice starts disabled), the entry field in the parameter table, the setter
-// the machine's rows run after a store (0: the family's closure of that role),
-// the option field of a linked parameter, the name of its form entry and, for
-// the two choices, the list of the answers their states accept.
+// The eleven parameters, in the order of the parameter table; columns as in
+// family::Parameter (its plain field is the raw field, its state field the
+// option field of a linked parameter).  Only the window flag's key and token
+// are the command's own.  The form closing choice starts disabled.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
-//                                      key                     variable            shown load_type             choice raw   record at start           entry setter                     option form  choices
-inline constexpr Parameter label_param {3869,                   label_flag,         3945, 0,                    false, 3946, 3947,  StartLock::none,   3870, changed_label_cell,        0,     3987};
-inline constexpr Parameter object      {id::object_param,       object_value,       3948, 0,                    false, 3949, 3950,  StartLock::none,   3871, 0,                         0,     3992};
-inline constexpr Parameter plain       {id::position_param,     plain_value,        3951, mk::field_alt_type,   false, 3952, 3953,  StartLock::none,   3872, changed_plain_cell,        0,     3994};
-inline constexpr Parameter base_link   {id::marked_param,       base_link_value,    3954, 0,                    false, 3955, 3956,  StartLock::none,   3873, 0,                         3888,  3996};
-inline constexpr Parameter selection   {id::selection_param,    selection_value,    3957, 0,                    false, 3958, 3959,  StartLock::none,   3874, 0,                         3887,  3998};
-inline constexpr Parameter choice_param{id::choice_param,       choice_value,       3960, 0,                    true,  3846, 3961,  StartLock::none,   3875, changed_choice_cell,       0,     4003, 3922};
-inline constexpr Parameter value       {id::value_param,        entered_value,      3962, mk::value_field_type, false, 3963, 3964,  StartLock::none,   3876, changed_value_cell,        0,     4005};
-inline constexpr Parameter value_link  {id::amount_param,       value_link_value,   3965, mk::value_field_type, false, 3966, 3967,  StartLock::none,   3877, 0,                         3893,  4007};
-inline constexpr Parameter linked_label{id::override_param,     linked_label_flag,  3968, 0,                    false, 3969, 3970,  StartLock::none,   3878, 0,                         0,     4009};
-inline constexpr Parameter form_closing{id::form_closing_param, form_closing_value, 3971, 0,                    true,  3972, 3973,  StartLock::locked, 3879, changed_form_closing_cell, 0,     4011, 3938};
-inline constexpr Parameter closing     {id::closing_param,      closing_value,      3974, 0,                    false, 3975, 3976,  StartLock::none,   3880, 0,                         0,     4014};
+//                                       key                     token                   variable            field type                  choice plain record start              entry setter                     state form  choices
+inline constexpr Parameter label_param  {3869,                   3883,                   label_flag,         3945, 0,                    false, 3946, 3947,  StartLock::none,   3870, changed_label_cell,        0,    3987};
+inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       3948, 0,                    false, 3949, 3950,  StartLock::none,   3871, 0,                         0,    3992};
+inline constexpr Parameter plain        {id::position_param,     id::position_token,     plain_value,        3951, mk::field_alt_type,   false, 3952, 3953,  StartLock::none,   3872, changed_plain_cell,        0,    3994};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    3954, 0,                    false, 3955, 3956,  StartLock::none,   3873, 0,                         3888, 3996};
+inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    3957, 0,                    false, 3958, 3959,  StartLock::none,   3874, 0,                         3887, 3998};
+inline constexpr Parameter choice_param {id::choice_param,       id::choice_token,       choice_value,       3960, 0,                    true,  3846, 3961,  StartLock::none,   3875, changed_choice_cell,       0,    4003, 3922};
+inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      3962, mk::value_field_type, false, 3963, 3964,  StartLock::none,   3876, changed_value_cell,        0,    4005};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   3965, mk::value_field_type, false, 3966, 3967,  StartLock::none,   3877, 0,                         3893, 4007};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  3968, 0,                    false, 3969, 3970,  StartLock::none,   3878, 0,                         0,    4009};
+inline constexpr Parameter form_closing {id::form_closing_param, id::form_closing_token, form_closing_value, 3971, 0,                    true,  3972, 3973,  StartLock::locked, 3879, changed_form_closing_cell, 0,    4011, 3938};
+inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      3974, 0,                    false, 3975, 3976,  StartLock::none,   3880, 0,                         0,    4014};
 inline constexpr Parameter parameters[] = {label_param, object,       plain,        base_link, selection, choice_param,
                                            value,      value_link,   linked_label, form_closing, closing};
 // clang-format on

@@ -73,22 +73,21 @@ constexpr ChoiceList fresh_choice_lists[] = {{choice_param.key, choice_records},
 
 // The steps in the order of the parameter table, with their labels and keys
 // (dialog_steps.h gives each kind's keys in order).
-constexpr int label_token = 3883;
 using SK = StepKind;
 using namespace key;
 constexpr Step step_table[] = {
-    // kind        parameter          select token        label second menu key  row keys
-    {SK::flag,      label_param.key,        label_token,        17,   0,     step_4,   {step_5, step_6, step_7}},
-    {SK::object,    object.key,       object_token,       18,   20,    step_8,   {object_picked, step_9, step_10}},
-    {SK::typed,     plain.key,        position_token,     21,   0,     step_11,  {step_12, step_13}},
-    {SK::marked,    base_link.key,    marked_token,       22,   24,    step_14,  {base_link_picked, step_15, step_16}},
-    {SK::selection, selection.key,    selection_token,    25,   27,    step_17,  {selection_picked, step_18, step_19, selection_kept}},
-    {SK::choice,    choice_param.key,       choice_token,       28,   0,     step_20,  {step_21, step_22}},
-    {SK::number,    value.key,        value_token,        29,   31,    step_23,  {value_typed, step_25, value_refused, step_24}},
-    {SK::amount,    value_link.key,   amount_token,       32,   34,    step_26,  {value_link_typed, step_28, value_link_refused, step_27}},
-    {SK::override_, linked_label.key, override_token,     35,   0,     step_29,  {step_30}},
-    {SK::choice,    form_closing.key, form_closing_token, 36,   0,     step_33,  {step_34, step_35}},
-    {SK::closing,   closing.key,      closing_token,      0,    0,     step_36},
+    // kind         parameter      label second menu key row keys
+    {SK::flag,      &label_param,  17,   0,     step_4,  {step_5, step_6, step_7}},
+    {SK::object,    &object,       18,   20,    step_8,  {object_picked, step_9, step_10}},
+    {SK::typed,     &plain,        21,   0,     step_11, {step_12, step_13}},
+    {SK::marked,    &base_link,    22,   24,    step_14, {base_link_picked, step_15, step_16}},
+    {SK::selection, &selection,    25,   27,    step_17, {selection_picked, step_18, step_19, selection_kept}},
+    {SK::choice,    &choice_param, 28,   0,     step_20, {step_21, step_22}},
+    {SK::number,    &value,        29,   31,    step_23, {value_typed, step_25, value_refused, step_24}},
+    {SK::amount,    &value_link,   32,   34,    step_26, {value_link_typed, step_28, value_link_refused, step_27}},
+    {SK::override_, &linked_label, 35,   0,     step_29, {step_30}},
+    {SK::choice,    &form_closing, 36,   0,     step_33, {step_34, step_35}},
+    {SK::closing,   &closing,      0,    0,     step_36},
 };
 constexpr Steps steps{
     .steps        = step_table,
@@ -109,7 +108,7 @@ constexpr auto closures = variant_closures<Cell, command, build_trigger, operati
 
 // The command as a member of the command family (item_dialog_variants.h
 // names its cells by role and what it shares with the other variants).
-constexpr Member command = variant_member<Cell, steps, command>({
+constexpr Member command = variant_member<Cell, steps>({
     .command_symbol         = command_symbol,
     .object_request_unit    = 3903,
     .marked_request_unit    = 3911,
@@ -122,15 +121,10 @@ constexpr Member command = variant_member<Cell, steps, command>({
     .bad_label_constant     = 3944,
 });
 // clang-format on
-static_assert(tables_hold(command, closures, reset_cell));
-
-constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 void mode_helper() { choose_mode(modes); }
 

@@ -7,7 +7,6 @@
 // remembered globals and its own parameters.
 #pragma once
 
-#include "kit/handlers.h"
 #include "trevix2/commands/command_family.h"
 
 namespace trevix2::item_dialog {
@@ -41,9 +40,6 @@ inline constexpr int override_token = 202;
 inline constexpr int closing_token = 206;
 inline constexpr int choice_token = 9;  // choice_keyword
 inline constexpr int form_closing_token = 399;
-// The two answers of an on/off parameter.
-inline constexpr int on_answer = 209;
-inline constexpr int off_answer = 211;
 
 // How the item dialogs convert an entered amount (kit::Machine::convert_input).
 inline constexpr kit::ConversionRoles conversion_roles{dialog_op::convert_step_input_b, mk::entry_raw_key,
@@ -84,29 +80,19 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells);
 // from a list of the member's parameters, each followed by its value.
 void update_state(const family::Member& d, LAOBJ** cells);
 
-// ------------------------------------------------- what a dialog is made of
-// A dialog on the table-driven shape is a family::Member and its tables
-// (command_family.h): its closure cells name the bodies above and the
-// command family's, its machine's rows the actions of family::act.  What
-// every dialog has alike is here.
-
-// The spec of a dialog's step machine: the command family's, with the
-// dialogs' conversion of an entered amount.
-constexpr kit::MachineSpec machine_spec(const family::Member& d) {
-  kit::MachineSpec spec = family::machine_spec(d);
-  spec.conversion = &conversion_roles;
-  return spec;
-}
-
-// The handlers of three fixed positions, alike in every dialog's handler
-// table: close (the saved panel state and message restored, the form
-// builder detached) and the two tag handlers.
-inline constexpr kit::PanelCall on_close[] = {
-    {kit::PanelOp::restore_state},
-    {kit::PanelOp::restore_message},
-    {kit::PanelOp::detach},
+// Where every item dialog departs from round_feature_command
+// (family::Departures): the choice store rereads the input, the remembering
+// setters read their global back, a pick reads past a dotted tail as NIL,
+// the requests make their prompt before they read their context, the
+// bad-label error names the label, and an amount converts with
+// convert_step_input_b.
+inline constexpr family::Departures departures{
+    .choice_store_rereads_input = true,
+    .remembered_value_read_back = true,
+    .dotted_pick_reads_nil = true,
+    .prompt_before_context = true,
+    .bad_label_names_label = true,
+    .conversion = &conversion_roles,
 };
-inline constexpr kit::PanelCall on_tag_first[] = {{kit::PanelOp::tag_first}};
-inline constexpr kit::PanelCall on_tag_second[] = {{kit::PanelOp::tag_second}};
 
 }  // namespace trevix2::item_dialog

@@ -343,11 +343,11 @@ inline constexpr PanelCall step_36[] = {
 // signalled by no state of the machine.
 inline constexpr kit::Handler handler_table[] = {
     // key                   calls                       kind
-    {key::close,             item_dialog::on_close,      close_handler},
+    {key::close,             on_close,                   close_handler},
     {key::open,              on_open,                    open_handler},
     {key::show_all,          on_show_all,                show_all_handler},
-    {key::tag_first,         item_dialog::on_tag_first,  tag_first_handler},
-    {key::tag_second,        item_dialog::on_tag_second, tag_second_handler},
+    {key::tag_first,         on_tag_first,               tag_first_handler},
+    {key::tag_second,        on_tag_second,              tag_second_handler},
     {key::step_1,           step_1,                     value_rows_handler},
     {key::step_2,           kit::no_calls,              noop_handler},
     {key::step_3,           kit::no_calls,              noop_handler},

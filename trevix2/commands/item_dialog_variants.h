@@ -146,14 +146,15 @@ struct VariantPart {
   int bad_label_constant;
 };
 
-// The member M of a variant: the variant's part, the option fields of its
+// The member of a variant: the variant's part, the option fields of its
 // linked parameters, its machine made from its steps S (dialog_steps.h),
 // its cells by role from its Cell enum (whose names
 // the three dialogs share), its parameters of fixed role from the dialogs'
 // vocabulary (the base link is the marked parameter, the value link the
 // amount, the linked label the amount's override or end profile), the points
-// where every item dialog departs from the other commands, and its guard,
-// check_enabled, asked before every store.
+// where every item dialog departs from the other commands
+// (item_dialog::departures), and its guard, check_enabled, asked before every
+// store.
 // The option field of the variant's parameter `key`.
 constexpr int state_field(std::span<const family::Parameter> parameters, int key) {
   for (const family::Parameter& p : parameters)
@@ -161,7 +162,7 @@ constexpr int state_field(std::span<const family::Parameter> parameters, int key
   throw "a variant lacks a linked parameter";
 }
 
-template <typename Cell, const Steps& S, const family::Member& M>
+template <typename Cell, const Steps& S>
 constexpr family::Member variant_member(const VariantPart& p) {
   return {
       .cell_count = Cell::cell_count,
@@ -202,11 +203,11 @@ constexpr family::Member variant_member(const VariantPart& p) {
               .locked_keys = Cell::disabled_params,
               .forwarded_value = Cell::pending_setting,
               .set_locked = Cell::param_enabled_cell,
+              .may_change = Cell::check_enabled_cell,
               .filter_input = Cell::filter_input_cell,
               .apply_forwarded = Cell::apply_setting_cell,
               .forward_value = Cell::forward_setting_cell,
           },
-      .command_symbol = p.command_symbol,
       .object_param = object_param,
       .marked_param = marked_param,
       .selection_param = selection_param,
@@ -215,27 +216,21 @@ constexpr family::Member variant_member(const VariantPart& p) {
       .marked_state_field = state_field(p.parameters, marked_param),
       .selection_state_field = state_field(p.parameters, selection_param),
       .amount_state_field = state_field(p.parameters, amount_param),
+      .command_symbol = p.command_symbol,
       .object_request_unit = p.object_request_unit,
       .marked_request_unit = p.marked_request_unit,
       .selection_request_unit = p.selection_request_unit,
-      .selection_callback = family::body<family::selection_callback, M>,
       .last_window = p.last_window,
       .aux_window = p.aux_window,
-      .choice_store_rereads_input = true,
-      .remembered_value_read_back = true,
-      .dotted_pick_reads_nil = true,
-      .prompt_before_context = true,
+      .departures = departures,
       .parameters = p.parameters,
       .start_steps = p.start_steps,
       .states = dialog_states<S>,
-      .select_tokens = dialog_tokens<S>,
       .choice_lists = p.choice_lists,
       .fresh_label = S.fresh,
       .finishing_label = S.finishing,
       .closing_label = S.closing,
       .bad_label_constant = p.bad_label_constant,
-      .bad_label_names_label = true,
-      .guard_cell = Cell::check_enabled_cell,
   };
 }
 

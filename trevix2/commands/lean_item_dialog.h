@@ -80,17 +80,17 @@ inline constexpr int mode_symbol = 3733;  // lean_item_dialog_fixed_mode
 using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
-//                                      key                     variable            shown load_type             choice raw   record at start           entry setter                     option form  choices
-inline constexpr Parameter label_param {3400,                   label_flag,         3471, 0,                    false, 3472, 3473,  StartLock::none,   3401, changed_label_cell,        0,     3511};
-inline constexpr Parameter object      {id::object_param,       object_value,       3474, 0,                    false, 3475, 3476,  StartLock::none,   3402, 0,                         0,     3516};
-inline constexpr Parameter plain       {id::position_param,     plain_value,        3477, mk::field_alt_type,   false, 3478, 3479,  StartLock::none,   3403, changed_plain_cell,        0,     3518};
-inline constexpr Parameter base_link   {id::marked_param,       base_link_value,    3480, 0,                    false, 3481, 3482,  StartLock::none,   3404, 0,                         3419,  3520};
-inline constexpr Parameter selection   {id::selection_param,    selection_value,    3483, 0,                    false, 3484, 3485,  StartLock::none,   3405, 0,                         3418,  3522};
-inline constexpr Parameter value       {id::value_param,        entered_value,      3486, mk::value_field_type, false, 3487, 3488,  StartLock::none,   3407, changed_value_cell,        0,     3527};
-inline constexpr Parameter value_link  {id::amount_param,       value_link_value,   3489, mk::value_field_type, false, 3490, 3491,  StartLock::none,   3408, 0,                         3424,  3529};
-inline constexpr Parameter linked_label{id::override_param,     linked_label_flag,  3492, 0,                    false, 3493, 3494,  StartLock::none,   3409, 0,                         0,     3531};
-inline constexpr Parameter form_closing{id::form_closing_param, form_closing_value, 3495, 0,                    true,  3496, 3497,  StartLock::locked, 3410, changed_form_closing_cell, 0,     3533, 3464};
-inline constexpr Parameter closing     {id::closing_param,      closing_value,      3498, 0,                    false, 3499, 3500,  StartLock::none,   3411, 0,                         0,     3536};
+//                                       key                     token                   variable            field type                  choice plain record start              entry setter                     state form  choices
+inline constexpr Parameter label_param  {3400,                   3414,                   label_flag,         3471, 0,                    false, 3472, 3473,  StartLock::none,   3401, changed_label_cell,        0,    3511};
+inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       3474, 0,                    false, 3475, 3476,  StartLock::none,   3402, 0,                         0,    3516};
+inline constexpr Parameter plain        {id::position_param,     id::position_token,     plain_value,        3477, mk::field_alt_type,   false, 3478, 3479,  StartLock::none,   3403, changed_plain_cell,        0,    3518};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    3480, 0,                    false, 3481, 3482,  StartLock::none,   3404, 0,                         3419, 3520};
+inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    3483, 0,                    false, 3484, 3485,  StartLock::none,   3405, 0,                         3418, 3522};
+inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      3486, mk::value_field_type, false, 3487, 3488,  StartLock::none,   3407, changed_value_cell,        0,    3527};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   3489, mk::value_field_type, false, 3490, 3491,  StartLock::none,   3408, 0,                         3424, 3529};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  3492, 0,                    false, 3493, 3494,  StartLock::none,   3409, 0,                         0,    3531};
+inline constexpr Parameter form_closing {id::form_closing_param, id::form_closing_token, form_closing_value, 3495, 0,                    true,  3496, 3497,  StartLock::locked, 3410, changed_form_closing_cell, 0,    3533, 3464};
+inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      3498, 0,                    false, 3499, 3500,  StartLock::none,   3411, 0,                         0,    3536};
 inline constexpr Parameter parameters[] = {label_param, object, plain, base_link, selection,
                                            value, value_link, linked_label, form_closing, closing};
 // clang-format on

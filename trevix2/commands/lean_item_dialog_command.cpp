@@ -52,21 +52,20 @@ constexpr ChoiceList fresh_choice_lists[] = {{form_closing.key, form_closing_rec
 
 // The steps: the reference dialog's without the choice, with this command's
 // labels and keys.
-constexpr int label_token = 3414;
 using SK = StepKind;
 using namespace key;
 constexpr Step step_table[] = {
-    // kind        parameter          select token        label second menu key  row keys
-    {SK::flag,      label_param.key,  label_token,        16,   0,     step_4,   {step_5, step_6, step_7}},
-    {SK::object,    object.key,       object_token,       17,   19,    step_8,   {object_picked, step_9, step_10}},
-    {SK::typed,     plain.key,        position_token,     20,   0,     step_11,  {step_12, step_13}},
-    {SK::marked,    base_link.key,    marked_token,       21,   23,    step_14,  {base_link_picked, step_15, step_16}},
-    {SK::selection, selection.key,    selection_token,    24,   26,    step_17,  {selection_picked, step_18, step_19, selection_kept}},
-    {SK::number,    value.key,        value_token,        27,   29,    step_20,  {value_typed, step_22, value_refused, step_21}},
-    {SK::amount,    value_link.key,   amount_token,       30,   32,    step_23,  {value_link_typed, step_25, value_link_refused, step_24}},
-    {SK::override_, linked_label.key, override_token,     33,   0,     step_26,  {step_27}},
-    {SK::choice,    form_closing.key, form_closing_token, 34,   0,     step_30,  {step_31, step_32}},
-    {SK::closing,   closing.key,      closing_token,      0,    0,     step_33},
+    // kind         parameter      label second menu key row keys
+    {SK::flag,      &label_param,  16,   0,     step_4,  {step_5, step_6, step_7}},
+    {SK::object,    &object,       17,   19,    step_8,  {object_picked, step_9, step_10}},
+    {SK::typed,     &plain,        20,   0,     step_11, {step_12, step_13}},
+    {SK::marked,    &base_link,    21,   23,    step_14, {base_link_picked, step_15, step_16}},
+    {SK::selection, &selection,    24,   26,    step_17, {selection_picked, step_18, step_19, selection_kept}},
+    {SK::number,    &value,        27,   29,    step_20, {value_typed, step_22, value_refused, step_21}},
+    {SK::amount,    &value_link,   30,   32,    step_23, {value_link_typed, step_25, value_link_refused, step_24}},
+    {SK::override_, &linked_label, 33,   0,     step_26, {step_27}},
+    {SK::choice,    &form_closing, 34,   0,     step_30, {step_31, step_32}},
+    {SK::closing,   &closing,      0,    0,     step_33},
 };
 constexpr Steps steps{
     .steps        = step_table,
@@ -87,7 +86,7 @@ constexpr auto closures = variant_closures<Cell, command, build_trigger, operati
 
 // The command as a member of the command family (item_dialog_variants.h
 // names its cells by role and what it shares with the other variants).
-constexpr Member command = variant_member<Cell, steps, command>({
+constexpr Member command = variant_member<Cell, steps>({
     .command_symbol         = command_symbol,
     .object_request_unit    = 3434,
     .marked_request_unit    = 3442,
@@ -100,15 +99,10 @@ constexpr Member command = variant_member<Cell, steps, command>({
     .bad_label_constant     = 3470,
 });
 // clang-format on
-static_assert(tables_hold(command, closures, reset_cell));
-
-constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 void mode_helper() { run_fixed_mode(fixed_mode); }
 

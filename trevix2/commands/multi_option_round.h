@@ -17,6 +17,7 @@
 
 #include "kit/toplevel.h"
 #include "trevix2/commands/command_family.h"
+#include "trevix2/commands/constants.h"
 
 namespace trevix2::multi_option_round {
 
@@ -26,7 +27,7 @@ enum Cell : int {
   current_value = 1,
   step_result,
   selection_value,
-  pick_value,
+  marked_value,  // the pick
   position_value,
   raw_entries,
   operation_begun,
@@ -36,7 +37,7 @@ enum Cell : int {
   second_part_value,
   closing_value,
   unmarked_keys,
-  target_value,
+  object_value,  // the target
   row_value,
   option_value,
   kept_values,
@@ -45,23 +46,23 @@ enum Cell : int {
   total_value,
   second_choice_value,
   choice_value,
-  reset_cell,                   // multi_option_round_reset
-  write_fields_cell,            // multi_option_round_write_fields
-  store_pick_cell,              // multi_option_round_store_pick
-  store_selection_cell,         // multi_option_round_store_selection
+  init_values_cell,                   // multi_option_round_reset
+  fill_fields_cell,            // multi_option_round_write_fields
+  pick_marked_cell,              // multi_option_round_store_pick
+  pick_selection_cell,         // multi_option_round_store_selection
   mark_choice_changed_cell,     // multi_option_round_mark_choice_changed
   mark_value_changed_cell,      // multi_option_round_mark_value_changed
-  select_pick_variant_cell,     // multi_option_round_select_pick_variant
-  update_selection_cell,        // multi_option_round_update_selection
+  use_marked_cell,     // multi_option_round_select_pick_variant
+  use_selection_cell,        // multi_option_round_update_selection
   remember_choice_cell,         // multi_option_round_remember_choice
   remember_second_choice_cell,  // multi_option_round_remember_second_choice
   load_total_cell,              // multi_option_round_load_total
   balance_second_part_cell,     // multi_option_round_balance_second_part
   balance_first_part_cell,      // multi_option_round_balance_first_part
-  build_trigger_cell,           // multi_option_round_build_trigger
-  raw_entry_cell,               // multi_option_round_raw_entry
+  run_build_cell,           // multi_option_round_build_trigger
+  entry_property_cell,               // multi_option_round_raw_entry
   action_cell,                  // multi_option_round_action
-  release_selection_cell,       // multi_option_round_release_selection
+  clear_selection_cell,       // multi_option_round_release_selection
   idle_cell,                    // multi_option_round_idle_result
   cell_count = idle_cell,
 };
@@ -78,31 +79,26 @@ inline constexpr int saved_second_choice = 4804;
 inline constexpr int mode_value = 4805;
 inline constexpr int mode_table = 4807;
 
-// The twelve parameters, in the order the reset writes their fields.
-// Columns: the key, the variable, the load field (with its type under
-// field_type_keyword where it has one), a choice parameter's flag (its load
-// field and result are its converted value), the plain field (written on
-// every fill), no record key and no start lock, the field of its form entry,
-// the setter the machine's rows run after a store (0: the family's closure
-// of that role), the state field of an alternative pair, the name of its form
-// entry, and, for a choice, the list of values its state accepts.  The
-// choices' plain fields are the two settings the mode helper reads.
+// The twelve parameters, in the order the reset writes their fields; columns
+// as in family::Parameter (its entry is the field of its form entry; the
+// total has no select token).  The choices' plain fields are the two
+// settings the mode helper reads.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
-//                                  key   variable             load  load_type             choice plain rec lock              field setter                       state form  choices
-inline constexpr Parameter target       {4875, target_value,        4941, 0,                    false, 4942, 0, StartLock::none, 4990, 0,                           0,    4989};
-inline constexpr Parameter option       {4821, option_value,        4943, 0,                    true,  4944, 0, StartLock::none, 4997, mark_choice_changed_cell,    0,    4996, 4880};
-inline constexpr Parameter position     { 150, position_value,      4945, mk::field_alt_type,   false, 4946, 0, StartLock::none, 5000, mark_value_changed_cell,     0,    4999};
-inline constexpr Parameter pick         { 152, pick_value,          4947, 0,                    false, 4948, 0, StartLock::none, 5005, 0,                           4860, 5004};
-inline constexpr Parameter selection    { 154, selection_value,     4949, 0,                    false, 4950, 0, StartLock::none, 5030, 0,                           4859, 5029};
-inline constexpr Parameter choice       {1305, choice_value,        4951, 0,                    true,  4810, 0, StartLock::none, 5008, remember_choice_cell,        0,    5007, 4903};
-inline constexpr Parameter second_choice{4841, second_choice_value, 4952, 0,                    true,  4811, 0, StartLock::none, 5011, remember_second_choice_cell, 0,    5010, 4909};
-inline constexpr Parameter row          {4915, row_value,           4953, 0,                    false, 4954, 0, StartLock::none, 5014, load_total_cell,             0,    5013};
-inline constexpr Parameter total        {4940, total_value,         4955, mk::value_field_type, false, 4956, 0, StartLock::none, 5019, 0,                           0,    5018};
-inline constexpr Parameter first_part   {4922, first_part_value,    4957, mk::value_field_type, false, 4958, 0, StartLock::none, 5022, balance_second_part_cell,    0,    5021};
-inline constexpr Parameter second_part  {4929, second_part_value,   4959, mk::value_field_type, false, 4960, 0, StartLock::none, 5025, balance_first_part_cell,     0,    5024};
-inline constexpr Parameter closing      { 165, closing_value,       4961, 0,                    false, 4962, 0, StartLock::none, 5038, 0,                           0,    5037};
+//                                        key   token              variable             field type                  choice plain record start            entry setter                       state form  choices
+inline constexpr Parameter target        {4875, 4854,              object_value,        4941, 0,                    false, 4942, 0,     StartLock::none, 4990, 0,                           0,    4989};
+inline constexpr Parameter option        {4821, 4856,              option_value,        4943, 0,                    true,  4944, 0,     StartLock::none, 4997, mark_choice_changed_cell,    0,    4996, 4880};
+inline constexpr Parameter position      {150,  179,               position_value,      4945, mk::field_alt_type,   false, 4946, 0,     StartLock::none, 5000, mark_value_changed_cell,     0,    4999};
+inline constexpr Parameter pick          {152,  181,               marked_value,        4947, 0,                    false, 4948, 0,     StartLock::none, 5005, 0,                           4860, 5004};
+inline constexpr Parameter selection     {154,  191,               selection_value,     4949, 0,                    false, 4950, 0,     StartLock::none, 5030, 0,                           4859, 5029};
+inline constexpr Parameter choice        {1305, k::choice_keyword, choice_value,        4951, 0,                    true,  4810, 0,     StartLock::none, 5008, remember_choice_cell,        0,    5007, 4903};
+inline constexpr Parameter second_choice {4841, 4864,              second_choice_value, 4952, 0,                    true,  4811, 0,     StartLock::none, 5011, remember_second_choice_cell, 0,    5010, 4909};
+inline constexpr Parameter row           {4915, 4866,              row_value,           4953, 0,                    false, 4954, 0,     StartLock::none, 5014, load_total_cell,             0,    5013};
+inline constexpr Parameter total         {4940, 0,                 total_value,         4955, mk::value_field_type, false, 4956, 0,     StartLock::none, 5019, 0,                           0,    5018};
+inline constexpr Parameter first_part    {4922, 4868,              first_part_value,    4957, mk::value_field_type, false, 4958, 0,     StartLock::none, 5022, balance_second_part_cell,    0,    5021};
+inline constexpr Parameter second_part   {4929, 4870,              second_part_value,   4959, mk::value_field_type, false, 4960, 0,     StartLock::none, 5025, balance_first_part_cell,     0,    5024};
+inline constexpr Parameter closing       {165,  206,               closing_value,       4961, 0,                    false, 4962, 0,     StartLock::none, 5038, 0,                           0,    5037};
 inline constexpr Parameter parameters[] = {target, option, position,    pick,        selection,   choice,
                                            second_choice, row, total, first_part, second_part, closing};
 // clang-format on

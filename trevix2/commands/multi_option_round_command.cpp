@@ -13,19 +13,8 @@
 namespace trevix2::multi_option_round {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
-// The machine's pieces, where the family has a closure-side piece of the
-// same name.
-using act::apply_listed_choice;
-using act::is_listed_choice;
 
 // ------------------------------------------------------------ closure kit
 
@@ -33,7 +22,7 @@ using act::is_listed_choice;
 // clang-format off
 constexpr StartStep start_steps[] = {
     // op                     a                     b
-    {StartOp::named_object,   target_value,         4936},
+    {StartOp::named_object,   object_value,         4936},
     {StartOp::set_constant,   option_value,         4939},
     {StartOp::set_nil,        position_value},
     {StartOp::mark_nothing},
@@ -57,12 +46,12 @@ constexpr KeptChoice kept_second_choice{second_choice_value, saved_second_choice
 
 // The operation the action records: its name, the values its record lists,
 // and its one group of details.
-constexpr int operation_values[] = {target_value,        option_value, position_value,   choice_value,
+constexpr int operation_values[] = {object_value,        option_value, position_value,   choice_value,
                                     second_choice_value, row_value,    first_part_value, second_part_value};
 constexpr Operation operation{
     .name = 4980,
     .values = operation_values,
-    .details = {{{pick.key, pick_value}, {selection.key, selection_value}}},
+    .details = {{{pick.key, marked_value}, {selection.key, selection_value}}},
     .detail_groups = 1,
     .records_option = false,
     .balanced = true,
@@ -151,31 +140,15 @@ void build_trigger(const Member& f, LAOBJ** cells) {
     fill(c, f, p->key);
   }
   c.call(build_script,
-         {global(first_lookup), global(second_lookup), var(c, target_value), var(c, position_value), var(c, pick_value),
+         {global(first_lookup), global(second_lookup), var(c, object_value), var(c, position_value), var(c, marked_value),
           var(c, selection_value), var(c, first_part_value), var(c, second_part_value)});
   lower_change_flag();
-  var(c, target_value) = named_object(c, built_target_name);
+  var(c, object_value) = named_object(c, built_target_name);
   fill(c, f, target.key);
-  c.return_value(var(c, target_value));
+  c.return_value(var(c, object_value));
 }
 
 // ----------------------------------------------------------- step machine
-
-// The select tokens, in test order.
-constexpr int target_token = 4854;
-constexpr int option_token = 4856;
-constexpr int position_token = 179;
-constexpr int pick_token = 181;
-constexpr int selection_token = 191;
-constexpr int choice_token = k::choice_keyword;
-constexpr int second_choice_token = 4864;
-constexpr int row_token = 4866;
-constexpr int first_part_token = 4868;
-constexpr int second_part_token = 4870;
-constexpr int closing_token = 206;
-constexpr int select_tokens[] = {target_token,     option_token,      position_token,      pick_token,
-                                 selection_token,  choice_token,      second_choice_token, row_token,
-                                 first_part_token, second_part_token, closing_token};
 
 // The choice lists of the fresh start.  A choice whose value is a pair keeps
 // it under 4830 in place of 116.
@@ -224,17 +197,17 @@ constexpr Row initial_rows[] = {
     {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  hub},
 };
 constexpr Row hub_rows[] = {
-    {equals,    target_token,        nullptr,             0,             Flow::complete, false, step_4,  target_state},
-    {equals,    option_token,        nullptr,             0,             Flow::complete, false, step_7,  option_state},
-    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_10, position_state},
-    {equals,    pick_token,          switch_to_marked,    0,             Flow::complete, false, step_13, pick_request},
-    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_16, selection_request},
-    {equals,    choice_token,        nullptr,             0,             Flow::complete, false, step_19, choice_state},
-    {equals,    second_choice_token, nullptr,             0,             Flow::complete, false, step_22, second_choice_state},
-    {equals,    row_token,           nullptr,             0,             Flow::complete, false, step_25, row_state},
-    {equals,    first_part_token,    nullptr,             0,             Flow::complete, false, step_28, first_part_state},
-    {equals,    second_part_token,   nullptr,             0,             Flow::complete, false, step_31, second_part_state},
-    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_34, initial},
+    {equals,    target.token,        nullptr,             0,             Flow::complete, false, step_4,  target_state},
+    {equals,    option.token,        nullptr,             0,             Flow::complete, false, step_7,  option_state},
+    {equals,    position.token,      nullptr,             0,             Flow::complete, false, step_10, position_state},
+    {equals,    pick.token,          switch_to_marked,    0,             Flow::complete, false, step_13, pick_request},
+    {equals,    selection.token,     switch_to_selection, 0,             Flow::complete, false, step_16, selection_request},
+    {equals,    choice.token,        nullptr,             0,             Flow::complete, false, step_19, choice_state},
+    {equals,    second_choice.token, nullptr,             0,             Flow::complete, false, step_22, second_choice_state},
+    {equals,    row.token,           nullptr,             0,             Flow::complete, false, step_25, row_state},
+    {equals,    first_part.token,    nullptr,             0,             Flow::complete, false, step_28, first_part_state},
+    {equals,    second_part.token,   nullptr,             0,             Flow::complete, false, step_31, second_part_state},
+    {equals,    closing.token,       run_build,           0,             Flow::complete, false, step_34, initial},
     {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row target_rows[] = {
@@ -306,13 +279,6 @@ constexpr Row closing_rows[] = {
     {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
 
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
-
 // The prompt column: what a state's request shows, and what a state that
 // makes no request of its own asks once it has repeated too often within
 // one call (its request's, or its input state's).
@@ -345,99 +311,49 @@ extern const Member command;
 
 // ORDER Cell: the closures of cells 23 to 40, each the body it runs.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,                  body<init_values, command>},
-    {write_fields_cell,           body<fill_fields, command>},
-    {store_pick_cell,             body<pick_marked, command>},
-    {store_selection_cell,        body<pick_selection, command>},
+    {init_values_cell,                  body<init_values, command>},
+    {fill_fields_cell,           body<fill_fields, command>},
+    {pick_marked_cell,             body<pick_marked, command>},
+    {pick_selection_cell,        body<pick_selection, command>},
     {mark_choice_changed_cell,    body<touch, command>},
     {mark_value_changed_cell,     body<touch, command>},
-    {select_pick_variant_cell,    body<use_marked, command>},
-    {update_selection_cell,       body<use_selection, command>},
+    {use_marked_cell,    body<use_marked, command>},
+    {use_selection_cell,       body<use_selection, command>},
     {remember_choice_cell,        body<kept_choice, keep_choice, command>},
     {remember_second_choice_cell, body<kept_second_choice, keep_choice, command>},
     {load_total_cell,             body<load_total, command>},
     {balance_second_part_cell,    body<balance, command, second_part.key, first_part.key>},
     {balance_first_part_cell,     body<balance, command, first_part.key, second_part.key>},
-    {build_trigger_cell,          body<build_trigger, command>},
-    {raw_entry_cell,              body<entry_property, command>},
+    {run_build_cell,          body<build_trigger, command>},
+    {entry_property_cell,              body<entry_property, command>},
     {action_cell,                 body<operation, action, command>},
-    {release_selection_cell,      body<clear_selection, command>},
+    {clear_selection_cell,      body<clear_selection, command>},
     {idle_cell,                   body<idle, command>},
 };
 
-// The command as a member of the command family.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = pick_value,
-        .object_value      = target_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = 0,
-        .end_profile_value = 0,
-        .window_value      = 0,
-        .parameter_table   = 0,
-        .unmarked_keys     = unmarked_keys,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = reset_cell,
-        .fill_fields       = write_fields_cell,
-        .pick_object       = 0,
-        .pick_marked       = store_pick_cell,
-        .pick_selection    = store_selection_cell,
-        .touch_object      = 0,
-        .use_marked        = select_pick_variant_cell,
-        .use_selection     = update_selection_cell,
-        .touch_amount      = 0,
-        .touch_end_profile = 0,
-        .run_build         = build_trigger_cell,
-        .show_window       = 0,
-        .entry_property    = raw_entry_cell,
-        .action            = action_cell,
-        .clear_selection   = release_selection_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = target.key,
-    .marked_param           = pick.key,
-    .selection_param        = selection.key,
-    .amount_param           = 0,
-    .end_profile_param      = 0,
-    .marked_state_field     = pick.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = 0,
-    .object_request_unit    = 0,
-    .marked_request_unit    = 4890,
-    .selection_request_unit = 4896,
-    .selection_callback     = nullptr,
-    .last_window            = 0,
-    .aux_window             = 0,
-    .marked_prompt          = 4889,
-    .selection_prompt       = 4895,
+// The command as a member of the command family: it has no parameter table,
+// and its marked and selection requests show prompts of their own.
+constexpr Member command = make_member<Cell>({
+    .command_symbol          = command_symbol,
+    .object_request_unit     = 0,
+    .marked_request_unit     = 4890,
+    .selection_request_unit  = 4896,
+    .last_window             = 0,
+    .aux_window              = 0,
+    .departures              = {.marked_prompt = 4889, .selection_prompt = 4895},
     .parameters              = parameters,
     .start_steps             = start_steps,
     .states                  = states,
-    .select_tokens           = select_tokens,
     .choice_lists            = fresh_choice_lists,
     .fresh_label             = fresh,
     .finishing_label         = finishing,
     .closing_label           = closing_label,
     .bad_label_constant      = 4934,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, reset_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::multi_option_round

@@ -122,4 +122,15 @@ inline constexpr kit::FormRoles form_roles{
     .field_entry_marker = 364,
 };
 
+// The handlers of the close and the two tag positions, alike in every
+// command: close restores the saved panel state and message and detaches
+// the form builder; the tag handlers notify the panel.
+inline constexpr kit::PanelCall on_close[] = {
+    {kit::PanelOp::restore_state},
+    {kit::PanelOp::restore_message},
+    {kit::PanelOp::detach},
+};
+inline constexpr kit::PanelCall on_tag_first[] = {{kit::PanelOp::tag_first}};
+inline constexpr kit::PanelCall on_tag_second[] = {{kit::PanelOp::tag_second}};
+
 }  // namespace trevix2

@@ -67,9 +67,6 @@ inline constexpr int typed_pick_token = 5413;
 inline constexpr int selection_token = 191;
 inline constexpr int aux_value_token = 5417;
 inline constexpr int closing_token = 206;
-// The window flag's two answers.
-inline constexpr int flag_on_input_value = 209;
-inline constexpr int flag_off_input_value = 211;
 
 // Globals both commands share: the choice kept from one run to the next,
 // whichever command ran, and the global the kept choice clears.
@@ -157,10 +154,10 @@ struct Twin {
 };
 
 // A parameter row of the command's parameter table.
-constexpr family::Parameter parameter_row(int key, int variable, const ParameterFields& p, int type, bool choice,
-                                          int setter, int choices = 0) {
-  return {key,    variable, p.load_field, type,   choice, p.plain_field, 0, family::StartLock::none, p.entry,
-          setter, 0,        p.form_entry, choices};
+constexpr family::Parameter parameter_row(int key, int token, int variable, const ParameterFields& p, int type,
+                                          bool choice, int setter, int choices = 0) {
+  return {key,     token,  variable, p.load_field, type,         choice, p.plain_field, 0, family::StartLock::none,
+          p.entry, setter, 0,        p.form_entry, choices};
 }
 
 // The form's choice triples: each choice record's last three values.
@@ -183,16 +180,16 @@ template <const Twin& D>
 struct Command {
   // clang-format off
   static constexpr family::Parameter window{
-      parameter_row(D.window_param,       window_value,    D.window,    0,                  false, store_window_flag_cell)};
+      parameter_row(D.window_param,       D.window_token,      window_value,    D.window,    0,                  false, store_window_flag_cell)};
   static constexpr family::Parameter parameters[] = {
       window,
-      parameter_row(target_object_param,  target_value,    D.target,    0,                  false, 0),
-      parameter_row(typed_pick_param,     pick_value,      D.pick,      mk::field_alt_type, false, mark_pick_cell),
-      parameter_row(selection_param,      selection_value, D.selection, 0,                  false, 0),
-      parameter_row(choice_param,         choice_value,    D.choice,    0,                  true,  set_choice_cell,
+      parameter_row(target_object_param,  target_object_token, target_value,    D.target,    0,                  false, 0),
+      parameter_row(typed_pick_param,     typed_pick_token,    pick_value,      D.pick,      mk::field_alt_type, false, mark_pick_cell),
+      parameter_row(selection_param,      selection_token,     selection_value, D.selection, 0,                  false, 0),
+      parameter_row(choice_param,         k::choice_keyword,   choice_value,    D.choice,    0,                  true,  set_choice_cell,
                     D.choice_candidates),
-      parameter_row(aux_value_param,      aux_value,       D.aux,       0,                  false, mark_aux_value_cell),
-      parameter_row(closing_param,        closing_value,   D.closing,   0,                  false, 0),
+      parameter_row(aux_value_param,      aux_value_token,     aux_value,       D.aux,       0,                  false, mark_aux_value_cell),
+      parameter_row(closing_param,        closing_token,       closing_value,   D.closing,   0,                  false, 0),
   };
 
   // ----------------------------------------------------------- local functions
@@ -226,8 +223,6 @@ struct Command {
 
   // -------------------------------------------------------------- step machine
 
-  static constexpr int select_tokens[] = {D.window_token,    target_object_token, typed_pick_token, selection_token,
-                                          k::choice_keyword, aux_value_token,     closing_token};
   static constexpr family::ChoiceList choice_lists[] = {{choice_param, D.choice_records}};
   static constexpr StepKeys K = D.keys;
 
@@ -251,8 +246,8 @@ struct Command {
       {kit::is_value,  0,                       family::act::end_prologue,    0,                   complete, false, K.step(3),  initial},
   };
   static constexpr kit::Row window_rows[] = {
-      {kit::equals,    flag_on_input_value,     family::act::flag_on,    D.window_param,      complete, true,  K.step(5),  initial},
-      {kit::equals,    flag_off_input_value,    family::act::flag_off,   D.window_param,      complete, true,  K.step(6),  initial},
+      {kit::equals,    family::on_answer,       family::act::flag_on,    D.window_param,      complete, true,  K.step(5),  initial},
+      {kit::equals,    family::off_answer,      family::act::flag_off,   D.window_param,      complete, true,  K.step(6),  initial},
       {kit::any_token, 0,                       family::act::fill,       D.window_param,      complete, true,  K.step(7),  dispatch},
   };
   static constexpr kit::Row target_rows[] = {
@@ -352,25 +347,16 @@ struct Command {
           .action            = action_cell,
           .clear_selection   = release_selection_cell,
       },
-      .command_symbol         = D.command_symbol,
-      .object_param           = 0,
-      .marked_param           = 0,
       .selection_param        = selection_param,
-      .amount_param           = 0,
-      .end_profile_param      = 0,
-      .marked_state_field     = 0,
-      .selection_state_field  = 0,
-      .amount_state_field     = 0,
+      .command_symbol         = D.command_symbol,
       .object_request_unit    = 0,
       .marked_request_unit    = 0,
       .selection_request_unit = D.selection_unit,
-      .selection_callback     = nullptr,
       .last_window            = D.kept_window,
       .aux_window             = D.aux_window,
       .parameters             = parameters,
       .start_steps            = start_steps,
       .states                 = states,
-      .select_tokens          = select_tokens,
       .choice_lists           = choice_lists,
       .fresh_label            = fresh,
       .finishing_label        = finishing,
@@ -395,11 +381,6 @@ struct Command {
       {release_selection_cell, family::body<family::drop_selection, command>},
       {idle_cell,              family::body<family::idle, command>},
   };
-  static_assert(family::tables_hold(command, closures, reset_cell));
-
-  static constexpr kit::MachineSpec machine = family::machine_spec(command);
-  static constexpr kit::CommandShape shape{D.command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                           op::run_command_engine};
 
   // ---------------------------------------------------------------- the form
 
@@ -455,8 +436,8 @@ struct Command {
   using handlers = TwinHandlers<panel>;
   static_assert(handlers::registrations.size() == handler_count);
 
-  static constexpr kit::CommandDefinition definition{
-      kit::main_function<module, shape>, kit::form_function<form_roles, form_steps>, handlers::registrations};
+  static constexpr kit::CommandDefinition definition =
+      family::definition<command, closures>(kit::form_function<form_roles, form_steps>, handlers::registrations);
 };
 
 }  // namespace trevix2::profile

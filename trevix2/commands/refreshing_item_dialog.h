@@ -17,7 +17,7 @@ namespace trevix2::refreshing_item_dialog {
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 25 are its
 // variables, 26 to 53 its local functions.
 enum Cell : int {
-  step_value = 1,
+  current_value = 1,  // the step value
   step_result,
   amount_value,
   selection_value,
@@ -25,48 +25,48 @@ enum Cell : int {
   object_value,
   position_value,
   form_closing_value,
-  converted_entries,
+  raw_entries,  // the converted entries
   forwarded_value,
-  disabled_parameters,
-  action_ran,
-  records_operation,
+  locked_keys,       // the disabled parameters
+  operation_begun,   // action ran
+  record_operation,  // records operation
   parameter_objects,
   choice_value,
-  parameter_fields,
+  parameter_table,  // the parameter fields
   closing_value,
-  active_parameters,
+  unmarked_keys,  // the active parameters
   kept_values,
-  choice_table,
-  store_option_table,
-  aux_window_flag,
-  open_request,
-  amount_override_flag,
+  choice_lists,       // the choice table
+  choice_sources,     // the store option table
+  window_value,       // the auxiliary window flag
+  pending_pick,       // the open request
+  end_profile_value,  // the amount override flag
   choice_param_value,
-  start_cell,                // refreshing_item_dialog_start
-  load_fields_cell,          // refreshing_item_dialog_load_fields
-  set_enabled_cell,          // refreshing_item_dialog_set_enabled
-  check_enabled_cell,        // refreshing_item_dialog_check_enabled
+  init_values_cell,          // refreshing_item_dialog_start
+  fill_fields_cell,          // refreshing_item_dialog_load_fields
+  set_locked_cell,           // refreshing_item_dialog_set_enabled
+  may_change_cell,           // refreshing_item_dialog_check_enabled
   filter_input_cell,         // refreshing_item_dialog_filter_input
   apply_forwarded_cell,      // refreshing_item_dialog_apply_forwarded
-  select_object_cell,        // refreshing_item_dialog_select_object
-  select_marked_cell,        // refreshing_item_dialog_select_marked
-  select_selection_cell,     // refreshing_item_dialog_select_selection
+  pick_object_cell,          // refreshing_item_dialog_select_object
+  pick_marked_cell,          // refreshing_item_dialog_select_marked
+  pick_selection_cell,       // refreshing_item_dialog_select_selection
   set_aux_window_flag_cell,  // refreshing_item_dialog_set_aux_window_flag
-  set_object_cell,           // refreshing_item_dialog_set_object
+  touch_object_cell,         // refreshing_item_dialog_set_object
   set_position_cell,         // refreshing_item_dialog_set_position
-  set_marked_cell,           // refreshing_item_dialog_set_marked
-  set_selection_cell,        // refreshing_item_dialog_set_selection
+  use_marked_cell,           // refreshing_item_dialog_set_marked
+  use_selection_cell,        // refreshing_item_dialog_set_selection
   set_choice_param_cell,     // refreshing_item_dialog_set_choice_param
   set_choice_cell,           // refreshing_item_dialog_set_choice
-  set_amount_cell,           // refreshing_item_dialog_set_amount
-  set_override_cell,         // refreshing_item_dialog_set_override
+  touch_amount_cell,         // refreshing_item_dialog_set_amount
+  touch_end_profile_cell,    // refreshing_item_dialog_set_override
   set_form_closing_cell,     // refreshing_item_dialog_set_form_closing
-  apply_cell,                // refreshing_item_dialog_apply
-  show_aux_window_cell,      // refreshing_item_dialog_show_aux_window
-  set_choices_cell,          // refreshing_item_dialog_set_choices
-  get_converted_cell,        // refreshing_item_dialog_get_converted
+  run_build_cell,            // refreshing_item_dialog_apply
+  show_window_cell,          // refreshing_item_dialog_show_aux_window
+  store_choice_cell,         // refreshing_item_dialog_set_choices
+  entry_property_cell,       // refreshing_item_dialog_get_converted
   action_cell,               // refreshing_item_dialog_action
-  alt_finish_cell,           // refreshing_item_dialog_alt_finish
+  clear_selection_cell,      // refreshing_item_dialog_alt_finish
   idle_cell,                 // refreshing_item_dialog_idle
   update_state_cell,         // refreshing_item_dialog_update_state
   forward_value_cell,        // refreshing_item_dialog_forward_value
@@ -76,30 +76,26 @@ enum Cell : int {
 inline constexpr int command_symbol = 2761;
 inline constexpr int form_symbol = 6373;  // refreshing_item_dialog_form
 
-// The eleven parameters, in the order of parameter_fields; only the
-// auxiliary window flag's key is the command's own.  Columns as in
-// family::Parameter: the key, the variable, the load field (with its type),
-// the choice flag, the record key and whether it starts locked (the form
-// closing value starts disabled), the entry in parameter_fields, the setter
-// the machine's rows run after a store (0: the family's closure of that
-// role), the option field of an alternative pair and the name of its form
-// entry.
+// The eleven parameters, in the order of parameter_table; columns as in
+// family::Parameter.  Only the auxiliary window flag's key and token are the
+// command's own; the others are the item dialogs'.  The form closing value
+// starts disabled.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
-//                                         key                     variable              load  load_type             choice plain record at start           entry setter                    state form
-inline constexpr Parameter aux_window     {2788,                   aux_window_flag,      2864, 0,                    false, 0,    2865,  StartLock::none,   2789, set_aux_window_flag_cell, 0,    2900};
-inline constexpr Parameter object         {id::object_param,       object_value,         2866, 0,                    false, 0,    2867,  StartLock::none,   2790, 0,                        0,    2903};
-inline constexpr Parameter position       {id::position_param,     position_value,       2868, mk::field_alt_type,   false, 0,    2869,  StartLock::none,   2791, set_position_cell,        0,    2905};
-inline constexpr Parameter marked         {id::marked_param,       marked_value,         2870, 0,                    false, 0,    2871,  StartLock::none,   2792, 0,                        2807, 2907};
-inline constexpr Parameter selection      {id::selection_param,    selection_value,      2872, 0,                    false, 0,    2873,  StartLock::none,   2793, 0,                        2806, 2909};
-inline constexpr Parameter choice_param   {id::choice_param,       choice_param_value,   2874, 0,                    true,  0,    2875,  StartLock::none,   2794, set_choice_param_cell,    0,    2913};
-inline constexpr Parameter size           {id::size_param,         choice_value,         2876, 0,                    true,  0,    2877,  StartLock::none,   2795, set_choice_cell,          0,    2915};
-inline constexpr Parameter amount         {id::amount_param,       amount_value,         2878, mk::value_field_type, false, 0,    2879,  StartLock::none,   2796, 0,                        2812, 2917};
-inline constexpr Parameter amount_override{id::override_param,     amount_override_flag, 2880, 0,                    false, 0,    2881,  StartLock::none,   2797, 0,                        0,    2919};
-inline constexpr Parameter form_closing   {id::form_closing_param, form_closing_value,   2882, 0,                    true,  0,    2883,  StartLock::locked, 2798, set_form_closing_cell,    0,    2922};
-inline constexpr Parameter closing        {id::closing_param,      closing_value,        2884, 0,                    false, 0,    2885,  StartLock::none,   2799, 0,                        0,    2925};
+//                                          key                     token                   variable              field type                  choice plain record start              entry setter                    state form
+inline constexpr Parameter aux_window      {2788,                   2802,                   window_value,      2864, 0,                    false, 0,    2865,  StartLock::none,   2789, set_aux_window_flag_cell, 0,    2900};
+inline constexpr Parameter object          {id::object_param,       id::object_token,       object_value,         2866, 0,                    false, 0,    2867,  StartLock::none,   2790, 0,                        0,    2903};
+inline constexpr Parameter position        {id::position_param,     id::position_token,     position_value,       2868, mk::field_alt_type,   false, 0,    2869,  StartLock::none,   2791, set_position_cell,        0,    2905};
+inline constexpr Parameter marked          {id::marked_param,       id::marked_token,       marked_value,         2870, 0,                    false, 0,    2871,  StartLock::none,   2792, 0,                        2807, 2907};
+inline constexpr Parameter selection       {id::selection_param,    id::selection_token,    selection_value,      2872, 0,                    false, 0,    2873,  StartLock::none,   2793, 0,                        2806, 2909};
+inline constexpr Parameter choice_param    {id::choice_param,       id::choice_token,       choice_param_value,   2874, 0,                    true,  0,    2875,  StartLock::none,   2794, set_choice_param_cell,    0,    2913};
+inline constexpr Parameter size            {id::size_param,         id::size_token,         choice_value,         2876, 0,                    true,  0,    2877,  StartLock::none,   2795, set_choice_cell,          0,    2915};
+inline constexpr Parameter amount          {id::amount_param,       id::amount_token,       amount_value,         2878, mk::value_field_type, false, 0,    2879,  StartLock::none,   2796, 0,                        2812, 2917};
+inline constexpr Parameter amount_override {id::override_param,     id::override_token,     end_profile_value, 2880, 0,                    false, 0,    2881,  StartLock::none,   2797, 0,                        0,    2919};
+inline constexpr Parameter form_closing    {id::form_closing_param, id::form_closing_token, form_closing_value,   2882, 0,                    true,  0,    2883,  StartLock::locked, 2798, set_form_closing_cell,    0,    2922};
+inline constexpr Parameter closing         {id::closing_param,      id::closing_token,      closing_value,        2884, 0,                    false, 0,    2885,  StartLock::none,   2799, 0,                        0,    2925};
 inline constexpr Parameter parameters[] = {aux_window, object, position, marked, selection, choice_param,
                                            size, amount, amount_override, form_closing, closing};
 // clang-format on

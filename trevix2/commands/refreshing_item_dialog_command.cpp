@@ -17,13 +17,6 @@
 namespace trevix2::refreshing_item_dialog {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace item_dialog;
@@ -45,23 +38,23 @@ constexpr int last_aux_window = 2760;
 // every field written, the form closing value's locked.
 // clang-format off
 constexpr StartStep start_steps[] = {
-    // op                                  a                     b
-    {StartOp::store_choices,               choice_param.key,     2861},
-    {StartOp::store_choices,               size.key,             2862},
-    {StartOp::store_choices,               form_closing.key,     2863},
-    {StartOp::from_global,                 aux_window_flag,      last_aux_window},
+    // op                                a                   b
+    {StartOp::store_choices,             choice_param.key,   2861},
+    {StartOp::store_choices,             size.key,           2862},
+    {StartOp::store_choices,             form_closing.key,   2863},
+    {StartOp::from_global,               window_value,       last_aux_window},
     {StartOp::queried_object},
-    {StartOp::set_nil,                     position_value},
+    {StartOp::set_nil,                   position_value},
     {StartOp::mark_nothing},
     {StartOp::marked_on},
     {StartOp::selection_off},
-    {StartOp::from_global,                 choice_param_value,   last_choice},
-    {StartOp::store_choices_from_global,   size.key,             last_size_choices},
-    {StartOp::from_global,                 choice_value,         last_size},
+    {StartOp::from_global,               choice_param_value, last_choice},
+    {StartOp::store_choices_from_global, size.key,           last_size_choices},
+    {StartOp::from_global,               choice_value,       last_size},
     {StartOp::amount_off},
-    {StartOp::set_t,                       amount_override_flag},
-    {StartOp::from_global,                 form_closing_value,   last_form_closing},
-    {StartOp::set_nil,                     closing_value},
+    {StartOp::set_t,                     end_profile_value},
+    {StartOp::from_global,               form_closing_value, last_form_closing},
+    {StartOp::set_nil,                   closing_value},
 };
 
 // The build trigger: the size table read at the size, the form closing value
@@ -80,8 +73,8 @@ constexpr Operation operation{
     .name = 2893,
     .values = operation_values,
     .details = {
-        {{amount_override.key, amount_override_flag}, {amount.key,    amount_value}},
-        {{marked.key,          marked_value},         {selection.key, selection_value}},
+        {{amount_override.key, end_profile_value}, {amount.key,    amount_value}},
+        {{marked.key,          marked_value},      {selection.key, selection_value}},
     },
 };
 
@@ -113,7 +106,7 @@ void switch_size_choices(const Member& d, LAOBJ** cells) {
   raise_change_flag();
   auto take = [&](const SizeChoices& row) {
     LAOBJ* choices = global(row.choices);
-    c.funcall(set_choices_cell, {vv(size.key), choices});
+    c.funcall(store_choice_cell, {vv(size.key), choices});
     set_global(last_size_choices, choices);
     set_global(last_choice, kit::fixnum(row.choice));
     set_global(last_size, kit::fixnum(row.size));
@@ -137,14 +130,6 @@ void set_form_closing_validity(const Member& d, LAOBJ** cells) {
 }
 
 // ----------------------------------------------------------- step machine
-
-// The select tokens, in test order (the order of parameter_fields).  Only
-// the window flag's is the command's own; the others, and the on and off
-// answers of the window flag, are the item dialogs'.
-constexpr int aux_window_token = 2802;
-constexpr int select_tokens[] = {aux_window_token, object_token,       position_token, marked_token,
-                                 selection_token,  choice_token,       size_token,     amount_token,
-                                 override_token,   form_closing_token, closing_token};
 
 // The choice lists of the fresh start, each choice record (116 a 118 b 120 c
 // choice_option_key d), and where the stored choices come from: a property
@@ -176,98 +161,91 @@ using namespace key;
 // follows, prev, key, next.  After its rows each state tests the endings its
 // table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
+    {is_value,          0,                           nullptr,             0,                Flow::complete, false, step_1,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
+    {is_value,          0,                           nullptr,             0,                Flow::complete, true,  step_2,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_window_token,    nullptr,             0,             Flow::complete, false, step_4,  aux_window_state},
-    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
-    {equals,    choice_token,        nullptr,             0,             Flow::complete, false, step_20, choice_state},
-    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_23, size_state},
-    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_26, amount_state},
-    {equals,    override_token,      amount_off,          0,             Flow::complete, false, step_29, override_state},
-    {equals,    form_closing_token,  nullptr,             0,             Flow::complete, false, step_33, form_closing_state},
-    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_36, initial},
-    {is_value,  0,                   apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
+    {equals,            aux_window.token,            nullptr,             0,                Flow::complete, false, step_4,      aux_window_state},
+    {equals,            object.token,                nullptr,             0,                Flow::complete, false, step_8,      object_request},
+    {equals,            position.token,              nullptr,             0,                Flow::complete, false, step_11,     position_state},
+    {equals,            marked.token,                switch_to_marked,    0,                Flow::complete, false, step_14,     marked_request},
+    {equals,            selection.token,             switch_to_selection, 0,                Flow::complete, false, step_17,     selection_request},
+    {equals,            choice_param.token,          nullptr,             0,                Flow::complete, false, step_20,     choice_state},
+    {equals,            size.token,                  nullptr,             0,                Flow::complete, false, step_23,     size_state},
+    {equals,            amount.token,                amount_on,           0,                Flow::complete, false, step_26,     amount_state},
+    {equals,            amount_override.token,       amount_off,          0,                Flow::complete, false, step_29,     override_state},
+    {equals,            form_closing.token,          nullptr,             0,                Flow::complete, false, step_33,     form_closing_state},
+    {equals,            closing.token,               run_build,           0,                Flow::complete, false, step_36,     initial},
+    {is_value,          0,                           apply_forwarded,     0,                Flow::complete, false, step_3,      initial},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,    on_answer,           flag_on,             aux_window.key, Flow::complete, true, step_5,  initial},
-    {equals,    off_answer,          flag_off,            aux_window.key, Flow::complete, true, step_6,  initial},
-    {any_token, 0,                   fill,                aux_window.key, Flow::complete, true, step_7,  dispatch},
+    {equals,            on_answer,                   flag_on,             aux_window.key,   Flow::complete, true,  step_5,      initial},
+    {equals,            off_answer,                  flag_off,            aux_window.key,   Flow::complete, true,  step_6,      initial},
+    {any_token,         0,                           fill,                aux_window.key,   Flow::complete, true,  step_7,      dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           request_object,      0,                Flow::complete, false, unhandled_1, object_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {any_token,         0,                           fill,                object.key,       Flow::complete, false, step_10,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                object.key,       Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           fill,                object.key,       Flow::complete, false, step_10,     dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,           accept_position,     position.key,  Flow::complete, true,  step_12, initial},
-    {any_token,         0,           position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
+    {has_position_type, 0,                           accept_position,     position.key,     Flow::complete, true,  step_12,     initial},
+    {any_token,         0,                           position_token_seen, position.key,     Flow::complete, true,  step_13,     dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_15,     initial},
+    {is_value,          0,                           request_marked,      0,                Flow::complete, false, unhandled_2, marked_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
-    {equals,    mk::value_stored_result, fill,            marked.key,    Flow::complete, false, step_15, initial},
-    {is_value,  0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
+    {any_token,         0,                           fill,                marked.key,       Flow::complete, false, step_16,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                marked.key,       Flow::complete, false, step_15,     initial},
+    {is_value,          0,                           fill,                marked.key,       Flow::complete, false, step_16,     dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
+    {is_value,          0,                           request_selection,   0,                Flow::complete, false, unhandled_3, selection_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
-    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_18,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
+    {any_token,         0,                           fill,                selection.key,    Flow::complete, false, step_19,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                selection.key,    Flow::complete, false, step_18,     initial},
+    {equals,            mk::value_stored_alt_result, nullptr,             0,                Flow::complete, false, unhandled_4, selection_request},
+    {is_value,          0,                           fill,                selection.key,    Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row choice_rows[] = {
-    {is_entry_choice, choice_param.key, choice_store,       choice_param.key, Flow::complete, true, step_21, initial},
-    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_22, dispatch},
-    {is_value,        0,                apply_entry_choice, choice_param.key, Flow::complete, true, step_22, initial},
+    {is_entry_choice,   choice_param.key,            choice_store,        choice_param.key, Flow::complete, true,  step_21,     initial},
+    {any_token,         0,                           nullptr,             0,                Flow::complete, true,  step_22,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  choice_param.key, Flow::complete, true,  step_22,     initial},
 };
 constexpr Row size_rows[] = {
-    {is_entry_choice, size.key,         choice_store,       size.key,         Flow::complete, true, step_24, initial},
-    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_25, dispatch},
-    {is_value,        0,                apply_entry_choice, size.key,         Flow::complete, true, step_25, initial},
+    {is_entry_choice,   size.key,                    choice_store,        size.key,         Flow::complete, true,  step_24,     initial},
+    {any_token,         0,                           nullptr,             0,                Flow::complete, true,  step_25,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  size.key,         Flow::complete, true,  step_25,     initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
-    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_28,     dispatch},
+    {has_value_type,    0,                           nullptr,             0,                Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,         0,                           fill,                amount.key,       Flow::complete, true,  step_28,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_27,     initial},
+    {equals,            mk::conversion_refused,      refused_entry,       amount.key,       Flow::complete, false, unhandled_6, amount_state},
+    {equals,            mk::input_accepted,          accept_amount,       0,                Flow::complete, false, step_27,     initial},
 };
 constexpr Row override_rows[] = {
-    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_30, initial},
+    {is_value,          0,                           set_end_profile,     0,                Flow::complete, false, step_30,     initial},
 };
 constexpr Row form_closing_rows[] = {
-    {is_entry_choice, form_closing.key, choice_store,       form_closing.key, Flow::complete, true, step_34, initial},
-    {any_token,       0,                nullptr,            0,                Flow::complete, true, step_35, dispatch},
-    {is_value,        0,                apply_entry_choice, form_closing.key, Flow::complete, true, step_35, initial},
+    {is_entry_choice,   form_closing.key,            choice_store,        form_closing.key, Flow::complete, true,  step_34,     initial},
+    {any_token,         0,                           nullptr,             0,                Flow::complete, true,  step_35,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  form_closing.key, Flow::complete, true,  step_35,     initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
+    {equals,            mk::action_done_result,      restart,             0,                Flow::complete, false, show_all,    initial},
 };
-
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
 
 constexpr kit::State states[] = {
     // label             entry                    parameter of the prompt  flag  preparation            rows                    endings fallback
@@ -298,129 +276,60 @@ extern const Member command;
 
 // ORDER Cell: the local functions of cells 26 to 53, each the body it runs.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,               body<init_values, command>},
-    {load_fields_cell,         body<fill_fields, command>},
-    {set_enabled_cell,         body<set_locked, command>},
-    {check_enabled_cell,       body<may_change, command>},
+    {init_values_cell,         body<init_values, command>},
+    {fill_fields_cell,         body<fill_fields, command>},
+    {set_locked_cell,          body<set_locked, command>},
+    {may_change_cell,          body<may_change, command>},
     {filter_input_cell,        body<filter_input, command>},
     {apply_forwarded_cell,     body<apply_forwarded, command>},
-    {select_object_cell,       body<pick_object, command>},
-    {select_marked_cell,       body<pick_marked, command>},
-    {select_selection_cell,    body<pick_selection, command>},
+    {pick_object_cell,         body<pick_object, command>},
+    {pick_marked_cell,         body<pick_marked, command>},
+    {pick_selection_cell,      body<pick_selection, command>},
     {set_aux_window_flag_cell, body<keep_window, command>},
-    {set_object_cell,          body<touch, command>},
+    {touch_object_cell,        body<touch, command>},
     {set_position_cell,        body<touch, command>},
-    {set_marked_cell,          body<use_marked, command>},
-    {set_selection_cell,       body<use_selection, command>},
+    {use_marked_cell,          body<use_marked, command>},
+    {use_selection_cell,       body<use_selection, command>},
     {set_choice_param_cell,    body<switch_size_choices, command>},
     {set_choice_cell,          body<remember, command, choice_value, last_size>},
-    {set_amount_cell,          body<set_form_closing_validity<true>, command>},
-    {set_override_cell,        body<set_form_closing_validity<false>, command>},
+    {touch_amount_cell,        body<set_form_closing_validity<true>, command>},
+    {touch_end_profile_cell,   body<set_form_closing_validity<false>, command>},
     {set_form_closing_cell,    body<remember, command, form_closing_value, last_form_closing>},
-    {apply_cell,               body<build_trigger, item_dialog::apply, command>},
-    {show_aux_window_cell,     body<show_window, command>},
-    {set_choices_cell,         body<store_choice, command>},
-    {get_converted_cell,       body<entry_property, command>},
+    {run_build_cell,           body<build_trigger, item_dialog::apply, command>},
+    {show_window_cell,         body<show_window, command>},
+    {store_choice_cell,        body<store_choice, command>},
+    {entry_property_cell,      body<entry_property, command>},
     {action_cell,              body<operation, action, command>},
-    {alt_finish_cell,          body<clear_selection, command>},
+    {clear_selection_cell,     body<clear_selection, command>},
     {idle_cell,                body<idle, command>},
     {update_state_cell,        body<item_dialog::update_state, command>},
     {forward_value_cell,       body<forward_value, command>},
 };
 
-// The command as a member of the command family.  Its step value is the
-// family's current value, its open request the pending pick, its field
-// writer fill_fields, its select functions the pick closures, its amount
-// override the end profile, its converted entries the raw entries, its
-// active parameters the unmarked keys, its store option table the choice
-// sources, its disabled parameters the locked keys and its alternative
-// finisher clear_selection.  Its guard asks check_enabled before every
-// store.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = step_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = converted_entries,
-        .operation_begun   = action_ran,
-        .record_operation  = records_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = amount_override_flag,
-        .window_value      = aux_window_flag,
-        .parameter_table   = parameter_fields,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_table,
-        .pending_pick      = open_request,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_marked_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_marked_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_override_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_converted_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .choice_sources    = store_option_table,
-        .store_choice      = set_choices_cell,
-        .locked_keys       = disabled_parameters,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_enabled_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = marked.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = amount_override.key,
-    .marked_state_field     = marked.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
-    .object_request_unit    = 2822,
-    .marked_request_unit    = 2830,
-    .selection_request_unit = 2835,
-    .selection_callback     = body<selection_callback, command>,
-    .last_window            = last_aux_window,
-    .aux_window             = 2888,
-    .choice_store_rereads_input = true,
-    .remembered_value_read_back = true,
-    .dotted_pick_reads_nil      = true,
-    .prompt_before_context      = true,
+// The command as a member of the command family, with what every item dialog
+// does alike (item_dialog::departures).
+constexpr Member command = make_member<Cell>({
+    .command_symbol          = command_symbol,
+    .object_request_unit     = 2822,
+    .marked_request_unit     = 2830,
+    .selection_request_unit  = 2835,
+    .last_window             = last_aux_window,
+    .aux_window              = 2888,
+    .departures              = item_dialog::departures,
     .parameters              = parameters,
     .start_steps             = start_steps,
     .states                  = states,
-    .select_tokens           = select_tokens,
     .choice_lists            = fresh_choice_lists,
     .choice_sources_constant = store_options,
     .fresh_label             = fresh,
     .finishing_label         = finishing,
     .closing_label           = closing_label,
     .bad_label_constant      = 2860,
-    .bad_label_names_label   = true,
-    .guard_cell              = check_enabled_cell,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, start_cell));
-
-constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::refreshing_item_dialog

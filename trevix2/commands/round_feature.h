@@ -69,30 +69,24 @@ enum Cell : int {
 inline constexpr int command_symbol = 107;
 inline constexpr int form_symbol = 6364;  // round_feature_form
 
-// The twelve parameters, in the order of parameter_table.  Columns: the key
-// in the command's tables, the variable, the load field (written only when
-// values are loaded, with its type under field_type_keyword where it has
-// one), a choice parameter's flag (its load field and result are its
-// converted value), the plain field (written on every fill), the entry in
-// parameter_table, the setter the machine's rows run after a store (0: the
-// family's closure of that role), the state field of an alternative pair,
-// and the name of its form entry.
+// The twelve parameters, in the order of parameter_table; columns as in
+// family::Parameter.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
-//                                key  variable            load load_type             choice plain            entry setter                  state form
-inline constexpr Parameter window      {146, window_value,       286, 0,                false, 287, 0, StartLock::none, 147, keep_window_cell,       0,   355};
-inline constexpr Parameter object      {148, object_value,       288, 0,                false, 289, 0, StartLock::none, 149, 0,                      0,   363};
-inline constexpr Parameter position    {150, position_value,     290, mk::field_alt_type, false, 293, 0, StartLock::none, 151, touch_position_cell,    0,   366};
-inline constexpr Parameter marked      {152, marked_value,       294, 0,                false, 295, 0, StartLock::none, 153, 0,                      186, 370};
-inline constexpr Parameter selection   {154, selection_value,    296, 0,                false, 297, 0, StartLock::none, 155, 0,                      183, 374};
-inline constexpr Parameter angle       {115, angle_value,        298, 0,                true,  299, 0, StartLock::none, 156, switch_angle_cell,      0,   379};
-inline constexpr Parameter size        {128, size_value,         300, 0,                true,  301, 0, StartLock::none, 157, keep_size_cell,         0,   381};
-inline constexpr Parameter type        {132, type_value,         302, 0,                true,  303, 0, StartLock::none, 158, keep_type_cell,         0,   383};
-inline constexpr Parameter amount      {159, amount_value,       304, mk::value_field_type, false, 305, 0, StartLock::none, 160, 0,                      200, 385};
-inline constexpr Parameter end_profile {161, end_profile_value,  306, 0,                false, 307, 0, StartLock::none, 162, 0,                      0,   387};
-inline constexpr Parameter extra_circle{163, extra_circle_value, 308, 0,                false, 309, 0, StartLock::none, 164, keep_extra_circle_cell, 0,   389};
-inline constexpr Parameter closing     {165, closing_value,      310, 0,                false, 311, 0, StartLock::none, 166, 0,                      0,   394};
+//                                       key  token variable            field type                  choice plain record start            entry setter                  state form
+inline constexpr Parameter window       {146, 175,  window_value,       286,  0,                    false, 287,  0,     StartLock::none, 147,  keep_window_cell,       0,    355};
+inline constexpr Parameter object       {148, 177,  object_value,       288,  0,                    false, 289,  0,     StartLock::none, 149,  0,                      0,    363};
+inline constexpr Parameter position     {150, 179,  position_value,     290,  mk::field_alt_type,   false, 293,  0,     StartLock::none, 151,  touch_position_cell,    0,    366};
+inline constexpr Parameter marked       {152, 181,  marked_value,       294,  0,                    false, 295,  0,     StartLock::none, 153,  0,                      186,  370};
+inline constexpr Parameter selection    {154, 191,  selection_value,    296,  0,                    false, 297,  0,     StartLock::none, 155,  0,                      183,  374};
+inline constexpr Parameter angle        {115, 193,  angle_value,        298,  0,                    true,  299,  0,     StartLock::none, 156,  switch_angle_cell,      0,    379};
+inline constexpr Parameter size         {128, 195,  size_value,         300,  0,                    true,  301,  0,     StartLock::none, 157,  keep_size_cell,         0,    381};
+inline constexpr Parameter type         {132, 197,  type_value,         302,  0,                    true,  303,  0,     StartLock::none, 158,  keep_type_cell,         0,    383};
+inline constexpr Parameter amount       {159, 199,  amount_value,       304,  mk::value_field_type, false, 305,  0,     StartLock::none, 160,  0,                      200,  385};
+inline constexpr Parameter end_profile  {161, 202,  end_profile_value,  306,  0,                    false, 307,  0,     StartLock::none, 162,  0,                      0,    387};
+inline constexpr Parameter extra_circle {163, 204,  extra_circle_value, 308,  0,                    false, 309,  0,     StartLock::none, 164,  keep_extra_circle_cell, 0,    389};
+inline constexpr Parameter closing      {165, 206,  closing_value,      310,  0,                    false, 311,  0,     StartLock::none, 166,  0,                      0,    394};
 inline constexpr Parameter parameters[] = {window, object,  position, marked,      selection,    angle,
                                            size,   type,    amount,   end_profile, extra_circle, closing};
 // clang-format on

@@ -10,14 +10,6 @@
 namespace trevix2::round_feature {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::otherwise;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace feature;
@@ -34,11 +26,6 @@ constexpr int last_size = 103;
 constexpr int last_extra_circle = 104;
 constexpr int last_type = 105;
 constexpr int last_window = 106;
-constexpr int main_circle_size = 325;
-constexpr int extra_circle_size = 331;
-constexpr int second_circle_size = 334;
-constexpr int triangle_height = 337;
-constexpr int second_profile_amount = 340;
 
 // init_values, in order; then fill_fields for every parameter.
 // clang-format off
@@ -128,25 +115,6 @@ constexpr ChoiceSwitch angle_switch{
 
 // ----------------------------------------------------------- step machine
 
-// The select tokens, in test order.
-constexpr int window_token = 175;
-constexpr int object_token = 177;
-constexpr int position_token = 179;
-constexpr int marked_token = 181;
-constexpr int selection_token = 191;
-constexpr int angle_token = 193;
-constexpr int size_token = 195;
-constexpr int type_token = 197;
-constexpr int amount_token = 199;
-constexpr int end_profile_token = 202;
-constexpr int extra_circle_token = 204;
-constexpr int closing_token = 206;
-constexpr int select_tokens[] = {window_token, object_token,      position_token, marked_token,
-                                 selection_token, angle_token,    size_token,     type_token,
-                                 amount_token, end_profile_token, extra_circle_token, closing_token};
-constexpr int on_token = 209;
-constexpr int off_token = 211;
-
 // The choice lists of the fresh start, each choice record (116 a 118 b 120 c
 // choice_option_key d), and its choice sources.
 constexpr ChoiceRecord angle_choices[] = {{117, 119, 121, 123}, {124, 125, 126, 127}};
@@ -178,23 +146,23 @@ constexpr Row initial_rows[] = {
     {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    window_token,        nullptr,             0,             Flow::complete, false, step_4,  window_state},
-    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
-    {equals,    angle_token,         nullptr,             0,             Flow::complete, false, step_20, angle_state},
-    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_23, size_state},
-    {equals,    type_token,          nullptr,             0,             Flow::complete, false, step_26, type_state},
-    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_29, amount_state},
-    {equals,    end_profile_token,   amount_off,          0,             Flow::complete, false, step_32, end_profile_state},
-    {equals,    extra_circle_token,  nullptr,             0,             Flow::complete, false, step_36, extra_circle_state},
-    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_40, initial},
+    {equals,    window.token,        nullptr,             0,             Flow::complete, false, step_4,  window_state},
+    {equals,    object.token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position.token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked.token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection.token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    angle.token,         nullptr,             0,             Flow::complete, false, step_20, angle_state},
+    {equals,    size.token,          nullptr,             0,             Flow::complete, false, step_23, size_state},
+    {equals,    type.token,          nullptr,             0,             Flow::complete, false, step_26, type_state},
+    {equals,    amount.token,        amount_on,           0,             Flow::complete, false, step_29, amount_state},
+    {equals,    end_profile.token,   amount_off,          0,             Flow::complete, false, step_32, end_profile_state},
+    {equals,    extra_circle.token,  nullptr,             0,             Flow::complete, false, step_36, extra_circle_state},
+    {equals,    closing.token,       run_build,           0,             Flow::complete, false, step_40, initial},
     {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row window_rows[] = {
-    {equals,    on_token,            flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
-    {equals,    off_token,           flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
+    {equals,    on_answer,           flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
+    {equals,    off_answer,          flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
     {any_token, 0,                   fill,                window.key,    Flow::complete, true,  step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
@@ -256,20 +224,13 @@ constexpr Row end_profile_rows[] = {
     {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_33, initial},
 };
 constexpr Row extra_circle_rows[] = {
-    {equals,    on_token,            flag_on,             extra_circle.key, Flow::complete, true, step_37, initial},
-    {equals,    off_token,           flag_off,            extra_circle.key, Flow::complete, true, step_38, initial},
+    {equals,    on_answer,           flag_on,             extra_circle.key, Flow::complete, true, step_37, initial},
+    {equals,    off_answer,          flag_off,            extra_circle.key, Flow::complete, true, step_38, initial},
     {any_token, 0,                   fill,                extra_circle.key, Flow::complete, true, step_39, dispatch},
 };
 constexpr Row closing_rows[] = {
     {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
 };
-
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
 
 constexpr kit::State states[] = {
     // label             entry              parameter of the prompt  flag  preparation          rows                    endings fallback
@@ -327,80 +288,28 @@ constexpr kit::ClosureCell closures[] = {
 };
 
 // The command as a member of the command family.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = end_profile_value,
-        .window_value      = window_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = unmarked_keys,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = init_values_cell,
-        .fill_fields       = fill_fields_cell,
-        .pick_object       = pick_object_cell,
-        .pick_marked       = pick_marked_cell,
-        .pick_selection    = pick_selection_cell,
-        .touch_object      = touch_object_cell,
-        .use_marked        = use_marked_cell,
-        .use_selection     = use_selection_cell,
-        .touch_amount      = touch_amount_cell,
-        .touch_end_profile = touch_end_profile_cell,
-        .run_build         = run_build_cell,
-        .show_window       = show_window_cell,
-        .entry_property    = entry_property_cell,
-        .action            = action_cell,
-        .clear_selection   = clear_selection_cell,
-        .choice_sources    = choice_sources,
-        .store_choice      = store_choice_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = marked.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = end_profile.key,
-    .marked_state_field     = marked.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
-    .object_request_unit    = 220,
-    .marked_request_unit    = 235,
-    .selection_request_unit = 242,
-    .selection_callback     = body<selection_callback, command>,
-    .last_window            = last_window,
-    .aux_window             = 343,
-    .choice_store_rereads_input = true,
+constexpr Member command = make_member<Cell>({
+    .command_symbol          = command_symbol,
+    .object_request_unit     = 220,
+    .marked_request_unit     = 235,
+    .selection_request_unit  = 242,
+    .last_window             = last_window,
+    .aux_window              = 343,
+    .departures              = {.choice_store_rereads_input = true},
     .parameters              = parameters,
     .start_steps             = start_steps,
     .states                  = states,
-    .select_tokens           = select_tokens,
     .choice_lists            = fresh_choice_lists,
     .choice_sources_constant = 145,
     .fresh_label             = fresh,
     .finishing_label         = finishing,
     .closing_label           = closing_label,
     .bad_label_constant      = 280,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::round_feature

@@ -30,12 +30,6 @@ constexpr kit::PanelCommand panel_command{
 // ---------------------------------------------------------- fixed positions
 // Columns: op, then its operands a to e (kit::PanelOp says what each means).
 
-constexpr PanelCall on_close[] = {
-    {restore_state},
-    {restore_message},
-    {detach},
-};
-
 constexpr PanelCall on_open[] = {
     {attach},
     {row,                412},   // round_feature_window_param
@@ -128,9 +122,6 @@ constexpr PanelCall on_show_all[] = {
     {field,             488, extra_circle.field},
     {row,                489},                          // closing_param
 };
-
-constexpr PanelCall on_tag_first[] = {{tag_first}};
-constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 // ------------------------------------------------------------ step handlers
 // One table per handler, named by its step; steps 2, 3, 4 and 36 make no call.

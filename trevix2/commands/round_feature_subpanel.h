@@ -75,32 +75,25 @@ enum Cell : int {
 inline constexpr int command_symbol = 791;
 inline constexpr int form_symbol = 6366;  // round_feature_subpanel_form
 
-// The twelve parameters, in the order of parameter_table.  Columns: the key
-// in the command's tables, the variable, the load field (with its type under
-// field_type_keyword where it has one), a choice parameter's flag (its load
-// field and result are its converted value), the plain field (none here),
-// the record key that goes to read_record_field with a record source, and
-// the record source the start gives it, the entry in parameter_table, the
-// setter the machine's rows run after a store (0: the family's closure of
-// that role), the state field of an alternative pair, the name of its form
-// entry, and the list of values its state accepts.  The second profile
-// amount's key is round_feature_second_profile_amount, a key here.
+// The twelve parameters, in the order of parameter_table; columns as in
+// family::Parameter.  The second profile amount's key is
+// round_feature_second_profile_amount, a key here.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
-//                                   key  variable              load load_type             choice plain record at start          entry setter                     state form  choices
-inline constexpr Parameter window        {801, window_value,         890, 0,                    false, 0,    891, StartLock::none,     802, keep_window_cell,          0,    940};
-inline constexpr Parameter object        {148, object_value,         892, 0,                    false, 0,    893, StartLock::none,     803, 0,                         0,    945};
-inline constexpr Parameter position      {150, position_value,       894, mk::field_alt_type,   false, 0,    895, StartLock::none,     804, touch_position_cell,       0,    947};
-inline constexpr Parameter marked        {152, marked_value,         896, 0,                    false, 0,    897, StartLock::none,     805, 0,                         823,  949};
-inline constexpr Parameter selection     {154, selection_value,      898, 0,                    false, 0,    899, StartLock::none,     806, 0,                         822,  951};
-inline constexpr Parameter type          {132, type_value,           900, 0,                    true,  0,    901, StartLock::none,     807, switch_type_cell,          0,    955,  860};
-inline constexpr Parameter main_size     {808, main_size_value,      902, mk::value_field_type, false, 0,    903, StartLock::none,     809, touch_main_size_cell,      0,    959};
-inline constexpr Parameter amount        {159, amount_value,         904, mk::value_field_type, false, 0,    905, StartLock::none,     810, 0,                         829,  961};
-inline constexpr Parameter end_profile   {161, end_profile_value,    906, 0,                    false, 0,    907, StartLock::none,     811, 0,                         0,    963};
-inline constexpr Parameter second_size   {812, second_size_value,    908, mk::value_field_type, false, 0,    909, StartLock::unlocked, 813, touch_second_size_cell,    0,    969};
-inline constexpr Parameter second_profile{340, second_profile_value, 910, mk::value_field_type, false, 0,    911, StartLock::unlocked, 814, touch_second_profile_cell, 0,    971};
-inline constexpr Parameter closing       {165, closing_value,        912, 0,                    false, 0,    913, StartLock::none,     815, 0,                         0,    977};
+//                                         key  token variable              field type                  choice plain record start                entry setter                     state form choices
+inline constexpr Parameter window         {801, 818,  window_value,         890,  0,                    false, 0,    891,   StartLock::none,     802,  keep_window_cell,          0,    940};
+inline constexpr Parameter object         {148, 177,  object_value,         892,  0,                    false, 0,    893,   StartLock::none,     803,  0,                         0,    945};
+inline constexpr Parameter position       {150, 179,  position_value,       894,  mk::field_alt_type,   false, 0,    895,   StartLock::none,     804,  touch_position_cell,       0,    947};
+inline constexpr Parameter marked         {152, 181,  marked_value,         896,  0,                    false, 0,    897,   StartLock::none,     805,  0,                         823,  949};
+inline constexpr Parameter selection      {154, 191,  selection_value,      898,  0,                    false, 0,    899,   StartLock::none,     806,  0,                         822,  951};
+inline constexpr Parameter type           {132, 197,  type_value,           900,  0,                    true,  0,    901,   StartLock::none,     807,  switch_type_cell,          0,    955, 860};
+inline constexpr Parameter main_size      {808, 827,  main_size_value,      902,  mk::value_field_type, false, 0,    903,   StartLock::none,     809,  touch_main_size_cell,      0,    959};
+inline constexpr Parameter amount         {159, 199,  amount_value,         904,  mk::value_field_type, false, 0,    905,   StartLock::none,     810,  0,                         829,  961};
+inline constexpr Parameter end_profile    {161, 202,  end_profile_value,    906,  0,                    false, 0,    907,   StartLock::none,     811,  0,                         0,    963};
+inline constexpr Parameter second_size    {812, 832,  second_size_value,    908,  mk::value_field_type, false, 0,    909,   StartLock::unlocked, 813,  touch_second_size_cell,    0,    969};
+inline constexpr Parameter second_profile {340, 342,  second_profile_value, 910,  mk::value_field_type, false, 0,    911,   StartLock::unlocked, 814,  touch_second_profile_cell, 0,    971};
+inline constexpr Parameter closing        {165, 206,  closing_value,        912,  0,                    false, 0,    913,   StartLock::none,     815,  0,                         0,    977};
 inline constexpr Parameter parameters[] = {window,    object,      position,    marked,         selection, type,
                                            main_size, amount,      end_profile, second_size,    second_profile, closing};
 // clang-format on

@@ -14,13 +14,6 @@
 namespace trevix2::round_feature_subpanel {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace feature;
@@ -30,10 +23,6 @@ using namespace feature;
 // Module globals: the remembered window flag of this command, and the size
 // globals both round feature commands set right before their build.
 constexpr int last_window = 790;
-constexpr int main_circle_size = 325;
-constexpr int extra_circle_size = 331;
-constexpr int second_circle_size = 334;
-constexpr int triangle_height = 337;
 constexpr int extra_circle_param = 163;  // its global value is set to 0 before a build
 
 // The type every run starts with, and the type for which the build draws the
@@ -130,25 +119,6 @@ constexpr TypeSwitch type_switch{
 
 // ----------------------------------------------------------- step machine
 
-// The select tokens, in test order (the order of parameter_table).
-constexpr int window_token = 818;
-constexpr int object_token = 177;
-constexpr int position_token = 179;
-constexpr int marked_token = 181;
-constexpr int selection_token = 191;
-constexpr int type_token = 197;
-constexpr int main_size_token = 827;
-constexpr int amount_token = 199;
-constexpr int end_profile_token = 202;
-constexpr int second_size_token = 832;
-constexpr int second_profile_token = 342;
-constexpr int closing_token = 206;
-constexpr int select_tokens[] = {window_token,      object_token,      position_token,       marked_token,
-                                 selection_token,   type_token,        main_size_token,      amount_token,
-                                 end_profile_token, second_size_token, second_profile_token, closing_token};
-constexpr int on_token = 209;
-constexpr int off_token = 211;
-
 // The type choices of the fresh start, each (116 a 118 b 120 c
 // choice_option_key d).
 constexpr ChoiceRecord type_choices[] = {{793, 794, 795, 796}, {797, 798, 799, 800}};
@@ -175,23 +145,23 @@ constexpr Row initial_rows[] = {
     {is_value,  0,                    nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    window_token,         nullptr,             0,             Flow::complete, false, step_4,  window_state},
-    {equals,    object_token,         nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,       nullptr,             0,             Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,         switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,      switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
-    {equals,    type_token,           nullptr,             0,             Flow::complete, false, step_20, type_state},
-    {equals,    main_size_token,      nullptr,             0,             Flow::complete, false, step_23, main_size_state},
-    {equals,    amount_token,         amount_on,           0,             Flow::complete, false, step_26, amount_state},
-    {equals,    end_profile_token,    amount_off,          0,             Flow::complete, false, step_29, end_profile_state},
-    {equals,    second_size_token,    nullptr,             0,             Flow::complete, false, step_33, second_size_state},
-    {equals,    second_profile_token, nullptr,             0,             Flow::complete, false, step_36, second_profile_state},
-    {equals,    closing_token,        run_build,           0,             Flow::complete, false, step_39, initial},
+    {equals,    window.token,         nullptr,             0,             Flow::complete, false, step_4,  window_state},
+    {equals,    object.token,         nullptr,             0,             Flow::complete, false, step_8,  object_request},
+    {equals,    position.token,       nullptr,             0,             Flow::complete, false, step_11, position_state},
+    {equals,    marked.token,         switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
+    {equals,    selection.token,      switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
+    {equals,    type.token,           nullptr,             0,             Flow::complete, false, step_20, type_state},
+    {equals,    main_size.token,      nullptr,             0,             Flow::complete, false, step_23, main_size_state},
+    {equals,    amount.token,         amount_on,           0,             Flow::complete, false, step_26, amount_state},
+    {equals,    end_profile.token,    amount_off,          0,             Flow::complete, false, step_29, end_profile_state},
+    {equals,    second_size.token,    nullptr,             0,             Flow::complete, false, step_33, second_size_state},
+    {equals,    second_profile.token, nullptr,             0,             Flow::complete, false, step_36, second_profile_state},
+    {equals,    closing.token,        run_build,           0,             Flow::complete, false, step_39, initial},
     {is_value,  0,                    apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
 };
 constexpr Row window_rows[] = {
-    {equals,    on_token,             flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
-    {equals,    off_token,            flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
+    {equals,    on_answer,            flag_on,             window.key,    Flow::complete, true,  step_5,  initial},
+    {equals,    off_answer,           flag_off,            window.key,    Flow::complete, true,  step_6,  initial},
     {any_token, 0,                    fill,                window.key,    Flow::complete, true,  step_7,  dispatch},
 };
 constexpr Row object_request_rows[] = {
@@ -270,13 +240,6 @@ constexpr Row closing_rows[] = {
     {equals,    mk::action_done_result, restart,           0,             Flow::complete, false, show_all, initial},
 };
 
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
-
 constexpr kit::State states[] = {
     // label                    entry                    parameter of the prompt  flag  preparation            rows                            endings fallback
     {fresh,                     StateEntry::enter,       0,                       false, nullptr,               fresh_rows,                     finish, go,        initial},
@@ -340,84 +303,27 @@ constexpr kit::ClosureCell closures[] = {
 };
 
 // The command as a member of the command family.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = end_profile_value,
-        .window_value      = window_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = unmarked_keys,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = init_values_cell,
-        .fill_fields       = fill_fields_cell,
-        .pick_object       = pick_object_cell,
-        .pick_marked       = pick_marked_cell,
-        .pick_selection    = pick_selection_cell,
-        .touch_object      = touch_object_cell,
-        .use_marked        = use_marked_cell,
-        .use_selection     = use_selection_cell,
-        .touch_amount      = touch_amount_cell,
-        .touch_end_profile = touch_end_profile_cell,
-        .run_build         = run_build_cell,
-        .show_window       = show_window_cell,
-        .entry_property    = entry_property_cell,
-        .action            = action_cell,
-        .clear_selection   = clear_selection_cell,
-        .locked_keys       = locked_keys,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_locked_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
+constexpr Member command = make_member<Cell>({
     .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = marked.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = end_profile.key,
-    .marked_state_field     = marked.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
     .object_request_unit    = 841,
     .marked_request_unit    = 849,
     .selection_request_unit = 854,
-    .selection_callback     = body<selection_callback, command>,
     .last_window            = last_window,
     .aux_window             = 927,
-    .choice_store_gives_nil = true,
+    .departures             = {.choice_store_gives_nil = true},
     .parameters             = parameters,
     .start_steps            = start_steps,
     .states                 = states,
-    .select_tokens          = select_tokens,
     .choice_lists           = fresh_choice_lists,
     .fresh_label            = fresh,
     .finishing_label        = finishing,
     .closing_label          = closing_label,
     .bad_label_constant     = 887,
-    .guard_cell             = may_change_cell,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::round_feature_subpanel

@@ -17,44 +17,44 @@ namespace trevix2::short_item_dialog {
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 20 are its
 // variables, 21 to 39 its local functions.
 enum Cell : int {
-  step_value = 1,
+  current_value = 1,  // the step value
   step_result,
   amount_value,
   selection_value,
   marked_value,
   object_value,
   position_value,
-  converted_entries,
-  action_ran,
-  records_operation,
+  raw_entries,       // the converted entries
+  operation_begun,   // action ran
+  record_operation,  // records operation
   parameter_objects,
-  choice_value,  // the size choice
-  parameter_fields,
+  choice_value,     // the size choice
+  parameter_table,  // the parameter fields
   closing_value,
-  active_parameters,
+  unmarked_keys,  // the active parameters
   kept_values,
-  choice_table,
-  aux_window_flag,
-  open_request,
-  amount_override_flag,
-  start_cell,                // short_item_dialog_start
-  load_fields_cell,          // short_item_dialog_load_fields
-  select_object_cell,        // short_item_dialog_select_object
-  select_marked_cell,        // short_item_dialog_select_marked
-  select_selection_cell,     // short_item_dialog_select_selection
+  choice_lists,              // the choice table
+  window_value,              // the auxiliary window flag
+  pending_pick,              // the open request
+  end_profile_value,         // the amount override flag
+  init_values_cell,          // short_item_dialog_start
+  fill_fields_cell,          // short_item_dialog_load_fields
+  pick_object_cell,          // short_item_dialog_select_object
+  pick_marked_cell,          // short_item_dialog_select_marked
+  pick_selection_cell,       // short_item_dialog_select_selection
   set_aux_window_flag_cell,  // short_item_dialog_set_aux_window_flag
-  set_object_cell,           // short_item_dialog_set_object
+  touch_object_cell,         // short_item_dialog_set_object
   set_position_cell,         // short_item_dialog_set_position
-  set_marked_cell,           // short_item_dialog_set_marked
-  set_selection_cell,        // short_item_dialog_set_selection
+  use_marked_cell,           // short_item_dialog_set_marked
+  use_selection_cell,        // short_item_dialog_set_selection
   set_choice_cell,           // short_item_dialog_set_choice
-  set_amount_cell,           // short_item_dialog_set_amount
-  set_override_cell,         // short_item_dialog_set_override
-  apply_cell,                // short_item_dialog_apply
-  show_aux_window_cell,      // short_item_dialog_show_aux_window
-  get_converted_cell,        // short_item_dialog_get_converted
+  touch_amount_cell,         // short_item_dialog_set_amount
+  touch_end_profile_cell,    // short_item_dialog_set_override
+  run_build_cell,            // short_item_dialog_apply
+  show_window_cell,          // short_item_dialog_show_aux_window
+  entry_property_cell,       // short_item_dialog_get_converted
   action_cell,               // short_item_dialog_action
-  alt_finish_cell,           // short_item_dialog_alt_finish
+  clear_selection_cell,      // short_item_dialog_alt_finish
   idle_cell,                 // short_item_dialog_idle
   cell_count = idle_cell,
 };
@@ -62,27 +62,23 @@ enum Cell : int {
 inline constexpr int command_symbol = 2450;
 inline constexpr int form_symbol = 6372;  // short_item_dialog_form
 
-// The nine parameters, in the order of parameter_fields; only the auxiliary
-// window flag's key is the command's own.  Columns as in family::Parameter:
-// the key, the variable, the load field (with its type), the choice flag,
-// the entry in parameter_fields, the setter the machine's rows run after a
-// store (0: the family's closure of that role), the option field of an
-// alternative pair, the name of its form entry and, for the size choice,
-// the list of the choices its state accepts.
+// The nine parameters, in the order of parameter_table; columns as in
+// family::Parameter.  Only the auxiliary window flag's key and token are the
+// command's own; the others are the item dialogs'.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
-//                                         key                  variable              load  load_type             choice plain record at start         entry setter                    state form  choices
-inline constexpr Parameter aux_window     {2476,                aux_window_flag,      2540, 0,                    false, 0,    0,     StartLock::none, 2477, set_aux_window_flag_cell, 0,    2562};
-inline constexpr Parameter object         {id::object_param,    object_value,         2541, 0,                    false, 0,    0,     StartLock::none, 2478, 0,                        0,    2567};
-inline constexpr Parameter position       {id::position_param,  position_value,       2542, mk::field_alt_type,   false, 0,    0,     StartLock::none, 2479, set_position_cell,        0,    2569};
-inline constexpr Parameter marked         {id::marked_param,    marked_value,         2543, 0,                    false, 0,    0,     StartLock::none, 2480, 0,                        2494, 2571};
-inline constexpr Parameter selection      {id::selection_param, selection_value,      2544, 0,                    false, 0,    0,     StartLock::none, 2481, 0,                        2493, 2573};
-inline constexpr Parameter size           {id::size_param,      choice_value,         2545, 0,                    true,  0,    0,     StartLock::none, 2482, set_choice_cell,          0,    2577, 2527};
-inline constexpr Parameter amount         {id::amount_param,    amount_value,         2546, mk::value_field_type, false, 0,    0,     StartLock::none, 2484, 0,                        2499, 2579};
-inline constexpr Parameter amount_override{id::override_param,  amount_override_flag, 2547, 0,                    false, 0,    0,     StartLock::none, 2485, 0,                        0,    2581};
-inline constexpr Parameter closing        {id::closing_param,   closing_value,        2548, 0,                    false, 0,    0,     StartLock::none, 2486, 0,                        0,    2584};
+//                                          key                  token                variable              field type                  choice plain record start            entry setter                    state form  choices
+inline constexpr Parameter aux_window      {2476,                2489,                window_value,      2540, 0,                    false, 0,    0,     StartLock::none, 2477, set_aux_window_flag_cell, 0,    2562};
+inline constexpr Parameter object          {id::object_param,    id::object_token,    object_value,         2541, 0,                    false, 0,    0,     StartLock::none, 2478, 0,                        0,    2567};
+inline constexpr Parameter position        {id::position_param,  id::position_token,  position_value,       2542, mk::field_alt_type,   false, 0,    0,     StartLock::none, 2479, set_position_cell,        0,    2569};
+inline constexpr Parameter marked          {id::marked_param,    id::marked_token,    marked_value,         2543, 0,                    false, 0,    0,     StartLock::none, 2480, 0,                        2494, 2571};
+inline constexpr Parameter selection       {id::selection_param, id::selection_token, selection_value,      2544, 0,                    false, 0,    0,     StartLock::none, 2481, 0,                        2493, 2573};
+inline constexpr Parameter size            {id::size_param,      id::size_token,      choice_value,         2545, 0,                    true,  0,    0,     StartLock::none, 2482, set_choice_cell,          0,    2577, 2527};
+inline constexpr Parameter amount          {id::amount_param,    id::amount_token,    amount_value,         2546, mk::value_field_type, false, 0,    0,     StartLock::none, 2484, 0,                        2499, 2579};
+inline constexpr Parameter amount_override {id::override_param,  id::override_token,  end_profile_value, 2547, 0,                    false, 0,    0,     StartLock::none, 2485, 0,                        0,    2581};
+inline constexpr Parameter closing         {id::closing_param,   id::closing_token,   closing_value,        2548, 0,                    false, 0,    0,     StartLock::none, 2486, 0,                        0,    2584};
 inline constexpr Parameter parameters[] = {aux_window, object, position, marked, selection,
                                            size,       amount, amount_override, closing};
 // clang-format on

@@ -11,13 +11,6 @@
 namespace trevix2::short_item_dialog {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace item_dialog;
@@ -37,17 +30,17 @@ constexpr int built_once = 2549;
 // every field written.
 // clang-format off
 constexpr StartStep start_steps[] = {
-    // op                   a                     b
-    {StartOp::from_global,  aux_window_flag,      last_aux_window},
+    // op                  a             b
+    {StartOp::from_global, window_value, last_aux_window},
     {StartOp::queried_object},
-    {StartOp::set_nil,      position_value},
+    {StartOp::set_nil,     position_value},
     {StartOp::mark_nothing},
     {StartOp::marked_on},
     {StartOp::selection_off},
-    {StartOp::from_global,  choice_value,         last_choice},
+    {StartOp::from_global, choice_value, last_choice},
     {StartOp::amount_off},
-    {StartOp::set_t,        amount_override_flag},
-    {StartOp::set_nil,      closing_value},
+    {StartOp::set_t,       end_profile_value},
+    {StartOp::set_nil,     closing_value},
 };
 
 // The build trigger: the table read at the choice, the location switch and
@@ -66,8 +59,8 @@ constexpr Operation operation{
     .name = 2558,
     .values = operation_values,
     .details = {
-        {{amount_override.key, amount_override_flag}, {amount.key,    amount_value}},
-        {{marked.key,          marked_value},         {selection.key, selection_value}},
+        {{amount_override.key, end_profile_value}, {amount.key,    amount_value}},
+        {{marked.key,          marked_value},      {selection.key, selection_value}},
     },
 };
 // clang-format on
@@ -77,21 +70,14 @@ constexpr Operation operation{
 // a plain call (the other commands' window setters make it a tail call).
 void keep_window_shown(const Member& d, LAOBJ** cells) {
   kit::Closure c = enter(d, cells, kit::optional(1));
-  set_global(last_aux_window, c.cell(aux_window_flag));
-  c.return_value(c.funcall(show_aux_window_cell, {}));
+  set_global(last_aux_window, c.cell(window_value));
+  c.return_value(c.funcall(show_window_cell, {}));
 }
 
 // ----------------------------------------------------------- step machine
 
-// The select tokens, in test order (the order of parameter_fields).  Only
-// the window flag's is the command's own; the others, and the on and off
-// answers of the window flag, are the item dialogs'.
-constexpr int aux_window_token = 2489;
-constexpr int select_tokens[] = {aux_window_token, object_token, position_token, marked_token, selection_token,
-                                 size_token,       amount_token, override_token, closing_token};
-
 // The six choice records of the size choice, which the fresh start keeps in
-// choice_table.
+// choice_lists.
 // clang-format off
 constexpr ChoiceRecord size_choices[] = {
     {2452, 2453, 2454, 2455}, {2456, 2457, 2458, 2459}, {2460, 2461, 2462, 2463},
@@ -113,86 +99,79 @@ using namespace key;
 // follows, prev, key, next.  After its rows each state tests the endings its
 // table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
+    {is_value,          0,                           nullptr,             0,              Flow::complete, false, step_1,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
+    {is_value,          0,                           nullptr,             0,              Flow::complete, true,  step_2,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_window_token,    nullptr,             0,             Flow::complete, false, step_4,  aux_window_state},
-    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    position_token,      nullptr,             0,             Flow::complete, false, step_11, position_state},
-    {equals,    marked_token,        switch_to_marked,    0,             Flow::complete, false, step_14, marked_request},
-    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_17, selection_request},
-    {equals,    size_token,          nullptr,             0,             Flow::complete, false, step_20, choice_state},
-    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_23, amount_state},
-    {equals,    override_token,      amount_off,          0,             Flow::complete, false, step_26, override_state},
-    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_30, initial},
-    {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
+    {equals,            aux_window.token,            nullptr,             0,              Flow::complete, false, step_4,      aux_window_state},
+    {equals,            object.token,                nullptr,             0,              Flow::complete, false, step_8,      object_request},
+    {equals,            position.token,              nullptr,             0,              Flow::complete, false, step_11,     position_state},
+    {equals,            marked.token,                switch_to_marked,    0,              Flow::complete, false, step_14,     marked_request},
+    {equals,            selection.token,             switch_to_selection, 0,              Flow::complete, false, step_17,     selection_request},
+    {equals,            size.token,                  nullptr,             0,              Flow::complete, false, step_20,     choice_state},
+    {equals,            amount.token,                amount_on,           0,              Flow::complete, false, step_23,     amount_state},
+    {equals,            amount_override.token,       amount_off,          0,              Flow::complete, false, step_26,     override_state},
+    {equals,            closing.token,               run_build,           0,              Flow::complete, false, step_30,     initial},
+    {is_value,          0,                           end_prologue,        0,              Flow::complete, false, step_3,      initial},
 };
 constexpr Row aux_window_rows[] = {
-    {equals,    on_answer,           flag_on,             aux_window.key, Flow::complete, true, step_5,  initial},
-    {equals,    off_answer,          flag_off,            aux_window.key, Flow::complete, true, step_6,  initial},
-    {any_token, 0,                   fill,                aux_window.key, Flow::complete, true, step_7,  dispatch},
+    {equals,            on_answer,                   flag_on,             aux_window.key, Flow::complete, true,  step_5,      initial},
+    {equals,            off_answer,                  flag_off,            aux_window.key, Flow::complete, true,  step_6,      initial},
+    {any_token,         0,                           fill,                aux_window.key, Flow::complete, true,  step_7,      dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           request_object,      0,              Flow::complete, false, unhandled_1, object_store},
+    {is_value,          0,                           close_pick,          0,              Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {any_token,         0,                           fill,                object.key,     Flow::complete, false, step_10,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                object.key,     Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           fill,                object.key,     Flow::complete, false, step_10,     dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_position_type, 0,           accept_position,     position.key,  Flow::complete, true,  step_12, initial},
-    {any_token,         0,           position_token_seen, position.key,  Flow::complete, true,  step_13, dispatch},
+    {has_position_type, 0,                           accept_position,     position.key,   Flow::complete, true,  step_12,     initial},
+    {any_token,         0,                           position_token_seen, position.key,   Flow::complete, true,  step_13,     dispatch},
 };
 constexpr Row marked_request_rows[] = {
-    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, marked_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_15,     initial},
+    {is_value,          0,                           request_marked,      0,              Flow::complete, false, unhandled_2, marked_store},
+    {is_value,          0,                           close_pick,          0,              Flow::complete, false, step_15,     initial},
 };
 constexpr Row marked_store_rows[] = {
-    {any_token, 0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
-    {equals,    mk::value_stored_result, fill,            marked.key,    Flow::complete, false, step_15, initial},
-    {is_value,  0,                       fill,            marked.key,    Flow::complete, false, step_16, dispatch},
+    {any_token,         0,                           fill,                marked.key,     Flow::complete, false, step_16,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                marked.key,     Flow::complete, false, step_15,     initial},
+    {is_value,          0,                           fill,                marked.key,     Flow::complete, false, step_16,     dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
+    {is_value,          0,                           request_selection,   0,              Flow::complete, false, unhandled_3, selection_store},
+    {is_value,          0,                           close_pick,          0,              Flow::complete, false, step_18,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
-    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_18,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_19,     dispatch},
+    {any_token,         0,                           fill,                selection.key,  Flow::complete, false, step_19,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                selection.key,  Flow::complete, false, step_18,     initial},
+    {equals,            mk::value_stored_alt_result, nullptr,             0,              Flow::complete, false, unhandled_4, selection_request},
+    {is_value,          0,                           fill,                selection.key,  Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row choice_rows[] = {
-    {is_listed_choice,      size.key, choice_store,        size.key,     Flow::complete, true,  step_21, initial},
-    {any_token,             0,        nullptr,             0,            Flow::complete, true,  step_22, dispatch},
-    {is_value,              0,        apply_listed_choice, size.key,     Flow::complete, true,  step_22, initial},
+    {is_listed_choice,  size.key,                    choice_store,        size.key,       Flow::complete, true,  step_21,     initial},
+    {any_token,         0,                           nullptr,             0,              Flow::complete, true,  step_22,     dispatch},
+    {is_value,          0,                           apply_listed_choice, size.key,       Flow::complete, true,  step_22,     initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
-    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_25,     dispatch},
+    {has_value_type,    0,                           nullptr,             0,              Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,         0,                           fill,                amount.key,     Flow::complete, true,  step_25,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_24,     initial},
+    {equals,            mk::conversion_refused,      refused_entry,       amount.key,     Flow::complete, false, unhandled_6, amount_state},
+    {equals,            mk::input_accepted,          accept_amount,       0,              Flow::complete, false, step_24,     initial},
 };
 constexpr Row override_rows[] = {
-    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_27, initial},
+    {is_value,          0,                           set_end_profile,     0,              Flow::complete, false, step_27,     initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
+    {equals,            mk::action_done_result,      restart,             0,              Flow::complete, false, show_all,    initial},
 };
-
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
 
 constexpr kit::State states[] = {
     // label            entry                    parameter of the prompt  flag  preparation         rows                    endings fallback
@@ -221,108 +200,50 @@ extern const Member command;
 
 // ORDER Cell: the local functions of cells 21 to 39, each the body it runs.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,               body<init_values, command>},
-    {load_fields_cell,         body<fill_fields, command>},
-    {select_object_cell,       body<pick_object, command>},
-    {select_marked_cell,       body<pick_marked, command>},
-    {select_selection_cell,    body<pick_selection, command>},
+    {init_values_cell,         body<init_values, command>},
+    {fill_fields_cell,         body<fill_fields, command>},
+    {pick_object_cell,         body<pick_object, command>},
+    {pick_marked_cell,         body<pick_marked, command>},
+    {pick_selection_cell,      body<pick_selection, command>},
     {set_aux_window_flag_cell, body<keep_window_shown, command>},
-    {set_object_cell,          body<touch, command>},
+    {touch_object_cell,        body<touch, command>},
     {set_position_cell,        body<touch, command>},
-    {set_marked_cell,          body<use_marked, command>},
-    {set_selection_cell,       body<use_selection, command>},
+    {use_marked_cell,          body<use_marked, command>},
+    {use_selection_cell,       body<use_selection, command>},
     {set_choice_cell,          body<remember, command, choice_value, last_choice>},
-    {set_amount_cell,          body<touch, command>},
-    {set_override_cell,        body<touch, command>},
-    {apply_cell,               body<build_trigger, item_dialog::apply, command>},
-    {show_aux_window_cell,     body<show_window, command>},
-    {get_converted_cell,       body<entry_property, command>},
+    {touch_amount_cell,        body<touch, command>},
+    {touch_end_profile_cell,   body<touch, command>},
+    {run_build_cell,           body<build_trigger, item_dialog::apply, command>},
+    {show_window_cell,         body<show_window, command>},
+    {entry_property_cell,      body<entry_property, command>},
     {action_cell,              body<operation, action, command>},
-    {alt_finish_cell,          body<clear_selection, command>},
+    {clear_selection_cell,     body<clear_selection, command>},
     {idle_cell,                body<idle, command>},
 };
 
-// The command as a member of the command family.  Its step value is the
-// family's current value, its open request the pending pick, its field
-// writer fill_fields, its select functions the pick closures, its amount
-// override the end profile, its converted entries the raw entries, its
-// active parameters the unmarked keys and its alternative finisher
-// clear_selection.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = step_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = marked_value,
-        .object_value      = object_value,
-        .raw_entries       = converted_entries,
-        .operation_begun   = action_ran,
-        .record_operation  = records_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = amount_override_flag,
-        .window_value      = aux_window_flag,
-        .parameter_table   = parameter_fields,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_table,
-        .pending_pick      = open_request,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_marked_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_marked_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_override_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_converted_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-    },
+// The command as a member of the command family, with what every item dialog
+// does alike (item_dialog::departures).
+constexpr Member command = make_member<Cell>({
     .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = marked.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = amount_override.key,
-    .marked_state_field     = marked.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
     .object_request_unit    = 2508,
     .marked_request_unit    = 2516,
     .selection_request_unit = 2521,
-    .selection_callback     = body<selection_callback, command>,
     .last_window            = last_aux_window,
     .aux_window             = 2553,
-    .choice_store_rereads_input = true,
-    .remembered_value_read_back = true,
-    .dotted_pick_reads_nil      = true,
-    .prompt_before_context      = true,
-    .parameters              = parameters,
-    .start_steps             = start_steps,
-    .states                  = states,
-    .select_tokens           = select_tokens,
-    .choice_lists            = fresh_choice_lists,
-    .fresh_label             = fresh,
-    .finishing_label         = finishing,
-    .closing_label           = closing_label,
-    .bad_label_constant      = 2539,
-    .bad_label_names_label   = true,
-};
+    .departures             = item_dialog::departures,
+    .parameters             = parameters,
+    .start_steps            = start_steps,
+    .states                 = states,
+    .choice_lists           = fresh_choice_lists,
+    .fresh_label            = fresh,
+    .finishing_label        = finishing,
+    .closing_label          = closing_label,
+    .bad_label_constant     = 2539,
+});
 // clang-format on
-static_assert(tables_hold(command, closures, start_cell));
-
-constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::short_item_dialog

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "kit/toplevel.h"
+#include "trevix2/commands/constants.h"
 #include "trevix2/commands/feature_family.h"
 
 namespace trevix2::slot_feature {
@@ -19,9 +20,9 @@ enum Cell : int {
   current_value = 1,  // what the step machine is about to put into state_current_input
   step_result,        // the last step's result; after a pick, the request's result
   selection_value,
-  reference_value,
+  marked_value,  // the reference
   object_value,
-  entered_records,  // parameter -> (entry_raw_key value entry_second_key second)
+  raw_entries,  // the entered records: parameter -> (entry_raw_key value entry_second_key second)
   operation_begun,
   record_operation,
   parameter_objects,  // the selection -> its host object
@@ -29,41 +30,41 @@ enum Cell : int {
   amount_value,
   size_row_value,
   slot_type_value,
-  parameter_list,  // parameter -> its entry
+  parameter_table,  // the parameter list: parameter -> its entry
   closing_value,
-  active_parameters,  // the parameters of the alternative pairs in use
+  unmarked_keys,  // the active parameters: those of the alternative pairs in use
   first_point_value,
   second_point_value,
-  kept_values,     // reference, selection, amount -> the value last stored
-  choice_lists,    // size list, size row, slot type -> their choice lists
-  choice_sources,  // constant 1329
-  aux_flag_value,
-  pending_pick,  // the parameter whose pick is open
-  no_apply_value,
+  kept_values,        // reference, selection, amount -> the value last stored
+  choice_lists,       // size list, size row, slot type -> their choice lists
+  choice_sources,     // constant 1329
+  window_value,       // the auxiliary flag
+  pending_pick,       // the parameter whose pick is open
+  end_profile_value,  // the no-apply flag
   size_list_value,
-  start_cell,              // slot_feature_start
-  load_fields_cell,        // slot_feature_load_fields
-  select_object_cell,      // slot_feature_select_object
-  select_reference_cell,   // slot_feature_select_reference
-  select_selection_cell,   // slot_feature_select_selection
+  init_values_cell,        // slot_feature_start
+  fill_fields_cell,        // slot_feature_load_fields
+  pick_object_cell,        // slot_feature_select_object
+  pick_marked_cell,        // slot_feature_select_reference
+  pick_selection_cell,     // slot_feature_select_selection
   store_aux_flag_cell,     // slot_feature_store_aux_flag
-  set_object_cell,         // slot_feature_set_object
+  touch_object_cell,       // slot_feature_set_object
   set_first_point_cell,    // slot_feature_set_first_point
   set_second_point_cell,   // slot_feature_set_second_point
-  set_reference_cell,      // slot_feature_set_reference
-  set_selection_cell,      // slot_feature_set_selection
+  use_marked_cell,         // slot_feature_set_reference
+  use_selection_cell,      // slot_feature_set_selection
   set_size_list_cell,      // slot_feature_set_size_list
   set_size_row_cell,       // slot_feature_set_size_row
   set_slot_type_cell,      // slot_feature_set_slot_type
-  set_amount_cell,         // slot_feature_set_amount
-  set_flag_cell,           // slot_feature_set_flag
+  touch_amount_cell,       // slot_feature_set_amount
+  touch_end_profile_cell,  // slot_feature_set_flag
   set_size_selector_cell,  // slot_feature_set_size_selector
-  apply_cell,              // slot_feature_apply
-  show_aux_window_cell,    // slot_feature_show_aux_window
-  set_choices_cell,        // slot_feature_set_choices
-  get_entry_value_cell,    // slot_feature_get_entry_value
+  run_build_cell,          // slot_feature_apply
+  show_window_cell,        // slot_feature_show_aux_window
+  store_choice_cell,       // slot_feature_set_choices
+  entry_property_cell,     // slot_feature_get_entry_value
   action_cell,             // slot_feature_action
-  alt_finish_cell,         // slot_feature_alt_finish
+  clear_selection_cell,    // slot_feature_alt_finish
   idle_cell,               // slot_feature_idle
   cell_count = idle_cell,
 };
@@ -71,31 +72,26 @@ enum Cell : int {
 inline constexpr int command_symbol = 1303;
 inline constexpr int form_symbol = 6369;  // slot_feature_form
 
-// The thirteen parameters, in the order of parameter_list.  Columns: the key
-// in the command's tables, the variable, the load field (with its type under
-// field_type_keyword where it has one), a choice parameter's flag (its load
-// field and result are its converted value), the plain field (none here), the
-// entry in parameter_list, the setter the machine's rows run after a store
-// (0: the family's closure of that role), the option field of an
-// alternative pair, and the name of its form entry.  The reference is the
-// family's marked value, the no-apply flag its end profile.
+// The thirteen parameters, in the order of parameter_table; columns as in
+// family::Parameter.  The reference is the family's marked value, the
+// no-apply flag its end profile.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
-//                                 key   variable             load  load_type             choice plain            entry setter                  state form
-inline constexpr Parameter aux_flag     {1330, aux_flag_value,      1421, 0,                    false, 0, 0, StartLock::none, 1331, store_aux_flag_cell,    0,    1461};
-inline constexpr Parameter object       {148,  object_value,        1422, 0,                    false, 0, 0, StartLock::none, 1332, 0,                      0,    1466};
-inline constexpr Parameter first_point  {1333, first_point_value,   1423, mk::field_alt_type,   false, 0, 0, StartLock::none, 1334, set_first_point_cell,   0,    1468};
-inline constexpr Parameter second_point {1335, second_point_value,  1424, mk::field_alt_type,   false, 0, 0, StartLock::none, 1336, set_second_point_cell,  0,    1470};
-inline constexpr Parameter reference    {152,  reference_value,     1425, 0,                    false, 0, 0, StartLock::none, 1337, 0,                      1356, 1472};
-inline constexpr Parameter selection    {154,  selection_value,     1426, 0,                    false, 0, 0, StartLock::none, 1338, 0,                      1355, 1474};
-inline constexpr Parameter size_list    {1305, size_list_value,     1427, 0,                    true,  0, 0, StartLock::none, 1339, set_size_list_cell,     0,    1478};
-inline constexpr Parameter size_row     {128,  size_row_value,      1428, 0,                    true,  0, 0, StartLock::none, 1340, set_size_row_cell,      0,    1480};
-inline constexpr Parameter slot_type    {132,  slot_type_value,     1429, 0,                    true,  0, 0, StartLock::none, 1341, set_slot_type_cell,     0,    1482};
-inline constexpr Parameter amount       {159,  amount_value,        1430, mk::value_field_type, false, 0, 0, StartLock::none, 1342, 0,                      1362, 1484};
-inline constexpr Parameter no_apply     {161,  no_apply_value,      1431, 0,                    false, 0, 0, StartLock::none, 1343, 0,                      0,    1486};
-inline constexpr Parameter size_selector{163,  size_selector_value, 1432, 0,                    false, 0, 0, StartLock::none, 1344, set_size_selector_cell, 0,    1488};
-inline constexpr Parameter closing      {165,  closing_value,       1433, 0,                    false, 0, 0, StartLock::none, 1345, 0,                      0,    1492};
+//                                        key   token              variable             field type                  choice plain record start            entry setter                  state form
+inline constexpr Parameter aux_flag      {1330, 1348,              window_value,      1421, 0,                    false, 0,    0,     StartLock::none, 1331, store_aux_flag_cell,    0,    1461};
+inline constexpr Parameter object        {148,  177,               object_value,        1422, 0,                    false, 0,    0,     StartLock::none, 1332, 0,                      0,    1466};
+inline constexpr Parameter first_point   {1333, 1351,              first_point_value,   1423, mk::field_alt_type,   false, 0,    0,     StartLock::none, 1334, set_first_point_cell,   0,    1468};
+inline constexpr Parameter second_point  {1335, 1353,              second_point_value,  1424, mk::field_alt_type,   false, 0,    0,     StartLock::none, 1336, set_second_point_cell,  0,    1470};
+inline constexpr Parameter reference     {152,  181,               marked_value,     1425, 0,                    false, 0,    0,     StartLock::none, 1337, 0,                      1356, 1472};
+inline constexpr Parameter selection     {154,  191,               selection_value,     1426, 0,                    false, 0,    0,     StartLock::none, 1338, 0,                      1355, 1474};
+inline constexpr Parameter size_list     {1305, k::choice_keyword, size_list_value,     1427, 0,                    true,  0,    0,     StartLock::none, 1339, set_size_list_cell,     0,    1478};
+inline constexpr Parameter size_row      {128,  195,               size_row_value,      1428, 0,                    true,  0,    0,     StartLock::none, 1340, set_size_row_cell,      0,    1480};
+inline constexpr Parameter slot_type     {132,  197,               slot_type_value,     1429, 0,                    true,  0,    0,     StartLock::none, 1341, set_slot_type_cell,     0,    1482};
+inline constexpr Parameter amount        {159,  199,               amount_value,        1430, mk::value_field_type, false, 0,    0,     StartLock::none, 1342, 0,                      1362, 1484};
+inline constexpr Parameter no_apply      {161,  202,               end_profile_value,      1431, 0,                    false, 0,    0,     StartLock::none, 1343, 0,                      0,    1486};
+inline constexpr Parameter size_selector {163,  204,               size_selector_value, 1432, 0,                    false, 0,    0,     StartLock::none, 1344, set_size_selector_cell, 0,    1488};
+inline constexpr Parameter closing       {165,  206,               closing_value,       1433, 0,                    false, 0,    0,     StartLock::none, 1345, 0,                      0,    1492};
 inline constexpr Parameter parameters[] = {aux_flag,  object,   first_point, second_point, reference,     selection, size_list,
                                            size_row,  slot_type, amount,     no_apply,     size_selector, closing};
 // clang-format on

@@ -13,13 +13,6 @@
 namespace trevix2::slot_feature {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace feature;
@@ -37,11 +30,6 @@ constexpr int last_slot_type = 1301;
 constexpr int last_aux_flag = 1302;
 
 // The five build values the build trigger reads from host tables.
-constexpr int main_circle_size = 325;
-constexpr int extra_circle_size = 331;
-constexpr int second_circle_size = 334;
-constexpr int triangle_height = 337;
-constexpr int second_profile_amount = 340;
 
 // The slot type whose build draws a second outline from the second size.
 constexpr int two_outline_slot_type = 2;
@@ -49,25 +37,25 @@ constexpr int two_outline_slot_type = 2;
 // start, in order; then load_fields for every parameter.
 // clang-format off
 constexpr StartStep start_steps[] = {
-    // op                                  a                    b
-    {StartOp::store_choices,               size_list.key,       1418},
-    {StartOp::store_choices,               size_row.key,        1419},
-    {StartOp::store_choices,               slot_type.key,       1420},
-    {StartOp::from_global,                 aux_flag_value,      last_aux_flag},
+    // op                                a                    b
+    {StartOp::store_choices,             size_list.key,       1418},
+    {StartOp::store_choices,             size_row.key,        1419},
+    {StartOp::store_choices,             slot_type.key,       1420},
+    {StartOp::from_global,               window_value,        last_aux_flag},
     {StartOp::queried_object},
-    {StartOp::set_nil,                     first_point_value},
-    {StartOp::set_nil,                     second_point_value},
+    {StartOp::set_nil,                   first_point_value},
+    {StartOp::set_nil,                   second_point_value},
     {StartOp::mark_nothing},
-    {StartOp::marked_on},                  // the reference on
-    {StartOp::selection_off},              // the selection off, keeping its value
-    {StartOp::from_global,                 size_list_value,     last_size_list},
-    {StartOp::store_choices_from_global,   size_row.key,        last_size_row_choices},
-    {StartOp::from_global,                 size_row_value,      last_size_row},
-    {StartOp::from_global,                 slot_type_value,     last_slot_type},
-    {StartOp::amount_off},                 // keeping its value
-    {StartOp::set_t,                       no_apply_value},
-    {StartOp::from_global,                 size_selector_value, last_size_selector},
-    {StartOp::set_nil,                     closing_value},
+    {StartOp::marked_on},      // the reference on
+    {StartOp::selection_off},  // the selection off, keeping its value
+    {StartOp::from_global,               size_list_value,     last_size_list},
+    {StartOp::store_choices_from_global, size_row.key,        last_size_row_choices},
+    {StartOp::from_global,               size_row_value,      last_size_row},
+    {StartOp::from_global,               slot_type_value,     last_slot_type},
+    {StartOp::amount_off},     // keeping its value
+    {StartOp::set_t,                     end_profile_value},
+    {StartOp::from_global,               size_selector_value, last_size_selector},
+    {StartOp::set_nil,                   closing_value},
 };
 
 // The five table reads of the build trigger, in the order they run; each
@@ -87,9 +75,9 @@ constexpr BuildArgument build_arguments[] = {
     {BuildArgument::cell,   slot_type_value},        //  1 slot type
     {BuildArgument::cell,   size_selector_value},    //  2 size selector
     {BuildArgument::cell,   amount_value},           //  3 amount
-    {BuildArgument::cell,   no_apply_value},         //  4 no-apply flag
+    {BuildArgument::cell,   end_profile_value},      //  4 no-apply flag
     {BuildArgument::cell,   object_value},           //  5 target object
-    {BuildArgument::cell,   reference_value},        //  6 reference
+    {BuildArgument::cell,   marked_value},           //  6 reference
     {BuildArgument::cell,   selection_value},        //  7 selection
     {BuildArgument::cell,   first_point_value},      //  8 first centre
     {BuildArgument::cell,   second_point_value},     //  9 second centre
@@ -133,8 +121,8 @@ constexpr Operation operation{
     .name = 1457,
     .values = operation_values,
     .details = {
-        {{no_apply.key,  no_apply_value},  {amount.key,    amount_value}},
-        {{reference.key, reference_value}, {selection.key, selection_value}},
+        {{no_apply.key,  end_profile_value}, {amount.key,    amount_value}},
+        {{reference.key, marked_value},      {selection.key, selection_value}},
     },
 };
 
@@ -153,27 +141,6 @@ constexpr ChoiceSwitch size_list_switch{
 };
 
 // ----------------------------------------------------------- step machine
-
-// The select tokens, in test order (those of the parameters in list order).
-constexpr int aux_flag_token = 1348;
-constexpr int object_token = 177;
-constexpr int first_point_token = 1351;
-constexpr int second_point_token = 1353;
-constexpr int reference_token = 181;
-constexpr int selection_token = 191;
-constexpr int size_list_token = k::choice_keyword;
-constexpr int size_row_token = 195;
-constexpr int slot_type_token = 197;
-constexpr int amount_token = 199;
-constexpr int no_apply_token = 202;
-constexpr int size_selector_token = 204;
-constexpr int closing_token = 206;
-constexpr int select_tokens[] = {aux_flag_token,  object_token,   first_point_token, second_point_token, reference_token,
-                                 selection_token, size_list_token, size_row_token,   slot_type_token,    amount_token,
-                                 no_apply_token,  size_selector_token, closing_token};
-// The replies of the two flag prompts.
-constexpr int on_token = 209;
-constexpr int off_token = 211;
 
 // The choice lists of the fresh start, each option record (116 a 118 b 120 c
 // choice_option_key d), and its choice sources.
@@ -202,109 +169,102 @@ using namespace key;
 // follows, prev, key, next.  After its rows each state tests the endings its
 // table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, false, step_1,  initial},
+    {is_value,          0,                           nullptr,             0,                 Flow::complete, false, step_1,      initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,                   nullptr,             0,             Flow::complete, true,  step_2,  dispatch},
+    {is_value,          0,                           nullptr,             0,                 Flow::complete, true,  step_2,      dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    aux_flag_token,      nullptr,             0,             Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,        nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,   nullptr,             0,             Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token,  nullptr,             0,             Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,     switch_to_marked,    0,             Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,     switch_to_selection, 0,             Flow::complete, false, step_20, selection_request},
-    {equals,    size_list_token,     nullptr,             0,             Flow::complete, false, step_23, size_list_state},
-    {equals,    size_row_token,      nullptr,             0,             Flow::complete, false, step_26, size_row_state},
-    {equals,    slot_type_token,     nullptr,             0,             Flow::complete, false, step_29, slot_type_state},
-    {equals,    amount_token,        amount_on,           0,             Flow::complete, false, step_32, amount_state},
-    {equals,    no_apply_token,      amount_off,          0,             Flow::complete, false, step_35, no_apply_state},
-    {equals,    size_selector_token, nullptr,             0,             Flow::complete, false, step_39, size_selector_state},
-    {equals,    closing_token,       run_build,           0,             Flow::complete, false, step_43, initial},
-    {is_value,  0,                   end_prologue,        0,             Flow::complete, false, step_3,  initial},
+    {equals,            aux_flag.token,              nullptr,             0,                 Flow::complete, false, step_4,      aux_flag_state},
+    {equals,            object.token,                nullptr,             0,                 Flow::complete, false, step_8,      object_request},
+    {equals,            first_point.token,           nullptr,             0,                 Flow::complete, false, step_11,     first_point_state},
+    {equals,            second_point.token,          nullptr,             0,                 Flow::complete, false, step_14,     second_point_state},
+    {equals,            reference.token,             switch_to_marked,    0,                 Flow::complete, false, step_17,     reference_request},
+    {equals,            selection.token,             switch_to_selection, 0,                 Flow::complete, false, step_20,     selection_request},
+    {equals,            size_list.token,             nullptr,             0,                 Flow::complete, false, step_23,     size_list_state},
+    {equals,            size_row.token,              nullptr,             0,                 Flow::complete, false, step_26,     size_row_state},
+    {equals,            slot_type.token,             nullptr,             0,                 Flow::complete, false, step_29,     slot_type_state},
+    {equals,            amount.token,                amount_on,           0,                 Flow::complete, false, step_32,     amount_state},
+    {equals,            no_apply.token,              amount_off,          0,                 Flow::complete, false, step_35,     no_apply_state},
+    {equals,            size_selector.token,         nullptr,             0,                 Flow::complete, false, step_39,     size_selector_state},
+    {equals,            closing.token,               run_build,           0,                 Flow::complete, false, step_43,     initial},
+    {is_value,          0,                           end_prologue,        0,                 Flow::complete, false, step_3,      initial},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,            flag_on,             aux_flag.key,  Flow::complete, true,  step_5,  initial},
-    {equals,    off_token,           flag_off,            aux_flag.key,  Flow::complete, true,  step_6,  initial},
-    {any_token, 0,                   fill,                aux_flag.key,  Flow::complete, true,  step_7,  dispatch},
+    {equals,            on_answer,                   flag_on,             aux_flag.key,      Flow::complete, true,  step_5,      initial},
+    {equals,            off_answer,                  flag_off,            aux_flag.key,      Flow::complete, true,  step_6,      initial},
+    {any_token,         0,                           fill,                aux_flag.key,      Flow::complete, true,  step_7,      dispatch},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,                   request_object,      0,             Flow::complete, false, unhandled_1, object_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           request_object,      0,                 Flow::complete, false, unhandled_1, object_store},
+    {is_value,          0,                           close_pick,          0,                 Flow::complete, false, step_9,      initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
-    {equals,    mk::value_stored_result, fill,            object.key,    Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill,            object.key,    Flow::complete, false, step_10, dispatch},
+    {any_token,         0,                           fill,                object.key,        Flow::complete, false, step_10,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                object.key,        Flow::complete, false, step_9,      initial},
+    {is_value,          0,                           fill,                object.key,        Flow::complete, false, step_10,     dispatch},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,           accept_position,     first_point.key,  Flow::complete, true, step_12, initial},
-    {any_token,         0,           position_token_seen, first_point.key,  Flow::complete, true, step_13, dispatch},
+    {has_position_type, 0,                           accept_position,     first_point.key,   Flow::complete, true,  step_12,     initial},
+    {any_token,         0,                           position_token_seen, first_point.key,   Flow::complete, true,  step_13,     dispatch},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,           accept_position,     second_point.key, Flow::complete, true, step_15, initial},
-    {any_token,         0,           position_token_seen, second_point.key, Flow::complete, true, step_16, dispatch},
+    {has_position_type, 0,                           accept_position,     second_point.key,  Flow::complete, true,  step_15,     initial},
+    {any_token,         0,                           position_token_seen, second_point.key,  Flow::complete, true,  step_16,     dispatch},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,                   request_marked,      0,             Flow::complete, false, unhandled_2, reference_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_18,     initial},
+    {is_value,          0,                           request_marked,      0,                 Flow::complete, false, unhandled_2, reference_store},
+    {is_value,          0,                           close_pick,          0,                 Flow::complete, false, step_18,     initial},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,                       fill,            reference.key, Flow::complete, false, step_19, dispatch},
-    {equals,    mk::value_stored_result, fill,            reference.key, Flow::complete, false, step_18, initial},
-    {is_value,  0,                       fill,            reference.key, Flow::complete, false, step_19, dispatch},
+    {any_token,         0,                           fill,                reference.key,     Flow::complete, false, step_19,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                reference.key,     Flow::complete, false, step_18,     initial},
+    {is_value,          0,                           fill,                reference.key,     Flow::complete, false, step_19,     dispatch},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,                   request_selection,   0,             Flow::complete, false, unhandled_3, selection_store},
-    {is_value,  0,                   close_pick,          0,             Flow::complete, false, step_21,     initial},
+    {is_value,          0,                           request_selection,   0,                 Flow::complete, false, unhandled_3, selection_store},
+    {is_value,          0,                           close_pick,          0,                 Flow::complete, false, step_21,     initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill,        selection.key, Flow::complete, false, step_22,     dispatch},
-    {equals,    mk::value_stored_result,     fill,        selection.key, Flow::complete, false, step_21,     initial},
-    {equals,    mk::value_stored_alt_result, nullptr,     0,             Flow::complete, false, unhandled_4, selection_request},
-    {is_value,  0,                           fill,        selection.key, Flow::complete, false, step_22,     dispatch},
+    {any_token,         0,                           fill,                selection.key,     Flow::complete, false, step_22,     dispatch},
+    {equals,            mk::value_stored_result,     fill,                selection.key,     Flow::complete, false, step_21,     initial},
+    {equals,            mk::value_stored_alt_result, nullptr,             0,                 Flow::complete, false, unhandled_4, selection_request},
+    {is_value,          0,                           fill,                selection.key,     Flow::complete, false, step_22,     dispatch},
 };
 constexpr Row size_list_rows[] = {
-    {is_entry_choice, size_list.key, choice_store,        size_list.key, Flow::complete, true,  step_24, initial},
-    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_25, dispatch},
-    {is_value,        0,             apply_entry_choice,  size_list.key, Flow::complete, true,  step_25, initial},
+    {is_entry_choice,   size_list.key,               choice_store,        size_list.key,     Flow::complete, true,  step_24,     initial},
+    {any_token,         0,                           nullptr,             0,                 Flow::complete, true,  step_25,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  size_list.key,     Flow::complete, true,  step_25,     initial},
 };
 constexpr Row size_row_rows[] = {
-    {is_entry_choice, size_row.key,  choice_store,        size_row.key,  Flow::complete, true,  step_27, initial},
-    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_28, dispatch},
-    {is_value,        0,             apply_entry_choice,  size_row.key,  Flow::complete, true,  step_28, initial},
+    {is_entry_choice,   size_row.key,                choice_store,        size_row.key,      Flow::complete, true,  step_27,     initial},
+    {any_token,         0,                           nullptr,             0,                 Flow::complete, true,  step_28,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  size_row.key,      Flow::complete, true,  step_28,     initial},
 };
 constexpr Row slot_type_rows[] = {
-    {is_entry_choice, slot_type.key, choice_store,        slot_type.key, Flow::complete, true,  step_30, initial},
-    {any_token,       0,             nullptr,             0,             Flow::complete, true,  step_31, dispatch},
-    {is_value,        0,             apply_entry_choice,  slot_type.key, Flow::complete, true,  step_31, initial},
+    {is_entry_choice,   slot_type.key,               choice_store,        slot_type.key,     Flow::complete, true,  step_30,     initial},
+    {any_token,         0,                           nullptr,             0,                 Flow::complete, true,  step_31,     dispatch},
+    {is_value,          0,                           apply_entry_choice,  slot_type.key,     Flow::complete, true,  step_31,     initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,              nullptr,             0,             Flow::complete, true,  unhandled_5, amount_conversion},
-    {any_token,      0,              fill,                amount.key,    Flow::complete, true,  step_34,     dispatch},
+    {has_value_type,    0,                           nullptr,             0,                 Flow::complete, true,  unhandled_5, amount_conversion},
+    {any_token,         0,                           fill,                amount.key,        Flow::complete, true,  step_34,     dispatch},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,    amount.key,    Flow::complete, false, unhandled_6, amount_state},
-    {equals,    mk::input_accepted,     accept_amount,    0,             Flow::complete, false, step_33,     initial},
+    {equals,            mk::conversion_refused,      refused_entry,       amount.key,        Flow::complete, false, unhandled_6, amount_state},
+    {equals,            mk::input_accepted,          accept_amount,       0,                 Flow::complete, false, step_33,     initial},
 };
 constexpr Row no_apply_rows[] = {
-    {is_value,  0,                   set_end_profile,     0,             Flow::complete, false, step_36, initial},
+    {is_value,          0,                           set_end_profile,     0,                 Flow::complete, false, step_36,     initial},
 };
 constexpr Row size_selector_rows[] = {
-    {equals,    on_token,            flag_on,             size_selector.key, Flow::complete, true, step_40, initial},
-    {equals,    off_token,           flag_off,            size_selector.key, Flow::complete, true, step_41, initial},
-    {any_token, 0,                   fill,                size_selector.key, Flow::complete, true, step_42, dispatch},
+    {equals,            on_answer,                   flag_on,             size_selector.key, Flow::complete, true,  step_40,     initial},
+    {equals,            off_answer,                  flag_off,            size_selector.key, Flow::complete, true,  step_41,     initial},
+    {any_token,         0,                           fill,                size_selector.key, Flow::complete, true,  step_42,     dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
+    {equals,            mk::action_done_result,      restart,             0,                 Flow::complete, false, show_all,    initial},
 };
-
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
 
 constexpr kit::State states[] = {
     // label              entry                    parameter of the prompt  flag  preparation     rows                    endings fallback
@@ -337,111 +297,55 @@ extern const Member command;
 
 // ORDER Cell: the closures of cells 26 to 49, each the family body it runs.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,             body<init_values, command>},
-    {load_fields_cell,       body<fill_fields, command>},
-    {select_object_cell,     body<pick_object, command>},
-    {select_reference_cell,  body<pick_marked, command>},
-    {select_selection_cell,  body<pick_selection, command>},
+    {init_values_cell,       body<init_values, command>},
+    {fill_fields_cell,       body<fill_fields, command>},
+    {pick_object_cell,       body<pick_object, command>},
+    {pick_marked_cell,       body<pick_marked, command>},
+    {pick_selection_cell,    body<pick_selection, command>},
     {store_aux_flag_cell,    body<keep_window, command>},
-    {set_object_cell,        body<touch, command>},
+    {touch_object_cell,      body<touch, command>},
     {set_first_point_cell,   body<touch, command>},
     {set_second_point_cell,  body<touch, command>},
-    {set_reference_cell,     body<use_marked, command>},
-    {set_selection_cell,     body<use_selection, command>},
+    {use_marked_cell,        body<use_marked, command>},
+    {use_selection_cell,     body<use_selection, command>},
     {set_size_list_cell,     body<size_list_switch, switch_choices, command>},
     {set_size_row_cell,      body<remember, command, size_row_value, last_size_row>},
     {set_slot_type_cell,     body<remember, command, slot_type_value, last_slot_type>},
-    {set_amount_cell,        body<touch, command>},
-    {set_flag_cell,          body<touch, command>},
+    {touch_amount_cell,      body<touch, command>},
+    {touch_end_profile_cell, body<touch, command>},
     {set_size_selector_cell, body<remember, command, size_selector_value, last_size_selector>},
-    {apply_cell,             body<build_trigger, feature::run_build, command>},
-    {show_aux_window_cell,   body<show_window, command>},
-    {set_choices_cell,       body<store_choice, command>},
-    {get_entry_value_cell,   body<entry_property, command>},
+    {run_build_cell,         body<build_trigger, feature::run_build, command>},
+    {show_window_cell,       body<show_window, command>},
+    {store_choice_cell,      body<store_choice, command>},
+    {entry_property_cell,    body<entry_property, command>},
     {action_cell,            body<operation, action, command>},
-    {alt_finish_cell,        body<clear_selection, command>},
+    {clear_selection_cell,   body<clear_selection, command>},
     {idle_cell,              body<idle, command>},
 };
 
-// The command as a member of the command family: its reference is the
-// family's marked value, its no-apply flag the family's end profile.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = reference_value,
-        .object_value      = object_value,
-        .raw_entries       = entered_records,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = no_apply_value,
-        .window_value      = aux_flag_value,
-        .parameter_table   = parameter_list,
-        .unmarked_keys     = active_parameters,
-        .kept_values       = kept_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_reference_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_reference_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_flag_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_entry_value_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .choice_sources    = choice_sources,
-        .store_choice      = set_choices_cell,
-    },
-    .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = reference.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = no_apply.key,
-    .marked_state_field     = reference.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
-    .object_request_unit    = 1372,
-    .marked_request_unit    = 1383,
-    .selection_request_unit = 1388,
-    .selection_callback     = body<selection_callback, command>,
-    .last_window            = last_aux_flag,
-    .aux_window             = 1452,
-    .object_pick_takes_nil       = true,
-    .nil_selection_picks_nothing = true,
-    .remembered_value_read_back  = true,
+// The command as a member of the command family.
+constexpr Member command = make_member<Cell>({
+    .command_symbol          = command_symbol,
+    .object_request_unit     = 1372,
+    .marked_request_unit     = 1383,
+    .selection_request_unit  = 1388,
+    .last_window             = last_aux_flag,
+    .aux_window              = 1452,
+    .departures              = {.object_pick_takes_nil = true, .nil_selection_picks_nothing = true, .remembered_value_read_back = true, .bad_label_names_label = true},
     .parameters              = parameters,
     .start_steps             = start_steps,
     .states                  = states,
-    .select_tokens           = select_tokens,
     .choice_lists            = fresh_choice_lists,
     .choice_sources_constant = 1329,
     .fresh_label             = fresh,
     .finishing_label         = finishing,
     .closing_label           = closing_label,
     .bad_label_constant      = 1417,
-    .bad_label_names_label   = true,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, start_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::slot_feature

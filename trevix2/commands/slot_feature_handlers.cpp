@@ -31,12 +31,6 @@ constexpr kit::PanelCommand panel_command{
 // ---------------------------------------------------------- fixed positions
 // Columns: op, then its operands a to e (kit::PanelOp says what each means).
 
-constexpr PanelCall on_close[] = {
-    {restore_state},
-    {restore_message},
-    {detach},
-};
-
 constexpr PanelCall on_open[] = {
     {attach},
     {row,                1498},   // aux_flag
@@ -135,9 +129,6 @@ constexpr PanelCall on_show_all[] = {
     {field,              1579, size_selector.field},
     {row,                1580},                         // closing: a row without items
 };
-
-constexpr PanelCall on_tag_first[] = {{tag_first}};
-constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 // ------------------------------------------------------------ step handlers
 // One table per handler, named by its step; steps 2, 3, 4 and 39 make no call.

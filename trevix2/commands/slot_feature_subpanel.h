@@ -18,60 +18,60 @@ namespace trevix2::slot_feature_subpanel {
 // variables, 27 to 54 its closures.
 // clang-format off
 enum Cell : int {
-  current_value = 1,     // what the machine last put into state_current_input
-  step_result,           // the announcement value; after a pick, the pick's result
-  selection_value,       // selection_param
-  reference_value,       // parameter 152
-  object_value,          // parameter 148
-  end_amount_value,      // parameter 340
-  second_width_value,    // parameter 812
-  raw_entries,           // per converted parameter (266 raw 267 second)
-  width_value,           // parameter 808
-  forwarded_value,       // what forward_callback_value answered for the last filtered input
-  disabled_keys,         // parameters that may not be set
-  operation_begun,       // T once the action got past begin_operation
-  record_operation,      // the action records the operation when non-NIL
-  parameter_objects,     // the selection's host object under selection_param
-  amount_value,          // parameter 159
-  slot_type_value,       // parameter 132
-  parameter_table,       // parameter -> its entry field
-  closing_value,         // closing_param
-  active_keys,           // the parameters of the exclusive pairs that are in use
-  first_point_value,     // parameter 1333
-  second_point_value,    // parameter 1335
-  saved_values,          // the last value of 152, selection_param and 159
-  choice_lists,          // (132 choices): the slot type's choice description
-  aux_flag_value,        // parameter 1907, the auxiliary window flag
-  pending_pick,          // the parameter whose option request is open
-  flag_value,            // parameter 161
-  start_cell,            // slot_feature_subpanel_start
-  load_fields_cell,      // slot_feature_subpanel_load_fields
-  set_enabled_cell,      // slot_feature_subpanel_set_enabled
-  check_enabled_cell,    // slot_feature_subpanel_check_enabled
-  filter_input_cell,     // slot_feature_subpanel_filter_input
-  apply_forwarded_cell,  // slot_feature_subpanel_apply_forwarded
-  select_object_cell,    // slot_feature_subpanel_select_object
-  select_reference_cell, // slot_feature_subpanel_select_reference
-  select_selection_cell, // slot_feature_subpanel_select_selection
-  store_aux_flag_cell,   // slot_feature_subpanel_store_aux_flag
-  set_object_cell,       // slot_feature_subpanel_set_object
-  set_first_point_cell,  // slot_feature_subpanel_set_first_point
-  set_second_point_cell, // slot_feature_subpanel_set_second_point
-  set_reference_cell,    // slot_feature_subpanel_set_reference
-  set_selection_cell,    // slot_feature_subpanel_set_selection
-  set_slot_type_cell,    // slot_feature_subpanel_set_slot_type
-  set_width_cell,        // slot_feature_subpanel_set_width
-  set_amount_cell,       // slot_feature_subpanel_set_amount
-  set_flag_cell,         // slot_feature_subpanel_set_flag
-  set_second_width_cell, // slot_feature_subpanel_set_second_width
-  set_end_amount_cell,   // slot_feature_subpanel_set_end_amount
-  apply_cell,            // slot_feature_subpanel_apply
-  show_aux_window_cell,  // slot_feature_subpanel_show_aux_window
-  get_entry_value_cell,  // slot_feature_subpanel_get_entry_value
-  action_cell,           // slot_feature_subpanel_action
-  alt_finish_cell,       // slot_feature_subpanel_alt_finish
-  idle_cell,             // slot_feature_subpanel_idle
-  forward_value_cell,    // slot_feature_subpanel_forward_value
+  current_value = 1,       // what the machine last put into state_current_input
+  step_result,             // the announcement value; after a pick, the pick's result
+  selection_value,         // selection_param
+  marked_value,            // the reference, parameter 152
+  object_value,            // parameter 148
+  end_amount_value,        // parameter 340
+  second_width_value,      // parameter 812
+  raw_entries,             // per converted parameter (266 raw 267 second)
+  width_value,             // parameter 808
+  forwarded_value,         // what forward_callback_value answered for the last filtered input
+  locked_keys,             // the disabled keys: parameters that may not be set
+  operation_begun,         // T once the action got past begin_operation
+  record_operation,        // the action records the operation when non-NIL
+  parameter_objects,       // the selection's host object under selection_param
+  amount_value,            // parameter 159
+  slot_type_value,         // parameter 132
+  parameter_table,         // parameter -> its entry field
+  closing_value,           // closing_param
+  unmarked_keys,           // the active keys: the parameters of the exclusive pairs in use
+  first_point_value,       // parameter 1333
+  second_point_value,      // parameter 1335
+  kept_values,             // the saved values: the last value of 152, selection_param and 159
+  choice_lists,            // (132 choices): the slot type's choice description
+  window_value,            // the auxiliary flag, parameter 1907
+  pending_pick,            // the parameter whose option request is open
+  end_profile_value,       // the flag, parameter 161
+  init_values_cell,        // slot_feature_subpanel_start
+  fill_fields_cell,        // slot_feature_subpanel_load_fields
+  set_locked_cell,         // slot_feature_subpanel_set_enabled
+  may_change_cell,         // slot_feature_subpanel_check_enabled
+  filter_input_cell,       // slot_feature_subpanel_filter_input
+  apply_forwarded_cell,    // slot_feature_subpanel_apply_forwarded
+  pick_object_cell,        // slot_feature_subpanel_select_object
+  pick_marked_cell,        // slot_feature_subpanel_select_reference
+  pick_selection_cell,     // slot_feature_subpanel_select_selection
+  store_aux_flag_cell,     // slot_feature_subpanel_store_aux_flag
+  touch_object_cell,       // slot_feature_subpanel_set_object
+  set_first_point_cell,    // slot_feature_subpanel_set_first_point
+  set_second_point_cell,   // slot_feature_subpanel_set_second_point
+  use_marked_cell,         // slot_feature_subpanel_set_reference
+  use_selection_cell,      // slot_feature_subpanel_set_selection
+  set_slot_type_cell,      // slot_feature_subpanel_set_slot_type
+  set_width_cell,          // slot_feature_subpanel_set_width
+  touch_amount_cell,       // slot_feature_subpanel_set_amount
+  touch_end_profile_cell,  // slot_feature_subpanel_set_flag
+  set_second_width_cell,   // slot_feature_subpanel_set_second_width
+  set_end_amount_cell,     // slot_feature_subpanel_set_end_amount
+  run_build_cell,          // slot_feature_subpanel_apply
+  show_window_cell,        // slot_feature_subpanel_show_aux_window
+  entry_property_cell,     // slot_feature_subpanel_get_entry_value
+  action_cell,             // slot_feature_subpanel_action
+  clear_selection_cell,    // slot_feature_subpanel_alt_finish
+  idle_cell,               // slot_feature_subpanel_idle
+  forward_value_cell,      // slot_feature_subpanel_forward_value
   cell_count = forward_value_cell,
 };
 // clang-format on
@@ -79,33 +79,27 @@ enum Cell : int {
 inline constexpr int command_symbol = 1897;
 inline constexpr int form_symbol = 6370;  // slot_feature_subpanel_form
 
-// The thirteen parameters, in the order of parameter_table.  Columns: the
-// key in the command's tables, the variable, the panel field (with its type
-// under field_type_keyword where it has one), a choice parameter's flag (its
-// panel field and result are its converted value), the plain field (none
-// here), the record key that goes to read_record_field with an enabled
-// state, and the state the start gives it, the entry in parameter_table, the
-// setter the machine's rows run after a store (0: the family's closure of
-// that role), the option field of an exclusive pair, the name of its form
-// entry, and the list of values its state accepts.  The reference is the
-// family's marked value, the flag its end profile.
+// The thirteen parameters, in the order of parameter_table; columns as in
+// family::Parameter (its state column is the option field of an exclusive
+// pair).  The reference is the family's marked value, the flag its end
+// profile.
 // clang-format off
 using family::Parameter;
 using family::StartLock;
-//                                 key   variable            panel load_type             choice plain record at start          entry setter                 option form  choices
-inline constexpr Parameter aux_flag     {1907, aux_flag_value,     1995, 0,                    false, 0,    1996, StartLock::none,     1908, store_aux_flag_cell,   0,     2046};
-inline constexpr Parameter object       {148,  object_value,       1997, 0,                    false, 0,    1998, StartLock::none,     1909, 0,                     0,     2051};
-inline constexpr Parameter first_point  {1333, first_point_value,  1999, mk::field_alt_type,   false, 0,    2000, StartLock::none,     1910, set_first_point_cell,  0,     2053};
-inline constexpr Parameter second_point {1335, second_point_value, 2001, mk::field_alt_type,   false, 0,    2002, StartLock::none,     1911, set_second_point_cell, 0,     2055};
-inline constexpr Parameter reference    {152,  reference_value,    2003, 0,                    false, 0,    2004, StartLock::none,     1912, 0,                     1929,  2057};
-inline constexpr Parameter selection    {154,  selection_value,    2005, 0,                    false, 0,    2006, StartLock::none,     1913, 0,                     1928,  2059};
-inline constexpr Parameter slot_type    {132,  slot_type_value,    2007, 0,                    true,  0,    2008, StartLock::none,     1914, set_slot_type_cell,    0,     2063, 1967};
-inline constexpr Parameter width        {808,  width_value,        2009, mk::value_field_type, false, 0,    2010, StartLock::none,     1915, set_width_cell,        0,     2067};
-inline constexpr Parameter amount       {159,  amount_value,       2011, mk::value_field_type, false, 0,    2012, StartLock::none,     1916, 0,                     1934,  2069};
-inline constexpr Parameter flag         {161,  flag_value,         2013, 0,                    false, 0,    2014, StartLock::none,     1917, 0,                     0,     2071};
-inline constexpr Parameter second_width {812,  second_width_value, 2015, mk::value_field_type, false, 0,    2016, StartLock::unlocked, 1918, set_second_width_cell, 0,     2077};
-inline constexpr Parameter end_amount   {340,  end_amount_value,   2017, mk::value_field_type, false, 0,    2018, StartLock::unlocked, 1919, set_end_amount_cell,   0,     2079};
-inline constexpr Parameter closing      {165,  closing_value,      2019, 0,                    false, 0,    2020, StartLock::none,     1920, 0,                     0,     2085};
+//                                       key   token variable            field type                  choice plain record start                entry setter                 state form  choices
+inline constexpr Parameter aux_flag     {1907, 1923, window_value,     1995, 0,                    false, 0,    1996,  StartLock::none,     1908, store_aux_flag_cell,   0,    2046};
+inline constexpr Parameter object       {148,  177,  object_value,       1997, 0,                    false, 0,    1998,  StartLock::none,     1909, 0,                     0,    2051};
+inline constexpr Parameter first_point  {1333, 1351, first_point_value,  1999, mk::field_alt_type,   false, 0,    2000,  StartLock::none,     1910, set_first_point_cell,  0,    2053};
+inline constexpr Parameter second_point {1335, 1353, second_point_value, 2001, mk::field_alt_type,   false, 0,    2002,  StartLock::none,     1911, set_second_point_cell, 0,    2055};
+inline constexpr Parameter reference    {152,  181,  marked_value,    2003, 0,                    false, 0,    2004,  StartLock::none,     1912, 0,                     1929, 2057};
+inline constexpr Parameter selection    {154,  191,  selection_value,    2005, 0,                    false, 0,    2006,  StartLock::none,     1913, 0,                     1928, 2059};
+inline constexpr Parameter slot_type    {132,  197,  slot_type_value,    2007, 0,                    true,  0,    2008,  StartLock::none,     1914, set_slot_type_cell,    0,    2063, 1967};
+inline constexpr Parameter width        {808,  827,  width_value,        2009, mk::value_field_type, false, 0,    2010,  StartLock::none,     1915, set_width_cell,        0,    2067};
+inline constexpr Parameter amount       {159,  199,  amount_value,       2011, mk::value_field_type, false, 0,    2012,  StartLock::none,     1916, 0,                     1934, 2069};
+inline constexpr Parameter flag         {161,  202,  end_profile_value,         2013, 0,                    false, 0,    2014,  StartLock::none,     1917, 0,                     0,    2071};
+inline constexpr Parameter second_width {812,  832,  second_width_value, 2015, mk::value_field_type, false, 0,    2016,  StartLock::unlocked, 1918, set_second_width_cell, 0,    2077};
+inline constexpr Parameter end_amount   {340,  342,  end_amount_value,   2017, mk::value_field_type, false, 0,    2018,  StartLock::unlocked, 1919, set_end_amount_cell,   0,    2079};
+inline constexpr Parameter closing      {165,  206,  closing_value,      2019, 0,                    false, 0,    2020,  StartLock::none,     1920, 0,                     0,    2085};
 inline constexpr Parameter parameters[] = {aux_flag,  object, first_point, second_point, reference,  selection, slot_type,
                                            width,     amount, flag,        second_width, end_amount, closing};
 // clang-format on

@@ -15,13 +15,6 @@
 namespace trevix2::slot_feature_subpanel {
 namespace {
 
-using kit::any_token;
-using kit::Endings;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace family;
 using namespace family::act;
 using namespace feature;
@@ -31,13 +24,8 @@ using namespace feature;
 // The auxiliary window flag that outlives the command.
 constexpr int aux_flag_global = 1896;
 
-// The globals the build trigger sets right before its build: the halved
-// widths, the alternative first width and the closing value it passes as 0,
-// and one more global it sets to 0 without passing it.
-constexpr int half_width_global = 325;
-constexpr int half_second_width_global = 334;
-constexpr int closing_value_global = 337;
-constexpr int alternative_width_global = 331;
+// One more global the build trigger sets to 0 before its build, without
+// passing it.
 constexpr int unpassed_global = 163;
 
 // The slot type every run starts with, and the slot type whose second
@@ -52,21 +40,21 @@ constexpr int second_default = 888;
 // and the end amount enabled.
 // clang-format off
 constexpr StartStep start_steps[] = {
-    // op                        a                   b
-    {StartOp::from_global,       aux_flag_value,     aux_flag_global},
+    // op                     a                   b
+    {StartOp::from_global,    window_value,       aux_flag_global},
     {StartOp::queried_object},
-    {StartOp::set_nil,           first_point_value},
-    {StartOp::set_nil,           second_point_value},
+    {StartOp::set_nil,        first_point_value},
+    {StartOp::set_nil,        second_point_value},
     {StartOp::mark_nothing},
-    {StartOp::marked_on},        // the reference in use
-    {StartOp::selection_off},    // the selection out of use
-    {StartOp::set_fixnum,        slot_type_value,    start_slot_type},
-    {StartOp::set_nil,           width_value},
-    {StartOp::amount_off},       // the amount out of use
-    {StartOp::set_t,             flag_value},
-    {StartOp::second_default,    second_width_value, second_default},
-    {StartOp::second_default,    end_amount_value,   second_default},
-    {StartOp::set_nil,           closing_value},
+    {StartOp::marked_on},      // the reference in use
+    {StartOp::selection_off},  // the selection out of use
+    {StartOp::set_fixnum,     slot_type_value,    start_slot_type},
+    {StartOp::set_nil,        width_value},
+    {StartOp::amount_off},     // the amount out of use
+    {StartOp::set_t,          end_profile_value},
+    {StartOp::second_default, second_width_value, second_default},
+    {StartOp::second_default, end_amount_value,   second_default},
+    {StartOp::set_nil,        closing_value},
 };
 
 // The widths without which the build refuses to run: halving NIL would fail.
@@ -78,30 +66,30 @@ constexpr RequiredValue required_widths[] = {
 // The globals the build trigger sets before its build, in this order: half of
 // an entered width, or fixnum 0.
 constexpr SizeSetting width_settings[] = {
-    {half_width_global,        width_value},
-    {half_second_width_global, second_width_value},
-    {closing_value_global,     0},
-    {alternative_width_global, 0},
-    {unpassed_global,          0},
+    {main_circle_size,   width_value},
+    {second_circle_size, second_width_value},
+    {triangle_height,    0},
+    {extra_circle_size,  0},
+    {unpassed_global,    0},
 };
 
 // The 14 arguments of slot_feature_build, by position: a cell's value, a
 // global's value (read back after all widths are set), or NIL.
 constexpr BuildArgument build_arguments[] = {
-    {BuildArgument::cell,   slot_type_value},           //  1 slot type
-    {BuildArgument::nil,    0},                         //  2 size selector
-    {BuildArgument::cell,   amount_value},              //  3 profile amount
-    {BuildArgument::cell,   flag_value},                //  4 no-apply flag
-    {BuildArgument::cell,   object_value},              //  5 target object
-    {BuildArgument::cell,   reference_value},           //  6 reference
-    {BuildArgument::cell,   selection_value},           //  7 selection
-    {BuildArgument::cell,   first_point_value},         //  8 first centre
-    {BuildArgument::cell,   second_point_value},        //  9 second centre
-    {BuildArgument::global, half_width_global},         // 10 first outline size
-    {BuildArgument::global, half_second_width_global},  // 11 second outline size
-    {BuildArgument::global, alternative_width_global},  // 12 alternative first outline size
-    {BuildArgument::global, closing_value_global},      // 13 closing value
-    {BuildArgument::cell,   end_amount_value},          // 14 second profile amount
+    {BuildArgument::cell,   slot_type_value},     //  1 slot type
+    {BuildArgument::nil,    0},                   //  2 size selector
+    {BuildArgument::cell,   amount_value},        //  3 profile amount
+    {BuildArgument::cell,   end_profile_value},   //  4 no-apply flag
+    {BuildArgument::cell,   object_value},        //  5 target object
+    {BuildArgument::cell,   marked_value},        //  6 reference
+    {BuildArgument::cell,   selection_value},     //  7 selection
+    {BuildArgument::cell,   first_point_value},   //  8 first centre
+    {BuildArgument::cell,   second_point_value},  //  9 second centre
+    {BuildArgument::global, main_circle_size},    // 10 first outline size
+    {BuildArgument::global, second_circle_size},  // 11 second outline size
+    {BuildArgument::global, extra_circle_size},   // 12 alternative first outline size
+    {BuildArgument::global, triangle_height},     // 13 closing value
+    {BuildArgument::cell,   end_amount_value},    // 14 second profile amount
 };
 
 constexpr BuildTrigger build_trigger{
@@ -119,8 +107,8 @@ constexpr Operation operation{
     .name = 2039,
     .values = operation_values,
     .details = {
-        {{flag.key,      flag_value},      {amount.key,    amount_value}},
-        {{reference.key, reference_value}, {selection.key, selection_value}},
+        {{flag.key,      end_profile_value}, {amount.key,    amount_value}},
+        {{reference.key, marked_value},      {selection.key, selection_value}},
     },
 };
 
@@ -134,28 +122,6 @@ constexpr TypeSwitch slot_type_switch{
 };
 
 // ----------------------------------------------------------- step machine
-
-// The item tokens, in test order (the order of parameter_table).
-constexpr int aux_flag_token = 1923;
-constexpr int object_token = 177;
-constexpr int first_point_token = 1351;
-constexpr int second_point_token = 1353;
-constexpr int reference_token = 181;
-constexpr int selection_token = 191;
-constexpr int slot_type_token = 197;
-constexpr int width_token = 827;
-constexpr int amount_token = 199;
-constexpr int flag_token = 202;
-constexpr int second_width_token = 832;
-constexpr int end_amount_token = 342;
-constexpr int closing_token = 206;
-constexpr int select_tokens[] = {
-    aux_flag_token,     object_token,     first_point_token,  second_point_token,  reference_token,
-    selection_token,    slot_type_token,  width_token,        amount_token,        flag_token,
-    second_width_token, end_amount_token, closing_token,
-};
-constexpr int on_token = 209;
-constexpr int off_token = 211;
 
 // The slot type's choices of the fresh start, each (116 a 118 b 120 c
 // choice_option_key d).
@@ -177,118 +143,111 @@ using namespace key;
 // follows, prev, key, next.  After its rows each state tests the endings its
 // table names, then takes its fallback.
 constexpr Row fresh_rows[] = {
-    {is_value,  0,                  nullptr,             0,             Flow::complete, false, step_1,  initial},
+    {is_value,          0,                           nullptr,             0,                Flow::complete, false, step_1,               initial},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,                  nullptr,             0,             Flow::complete, true,  step_2,  item_choice},
+    {is_value,          0,                           nullptr,             0,                Flow::complete, true,  step_2,               item_choice},
 };
 constexpr Row item_choice_rows[] = {
-    {equals,    aux_flag_token,     nullptr,             0,             Flow::complete, false, step_4,  aux_flag_state},
-    {equals,    object_token,       nullptr,             0,             Flow::complete, false, step_8,  object_request},
-    {equals,    first_point_token,  nullptr,             0,             Flow::complete, false, step_11, first_point_state},
-    {equals,    second_point_token, nullptr,             0,             Flow::complete, false, step_14, second_point_state},
-    {equals,    reference_token,    switch_to_marked,    0,             Flow::complete, false, step_17, reference_request},
-    {equals,    selection_token,    switch_to_selection, 0,             Flow::complete, false, step_20, selection_request},
-    {equals,    slot_type_token,    nullptr,             0,             Flow::complete, false, step_23, slot_type_state},
-    {equals,    width_token,        nullptr,             0,             Flow::complete, false, step_26, width_state},
-    {equals,    amount_token,       amount_on,           0,             Flow::complete, false, step_29, amount_state},
-    {equals,    flag_token,         amount_off,          0,             Flow::complete, false, step_32, flag_state},
-    {equals,    second_width_token, nullptr,             0,             Flow::complete, false, step_36, second_width_state},
-    {equals,    end_amount_token,   nullptr,             0,             Flow::complete, false, step_39, end_amount_state},
-    {equals,    closing_token,      run_build,           0,             Flow::complete, false, step_42, initial},
-    {is_value,  0,                  apply_forwarded,     0,             Flow::complete, false, step_3,  initial},
+    {equals,            aux_flag.token,              nullptr,             0,                Flow::complete, false, step_4,               aux_flag_state},
+    {equals,            object.token,                nullptr,             0,                Flow::complete, false, step_8,               object_request},
+    {equals,            first_point.token,           nullptr,             0,                Flow::complete, false, step_11,              first_point_state},
+    {equals,            second_point.token,          nullptr,             0,                Flow::complete, false, step_14,              second_point_state},
+    {equals,            reference.token,             switch_to_marked,    0,                Flow::complete, false, step_17,              reference_request},
+    {equals,            selection.token,             switch_to_selection, 0,                Flow::complete, false, step_20,              selection_request},
+    {equals,            slot_type.token,             nullptr,             0,                Flow::complete, false, step_23,              slot_type_state},
+    {equals,            width.token,                 nullptr,             0,                Flow::complete, false, step_26,              width_state},
+    {equals,            amount.token,                amount_on,           0,                Flow::complete, false, step_29,              amount_state},
+    {equals,            flag.token,                  amount_off,          0,                Flow::complete, false, step_32,              flag_state},
+    {equals,            second_width.token,          nullptr,             0,                Flow::complete, false, step_36,              second_width_state},
+    {equals,            end_amount.token,            nullptr,             0,                Flow::complete, false, step_39,              end_amount_state},
+    {equals,            closing.token,               run_build,           0,                Flow::complete, false, step_42,              initial},
+    {is_value,          0,                           apply_forwarded,     0,                Flow::complete, false, step_3,               initial},
 };
 constexpr Row aux_flag_rows[] = {
-    {equals,    on_token,           flag_on,             aux_flag.key,  Flow::complete, true,  step_5,  initial},
-    {equals,    off_token,          flag_off,            aux_flag.key,  Flow::complete, true,  step_6,  initial},
-    {any_token, 0,                  fill,                aux_flag.key,  Flow::complete, true,  step_7,  item_choice},
+    {equals,            on_answer,                   flag_on,             aux_flag.key,     Flow::complete, true,  step_5,               initial},
+    {equals,            off_answer,                  flag_off,            aux_flag.key,     Flow::complete, true,  step_6,               initial},
+    {any_token,         0,                           fill,                aux_flag.key,     Flow::complete, true,  step_7,               item_choice},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,                  request_object,      0,             Flow::complete, false, object_picked, object_store},
-    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_9,        initial},
+    {is_value,          0,                           request_object,      0,                Flow::complete, false, object_picked,        object_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_9,               initial},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                       fill,           object.key,    Flow::complete, false, step_10, item_choice},
-    {equals,    mk::value_stored_result, fill,           object.key,    Flow::complete, false, step_9,  initial},
-    {is_value,  0,                       fill,           object.key,    Flow::complete, false, step_10, item_choice},
+    {any_token,         0,                           fill,                object.key,       Flow::complete, false, step_10,              item_choice},
+    {equals,            mk::value_stored_result,     fill,                object.key,       Flow::complete, false, step_9,               initial},
+    {is_value,          0,                           fill,                object.key,       Flow::complete, false, step_10,              item_choice},
 };
 constexpr Row first_point_rows[] = {
-    {has_position_type, 0,          accept_position,     first_point.key,  Flow::complete, true, step_12, initial},
-    {any_token,         0,          position_token_seen, first_point.key,  Flow::complete, true, step_13, item_choice},
+    {has_position_type, 0,                           accept_position,     first_point.key,  Flow::complete, true,  step_12,              initial},
+    {any_token,         0,                           position_token_seen, first_point.key,  Flow::complete, true,  step_13,              item_choice},
 };
 constexpr Row second_point_rows[] = {
-    {has_position_type, 0,          accept_position,     second_point.key, Flow::complete, true, step_15, initial},
-    {any_token,         0,          position_token_seen, second_point.key, Flow::complete, true, step_16, item_choice},
+    {has_position_type, 0,                           accept_position,     second_point.key, Flow::complete, true,  step_15,              initial},
+    {any_token,         0,                           position_token_seen, second_point.key, Flow::complete, true,  step_16,              item_choice},
 };
 constexpr Row reference_request_rows[] = {
-    {is_value,  0,                  request_marked,      0,             Flow::complete, false, reference_picked, reference_store},
-    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_18,          initial},
+    {is_value,          0,                           request_marked,      0,                Flow::complete, false, reference_picked,     reference_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_18,              initial},
 };
 constexpr Row reference_store_rows[] = {
-    {any_token, 0,                       fill,           reference.key, Flow::complete, false, step_19, item_choice},
-    {equals,    mk::value_stored_result, fill,           reference.key, Flow::complete, false, step_18, initial},
-    {is_value,  0,                       fill,           reference.key, Flow::complete, false, step_19, item_choice},
+    {any_token,         0,                           fill,                reference.key,    Flow::complete, false, step_19,              item_choice},
+    {equals,            mk::value_stored_result,     fill,                reference.key,    Flow::complete, false, step_18,              initial},
+    {is_value,          0,                           fill,                reference.key,    Flow::complete, false, step_19,              item_choice},
 };
 constexpr Row selection_request_rows[] = {
-    {is_value,  0,                  request_selection,   0,             Flow::complete, false, selection_picked, selection_store},
-    {is_value,  0,                  close_pick,          0,             Flow::complete, false, step_21,          initial},
+    {is_value,          0,                           request_selection,   0,                Flow::complete, false, selection_picked,     selection_store},
+    {is_value,          0,                           close_pick,          0,                Flow::complete, false, step_21,              initial},
 };
 constexpr Row selection_store_rows[] = {
-    {any_token, 0,                           fill,       selection.key, Flow::complete, false, step_22,              item_choice},
-    {equals,    mk::value_stored_result,     fill,       selection.key, Flow::complete, false, step_21,              initial},
-    {equals,    mk::value_stored_alt_result, nullptr,    0,             Flow::complete, false, selection_alt_stored, selection_request},
-    {is_value,  0,                           fill,       selection.key, Flow::complete, false, step_22,              item_choice},
+    {any_token,         0,                           fill,                selection.key,    Flow::complete, false, step_22,              item_choice},
+    {equals,            mk::value_stored_result,     fill,                selection.key,    Flow::complete, false, step_21,              initial},
+    {equals,            mk::value_stored_alt_result, nullptr,             0,                Flow::complete, false, selection_alt_stored, selection_request},
+    {is_value,          0,                           fill,                selection.key,    Flow::complete, false, step_22,              item_choice},
 };
 constexpr Row slot_type_rows[] = {
-    {is_listed_choice,      slot_type.key, choice_store,        slot_type.key, Flow::complete, true, step_24, initial},
-    {any_token,             0,             nullptr,             0,             Flow::complete, true, step_25, item_choice},
-    {is_value,              0,             apply_listed_choice, slot_type.key, Flow::complete, true, step_25, initial},
+    {is_listed_choice,  slot_type.key,               choice_store,        slot_type.key,    Flow::complete, true,  step_24,              initial},
+    {any_token,         0,                           nullptr,             0,                Flow::complete, true,  step_25,              item_choice},
+    {is_value,          0,                           apply_listed_choice, slot_type.key,    Flow::complete, true,  step_25,              initial},
 };
 constexpr Row width_rows[] = {
-    {has_value_type, 0,                 nullptr,             0,             Flow::complete, true,  width_typed, width_conversion},
-    {any_token,      0,                 fill,                width.key,     Flow::complete, true,  step_28,     item_choice},
+    {has_value_type,    0,                           nullptr,             0,                Flow::complete, true,  width_typed,          width_conversion},
+    {any_token,         0,                           fill,                width.key,        Flow::complete, true,  step_28,              item_choice},
 };
 constexpr Row width_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,   width.key,     Flow::complete, false, width_refused, width_state},
-    {equals,    mk::input_accepted,     accept_number,   width.key,     Flow::complete, false, step_27,       initial},
+    {equals,            mk::conversion_refused,      refused_entry,       width.key,        Flow::complete, false, width_refused,        width_state},
+    {equals,            mk::input_accepted,          accept_number,       width.key,        Flow::complete, false, step_27,              initial},
 };
 constexpr Row amount_rows[] = {
-    {has_value_type, 0,                 nullptr,             0,             Flow::complete, true,  amount_typed, amount_conversion},
-    {any_token,      0,                 fill,                amount.key,    Flow::complete, true,  step_31,      item_choice},
+    {has_value_type,    0,                           nullptr,             0,                Flow::complete, true,  amount_typed,         amount_conversion},
+    {any_token,         0,                           fill,                amount.key,       Flow::complete, true,  step_31,              item_choice},
 };
 constexpr Row amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,   amount.key,    Flow::complete, false, amount_refused, amount_state},
-    {equals,    mk::input_accepted,     accept_amount,   0,             Flow::complete, false, step_30,        initial},
+    {equals,            mk::conversion_refused,      refused_entry,       amount.key,       Flow::complete, false, amount_refused,       amount_state},
+    {equals,            mk::input_accepted,          accept_amount,       0,                Flow::complete, false, step_30,              initial},
 };
 constexpr Row flag_rows[] = {
-    {is_value,  0,                  set_end_profile,     0,             Flow::complete, false, step_33, initial},
+    {is_value,          0,                           set_end_profile,     0,                Flow::complete, false, step_33,              initial},
 };
 constexpr Row second_width_rows[] = {
-    {has_value_type, 0,                 nullptr,         0,                Flow::complete, true, second_width_typed, second_width_conversion},
-    {any_token,      0,                 fill,            second_width.key, Flow::complete, true, step_38,            item_choice},
+    {has_value_type,    0,                           nullptr,             0,                Flow::complete, true,  second_width_typed,   second_width_conversion},
+    {any_token,         0,                           fill,                second_width.key, Flow::complete, true,  step_38,              item_choice},
 };
 constexpr Row second_width_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,   second_width.key, Flow::complete, false, second_width_refused, second_width_state},
-    {equals,    mk::input_accepted,     accept_number,   second_width.key, Flow::complete, false, step_37,              initial},
+    {equals,            mk::conversion_refused,      refused_entry,       second_width.key, Flow::complete, false, second_width_refused, second_width_state},
+    {equals,            mk::input_accepted,          accept_number,       second_width.key, Flow::complete, false, step_37,              initial},
 };
 constexpr Row end_amount_rows[] = {
-    {has_value_type, 0,                 nullptr,         0,              Flow::complete, true, end_amount_typed, end_amount_conversion},
-    {any_token,      0,                 fill,            end_amount.key, Flow::complete, true, step_41,          item_choice},
+    {has_value_type,    0,                           nullptr,             0,                Flow::complete, true,  end_amount_typed,     end_amount_conversion},
+    {any_token,         0,                           fill,                end_amount.key,   Flow::complete, true,  step_41,              item_choice},
 };
 constexpr Row end_amount_conversion_rows[] = {
-    {equals,    mk::conversion_refused, refused_entry,   end_amount.key, Flow::complete, false, end_amount_refused, end_amount_state},
-    {equals,    mk::input_accepted,     accept_number,   end_amount.key, Flow::complete, false, step_40,            initial},
+    {equals,            mk::conversion_refused,      refused_entry,       end_amount.key,   Flow::complete, false, end_amount_refused,   end_amount_state},
+    {equals,            mk::input_accepted,          accept_number,       end_amount.key,   Flow::complete, false, step_40,              initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,         0,             Flow::complete, false, show_all, initial},
+    {equals,            mk::action_done_result,      restart,             0,                Flow::complete, false, show_all,             initial},
 };
-
-constexpr auto both = Endings::repeat_finish;
-constexpr auto finish = Endings::finish;
-constexpr auto none = Endings::none;
-constexpr auto go = Flow::go;
-constexpr auto ask_again = Flow::ask_again;
-constexpr auto stop = Flow::stop;
 
 constexpr kit::State states[] = {
     // label                  entry                    parameter of the prompt  flag  preparation            rows                          endings fallback
@@ -324,117 +283,58 @@ extern const Member command;
 
 // ORDER Cell: the closures of cells 27 to 54, each the family body it runs.
 constexpr kit::ClosureCell closures[] = {
-    {start_cell,            body<init_values, command>},
-    {load_fields_cell,      body<fill_fields, command>},
-    {set_enabled_cell,      body<set_locked, command>},
-    {check_enabled_cell,    body<may_change, command>},
-    {filter_input_cell,     body<filter_input, command>},
-    {apply_forwarded_cell,  body<family::apply_forwarded, command>},
-    {select_object_cell,    body<pick_object, command>},
-    {select_reference_cell, body<pick_marked, command>},
-    {select_selection_cell, body<pick_selection, command>},
-    {store_aux_flag_cell,   body<keep_window, command>},
-    {set_object_cell,       body<touch, command>},
-    {set_first_point_cell,  body<touch, command>},
-    {set_second_point_cell, body<touch, command>},
-    {set_reference_cell,    body<use_marked, command>},
-    {set_selection_cell,    body<use_selection, command>},
-    {set_slot_type_cell,    body<slot_type_switch, switch_type, command>},
-    {set_width_cell,        body<touch, command>},
-    {set_amount_cell,       body<touch, command>},
-    {set_flag_cell,         body<touch, command>},
-    {set_second_width_cell, body<touch, command>},
-    {set_end_amount_cell,   body<touch, command>},
-    {apply_cell,            body<build_trigger, feature::run_build, command>},
-    {show_aux_window_cell,  body<show_window, command>},
-    {get_entry_value_cell,  body<entry_property, command>},
-    {action_cell,           body<operation, action, command>},
-    {alt_finish_cell,       body<clear_selection, command>},
-    {idle_cell,             body<idle, command>},
-    {forward_value_cell,    body<forward_value, command>},
+    {init_values_cell,       body<init_values, command>},
+    {fill_fields_cell,       body<fill_fields, command>},
+    {set_locked_cell,        body<set_locked, command>},
+    {may_change_cell,        body<may_change, command>},
+    {filter_input_cell,      body<filter_input, command>},
+    {apply_forwarded_cell,   body<family::apply_forwarded, command>},
+    {pick_object_cell,       body<pick_object, command>},
+    {pick_marked_cell,       body<pick_marked, command>},
+    {pick_selection_cell,    body<pick_selection, command>},
+    {store_aux_flag_cell,    body<keep_window, command>},
+    {touch_object_cell,      body<touch, command>},
+    {set_first_point_cell,   body<touch, command>},
+    {set_second_point_cell,  body<touch, command>},
+    {use_marked_cell,        body<use_marked, command>},
+    {use_selection_cell,     body<use_selection, command>},
+    {set_slot_type_cell,     body<slot_type_switch, switch_type, command>},
+    {set_width_cell,         body<touch, command>},
+    {touch_amount_cell,      body<touch, command>},
+    {touch_end_profile_cell, body<touch, command>},
+    {set_second_width_cell,  body<touch, command>},
+    {set_end_amount_cell,    body<touch, command>},
+    {run_build_cell,         body<build_trigger, feature::run_build, command>},
+    {show_window_cell,       body<show_window, command>},
+    {entry_property_cell,    body<entry_property, command>},
+    {action_cell,            body<operation, action, command>},
+    {clear_selection_cell,   body<clear_selection, command>},
+    {idle_cell,              body<idle, command>},
+    {forward_value_cell,     body<forward_value, command>},
 };
 
-// The command as a member of the command family: its reference is the
-// family's marked value, its flag the family's end profile, its disabled
-// keys the family's locked keys and its active keys the unmarked ones.
-constexpr Member command{
-    .cell_count = cell_count,
-    .cells = {
-        .current_value     = current_value,
-        .step_result       = step_result,
-        .selection_value   = selection_value,
-        .marked_value      = reference_value,
-        .object_value      = object_value,
-        .raw_entries       = raw_entries,
-        .operation_begun   = operation_begun,
-        .record_operation  = record_operation,
-        .parameter_objects = parameter_objects,
-        .amount_value      = amount_value,
-        .end_profile_value = flag_value,
-        .window_value      = aux_flag_value,
-        .parameter_table   = parameter_table,
-        .unmarked_keys     = active_keys,
-        .kept_values       = saved_values,
-        .choice_lists      = choice_lists,
-        .pending_pick      = pending_pick,
-        .init_values       = start_cell,
-        .fill_fields       = load_fields_cell,
-        .pick_object       = select_object_cell,
-        .pick_marked       = select_reference_cell,
-        .pick_selection    = select_selection_cell,
-        .touch_object      = set_object_cell,
-        .use_marked        = set_reference_cell,
-        .use_selection     = set_selection_cell,
-        .touch_amount      = set_amount_cell,
-        .touch_end_profile = set_flag_cell,
-        .run_build         = apply_cell,
-        .show_window       = show_aux_window_cell,
-        .entry_property    = get_entry_value_cell,
-        .action            = action_cell,
-        .clear_selection   = alt_finish_cell,
-        .locked_keys       = disabled_keys,
-        .forwarded_value   = forwarded_value,
-        .set_locked        = set_enabled_cell,
-        .filter_input      = filter_input_cell,
-        .apply_forwarded   = apply_forwarded_cell,
-        .forward_value     = forward_value_cell,
-    },
+// The command as a member of the command family.
+constexpr Member command = make_member<Cell>({
     .command_symbol         = command_symbol,
-    .object_param           = object.key,
-    .marked_param           = reference.key,
-    .selection_param        = selection.key,
-    .amount_param           = amount.key,
-    .end_profile_param      = flag.key,
-    .marked_state_field     = reference.state_field,
-    .selection_state_field  = selection.state_field,
-    .amount_state_field     = amount.state_field,
     .object_request_unit    = 1945,
     .marked_request_unit    = 1956,
     .selection_request_unit = 1961,
-    .selection_callback     = body<selection_callback, command>,
     .last_window            = aux_flag_global,
     .aux_window             = 2034,
+    .departures             = {.bad_label_names_label = true},
     .parameters             = parameters,
     .start_steps            = start_steps,
     .states                 = states,
-    .select_tokens          = select_tokens,
     .choice_lists           = fresh_choice_lists,
     .fresh_label            = fresh,
     .finishing_label        = finishing,
     .closing_label          = closing_label,
     .bad_label_constant     = 1994,
-    .bad_label_names_label  = true,
-    .guard_cell             = check_enabled_cell,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, start_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix2::slot_feature_subpanel

@@ -35,12 +35,6 @@ constexpr kit::PanelCommand panel_command{
 // ---------------------------------------------------------- fixed positions
 // Columns: op, then its operands a to e (kit::PanelOp says what each means).
 
-constexpr PanelCall on_close[] = {
-    {restore_state},
-    {restore_message},
-    {detach},
-};
-
 constexpr PanelCall on_open[] = {
     {attach},
     {row,               2090},   // 1 aux flag
@@ -150,9 +144,6 @@ constexpr PanelCall on_show_all[] = {
     {row,               2191},                          // 13 closing
     {record_key,        2192, NIL_K, NIL_K, closing.record_key},
 };
-
-constexpr PanelCall on_tag_first[] = {{tag_first}};
-constexpr PanelCall on_tag_second[] = {{tag_second}};
 
 // ------------------------------------------------------------ step handlers
 // One table per handler, named by its step; steps 2, 3 and 4 make no call.

@@ -85,18 +85,18 @@ inline constexpr int mode_symbol = 4491;  // slot_item_dialog_mode
 using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
-//                                      key                     variable            shown load_type             choice raw   record at start           entry setter                     option form  choices
-inline constexpr Parameter label_param {4327,                   label_flag,         4401, 0,                    false, 4402, 4403,  StartLock::none,   4328, changed_label_cell,        0,     4443};
-inline constexpr Parameter object      {id::object_param,       object_value,       4404, 0,                    false, 4405, 4406,  StartLock::none,   4329, 0,                         0,     4448};
-inline constexpr Parameter plain       {id::first_plain_param,  plain_value,        4407, mk::field_alt_type,   false, 4408, 4409,  StartLock::none,   4330, changed_plain_cell,        0,     4450};
-inline constexpr Parameter second_plain{id::second_plain_param, second_plain_value, 4410, mk::field_alt_type,   false, 4411, 4412,  StartLock::none,   4331, changed_second_plain_cell, 0,     4452};
-inline constexpr Parameter base_link   {id::marked_param,       base_link_value,    4413, 0,                    false, 4414, 4415,  StartLock::none,   4332, 0,                         4347,  4454};
-inline constexpr Parameter selection   {id::selection_param,    selection_value,    4416, 0,                    false, 4417, 4418,  StartLock::none,   4333, 0,                         4346,  4456};
-inline constexpr Parameter choice_param{id::choice_param,       choice_value,       4419, 0,                    true,  4313, 4420,  StartLock::none,   4334, changed_choice_cell,       0,     4461, 4383};
-inline constexpr Parameter value       {id::value_param,        entered_value,      4421, mk::value_field_type, false, 4422, 4423,  StartLock::none,   4335, changed_value_cell,        0,     4463};
-inline constexpr Parameter value_link  {id::amount_param,       value_link_value,   4424, mk::value_field_type, false, 4425, 4426,  StartLock::none,   4336, 0,                         4352,  4465};
-inline constexpr Parameter linked_label{id::override_param,     linked_label_flag,  4427, 0,                    false, 4428, 4429,  StartLock::none,   4337, 0,                         0,     4467};
-inline constexpr Parameter closing     {id::closing_param,      closing_value,      4430, 0,                    false, 4431, 4432,  StartLock::none,   4338, 0,                         0,     4470};
+//                                       key                     token                   variable            field type                  choice plain record start            entry setter                     state form  choices
+inline constexpr Parameter label_param  {4327,                   4341,                   label_flag,         4401, 0,                    false, 4402, 4403,  StartLock::none, 4328, changed_label_cell,        0,    4443};
+inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       4404, 0,                    false, 4405, 4406,  StartLock::none, 4329, 0,                         0,    4448};
+inline constexpr Parameter plain        {id::first_plain_param,  id::first_plain_token,  plain_value,        4407, mk::field_alt_type,   false, 4408, 4409,  StartLock::none, 4330, changed_plain_cell,        0,    4450};
+inline constexpr Parameter second_plain {id::second_plain_param, id::second_plain_token, second_plain_value, 4410, mk::field_alt_type,   false, 4411, 4412,  StartLock::none, 4331, changed_second_plain_cell, 0,    4452};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    4413, 0,                    false, 4414, 4415,  StartLock::none, 4332, 0,                         4347, 4454};
+inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    4416, 0,                    false, 4417, 4418,  StartLock::none, 4333, 0,                         4346, 4456};
+inline constexpr Parameter choice_param {id::choice_param,       id::choice_token,       choice_value,       4419, 0,                    true,  4313, 4420,  StartLock::none, 4334, changed_choice_cell,       0,    4461, 4383};
+inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      4421, mk::value_field_type, false, 4422, 4423,  StartLock::none, 4335, changed_value_cell,        0,    4463};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   4424, mk::value_field_type, false, 4425, 4426,  StartLock::none, 4336, 0,                         4352, 4465};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  4427, 0,                    false, 4428, 4429,  StartLock::none, 4337, 0,                         0,    4467};
+inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      4430, 0,                    false, 4431, 4432,  StartLock::none, 4338, 0,                         0,    4470};
 inline constexpr Parameter parameters[] = {label_param,  object, plain,      second_plain, base_link, selection,
                                            choice_param, value,  value_link, linked_label, closing};
 // clang-format on

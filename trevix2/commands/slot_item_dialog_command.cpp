@@ -93,22 +93,21 @@ constexpr ChoiceList fresh_choice_lists[] = {{choice_param.key, choice_records}}
 
 // The steps: the reference dialog's with a step for each plain parameter and
 // none for the form closing choice, with this command's labels and keys.
-constexpr int label_token = 4341;
 using SK = StepKind;
 using namespace key;
 constexpr Step step_table[] = {
-    // kind        parameter          select token        label second menu key  row keys
-    {SK::flag,      label_param.key,  label_token,        17,   0,     step_4,   {step_5, step_6, step_7}},
-    {SK::object,    object.key,       object_token,       18,   20,    step_8,   {object_picked, step_9, step_10}},
-    {SK::typed,     plain.key,        first_plain_token,  21,   0,     step_11,  {step_12, step_13}},
-    {SK::typed,     second_plain.key, second_plain_token, 22,   0,     step_14,  {step_15, step_16}},
-    {SK::marked,    base_link.key,    marked_token,       23,   25,    step_17,  {base_link_picked, step_18, step_19}},
-    {SK::selection, selection.key,    selection_token,    26,   28,    step_20,  {selection_picked, step_21, step_22, selection_kept}},
-    {SK::choice,    choice_param.key, choice_token,       29,   0,     step_23,  {step_24, step_25}},
-    {SK::number,    value.key,        value_token,        30,   32,    step_26,  {value_typed, step_28, value_refused, step_27}},
-    {SK::amount,    value_link.key,   amount_token,       33,   35,    step_29,  {value_link_typed, step_31, value_link_refused, step_30}},
-    {SK::override_, linked_label.key, override_token,     36,   0,     step_32,  {step_33}},
-    {SK::closing,   closing.key,      closing_token,      0,    0,     step_36},
+    // kind         parameter      label second menu key row keys
+    {SK::flag,      &label_param,  17,   0,     step_4,  {step_5, step_6, step_7}},
+    {SK::object,    &object,       18,   20,    step_8,  {object_picked, step_9, step_10}},
+    {SK::typed,     &plain,        21,   0,     step_11, {step_12, step_13}},
+    {SK::typed,     &second_plain, 22,   0,     step_14, {step_15, step_16}},
+    {SK::marked,    &base_link,    23,   25,    step_17, {base_link_picked, step_18, step_19}},
+    {SK::selection, &selection,    26,   28,    step_20, {selection_picked, step_21, step_22, selection_kept}},
+    {SK::choice,    &choice_param, 29,   0,     step_23, {step_24, step_25}},
+    {SK::number,    &value,        30,   32,    step_26, {value_typed, step_28, value_refused, step_27}},
+    {SK::amount,    &value_link,   33,   35,    step_29, {value_link_typed, step_31, value_link_refused, step_30}},
+    {SK::override_, &linked_label, 36,   0,     step_32, {step_33}},
+    {SK::closing,   &closing,      0,    0,     step_36},
 };
 constexpr Steps steps{
     .steps        = step_table,
@@ -129,7 +128,7 @@ constexpr auto closures = variant_closures<Cell, command, build_trigger, operati
 
 // The command as a member of the command family (item_dialog_variants.h
 // names its cells by role and what it shares with the other variants).
-constexpr Member command = variant_member<Cell, steps, command>({
+constexpr Member command = variant_member<Cell, steps>({
     .command_symbol         = command_symbol,
     .object_request_unit    = 4361,
     .marked_request_unit    = 4372,
@@ -142,15 +141,10 @@ constexpr Member command = variant_member<Cell, steps, command>({
     .bad_label_constant     = 4400,
 });
 // clang-format on
-static_assert(tables_hold(command, closures, reset_cell));
-
-constexpr kit::MachineSpec machine = item_dialog::machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 void mode_helper() { choose_mode(modes); }
 
