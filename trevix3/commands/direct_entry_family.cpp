@@ -171,6 +171,53 @@ void release_item_list(const Command& d, LAOBJ** cells) {
   c.return_value(NIL);
 }
 
+namespace {
+
+// The first two values left between vs_base and vs_top (NIL for missing).
+std::pair<LAOBJ*, LAOBJ*> two_values(LAOBJ** end) {
+  std::pair<LAOBJ*, LAOBJ*> v{vs_base < vs_top ? vs_base[0] : NIL, vs_base + 1 < vs_top ? vs_base[1] : NIL};
+  vs_top = end;
+  return v;
+}
+
+void return_two(kit::Closure& c, LAOBJ* first, LAOBJ* second) {
+  c.return_value(first);
+  vs_top[0] = second;
+  ++vs_top;
+}
+
+}  // namespace
+
+bool is_least(LAOBJ* x, const LeastNumber& k) {
+  bool number = k.whole ? x->type == LType::Fixnum : is_number(x);
+  return number && number_compare(x, kit::fixnum(k.least)) >= 0;
+}
+
+void check_least(const Command& d, const LeastNumber& k, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 1);
+  if (is_least(c.arg(1), k)) return c.return_value(vv(mk::input_accepted_result));
+  return_two(c, vv(mk::input_retry_result), vv(k.message));
+}
+
+void checked_conversion(const Command& d, const CheckedConversion& k, LAOBJ** cells) {
+  kit::Closure c = family::enter_fixed(d.member, cells, 1);
+  LAOBJ* x = c.arg(1);
+  c.call_keeping_values(k.converter, {x});
+  auto [status, message] = two_values(c.end());
+  if (status == vv(mk::input_accepted_result)) {
+    LAOBJ** at = c.end() - kit::call_staging_slots;
+    at[0] = x;
+    vs_base = at;
+    vs_top = at + 1;
+    ::funcall(var(c, k.check));
+    auto [check, note] = two_values(c.end());
+    if (check == vv(mk::input_retry_result)) return return_two(c, check, note);
+    return c.return_value(check);
+  }
+  if (status == vv(mk::input_retry_result)) return return_two(c, status, message);
+  c.return_value(status);
+}
+
 // ------------------------------------------------------ step machine pieces
 
 namespace act {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
 #include "kit/fields.h"
 #include "kit/machine.h"
@@ -180,9 +181,36 @@ void store_item_list(const Command& c, LAOBJ** cells);
 void use_item_list(const Command& c, LAOBJ** cells);
 void release_item_list(const Command& c, LAOBJ** cells);
 
+// A conversion that a check of the command's own completes: the converter
+// operation's status and message; an accepted input is checked (the raw
+// input, by the closure held by `check`), whose refusal comes with its note.
+// It gives one value, or two with a refusal: never a replacement, so the
+// raw input is what the conversion keeps.
+struct CheckedConversion {
+  int converter;
+  int check;
+};
+void checked_conversion(const Command& c, const CheckedConversion& k, LAOBJ** cells);
+
+// The check of such a conversion: a number not below `least` (an integer
+// where `whole` is set) is accepted; anything else is refused with the
+// message constant.
+struct LeastNumber {
+  int least;
+  bool whole;
+  int message;
+};
+void check_least(const Command& c, const LeastNumber& k, LAOBJ** cells);
+bool is_least(LAOBJ* x, const LeastNumber& k);
+
 template <void (*Body)(const Command&, LAOBJ**), const Command& C>
 void body(LAOBJ** cells) {
   Body(C, cells);
+}
+template <const auto& X, void (*Body)(const Command&, const std::remove_cvref_t<decltype(X)>&, LAOBJ**),
+          const Command& C>
+void body(LAOBJ** cells) {
+  Body(C, X, cells);
 }
 
 // The item list's object released and its entry cleared (the action, the

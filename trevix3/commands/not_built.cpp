@@ -20,12 +20,6 @@ constexpr int slope_angle_keys[] = {
     1461, 1480, 1482, 1462, 1485, 1487, 1464, 1492, 1490, 1467,   //  steps 11 to 20
     1497, 1495, 1469, 1498, 1668, 1672, 1470, 1503, 1501, 1471,   //  steps 21 to 30
 };
-constexpr int regular_polygon_keys[] = {
-    1814, 1816, 1759, 1862, 1864,
-    1709, 1710, 1723, 1712, 1724, 1725, 1727, 1713, 1728, 1730,   //  steps 1 to 10
-    1714, 1731, 1733, 1715, 1736, 1738, 1716, 1743, 1741, 1718,   //  steps 11 to 20
-    1746, 1748, 1719, 1753, 1751, 1721, 1758, 1756, 1722,         //  steps 21 to 29
-};
 constexpr int axial_hexagon_keys[] = {
     2637, 2639, 2562, 2689, 2691,
     2517, 2518, 2532, 2520, 2533, 2534, 2536, 2521, 2537, 2539,   //  steps 1 to 10
@@ -100,7 +94,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 
 constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
-constexpr auto regular_polygon_handlers = kit::not_built_handlers<"regular_polygon">(regular_polygon_keys);
 constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
 constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
@@ -123,8 +116,6 @@ constinit const kit::CommandDefinition three_way_build::definition =
     kit::not_built_command<"three_way_build">(three_way_build_handlers);
 constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
-constinit const kit::CommandDefinition regular_polygon::definition =
-    kit::not_built_command<"regular_polygon">(regular_polygon_handlers);
 constinit const kit::CommandDefinition axial_hexagon::definition =
     kit::not_built_command<"axial_hexagon">(axial_hexagon_handlers);
 constinit const kit::CommandDefinition angled_hexagon::definition =

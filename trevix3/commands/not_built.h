@@ -18,11 +18,6 @@ inline constexpr int handler_count = 35;
 extern const kit::CommandDefinition definition;
 }  // namespace slope_angle
 
-namespace regular_polygon {
-inline constexpr int handler_count = 34;
-extern const kit::CommandDefinition definition;
-}  // namespace regular_polygon
-
 namespace axial_hexagon {
 inline constexpr int handler_count = 31;
 extern const kit::CommandDefinition definition;

@@ -9,6 +9,7 @@
 #include "trevix3/commands/not_built.h"
 #include "trevix3/commands/offset_circle.h"
 #include "trevix3/commands/rectangle.h"
+#include "trevix3/commands/regular_polygon.h"
 #include "trevix3/top/forms.h"
 
 namespace trevix3 {
