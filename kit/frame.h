@@ -22,6 +22,9 @@ struct Arity {
 constexpr Arity exactly(int n) { return {n, 0, false}; }
 constexpr Arity optional(int n) { return {0, n, false}; }
 constexpr Arity with_keys(int required) { return {required, 0, true}; }
+// Any number of arguments, none of them read (a function that ignores a rest
+// list).
+constexpr Arity any_count() { return {0, 0, true}; }
 
 class Frame {
  public:

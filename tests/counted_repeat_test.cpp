@@ -13,17 +13,8 @@ namespace {
 std::string session(const std::string& script) { return test::loaded_session("trevix3", "trevix3", script); }
 
 // Expected lines: bare numbers are constants of trevix3; "@N" is the integer N.
-std::string lines(const std::vector<std::string>& calls) {
-  std::string text = test::numbered_lines_of(calls, "trevix3");
-  for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.erase(at, 1);
-  return text;
-}
-
-// The lines of a session from the first line that starts with `from`.
-std::string from(const std::string& out, const std::string& first) {
-  std::size_t at = out.find(test::numbered_constants_of(first, "trevix3"));
-  return at == std::string::npos ? "(no " + first + ")\n" + out : out.substr(at);
-}
+std::string lines(const std::vector<std::string>& calls) { return test::integer_lines_of(calls, "trevix3"); }
+std::string from(const std::string& out, const std::string& first) { return test::from_line(out, first, "trevix3"); }
 
 const std::string prompt_again = lines({"make_initial_prompt"}) + "request_step_input NIL (NIL) NIL\n=> NIL\n";
 
@@ -226,7 +217,8 @@ TEST(CountedRepeatCommand, SwitchHandlersShowTheSubsectionOfTheChosenMode) {
   for (const Case& k : cases) {
     std::string out = session("result get_form_field (563 X)\nresult find_list_position " + std::string(k.position) +
                               "\nhandler trevix3:c587\n");
-    std::vector<std::string> want = {"get_form_field 90 636", "find_list_position NIL 747 733 #<function string_equal>"};
+    std::vector<std::string> want = {"get_form_field 90 636",
+                                     "find_list_position NIL 747 733 #<function string_equal>"};
     want.insert(want.end(), k.calls.begin(), k.calls.end());
     want.push_back("show_panel_message 749");
     EXPECT_EQ(out, lines(want) + "=> NIL\n") << k.position;

@@ -208,6 +208,17 @@ std::string numbered_lines_of(const std::vector<std::string>& calls, const std::
   return text;
 }
 
+std::string integer_lines_of(const std::vector<std::string>& calls, const std::string& module) {
+  std::string text = numbered_lines_of(calls, module);
+  for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+std::string from_line(const std::string& out, const std::string& first, const std::string& module) {
+  std::size_t at = out.find(numbered_constants_of(first, module));
+  return at == std::string::npos ? "(no " + first + ")\n" + out : out.substr(at);
+}
+
 std::string loaded_session(const std::string& modules, const std::string& module, const std::string& script) {
   return run_session("trace off\nload " + modules + "\ntrace ops\n" + script, "ops", module);
 }

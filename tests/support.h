@@ -101,6 +101,12 @@ std::string numbered_constants_of(const std::string& text, const std::string& mo
 std::string marked_constants(const std::string& text);
 std::string numbered_lines(const std::vector<std::string>& calls);
 std::string numbered_lines_of(const std::vector<std::string>& calls, const std::string& module);
+// The same, where "@N" stands for the integer N (which stays a number).
+std::string integer_lines_of(const std::vector<std::string>& calls, const std::string& module);
+// The lines of `out` from the first that starts with `first`, whose bare
+// numbers are constants of `module`; a marked note and `out` when there is
+// none.
+std::string from_line(const std::string& out, const std::string& first, const std::string& module);
 std::string marked_lines(const std::vector<std::string>& calls);
 // The same with the constants of another module: every "@N" becomes
 // MODULE:cN.

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "kit/locks.h"
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/constants.h"
 
@@ -97,10 +98,6 @@ LAOBJ* renew_selection(kit::Closure& c, const Member& f) {
   LAOBJ* renewed = c.call(op::update_parameter_object, {var(c, f.cells.selection_value), kept});
   plist_store(c, f.cells.parameter_objects, renewed, f.selection_param);
   return renewed;
-}
-
-bool is_locked(kit::Closure& c, const Member& f, LAOBJ* key) {
-  return c.call(family_op::list_contains, {key, var(c, f.cells.locked_keys)}) != NIL;
 }
 
 // A default when the host accepts it as an entered value, else NIL; each
@@ -505,48 +502,51 @@ void selection_callback(LAOBJ**) {
   c.tail_call(op::apply_selection_result, {c.arg(1)});
 }
 
+namespace {
+
+// The locked parameters and the forwarded input (kit/locks.h).
+constexpr kit::LockRoles lock_roles{
+    .list_contains = family_op::list_contains,
+    .remove_from_list = op::remove_from_list,
+    .error_report_text = family_op::error_report_text,
+    .report_message = op::report_message,
+    .forward_callback_value = family_op::forward_callback_value,
+    .apply_setting_pair = family_op::apply_setting_pair,
+    .report_keyword = report_locked_keyword,
+    .setting_key = forwarded_setting_key,
+    .table_key = forwarded_table_key,
+};
+
+kit::LockCells lock_cells(const Member& f) {
+  return {f.cells.locked_keys, f.cells.parameter_table, f.cells.forwarded_value, f.cells.forward_value};
+}
+
+}  // namespace
+
 void set_locked(const Member& f, LAOBJ** cells) {
   bool flag_given = vs_top - vs_base > 1;
   kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
-  LAOBJ* p = c.arg(1);
-  if (flag_given) {
-    if (c.arg(2) != NIL)
-      var(c, f.cells.locked_keys) = c.call(op::remove_from_list, {p, var(c, f.cells.locked_keys)});
-    else
-      var(c, f.cells.locked_keys) = c.call_primitive(Ladjoin, {p, var(c, f.cells.locked_keys)});
-  }
-  c.return_value(boolean(!is_locked(c, f, p)));
+  kit::set_locked(c, lock_roles, lock_cells(f), flag_given);
 }
 
 void may_change(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
-  LAOBJ* report = NIL;
-  LAOBJ* supplied = NIL;
-  c.parse_keywords({report_locked_keyword}, &report, &supplied);
-  if (supplied == NIL) report = T;
-  LAOBJ* p = c.arg(1);
-  if (!is_locked(c, f, p)) return c.return_value(T);
-  if (report != NIL) report_parameter(c, f, p);
-  c.return_value(NIL);
+  kit::may_change(c, lock_roles, lock_cells(f));
 }
 
 void filter_input(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* x = c.arg(1);
-  LAOBJ* r = c.funcall(f.cells.forward_value, {x});
-  var(c, f.cells.forwarded_value) = r;
-  c.return_value(r != NIL ? NIL : x);
+  kit::filter_input(c, lock_cells(f));
 }
 
 void forward_value(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  c.tail_call(family_op::forward_callback_value, {c.arg(1), var(c, f.cells.locked_keys)});
+  kit::forward_value(c, lock_roles, lock_cells(f));
 }
 
 void apply_forwarded(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  c.tail_call(family_op::apply_setting_pair, {vv(forwarded_setting_key), var(c, f.cells.forwarded_value),
-                                              vv(forwarded_table_key), var(c, f.cells.parameter_table)});
+  kit::apply_forwarded(c, lock_roles, lock_cells(f));
 }
 
 }  // namespace trevix2::family

@@ -31,8 +31,10 @@ inline constexpr int selection_result_marker = 6114;
 inline constexpr int picked_alternative = 6137;
 // parameters and tokens that several commands share
 inline constexpr int picked_object_param = 49;
+inline constexpr int size_param = 57;
 inline constexpr int closing_param = 65;
 inline constexpr int picked_object_token = 77;
+inline constexpr int size_token = 85;
 inline constexpr int closing_token = 101;
 inline constexpr int toggle_on_token = 104;
 inline constexpr int toggle_off_token = 107;

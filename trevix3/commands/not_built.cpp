@@ -7,13 +7,6 @@ namespace {
 // then the step handlers from step 1 on; a command without a form function
 // registers close, open and show_all only.
 // clang-format off
-constexpr int three_way_build_keys[] = {
-     271,  274,  160,  347,  349,
-      70,   73,  103,   76,  106,  108,  110,   78,  122,  124,   //  steps 1 to 10
-      80,  127,  129,   82,  133,  135,   84,  136,  138,   86,   //  steps 11 to 20
-     147,  142,   96,  152,  150,   98,  155,  157,  100,  158,   //  steps 21 to 30
-     498,  505,  102,                                             //  steps 31 to 33
-};
 constexpr int slope_angle_keys[] = {
     1560, 1562, 1504, 1607, 1609,
     1456, 1457, 1472, 1459, 1473, 1474, 1476, 1460, 1477, 1479,   //  steps 1 to 10
@@ -92,7 +85,6 @@ constexpr int preset_choice_keys[] = {
 constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
-constexpr auto three_way_build_handlers = kit::not_built_handlers<"three_way_build">(three_way_build_keys);
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
@@ -112,8 +104,6 @@ constexpr auto single_action_direct_handlers =
 
 }  // namespace
 
-constinit const kit::CommandDefinition three_way_build::definition =
-    kit::not_built_command<"three_way_build">(three_way_build_handlers);
 constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition axial_hexagon::definition =

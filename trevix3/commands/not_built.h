@@ -8,11 +8,6 @@
 
 namespace trevix3 {
 
-namespace three_way_build {
-inline constexpr int handler_count = 38;
-extern const kit::CommandDefinition definition;
-}  // namespace three_way_build
-
 namespace slope_angle {
 inline constexpr int handler_count = 35;
 extern const kit::CommandDefinition definition;

@@ -4,9 +4,9 @@
 
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/counted_repeat.h"
-#include "trevix3/commands/not_built.h"
 #include "trevix3/commands/option_table.h"
 #include "trevix3/commands/single_action.h"
+#include "trevix3/commands/three_way_build.h"
 #include "trevix3/commands/two_choice.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
@@ -16,7 +16,6 @@ namespace {
 
 using kit::C;
 using kit::NIL_;
-using kit::not_built;
 using kit::T_;
 using namespace entry;
 
@@ -31,7 +30,8 @@ constexpr auto long_1169 = long_ten_optional( 1169,  1170,   1171,   1172,      
 // clang-format on
 
 // ------------------------------------------------------- functions outside units
-constexpr kit::FunctionDefinition three_way_build_definition{5934, 6001, not_built<"three_way_build">};
+constexpr kit::FunctionDefinition three_way_build_definition{three_way_build::build_script_symbol, 6001,
+                                                             three_way_build::build_script};
 
 // ---------------------------------------------------------------------- units
 // The main function is defined under the command symbol, right after the
@@ -44,7 +44,7 @@ constexpr int counted_repeat_reads[] = {633, 641};
 // command's definition and handler count.
 // clang-format off
 constexpr kit::Unit three_way_build_unit = kit::command_unit(
-    36, 42, {427, 5976, not_built<"three_way_build_fixed_mode">}, 5978, 5932, 5980, 221, false,
+    36, 42, {three_way_build::fixed_mode_symbol, 5976, three_way_build::fixed_mode}, 5978, 5932, 5980, 221, false,
     three_way_build::definition, three_way_build::handler_count);
 constexpr kit::Unit counted_repeat_unit = kit::command_unit(
     554, 555, none, 6002, 5935, 6006, 657, true,

@@ -1,0 +1,403 @@
+// three_way_build_command's local functions of its own: the start, the
+// locked parameters and the input the host takes over, the selection
+// stores, the setters that mark a change, the three ways, the build trigger
+// and the action.  The field writer, the raw entry, the alternative finisher,
+// the idle function and the callback are the family's.
+#include <iterator>
+
+#include "kit/locks.h"
+#include "trevix3/commands/three_way_build.h"
+
+namespace trevix3::three_way_build::local {
+namespace {
+
+using namespace family;
+
+// The keyword of the record source (show_field, refresh_field), of the
+// option state (refresh_field, set_option_state) and its second setting, and
+// whether check_enabled reports a locked parameter.
+constexpr int record_source_keyword = 205;
+constexpr int option_state_keyword = 88;
+constexpr int option_second_keyword = 89;
+constexpr int report_locked_keyword = 6139;
+// What apply_setting hands apply_setting_pair around the forwarded value.
+constexpr int forwarded_setting_key = 198;
+constexpr int forwarded_table_key = 199;
+// The auxiliary window of trevix2: the window, its three further operands
+// and its item.
+constexpr int aux_window[] = {212, 213, 214, 215, 216};
+// The variants of the build: the value way, the selection way, the flag way,
+// and the flag way's own once the trigger runs while the flag is set.
+constexpr int value_way_variant = 207;
+constexpr int selection_way_variant = 208;
+constexpr int flag_way_variant = 209;
+constexpr int flag_set_variant = 210;
+// The operation the action records.
+constexpr int operation_name = 217;
+// The change flag's two states and the build variant flag's two values.
+constexpr int change_raised = 1;
+constexpr int change_cleared = 0;
+constexpr int variant_operand = 0;
+constexpr int variant_source = 1;
+// The amount is halved for the build.
+constexpr int amount_divisor = 2;
+
+// The value and selection ways: the parameter, its variable and its state
+// field.
+struct Way {
+  int parameter;
+  int variable;
+  int state_field;
+};
+constexpr Way value_way{value_way_param, value_way_value, value_way_state_field};
+constexpr Way selection_way{selection_way_param, selection_way_value, selection_way_state_field};
+
+void set_state_field(kit::Closure& c, int field, int state) {
+  c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(field), vv(mk::field_value_keyword), vv(state)});
+}
+
+LAOBJ* raise_change_flag() {
+  set_global(k::change_pending_flag, kit::fixnum(change_raised));
+  return kit::fixnum(change_raised);
+}
+
+// A way given up: its parameter leaves the chosen ways, its state field shows
+// it marked.  Taken: its parameter joins them, the field shows it unmarked.
+void give_up(kit::Closure& c, const Way& w) {
+  var(c, chosen_ways) = c.call(op::remove_from_list, {vv(w.parameter), var(c, chosen_ways)});
+  set_state_field(c, w.state_field, mk::field_state_marked);
+}
+void take_up(kit::Closure& c, const Way& w) {
+  var(c, chosen_ways) = c.call_primitive(Ladjoin, {vv(w.parameter), var(c, chosen_ways)});
+  set_state_field(c, w.state_field, mk::field_state_unmarked);
+}
+
+// The selection way's option state: its value released (set_option_state
+// with NIL and the operand), then `value` set.
+void reset_selection_option(kit::Closure& c, LAOBJ* value) {
+  c.call(op::set_option_state, {var(c, selection_way_value), vv(option_state_keyword), NIL, vv(option_second_keyword),
+                                cons(var(c, operand_value), NIL)});
+  var(c, selection_way_value) = value;
+  c.call(op::set_option_state, {value, vv(option_state_keyword), T});
+}
+
+void clear_value_way(kit::Closure& c) {
+  var(c, value_way_value) = NIL;
+  give_up(c, value_way);
+  fill(c, command, value_way_param);
+}
+
+void clear_selection_way(kit::Closure& c) {
+  reset_selection_option(c, NIL);
+  give_up(c, selection_way);
+  fill(c, command, selection_way_param);
+}
+
+// The first picked item of a selection result (NIL for none: `found` false).
+struct Picked {
+  LAOBJ* early;  // a value to return at once, or null
+  bool found;
+  LAOBJ* item;
+};
+Picked picked_item(LAOBJ* x) {
+  Unwrapped u = unwrap(x);
+  if (u.early != nullptr) return {u.early, false, NIL};
+  if (u.picked == NIL) return {nullptr, false, NIL};
+  return {nullptr, true, car(u.picked)};
+}
+
+// A marked store: the old value unmarked unless the host says the new item
+// is marked for it (excluding the other marked cell), the item stored and
+// marked; whether the host marked it.
+bool store_marked(kit::Closure& c, int variable, int other, LAOBJ* item) {
+  if (c.call(op::value_is_marked, {item, cons(var(c, variable), NIL)}) == NIL)
+    c.call(op::unmark_value, {var(c, variable), cons(var(c, other), NIL)});
+  var(c, variable) = item;
+  return c.call(op::mark_value, {var(c, variable)}) != NIL;
+}
+
+}  // namespace
+
+// three_way_build_initial: the window flag remembered, the object from the
+// host's selection, the values cleared (the ways' values kept, their kept
+// values cleared and both ways given up), the flag way chosen, every field
+// written.
+void initial(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  var(c, window_value) = global(last_window);
+  var(c, object_value) = queried_object(c);
+  var(c, position_value) = NIL;
+  c.call(op::mark_value, {NIL});
+  var(c, operand_value) = NIL;
+  var(c, source_value) = NIL;
+  var(c, amount_value) = NIL;
+  plist_store(c, kept_ways, NIL, value_way_param);
+  give_up(c, value_way);
+  c.call(op::mark_value, {NIL});
+  plist_store(c, kept_ways, NIL, selection_way_param);
+  give_up(c, selection_way);
+  var(c, flag_way_value) = T;
+  var(c, closing_value) = NIL;
+  for (int p : {window_param, object_param, position_param, operand_param, source_param, amount_param, value_way_param,
+                selection_way_param, flag_way_param, closing_param})
+    fill(c, f, p);
+  c.return_value(NIL);
+}
+
+// The locked parameters and the input the host takes over (kit/locks.h).
+constexpr kit::LockRoles lock_roles{
+    .list_contains = op::list_contains,
+    .remove_from_list = op::remove_from_list,
+    .error_report_text = op::error_report_text,
+    .report_message = op::report_message,
+    .forward_callback_value = op::forward_callback_value,
+    .apply_setting_pair = op::apply_setting_pair,
+    .report_keyword = report_locked_keyword,
+    .setting_key = forwarded_setting_key,
+    .table_key = forwarded_table_key,
+};
+constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_input_cell};
+
+// three_way_build_set_enabled (parameter &optional flag).
+void set_enabled(const Member& f, LAOBJ** cells) {
+  bool flag_given = vs_top - vs_base > 1;
+  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
+  kit::set_locked(c, lock_roles, lock_cells, flag_given);
+}
+
+// three_way_build_check_enabled (parameter &key report (default T)).
+void check_enabled(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  kit::may_change(c, lock_roles, lock_cells);
+}
+
+// three_way_build_take_input (value), three_way_build_forward_input (value)
+// and three_way_build_apply_setting ().
+void take_input(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  kit::filter_input(c, lock_cells);
+}
+
+void forward_input(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  kit::forward_value(c, lock_roles, lock_cells);
+}
+
+void apply_setting(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  kit::apply_forwarded(c, lock_roles, lock_cells);
+}
+
+// three_way_build_store_object (result): the first picked item becomes the
+// object; the alternative item raises no change.
+void store_object(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  Picked p = picked_item(c.arg(1));
+  if (p.early != nullptr) return c.return_value(p.early);
+  if (!p.found) return c.return_value(NIL);
+  var(c, object_value) = p.item;
+  if (p.item == vv(mk::picked_alternative)) return c.return_value(vv(mk::value_stored_alt_result));
+  c.funcall(object_changed_cell, {});
+  c.return_value(vv(mk::value_stored_result));
+}
+
+// three_way_build_store_operand (result): the first picked item becomes the
+// marked operand.
+void store_operand(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  Picked p = picked_item(c.arg(1));
+  if (p.early != nullptr) return c.return_value(p.early);
+  if (!p.found || !store_marked(c, operand_value, selection_way_value, p.item)) return c.return_value(NIL);
+  c.funcall(operand_changed_cell, {});
+  c.return_value(vv(mk::value_stored_result));
+}
+
+// three_way_build_store_selection_way (result): the first picked item
+// becomes the marked value of the selection way, which is chosen and kept.
+void store_selection_way(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  Picked p = picked_item(c.arg(1));
+  if (p.early != nullptr) return c.return_value(p.early);
+  if (!p.found || !store_marked(c, selection_way_value, operand_value, p.item)) return c.return_value(NIL);
+  c.funcall(choose_selection_way_cell, {});
+  take_up(c, selection_way);
+  plist_store(c, kept_ways, var(c, selection_way_value), selection_way_param);
+  c.return_value(vv(mk::value_stored_result));
+}
+
+// The setters, (&optional ignored) each.
+void window_changed(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  set_global(last_window, var(c, window_value));
+  c.tail_funcall(show_window_cell, {});
+}
+
+void touched(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  c.return_value(raise_change_flag());
+}
+
+void operand_changed(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  set_global(k::build_variant_flag, kit::fixnum(variant_operand));
+  c.return_value(kit::fixnum(variant_operand));
+}
+
+void source_changed(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  set_global(k::build_variant_flag, kit::fixnum(variant_source));
+  c.return_value(raise_change_flag());
+}
+
+// The way choosers: the change raised, the fields of the closing parameter
+// committed with the record source T (value way) or NIL (flag way), the
+// variant set, which is the value.
+void choose_value_way(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  c.funcall(refresh_field_cell, {vv(mk::form_closing_param), vv(record_source_keyword), T});
+  set_global(build_variant, vv(value_way_variant));
+  c.return_value(vv(value_way_variant));
+}
+
+void choose_selection_way(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  set_global(build_variant, vv(selection_way_variant));
+  c.return_value(vv(selection_way_variant));
+}
+
+void choose_flag_way(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::optional(1));
+  raise_change_flag();
+  c.funcall(refresh_field_cell, {vv(mk::form_closing_param), vv(record_source_keyword), NIL});
+  set_global(build_variant, vv(flag_way_variant));
+  c.return_value(vv(flag_way_variant));
+}
+
+// three_way_build_apply, the build trigger: the flag way's variant while the
+// flag is set; nothing more without a change since the last build.  The
+// build gets half the amount: without an amount to halve (none entered, or
+// no number) it is refused before any of its calls, the amount reported and
+// the change kept pending.  After the build the change is cleared; 0.
+void apply(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  if (c.call_primitive(Lstring_eq, {var(c, flag_way_value), T}) != NIL) set_global(build_variant, vv(flag_set_variant));
+  if (number_compare(global(k::change_pending_flag), kit::fixnum(change_raised)) != 0) return c.return_value(NIL);
+  if (!kit::host_number(var(c, amount_value))) {
+    report_parameter(c, f, amount_param);
+    return c.return_value(NIL);
+  }
+  set_global(k::computed_build_amount, c.call_primitive(Ldivide, {var(c, amount_value), kit::fixnum(amount_divisor)}));
+  c.call(build_script_symbol, {global(k::computed_build_amount), var(c, flag_way_value), var(c, value_way_value),
+                               var(c, object_value), var(c, operand_value), var(c, selection_way_value),
+                               var(c, position_value), var(c, source_value), global(build_variant)});
+  set_global(k::change_pending_flag, kit::fixnum(change_cleared));
+  c.return_value(kit::fixnum(change_cleared));
+}
+
+// three_way_build_show_window: set_aux_window_visible of trevix2 with the
+// window flag and the auxiliary window.
+void show_window(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  c.tail_call(k::set_aux_window_visible, {var(c, window_value), vv(aux_window[0]), vv(aux_window[1]), vv(aux_window[2]),
+                                          vv(aux_window[3]), vv(aux_window[4])});
+}
+
+// three_way_build_action: a selection still pending stored and shown, the
+// operation recorded with its details and begun (action_done_result when the
+// host refuses it), the object recorded, the build trigger inside the
+// bracket, end_operation with the trigger's value.
+void action(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  finish_pending(c, f);
+  auto record = [&] {
+    LAOBJ* values = list(5, var(c, object_value), var(c, position_value), var(c, operand_value), var(c, source_value),
+                         var(c, amount_value));
+    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
+    LAOBJ* ways = list(3, list(2, vv(flag_way_param), var(c, flag_way_value)),
+                       list(2, vv(value_way_param), var(c, value_way_value)),
+                       list(2, vv(selection_way_param), var(c, selection_way_value)));
+    LAOBJ* details = c.call(op::make_operation_details, {cons(ways, NIL), var(c, parameter_table)});
+    return kit::appendl(rec, details);
+  };
+  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
+  c.call(op::refresh_parameter_objects, {});
+  c.call(op::record_operation_option,
+         {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
+  LAOBJ* built = c.funcall(apply_cell, {});
+  c.tail_call(op::end_operation, {built});
+}
+
+// three_way_build_refresh_field (key &key record-source option-state): with
+// an option state given, the option state of the key's value set; then the
+// field writer without loading values, with the record source when given.
+void refresh_field(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  LAOBJ* values[2] = {NIL, NIL};
+  LAOBJ* supplied[2] = {NIL, NIL};
+  c.parse_keywords({record_source_keyword, option_state_keyword}, values, supplied);
+  LAOBJ* key = c.arg(1);
+  if (supplied[1] != NIL) {
+    const int variables[] = {window_param,        window_value,   object_param,    object_value,    position_param,
+                             position_value,      operand_param,  operand_value,   source_param,    source_value,
+                             amount_param,        amount_value,   value_way_param, value_way_value, selection_way_param,
+                             selection_way_value, flag_way_param, flag_way_value,  closing_param,   closing_value};
+    LAOBJ* plist = NIL;
+    for (int i = std::size(variables) - 2; i >= 0; i -= 2)
+      plist = cons(vv(variables[i]), cons(var(c, variables[i + 1]), plist));
+    c.call(op::set_option_state, {plist_get(c, plist, key), vv(option_state_keyword), values[1]});
+  }
+  if (supplied[0] != NIL)
+    c.tail_funcall(show_field_cell, {key, vv(mk::load_values_keyword), NIL, vv(record_source_keyword), values[0]});
+  else
+    c.tail_funcall(show_field_cell, {key, vv(mk::load_values_keyword), NIL});
+}
+
+// ------------------------------------------------------------- the ways
+
+void switch_to_value_way(kit::Closure& c) {
+  var(c, flag_way_value) = NIL;
+  fill(c, command, flag_way_param);
+  reset_selection_option(c, NIL);
+  give_up(c, selection_way);
+  fill(c, command, selection_way_param);
+  LAOBJ* kept = plist_get(c, var(c, kept_ways), vv(value_way_param));
+  take_up(c, value_way);
+  var(c, value_way_value) = kept;
+  fill(c, command, value_way_param);
+}
+
+void switch_to_selection_way(kit::Closure& c) {
+  var(c, flag_way_value) = NIL;
+  fill(c, command, flag_way_param);
+  clear_value_way(c);
+  LAOBJ* kept = plist_get(c, var(c, kept_ways), vv(selection_way_param));
+  take_up(c, selection_way);
+  reset_selection_option(c, kept);
+  fill(c, command, selection_way_param);
+}
+
+void switch_to_flag_way(kit::Closure& c) {
+  clear_value_way(c);
+  clear_selection_way(c);
+}
+
+LAOBJ* take_flag_way(kit::Closure& c) {
+  if (c.funcall(check_enabled_cell, {vv(flag_way_param)}) != NIL) var(c, flag_way_value) = T;
+  fill(c, command, flag_way_param);
+  switch_to_flag_way(c);
+  return c.funcall(choose_flag_way_cell, {});
+}
+
+LAOBJ* accept_value_way(kit::Closure& c) {
+  var(c, value_way_value) = c.funcall(entry_raw_value_cell, {vv(value_way_param)});
+  fill(c, command, value_way_param);
+  c.funcall(choose_value_way_cell, {});
+  take_up(c, value_way);
+  plist_store(c, kept_ways, var(c, value_way_value), value_way_param);
+  return var(c, value_way_value);
+}
+
+}  // namespace trevix3::three_way_build::local
