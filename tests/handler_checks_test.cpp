@@ -1,5 +1,6 @@
-// The checks a module's handler registrations pass when it loads, and the
-// checks of the command tables made when they compile.
+// The checks a module's handler registrations pass when it loads, the
+// checks of the command tables made when they compile, and the command
+// family's member made from a command's names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "kit/handlers.h"
 #include "kit/machine.h"
 #include "tests/support.h"
+#include "trevix2/commands/command_family.h"
 
 namespace fs = std::filesystem;
 
@@ -117,5 +119,68 @@ constexpr kit::ClosureCell closures_gap[] = {{4, body}, {6, body}, {7, body}};
 static_assert(kit::closure_table_holds(closures_good, 4, 6));
 static_assert(!kit::closure_table_holds(closures_good, 4, 7));  // a cell without its closure
 static_assert(!kit::closure_table_holds(closures_gap, 4, 6));
+
+// ------------------------------------------------- a member from its names
+
+namespace member {
+
+using trevix2::family::Member;
+using trevix2::family::Parameter;
+
+// A command's cells: two with the words of family roles, one of its own, and
+// no amount; a marked parameter with the state field of its pair.
+enum Cell : int {
+  current_value = 1,
+  object_value,
+  marked_value,
+  own_value,
+  init_values_cell,
+  fill_fields_cell,
+  cell_count = fill_fields_cell,
+};
+constexpr Parameter own{.key = 10, .token = 20, .variable = own_value, .field = 30};
+constexpr Parameter object{.key = 11, .token = 21, .variable = object_value, .field = 31};
+constexpr Parameter marked{.key = 12, .token = 22, .variable = marked_value, .field = 32, .state_field = 33};
+constexpr Parameter token_again{.key = 13, .token = 20, .variable = own_value, .field = 34};
+constexpr Parameter closure_value{.key = 14, .token = 24, .variable = init_values_cell, .field = 35};
+constexpr Parameter parameters[] = {own, object, marked};
+constexpr Parameter tokens_twice[] = {own, object, marked, token_again};
+constexpr Parameter variable_a_closure[] = {own, object, marked, closure_value};
+constexpr kit::ClosureCell closures[] = {{init_values_cell, body}, {fill_fields_cell, body}};
+
+constexpr Member with(std::span<const Parameter> p) {
+  return trevix2::family::make_member<Cell>({
+      .command_symbol = 1,
+      .object_request_unit = 0,
+      .marked_request_unit = 0,
+      .selection_request_unit = 0,
+      .last_window = 0,
+      .aux_window = 0,
+      .parameters = p,
+      .start_steps = {},
+      .states = good,
+      .fresh_label = 1,
+      .finishing_label = 3,
+      .closing_label = 2,
+      .bad_label_constant = 0,
+  });
+}
+constexpr Member made = with(parameters);
+
+// The cells by role come from the enum's words, a role it has no word for is
+// 0, and the parameters of fixed role are those whose variables are the
+// role's cells.
+static_assert(made.cell_count == 6);
+static_assert(made.cells.current_value == 1 && made.cells.marked_value == 3 && made.cells.fill_fields == 6);
+static_assert(made.cells.amount_value == 0 && made.cells.may_change == 0);
+static_assert(made.object_param == 11 && made.marked_param == 12 && made.marked_state_field == 33);
+static_assert(made.amount_param == 0 && made.selection_param == 0);
+
+static_assert(trevix2::family::tables_hold(made, closures));
+static_assert(!trevix2::family::tables_hold(with(tokens_twice), closures));        // a select token twice
+static_assert(!trevix2::family::tables_hold(with(variable_a_closure), closures));  // a variable in a closure cell
+static_assert(!trevix2::family::tables_hold(made, std::span(closures, 1)));        // a closure cell left empty
+
+}  // namespace member
 
 }  // namespace
