@@ -40,8 +40,8 @@ std::string folded(const std::string& out) {
 // Runs `call` after loading trevix3 and the statements `before`, untraced;
 // the trace of what the function did (its own call line taken off), folded.
 std::string run(const std::string& before, const std::string& call, const std::string& after = "") {
-  std::string out = test::run_session("trace off\nload trevix3\n" + before + "trace ops\n" + call + after, "ops",
-                                      "trevix3");
+  std::string out =
+      test::run_session("trace off\nload trevix3\n" + before + "trace ops\n" + call + after, "ops", "trevix3");
   return folded(test::after_call(out, call));
 }
 
@@ -75,14 +75,15 @@ TEST(ProjectAxialOffsets, SetsTheSmallerAmountBelowTheCarriedPositionThenFindsAn
                         "call project_axial_offsets POS 8 6 OBJ 1\n",
                         "show offset_lower_depth\nshow offset_base_point\nshow offset_lower_location\n");
   EXPECT_EQ(out, lines(offsets_calls) + lines(find_calls) +
-                     lines({"apply_to_found_item NIL @3092 @3093", "=> NIL", "@3080 = -6",
-                            "@3078 = #S(point_3d 4 6 0)", "@3085 = OFFLOC"}));
+                     lines({"apply_to_found_item NIL @3092 @3093", "=> NIL", "@3080 = -6", "@3078 = #S(point_3d 4 6 0)",
+                            "@3085 = OFFLOC"}));
 }
 
 // The third slot of the carried position plays no part, and the depth's
 // product wins when it is smaller (size 20, depth 4: 5 against 3).
 TEST(ProjectAxialOffsets, TheDepthsProductWinsWhenItIsSmaller) {
-  std::string out = run("results transform_position #S(point_3d 1 1 -40) | OFFLOC\n", "call project_axial_offsets POS 20 4 OBJ 1\n");
+  std::string out =
+      run("results transform_position #S(point_3d 1 1 -40) | OFFLOC\n", "call project_axial_offsets POS 20 4 OBJ 1\n");
   EXPECT_NE(out.find(lines({"point_3d 10 0 -4", "add_points #S(point_3d 10 0 -4) #S(point_3d 1 1 0)"})),
             std::string::npos)
       << out;
@@ -142,8 +143,8 @@ const std::string core_host =
     "results get_host_mode MODE | OWN_MODE\n"
     "results project_to_point_2d #S(point_2d 1 2) | #S(point_2d 4 6)\n";
 const std::string centre = "#S(point_2d 1 2)";
-const std::string plane_lines = lines({"get_work_context", "transform_position POS @533 @534 @535 FRESH",
-                                       "project_to_point_2d TPOS"});
+const std::string plane_lines =
+    lines({"get_work_context", "transform_position POS @533 @534 @535 FRESH", "project_to_point_2d TPOS"});
 // project_axial_offsets with the first size 8 and the depth 6, as above.
 std::string offsets_lines() {
   return lines({"project_axial_offsets POS 8 6 OBJ 1"}) + lines(offsets_calls) + lines(find_calls) +
@@ -159,18 +160,18 @@ TEST(AxialHexagonBuild, OnTheSelectionDrawsTheCircleTheOffsetAndTheHexagonAboutT
                             "results transform_position TPOS | #S(point_3d 4 6 9) | OFFLOC | AXLOC\n",
                         "call axial_hexagon_build 6 POS SEL (I1 I2) OBJ 8 10 3 12 5 0\n",
                         "show axial_offset_point\nshow axial_offset_amount\n");
-  EXPECT_EQ(out, lines({"get_work_context", "get_host_mode", "set_host_mode @518",
-                        "create_named_element @525 @526 @2469 @528 @529 SEL @1244 POS"}) +
-                     plane_lines + offsets_lines() +
-                     lines({"apply_fixed_settings @2474 @2464 @2465", "add_circle @1246 " + centre + " 10",
-                            "apply_profile_to_object_by_amount @234 OBJ @542 3", "point_3d 5 0 3",
-                            "add_points #S(point_3d 5 0 3) " + centre,
-                            "transform_position #S(point_3d 6 2 3) @533 FRESH @535 @534",
-                            "set_value_at_location AXLOC 5/2",
-                            "create_named_element @525 @526 @2478 @2479 @2480 FRESH @2481 3",
-                            "draw_regular_polygon 6 " + centre + " 6 0", "apply_profile_by_amount @542 5",
-                            "finish_named_result @2482", "finish_named_result @2483", "set_work_context CTX",
-                            "set_host_mode MODE", "=> NIL", "@2473 = #S(point_3d 6 2 3)", "@2476 = 5/2"}));
+  EXPECT_EQ(out,
+            lines({"get_work_context", "get_host_mode", "set_host_mode @518",
+                   "create_named_element @525 @526 @2469 @528 @529 SEL @1244 POS"}) +
+                plane_lines + offsets_lines() +
+                lines({"apply_fixed_settings @2474 @2464 @2465", "add_circle @1246 " + centre + " 10",
+                       "apply_profile_to_object_by_amount @234 OBJ @542 3", "point_3d 5 0 3",
+                       "add_points #S(point_3d 5 0 3) " + centre,
+                       "transform_position #S(point_3d 6 2 3) @533 FRESH @535 @534", "set_value_at_location AXLOC 5/2",
+                       "create_named_element @525 @526 @2478 @2479 @2480 FRESH @2481 3",
+                       "draw_regular_polygon 6 " + centre + " 6 0", "apply_profile_by_amount @542 5",
+                       "finish_named_result @2482", "finish_named_result @2483", "set_work_context CTX",
+                       "set_host_mode MODE", "=> NIL", "@2473 = #S(point_3d 6 2 3)", "@2476 = 5/2"}));
 }
 
 // Any variant but 0 creates on the first item (NIL for an empty list) and
@@ -180,9 +181,10 @@ TEST(AxialHexagonBuild, OnTheItemListCreatesOnTheFirstItemAndAppliesTheAngle) {
     std::string first = items == "NIL" ? "NIL" : "I1";
     std::string out = run(core_host + "set script_angle_value 7\n",
                           "call axial_hexagon_build 6 POS SEL " + items + " OBJ 8 10 3 12 5 1\n");
-    EXPECT_NE(out.find(lines({"set_host_mode @518", "create_named_element @525 @526 @2470 @1925 @1926 POS @1927 " + first,
-                              "apply_amount_to_element @2471 @652 @653 @1932 @654 7", "get_work_context"})),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(lines({"set_host_mode @518", "create_named_element @525 @526 @2470 @1925 @1926 POS @1927 " + first,
+                        "apply_amount_to_element @2471 @652 @653 @1932 @654 7", "get_work_context"})),
+        std::string::npos)
         << out;
   }
 }
@@ -203,25 +205,36 @@ TEST(AxialHexagonBuild, AnErrorOutsideItsStepsGivesTheStatesBackBeforeItGoesOn) 
 // h tan (45 pi / 180); the circle 1/2 (1/2 * 10) about C, then the hexagon.
 TEST(AngledHexagonBuild, DrawsTheTriangleOfTheChosenAngleThenTheCircleAndTheHexagon) {
   std::string base = num(-5 * std::tan(45 * (3.141592653589793 / 180)));
-  std::string out = run(core_host + "results get_current_object CUR | CURRENT\n" +
-                            "results transform_position TPOS | #S(point_3d 4 6 9) | OFFLOC\n",
-                        "call angled_hexagon_build 6 POS SEL (I1 I2) OBJ 8 10 UNREAD 12 5 0 1\n",
-                        "show outline_angle\n");
+  std::string out =
+      run(core_host + "results get_current_object CUR | CURRENT\n" +
+              "results transform_position TPOS | #S(point_3d 4 6 9) | OFFLOC\n",
+          "call angled_hexagon_build 6 POS SEL (I1 I2) OBJ 8 10 UNREAD 12 5 0 1\n", "show outline_angle\n");
   EXPECT_EQ(out,
             lines({"get_work_context", "get_current_object", "get_host_mode", "set_host_mode @518",
                    "create_named_element @525 @526 @2780 @528 @529 SEL @1244 POS"}) +
                 plane_lines + offsets_lines() +
                 lines({"apply_fixed_settings @2474 @2464 @2465",
-                       "create_named_element @525 @526 @2785 @1925 @1926 POS @1927 @2249 @530 @1437", "point_2d 0 0",
-                       "point_2d 0 -5", "point_2d " + base + " 0",
+                       "create_named_element @525 @526 @2785 @1925 @1926 POS @1927 @2249 @530 @1437",
+                       "point_2d 0 0",
+                       "point_2d 0 -5",
+                       "point_2d " + base + " 0",
                        "add_polyline #S(point_2d 0 0) #S(point_2d 0 -5) #S(point_2d " + base + " 0) #S(point_2d 0 0)",
                        "apply_profile_to_object_by_key @234 @2793 @653 @2249",
-                       "apply_named_item_to_object @2794 OBJ @549 @2795 @2796 @552", "set_work_context FRESH",
-                       "add_circle @537 " + centre + " 5/2", "set_current_object OBJ",
-                       "apply_profile_to_object @2798 OBJ", "apply_fixed_settings @2474 @2464 @2465",
-                       "draw_regular_polygon 6 " + centre + " 6 0", "apply_profile_by_amount @542 5",
-                       "finish_named_result @2799", "finish_named_result @2800", "set_work_context CTX",
-                       "set_current_object CUR", "set_host_mode MODE", "=> NIL", "@2784 = 45"}));
+                       "apply_named_item_to_object @2794 OBJ @549 @2795 @2796 @552",
+                       "set_work_context FRESH",
+                       "add_circle @537 " + centre + " 5/2",
+                       "set_current_object OBJ",
+                       "apply_profile_to_object @2798 OBJ",
+                       "apply_fixed_settings @2474 @2464 @2465",
+                       "draw_regular_polygon 6 " + centre + " 6 0",
+                       "apply_profile_by_amount @542 5",
+                       "finish_named_result @2799",
+                       "finish_named_result @2800",
+                       "set_work_context CTX",
+                       "set_current_object CUR",
+                       "set_host_mode MODE",
+                       "=> NIL",
+                       "@2784 = 45"}));
 }
 
 TEST(AngledHexagonBuild, AnyOtherChoiceGivesFortyNineDegrees) {
@@ -230,8 +243,7 @@ TEST(AngledHexagonBuild, AnyOtherChoiceGivesFortyNineDegrees) {
                           std::string("call angled_hexagon_build 6 POS SEL NIL OBJ 8 10 3 12 5 0 ") + choice + "\n",
                           "show outline_angle\n");
     EXPECT_TRUE(out.ends_with(lines({"@2784 = 49"}))) << out;
-    EXPECT_NE(out.find("point_2d " + num(-5 * std::tan(49 * (3.141592653589793 / 180))) + " 0\n"),
-              std::string::npos)
+    EXPECT_NE(out.find("point_2d " + num(-5 * std::tan(49 * (3.141592653589793 / 180))) + " 0\n"), std::string::npos)
         << out;
   }
 }
@@ -243,20 +255,22 @@ TEST(AngledHexagonBuild, AnyOtherChoiceGivesFortyNineDegrees) {
 TEST(PlainHexagonBuild, DrawsTheCircleSetsTheLocationFindsAndDrawsTheHexagon) {
   std::string out = run(core_host + "result get_current_object CURRENT\nresult transform_position TPOS\n",
                         "call plain_hexagon_build 6 POS SEL (I1 I2) OBJ 9 12 5 1\n", "show plain_location_amount\n");
-  EXPECT_EQ(out, lines({"get_work_context", "get_host_mode", "set_host_mode @518",
-                        "create_named_element @525 @526 @3344 @1925 @1926 POS @1927 I1"}) +
-                     plane_lines +
-                     lines({"add_circle @1246 " + centre + " 9", "apply_profile_to_object_by_amount @540 @234 OBJ @542 6",
-                            "set_value_at_location @3347 @3348 @3349 @3350 @3351 3"}) +
-                     lines(find_calls) +
-                     lines({"apply_to_found_item NIL @3092 @3352", "apply_fixed_settings @2474 @2464 @2465",
-                            "draw_regular_polygon 6 " + centre + " 6 0", "apply_profile_by_amount @542 5",
-                            "finish_named_result @3353", "set_work_context CTX", "set_host_mode MODE", "=> NIL",
-                            "@3345 = 3"}));
-  std::string on_selection = run(core_host + "result transform_position TPOS\n",
-                                 "call plain_hexagon_build 6 POS SEL (I1 I2) OBJ 9 12 5 0\n");
-  EXPECT_NE(on_selection.find(lines({"create_named_element @525 @526 @3343 @528 @529 SEL @1244 POS", "get_work_context"})),
-            std::string::npos)
+  EXPECT_EQ(
+      out,
+      lines({"get_work_context", "get_host_mode", "set_host_mode @518",
+             "create_named_element @525 @526 @3344 @1925 @1926 POS @1927 I1"}) +
+          plane_lines +
+          lines({"add_circle @1246 " + centre + " 9", "apply_profile_to_object_by_amount @540 @234 OBJ @542 6",
+                 "set_value_at_location @3347 @3348 @3349 @3350 @3351 3"}) +
+          lines(find_calls) +
+          lines({"apply_to_found_item NIL @3092 @3352", "apply_fixed_settings @2474 @2464 @2465",
+                 "draw_regular_polygon 6 " + centre + " 6 0", "apply_profile_by_amount @542 5",
+                 "finish_named_result @3353", "set_work_context CTX", "set_host_mode MODE", "=> NIL", "@3345 = 3"}));
+  std::string on_selection =
+      run(core_host + "result transform_position TPOS\n", "call plain_hexagon_build 6 POS SEL (I1 I2) OBJ 9 12 5 0\n");
+  EXPECT_NE(
+      on_selection.find(lines({"create_named_element @525 @526 @3343 @528 @529 SEL @1244 POS", "get_work_context"})),
+      std::string::npos)
       << on_selection;
 }
 
@@ -276,21 +290,35 @@ TEST(ProfiledHexagonBuild, DrawsTheArcClosedOutlineAndTheHexagonAcrossCorners) {
   EXPECT_EQ(out, lines({"get_work_context", "get_current_object", "get_host_mode", "set_host_mode @518",
                         "create_named_element @525 @526 @3095 @528 @529 REF", "get_work_context"}) +
                      offsets_lines() +
-                     lines({"transform_position POS @533 @534 @535 KEPT", "project_to_point_2d TP1",
+                     lines({"transform_position POS @533 @534 @535 KEPT",
+                            "project_to_point_2d TP1",
                             "transform_position #S(point_2d 3 4) @533 KEPT @535 @534",
                             "create_named_element @525 @526 @3097 @1925 @1926 BACK @1927 @2249 @530 @1932",
-                            "point_2d 15/2 7", "point_2d 5 10", "point_2d 0 10", "point_2d 0 0", "point_2d 10 0",
+                            "point_2d 15/2 7",
+                            "point_2d 5 10",
+                            "point_2d 0 10",
+                            "point_2d 0 0",
+                            "point_2d 10 0",
                             "point_2d 10 4",
                             "add_polyline #S(point_2d 5 10) #S(point_2d 0 10) #S(point_2d 0 0) #S(point_2d 10 0) "
                             "#S(point_2d 10 4)",
                             "add_arc @3107 #S(point_2d 10 4) #S(point_2d 5 10) #S(point_2d 15/2 7)",
                             "apply_profile_to_object_by_key @234 OBJ @653 @1932",
-                            "create_named_element @525 @526 @3108 @2479 @2480 KEPT @2481 10", "get_work_context",
-                            "transform_position BACK @533 @534 @535 HEXCTX", "project_to_point_2d HC",
-                            "draw_regular_polygon 17/2 #S(point_2d 7 8) 6 1", "apply_profile_by_amount @542 6",
-                            "apply_fixed_settings @2474 @2464 @2465", "set_work_context KEPT",
-                            "finish_named_result @3111", "finish_named_result @3112", "finish_named_result @3113",
-                            "set_work_context SAVED", "set_current_object CUR", "set_host_mode MODE", "=> NIL",
+                            "create_named_element @525 @526 @3108 @2479 @2480 KEPT @2481 10",
+                            "get_work_context",
+                            "transform_position BACK @533 @534 @535 HEXCTX",
+                            "project_to_point_2d HC",
+                            "draw_regular_polygon 17/2 #S(point_2d 7 8) 6 1",
+                            "apply_profile_by_amount @542 6",
+                            "apply_fixed_settings @2474 @2464 @2465",
+                            "set_work_context KEPT",
+                            "finish_named_result @3111",
+                            "finish_named_result @3112",
+                            "finish_named_result @3113",
+                            "set_work_context SAVED",
+                            "set_current_object CUR",
+                            "set_host_mode MODE",
+                            "=> NIL",
                             "@2596 = 6"}));
 }
 
@@ -315,44 +343,60 @@ TEST(ProfiledHexagonBuild, AnErrorInItsArithmeticGivesTheThreeStatesBack) {
 // 1/4 h to 3/4 h; the hexagon 20/2 across flats and the circle of the
 // global's size about the centre in the first element's work context.
 TEST(ArchedHexagonBuild, DrawsTheTwoArcOutlineFromTheGlobalsAndTheHexagonAndCircle) {
-  std::string out = run(
-      "set trevix3:c2053 20\nset arched_circle_size 3\nset build_variant_flag 0\n"
-      "results get_work_context CTX | KEPT | OUTLINE\nresults get_host_mode MODE | OWN_MODE\n"
-      "results get_current_object CUR | CURRENT\nresults transform_position TP1 | BACK\n"
-      "result project_to_point_2d #S(point_2d 1 2)\n",
-      "call arched_hexagon_build 99 98 16 OBJ POS REF (I1 I2)\n");
-  EXPECT_EQ(out, lines({"get_current_object", "get_work_context", "get_host_mode", "set_host_mode @518",
-                        "create_named_element @525 @526 @3913 @528 @529 REF", "get_work_context",
-                        "transform_position POS @533 @534 @535 KEPT", "project_to_point_2d TP1",
-                        "transform_position " + centre + " @533 KEPT @535 @534",
-                        "create_named_element @525 @526 @3917 @1925 @1926 BACK @1927 @2249 @530 @1932",
-                        "get_work_context", "point_2d 9 14", "point_2d 9 2", "point_2d 15/2 16", "point_2d 0 16",
-                        "point_2d 0 0", "point_2d 15/2 0", "point_2d 10 4", "point_2d 10 12",
-                        "add_polyline #S(point_2d 15/2 16) #S(point_2d 0 16) #S(point_2d 0 0) #S(point_2d 15/2 0)",
-                        "add_arc @3107 #S(point_2d 15/2 0) #S(point_2d 10 4) #S(point_2d 9 2)",
-                        "add_arc @3107 #S(point_2d 10 12) #S(point_2d 15/2 16) #S(point_2d 9 14)",
-                        "add_line @1931 #S(point_2d 10 4) #S(point_2d 10 12)",
-                        "apply_profile_to_object_by_key @234 OBJ @653 @1932", "set_work_context KEPT",
-                        "draw_regular_polygon 10 " + centre + " 6 0", "apply_profile_to_object @2798 OBJ",
-                        "apply_fixed_settings @2474 @2464 @2465", "add_circle @1246 " + centre + " 3",
-                        "apply_profile_to_object_variant @2798 OBJ"}) +
-                     lines(find_calls) +
-                     lines({"apply_to_found_item NIL @3092 @3926", "finish_named_result @3927",
-                            "finish_named_result @3928", "set_work_context CTX", "set_current_object CUR",
-                            "set_host_mode MODE", "=> NIL"}));
+  std::string out =
+      run("set trevix3:c2053 20\nset arched_circle_size 3\nset build_variant_flag 0\n"
+          "results get_work_context CTX | KEPT | OUTLINE\nresults get_host_mode MODE | OWN_MODE\n"
+          "results get_current_object CUR | CURRENT\nresults transform_position TP1 | BACK\n"
+          "result project_to_point_2d #S(point_2d 1 2)\n",
+          "call arched_hexagon_build 99 98 16 OBJ POS REF (I1 I2)\n");
+  EXPECT_EQ(out,
+            lines({"get_current_object",
+                   "get_work_context",
+                   "get_host_mode",
+                   "set_host_mode @518",
+                   "create_named_element @525 @526 @3913 @528 @529 REF",
+                   "get_work_context",
+                   "transform_position POS @533 @534 @535 KEPT",
+                   "project_to_point_2d TP1",
+                   "transform_position " + centre + " @533 KEPT @535 @534",
+                   "create_named_element @525 @526 @3917 @1925 @1926 BACK @1927 @2249 @530 @1932",
+                   "get_work_context",
+                   "point_2d 9 14",
+                   "point_2d 9 2",
+                   "point_2d 15/2 16",
+                   "point_2d 0 16",
+                   "point_2d 0 0",
+                   "point_2d 15/2 0",
+                   "point_2d 10 4",
+                   "point_2d 10 12",
+                   "add_polyline #S(point_2d 15/2 16) #S(point_2d 0 16) #S(point_2d 0 0) #S(point_2d 15/2 0)",
+                   "add_arc @3107 #S(point_2d 15/2 0) #S(point_2d 10 4) #S(point_2d 9 2)",
+                   "add_arc @3107 #S(point_2d 10 12) #S(point_2d 15/2 16) #S(point_2d 9 14)",
+                   "add_line @1931 #S(point_2d 10 4) #S(point_2d 10 12)",
+                   "apply_profile_to_object_by_key @234 OBJ @653 @1932",
+                   "set_work_context KEPT",
+                   "draw_regular_polygon 10 " + centre + " 6 0",
+                   "apply_profile_to_object @2798 OBJ",
+                   "apply_fixed_settings @2474 @2464 @2465",
+                   "add_circle @1246 " + centre + " 3",
+                   "apply_profile_to_object_variant @2798 OBJ"}) +
+                lines(find_calls) +
+                lines({"apply_to_found_item NIL @3092 @3926", "finish_named_result @3927", "finish_named_result @3928",
+                       "set_work_context CTX", "set_current_object CUR", "set_host_mode MODE", "=> NIL"}));
 }
 
 // On the item list the angle is set to its default before the element is
 // created on the first item; an empty list gives NIL.
 TEST(ArchedHexagonBuild, OnTheItemListSetsTheDefaultAngleAndCreatesOnTheFirstItem) {
   for (const std::string& items : {std::string("(I1 I2)"), std::string("NIL")}) {
-    std::string out = run("set trevix3:c2053 20\nset build_variant_flag 1\nresult project_to_point_2d " + centre + "\n",
-                          "call arched_hexagon_build 99 98 16 OBJ POS REF " + items + "\n",
-                          "show script_angle_value\n");
+    std::string out =
+        run("set trevix3:c2053 20\nset build_variant_flag 1\nresult project_to_point_2d " + centre + "\n",
+            "call arched_hexagon_build 99 98 16 OBJ POS REF " + items + "\n", "show script_angle_value\n");
     std::string first = items == "NIL" ? "NIL" : "I1";
-    EXPECT_NE(out.find(lines({"set_host_mode @518", "create_named_element @525 @526 @3914 @1925 @1926 POS @1927 " + first,
-                              "get_work_context"})),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(lines({"set_host_mode @518", "create_named_element @525 @526 @3914 @1925 @1926 POS @1927 " + first,
+                        "get_work_context"})),
+        std::string::npos)
         << out;
     EXPECT_TRUE(out.ends_with(lines({"@2250 = @1923"}))) << out;
   }
@@ -363,10 +407,12 @@ TEST(ArchedHexagonBuild, OnTheItemListSetsTheDefaultAngleAndCreatesOnTheFirstIte
 // Diameters 5 and 8: circles of 5/2 and 4 about the centre, halved inside
 // their steps; on the item list the default angle is set and applied.
 TEST(FourVariantRoundBuild, DrawsTwoCirclesOfHalfTheDiametersAndTheProfile) {
-  std::string restore = lines({"finish_named_result @4301", "set_work_context CTX", "set_current_object CUR",
-                               "set_host_mode MODE", "=> NIL"});
-  std::string host = "results get_work_context CTX | FRESH\nresult get_current_object CUR\nresult get_host_mode MODE\n"
-                     "result transform_position TPOS\nresult project_to_point_2d " + centre + "\n";
+  std::string restore = lines(
+      {"finish_named_result @4301", "set_work_context CTX", "set_current_object CUR", "set_host_mode MODE", "=> NIL"});
+  std::string host =
+      "results get_work_context CTX | FRESH\nresult get_current_object CUR\nresult get_host_mode MODE\n"
+      "result transform_position TPOS\nresult project_to_point_2d " +
+      centre + "\n";
   std::string circles = plane_lines + lines({"add_circle @537 " + centre + " 5/2", "add_circle @537 " + centre + " 4",
                                              "apply_profile_to_object_by_amount @234 OBJ @542 3"});
   EXPECT_EQ(run(host + "set build_variant_flag 0\nset script_angle_value 7\n",

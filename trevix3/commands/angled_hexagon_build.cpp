@@ -44,11 +44,11 @@ constexpr int base_point = 2791;
 
 constexpr FirstElement first_element{2780, 2781, 2782};
 constexpr int second_element = 2785;
-constexpr int height_factor = 2037;   // h = height_factor * second size
-constexpr int circle_factor = 2039;   // the circle: outline_share * (circle_factor * second size)
-constexpr int half_turn = 2792;       // the half turn in the unit of tan, against 180 degrees
-constexpr int chosen_angle = 45;      // degrees, for the choice 1
-constexpr int other_angle = 49;       // degrees, for any other choice
+constexpr int height_factor = 2037;  // h = height_factor * second size
+constexpr int circle_factor = 2039;  // the circle: outline_share * (circle_factor * second size)
+constexpr int half_turn = 2792;      // the half turn in the unit of tan, against 180 degrees
+constexpr int chosen_angle = 45;     // degrees, for the choice 1
+constexpr int other_angle = 49;      // degrees, for any other choice
 constexpr int circle_kind = 537;
 constexpr int first_result = 2799;
 constexpr int second_result = 2800;

@@ -40,9 +40,9 @@ constexpr int across_flats_width = 2053;
 constexpr int circle_size = 3741;
 
 // Its globals.
-constexpr int centre_point = 3915;      // the position in the first element's plane
-constexpr int create_position = 3916;   // that point back in the fixed frame
-constexpr int outline_context = 3918;   // kept, read by no module code
+constexpr int centre_point = 3915;     // the position in the first element's plane
+constexpr int create_position = 3916;  // that point back in the fixed frame
+constexpr int outline_context = 3918;  // kept, read by no module code
 constexpr int upper_arc_point = 3919;
 constexpr int lower_arc_point = 3921;
 constexpr int side_end_point = 3924;

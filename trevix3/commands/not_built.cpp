@@ -13,12 +13,6 @@ constexpr int slope_angle_keys[] = {
     1461, 1480, 1482, 1462, 1485, 1487, 1464, 1492, 1490, 1467,   //  steps 11 to 20
     1497, 1495, 1469, 1498, 1668, 1672, 1470, 1503, 1501, 1471,   //  steps 21 to 30
 };
-constexpr int axial_hexagon_keys[] = {
-    2637, 2639, 2562, 2689, 2691,
-    2517, 2518, 2532, 2520, 2533, 2534, 2536, 2521, 2537, 2539,   //  steps 1 to 10
-    2522, 2540, 2542, 2525, 2545, 2547, 2527, 2550, 2552, 2528,   //  steps 11 to 20
-    2556, 2558, 2530, 2559, 2561, 2531,                           //  steps 21 to 26
-};
 constexpr int angled_hexagon_keys[] = {
     2930, 2932, 2870, 2982, 2984,
     2827, 2828, 2840, 2830, 2841, 2842, 2844, 2831, 2845, 2847,   //  steps 1 to 10
@@ -86,7 +80,6 @@ constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
 constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
-constexpr auto axial_hexagon_handlers = kit::not_built_handlers<"axial_hexagon">(axial_hexagon_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
 constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
 constexpr auto plain_hexagon_handlers = kit::not_built_handlers<"plain_hexagon">(plain_hexagon_keys);
@@ -106,8 +99,6 @@ constexpr auto single_action_direct_handlers =
 
 constinit const kit::CommandDefinition slope_angle::definition =
     kit::not_built_command<"slope_angle">(slope_angle_handlers);
-constinit const kit::CommandDefinition axial_hexagon::definition =
-    kit::not_built_command<"axial_hexagon">(axial_hexagon_handlers);
 constinit const kit::CommandDefinition angled_hexagon::definition =
     kit::not_built_command<"angled_hexagon">(angled_hexagon_handlers);
 constinit const kit::CommandDefinition profiled_hexagon::definition =

@@ -13,10 +13,6 @@ inline constexpr int handler_count = 35;
 extern const kit::CommandDefinition definition;
 }  // namespace slope_angle
 
-namespace axial_hexagon {
-inline constexpr int handler_count = 31;
-extern const kit::CommandDefinition definition;
-}  // namespace axial_hexagon
 
 namespace angled_hexagon {
 inline constexpr int handler_count = 31;

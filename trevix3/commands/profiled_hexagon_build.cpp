@@ -38,13 +38,13 @@ enum : int {
 };
 
 // Its globals.
-constexpr int saved_context = 3094;        // the work context it found
-constexpr int projected_position = 3096;   // the position in the first element's plane
-constexpr int top_edge_x = 3098;           // k
-constexpr int arc_point = 3100;            // the point on the closing arc
-constexpr int hexagon_context = 3109;      // the work context of the third element
-constexpr int hexagon_centre = 3110;       // the position in that context, projected
-constexpr int hexagon_amount = 2596;       // h - s
+constexpr int saved_context = 3094;       // the work context it found
+constexpr int projected_position = 3096;  // the position in the first element's plane
+constexpr int top_edge_x = 3098;          // k
+constexpr int arc_point = 3100;           // the point on the closing arc
+constexpr int hexagon_context = 3109;     // the work context of the third element
+constexpr int hexagon_centre = 3110;      // the position in that context, projected
+constexpr int hexagon_amount = 2596;      // h - s
 constexpr int outline_point(int i) { return outline_point_1 + i - 1; }
 
 constexpr int top_edge_factor = 3099;  // k = top_edge_factor * w

@@ -83,13 +83,13 @@ void profile_by_amount(kit::BuildScript& s, kit::Operand amount) {
 void finish_result(kit::BuildScript& s, int name) { s.step(op::finish_named_result, {C(name)}); }
 
 LAOBJ* through_plane(kit::BuildScript& s, int position, int projected) {
-  LAOBJ* carried = s.call(op::transform_position, {s.arg(position), s.value(C(transform_from_key)),
-                                                   s.value(C(fixed_frame)), s.value(C(transform_to_key)),
-                                                   s.global(kept_work_context)});
+  LAOBJ* carried =
+      s.call(op::transform_position, {s.arg(position), s.value(C(transform_from_key)), s.value(C(fixed_frame)),
+                                      s.value(C(transform_to_key)), s.global(kept_work_context)});
   s.call_into(projected, op::project_to_point_2d, {carried});
-  return s.call(op::transform_position, {s.global(projected), s.value(C(transform_from_key)),
-                                         s.global(kept_work_context), s.value(C(transform_to_key)),
-                                         s.value(C(fixed_frame))});
+  return s.call(op::transform_position,
+                {s.global(projected), s.value(C(transform_from_key)), s.global(kept_work_context),
+                 s.value(C(transform_to_key)), s.value(C(fixed_frame))});
 }
 
 LAOBJ* halved(kit::BuildScript& s, LAOBJ* x) { return s.frame().call_primitive(Ldivide, {x, fixnum(2)}); }

@@ -5,6 +5,7 @@
 // project_axial_offsets are defined here, after some of their callers.
 
 #include "trevix3/commands/constants.h"
+#include "trevix3/commands/core_hexagon_commands.h"
 #include "trevix3/commands/table_sized_builds.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/top/entries.h"
@@ -67,7 +68,7 @@ constexpr kit::FunctionDefinition arched_hexagon_build_definition{    5961,     
 // command's definition and handler count.
 // clang-format off
 constexpr kit::Unit axial_hexagon_unit = kit::command_unit(
-    2490, 2496, {2653, 6044, not_built<"axial_hexagon_mode">}, 6045, 5952, 6046, 2610, false,
+    2490, 2496, {2653, 6044, axial_hexagon::mode_helper}, 6045, 5952, 6046, 2610, false,
     axial_hexagon::definition, axial_hexagon::handler_count);
 constexpr kit::Unit angled_hexagon_unit = kit::command_unit(
     2807, 2813, {2946, 6051, not_built<"angled_hexagon_mode">}, 6052, 5954, 6053, 2903, false,

@@ -1,0 +1,451 @@
+// The table-sized commands of trevix3: axial_hexagon_command,
+// angled_hexagon_command, plain_hexagon_command, profiled_hexagon_command,
+// arched_hexagon_command and four_variant_round_command.  Their sizes come
+// from a host table that their mode helper chooses from a choice field, at
+// the row that one of their parameters selects.  They run one step protocol
+// on the kit's machine, the direct-entry commands' in its frame (label 2
+// runs the reset, label 4 asks the command prompt, label 6 dispatches a
+// select token), with parameters of fixed kinds: an on/off flag that shows
+// the auxiliary window, the target object (an answer), a typed position, the
+// target's way given either by a selection or by an item list (two
+// alternatives: the token of one takes the other out of use), one or two
+// choices and the table row.  closing_token builds at once; the closing
+// label runs the action inside the operation bracket, and a completed action
+// prompts again with every value kept.
+//
+// A command is its `Command`: the direct-entry command it extends (its
+// member, field writer, window, item list and reset), the alternatives, its
+// choices, its apply (the table reads and the build) and its action, and its
+// step protocol, the labels and keys from which `Protocol::states` makes its
+// machine.  Its own files hold those tables; the bodies here run them.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "trevix3/commands/direct_entry_family.h"
+
+namespace trevix3::table_sized {
+
+using family::Member;
+
+// Constants the table-sized commands share.
+inline constexpr int choice_param = 2497;
+inline constexpr int item_list_param = 2511;
+inline constexpr int aux_value_param = 2514;
+inline constexpr int item_list_token = 2526;
+inline constexpr int aux_value_token = 2529;
+inline constexpr int placement_param = 51;
+inline constexpr int reference_param = 53;
+inline constexpr int placement_token = 79;
+inline constexpr int reference_token = 81;
+inline constexpr int table_row_param = 3672;
+inline constexpr int table_row_token = 3686;
+inline constexpr int first_amount_global = direct_entry::first_amount_param;  // also set as a global
+inline constexpr int build_variant_flag = 203;                                // 0: the selection, 1: the item list
+// The option states the switch of the alternatives sets (set_option_state).
+inline constexpr int option_state_key = 88;
+inline constexpr int option_state_second_key = 89;
+
+// ------------------------------------------------------------ the protocol
+
+// One parameter's state and its step keys.  A request state (the selection,
+// the item list) is followed by its store state at `label` + 2.
+struct Step {
+  int parameter = 0;  // 0: the command has no such parameter
+  int token = 0;
+  int label = 0;
+  int select_key = 0;  // signalled at the hub on its token
+  int value_key = 0;   // its state took a value (a flag: on; a request: none given, or stored)
+  int token_key = 0;   // its state took a select token
+  int second_key = 0;  // a flag: off; a request: its result came (a key without handler)
+  int retry_key = 0;   // the item list: the alternative stored result (a key without handler)
+  int values = 0;      // a choice: the list of the values its state accepts
+};
+
+// How a command's table row is accepted: a host number, or an input that
+// input_answers_prompt accepts.
+enum class RowTest : unsigned char { number, answers_prompt };
+
+// The labels and keys of a command's machine, in the order of its
+// parameters.
+struct Protocol {
+  int fresh_key;     // label 2: the reset's value is a value
+  int prompt_key;    // label 4: a value
+  int prologue_key;  // label 6: a value that is no select token
+  int closing_key;   // label 6: closing_token, the build at once
+  int show_all_key;  // the closing label: a completed action
+  Step flag, target, typed, selection, items, choice, second_choice, row;
+  RowTest row_test;
+  int finishing_label;
+  int closing_label;
+  int error_constant;  // the third operand of the bad-label Lerror
+};
+
+// --------------------------------------------------------------- the apply
+
+// A value the apply passes to its build: a cell's, a global's, or a small
+// integer.
+struct Value {
+  enum Kind : unsigned char { cell, global, fixnum } kind;
+  int value;
+};
+constexpr Value cell(int k) { return {Value::cell, k}; }
+constexpr Value global(int k) { return {Value::global, k}; }
+constexpr Value fixnum(int k) { return {Value::fixnum, k}; }
+
+// One lookup: lookup_table_value (the table, 2587, (row key, the row), 916,
+// column, choice_keyword, 2589) into `global`; where `halved` is set, the
+// global is halved after it when the first choice holds numerically 1.
+struct TableRead {
+  int column;
+  int global;
+  bool halved = false;
+};
+
+// A value the build computes with, and the parameter reported when it holds
+// no number.
+struct NumberCheck {
+  Value value;
+  int parameter;
+};
+
+// The apply: while `gated`, nothing unless change_pending_flag holds
+// numerically 1; the table reads in order from the table the command's mode
+// chose, at the row of the row cell; the checks (a value that is no number
+// refuses the build: its parameter reported, NIL the value, the change
+// flag as it was); the build with its arguments (its value dropped); a gated
+// apply then lowers the change flag; the target object is looked up anew and
+// its fields written, and it is the value.
+struct Apply {
+  int table_global;
+  int row_key;
+  int row_cell;
+  bool gated;
+  std::span<const TableRead> reads;
+  std::span<const NumberCheck> numbers;
+  int build_script;
+  std::span<const Value> arguments;
+  direct_entry::TargetLookup lookup;
+};
+
+// The action: a request still open stored and its field written; while the
+// bracket flag is set, the operation record of the cells' values (with the
+// details of the two alternatives where the command has both) begun, a
+// refusal giving action_done_result; the item list's object released where
+// the command has one, refresh_parameter_objects, the apply, and
+// end_operation on its value.  end_operation closes only an operation that
+// begin_operation accepted, also when an error leaves the apply.
+struct Action {
+  int record;
+  std::span<const int> record_cells;
+};
+
+// ------------------------------------------------------------- the command
+
+// One alternative: its parameter (the variable is its field writer row's)
+// and the option field that shows whether it is in use.
+struct Alternative {
+  int parameter = 0;
+  int option_field = 0;
+  int use_cell = 0;  // the closure that makes it the way in use (use_selection, use_items)
+};
+
+// A choice: its parameter, the global that keeps it for the next run (0: the
+// reset starts it at 0), whether that global keeps 1 or 0 (for a choice
+// numerically 1 or not) or the value itself, and the parameter whose value a
+// new choice clears (0: none).
+struct Choice {
+  int parameter;
+  int saved_global;
+  bool saves_one_or_zero;
+  int cleared = 0;
+};
+
+struct Command {
+  direct_entry::Command base;  // first: the machine's context is both
+  const Protocol* protocol;
+  Alternative selection;
+  Alternative items = {};  // parameter 0: the command has no item list
+  int active_alternatives = 0;
+  int kept_alternative_values = 0;
+  std::span<const Choice> choices;
+  const Apply* apply;
+  const Action* action;
+};
+
+// The command whose machine or closure runs.
+const Command& command(const kit::Machine& m);
+// The variable of parameter `key` (its field writer row's).
+int variable_of(const Command& c, int key);
+
+// ------------------------------------------------------------ local functions
+
+// Bodies over the command's cells, made into closures with body<...> below.
+void store_selection(const Command& c, LAOBJ** cells);
+void store_items(const Command& c, LAOBJ** cells);
+void use_selection(const Command& c, LAOBJ** cells);
+void use_items(const Command& c, LAOBJ** cells);
+void mark_changed(const Command& c, LAOBJ** cells);
+template <int I>
+void choice_changed(const Command& c, LAOBJ** cells);
+void apply(const Command& c, LAOBJ** cells);
+void action(const Command& c, LAOBJ** cells);
+void release_items(const Command& c, LAOBJ** cells);
+// The reset's own settings (direct_entry::Reset::settle): the selection the
+// way in use, neither alternative's value kept, the choices as the last run
+// left them, the other variables cleared.
+void settle(const Command& c, kit::Closure& k);
+
+template <void (*Body)(const Command&, LAOBJ**), const Command& C>
+void body(LAOBJ** cells) {
+  Body(C, cells);
+}
+template <const Command& C>
+void settle_of(kit::Closure& k) {
+  settle(C, k);
+}
+
+// ---------------------------------------------------------------- mode helper
+
+// The mode helper: each case read afresh from the choice fields (the second
+// field only when the first matched, where the helper reads two); a field
+// that holds no number matches no case.  A case that holds sets the mode's
+// action global and then its table global; with no case holding, a first
+// field that holds a number takes `otherwise` where the helper has one.  Then
+// run_named_action with the value of the action global.
+struct ModeCase {
+  int first;
+  int second;
+  int action;
+  int table;
+};
+struct ModeHelper {
+  int first_field;
+  int second_field;  // 0: one field
+  int action_global;
+  int table_global;
+  std::span<const ModeCase> cases;
+  const ModeCase* otherwise = nullptr;
+};
+void run_mode_helper(const ModeHelper& h);
+template <const ModeHelper& H>
+void mode_helper() {
+  run_mode_helper(H);
+}
+
+// ------------------------------------------------------- step machine pieces
+
+namespace act {
+// A value of its own kind: the variable := the input (a typed position after
+// accept_typed_input), its fields written; the parameter's setter runs where
+// it has one, whose value is the step's result, else the fields' value.
+LAOBJ* take(kit::Machine& m, LAOBJ* input, int parameter);
+// The switch of the alternatives at the hub: the chosen one in use, the
+// other's value cleared, both option fields and both fields written.
+LAOBJ* switch_to(kit::Machine& m, LAOBJ* input, int parameter);
+// A choice's value that is in no value list: apply_choice_input (input, the
+// choice's values); NIL.
+LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int parameter);
+// A completed action: the status slots cleared; when the action ran its
+// build, the item list's object updated and kept (where the command has one)
+// and the selection marked again, whose value is the result, else NIL.
+LAOBJ* restart(kit::Machine& m, LAOBJ* input, int);
+// The finishing label: the item list's object released and its entry
+// cleared (where the command has one); refresh_parameter_objects' value as
+// the input.
+void finish(kit::Machine& m, int);
+}  // namespace act
+
+// ------------------------------------------------------------- the machine
+
+constexpr int fresh_label = direct_entry::fresh;
+constexpr int prompt_label = direct_entry::command_prompt;
+constexpr int hub_label = direct_entry::dispatch;
+
+// The steps of a protocol that the command has, in parameter order.
+constexpr std::array<const Step Protocol::*, 8> step_order{
+    &Protocol::flag,  &Protocol::target, &Protocol::typed,         &Protocol::selection,
+    &Protocol::items, &Protocol::choice, &Protocol::second_choice, &Protocol::row};
+
+// The machine of a protocol: its select tokens and its states, made from the
+// labels and keys when they compile (kit::machine_table_holds checks them).
+template <const Protocol& P>
+struct Machine {
+  static constexpr int present = [] {
+    int n = 0;
+    for (auto s : step_order) n += (P.*s).parameter != 0;
+    return n;
+  }();
+
+  static constexpr std::array<int, present + 1> select_tokens = [] {
+    std::array<int, present + 1> t{};
+    int i = 0;
+    for (auto s : step_order)
+      if ((P.*s).parameter != 0) t[i++] = (P.*s).token;
+    t[i] = mk::closing_token;
+    return t;
+  }();
+
+  // The label that follows a step whose input none of its rows took.
+  static constexpr int after(const Step& s) {
+    bool seen = false;
+    for (auto t : step_order) {
+      const Step& u = P.*t;
+      if (seen && u.parameter != 0) return u.label;
+      if (&u == &s) seen = true;
+    }
+    return 0;
+  }
+
+  using Row = kit::Row;
+  static constexpr auto complete = kit::Flow::complete;
+
+  static constexpr Row fresh_rows[] = {{kit::is_value, 0, nullptr, 0, complete, false, P.fresh_key, prompt_label}};
+  static constexpr Row prompt_rows[] = {{kit::is_value, 0, nullptr, 0, complete, true, P.prompt_key, hub_label}};
+  static constexpr std::array<Row, present + 2> hub_rows = [] {
+    std::array<Row, present + 2> r{};
+    int i = 0;
+    for (auto s : step_order) {
+      const Step& u = P.*s;
+      if (u.parameter == 0) continue;
+      bool switches = (&u == &P.selection || &u == &P.items) && P.items.parameter != 0;
+      r[i++] = {kit::equals,  u.token, switches ? act::switch_to : nullptr, switches ? u.parameter : 0, complete, false,
+                u.select_key, u.label};
+    }
+    r[i++] = {kit::equals,   mk::closing_token, direct_entry::act::apply_now, 0, complete, false,
+              P.closing_key, prompt_label};
+    r[i++] = {kit::is_value, 0, family::act::end_prologue, 0, complete, false, P.prologue_key, prompt_label};
+    return r;
+  }();
+  static constexpr Row flag_rows[] = {
+      {kit::equals, mk::toggle_on_token, family::act::flag_on, P.flag.parameter, complete, true, P.flag.value_key,
+       prompt_label},
+      {kit::equals, mk::toggle_off_token, family::act::flag_off, P.flag.parameter, complete, true, P.flag.second_key,
+       prompt_label},
+      {kit::any_token, 0, family::act::fill, P.flag.parameter, complete, true, P.flag.token_key, hub_label},
+  };
+  static constexpr Row target_rows[] = {
+      {family::act::answers_prompt, 0, act::take, P.target.parameter, complete, true, P.target.value_key, prompt_label},
+      {kit::any_token, 0, family::act::fill, P.target.parameter, complete, true, P.target.token_key, hub_label},
+  };
+  static constexpr Row typed_rows[] = {
+      {family::act::has_type, mk::picked_value_type, act::take, P.typed.parameter, complete, true, P.typed.value_key,
+       prompt_label},
+      {kit::any_token, 0, direct_entry::act::fill_accept, P.typed.parameter, complete, true, P.typed.token_key,
+       hub_label},
+  };
+  static constexpr Row request_row(const Step& s, kit::RowAction request) {
+    return {kit::is_value, 0, request, s.parameter, complete, false, s.second_key, s.label + 2};
+  }
+  static constexpr Row selection_request_rows[] = {
+      request_row(P.selection, direct_entry::act::select),
+      {kit::is_value, 0, family::act::close_pick, 0, complete, false, P.selection.value_key, prompt_label},
+  };
+  static constexpr Row items_request_rows[] = {
+      request_row(P.items, direct_entry::act::request_item_list),
+      {kit::is_value, 0, family::act::close_pick, 0, complete, false, P.items.value_key, prompt_label},
+  };
+  static constexpr Row selection_store_rows[] = {
+      {kit::any_token, 0, family::act::fill, P.selection.parameter, complete, false, P.selection.token_key, hub_label},
+      {kit::equals, mk::value_stored_result, family::act::fill, P.selection.parameter, complete, false,
+       P.selection.value_key, prompt_label},
+      {kit::is_value, 0, family::act::fill, P.selection.parameter, complete, false, P.selection.token_key, hub_label},
+  };
+  static constexpr Row items_store_rows[] = {
+      {kit::any_token, 0, family::act::fill, P.items.parameter, complete, false, P.items.token_key, hub_label},
+      {kit::equals, mk::value_stored_result, family::act::fill, P.items.parameter, complete, false, P.items.value_key,
+       prompt_label},
+      {kit::equals, mk::value_stored_alt_result, nullptr, 0, complete, false, P.items.retry_key, P.items.label},
+      {kit::is_value, 0, family::act::fill, P.items.parameter, complete, false, P.items.token_key, hub_label},
+  };
+  static constexpr std::array<Row, 3> choice_rows(const Step& s) {
+    return {{
+        {kit::is_member, s.values, family::act::choose, s.parameter, complete, true, s.value_key, prompt_label},
+        {kit::any_token, 0, nullptr, 0, complete, true, s.token_key, hub_label},
+        {kit::is_value, 0, act::apply_choice, s.parameter, complete, true, s.token_key, prompt_label},
+    }};
+  }
+  static constexpr std::array<Row, 3> choice_state_rows = choice_rows(P.choice);
+  static constexpr std::array<Row, 3> second_choice_state_rows = choice_rows(P.second_choice);
+  static constexpr Row row_rows[] = {
+      {P.row_test == RowTest::number ? kit::is_number : family::act::answers_prompt, 0, act::take, P.row.parameter,
+       complete, true, P.row.value_key, prompt_label},
+      {kit::any_token, 0, family::act::fill, P.row.parameter, complete, true, P.row.token_key, hub_label},
+  };
+  static constexpr Row closing_rows[] = {
+      {kit::equals, mk::action_done_result, act::restart, 0, complete, false, P.show_all_key, prompt_label},
+  };
+
+  static constexpr auto both = kit::Endings::repeat_finish;
+  static constexpr auto finish = kit::Endings::finish;
+  static constexpr kit::State asked(const Step& s, std::span<const Row> rows, bool flag, kit::StatePrep prep,
+                                    kit::Flow fallback) {
+    return {s.label,
+            kit::StateEntry::ask,
+            s.parameter,
+            flag,
+            prep,
+            rows,
+            both,
+            fallback,
+            fallback == kit::Flow::go ? after(s) : 0};
+  }
+  static constexpr kit::State request(const Step& s, std::span<const Row> rows) {
+    return {s.label, kit::StateEntry::enter, s.parameter, false, family::act::open_pick, rows,
+            both,    kit::Flow::go,          s.label + 2};
+  }
+  static constexpr kit::State store(const Step& s, std::span<const Row> rows) {
+    return {s.label + 2, kit::StateEntry::enter, s.parameter, false, family::act::store_pick, rows,
+            finish,      kit::Flow::go,          after(s)};
+  }
+
+  // The fixed labels (fresh, prompt, hub, finishing, closing), one state a
+  // parameter and the alternatives' store states.
+  static constexpr int state_count = 5 + present + 1 + (P.items.parameter != 0);
+  static constexpr std::array<kit::State, state_count> states = [] {
+    std::array<kit::State, state_count> s{};
+    int i = 0;
+    s[i++] = {fresh_label, kit::StateEntry::enter, 0, false, nullptr, fresh_rows, finish, kit::Flow::go, prompt_label};
+    s[i++] = {prompt_label, kit::StateEntry::ask_initial, 0, false, nullptr, prompt_rows, both, kit::Flow::go,
+              hub_label};
+    s[i++] = {hub_label, kit::StateEntry::enter, 0,           false, family::act::take_input, hub_rows,
+              finish,    kit::Flow::go,          P.flag.label};
+    s[i++] = asked(P.flag, flag_rows, true, nullptr, kit::Flow::ask_again);
+    s[i++] = asked(P.target, target_rows, false, nullptr, kit::Flow::ask_again);
+    s[i++] = asked(P.typed, typed_rows, false, family::act::place_fresh_input, kit::Flow::ask_again);
+    s[i++] = request(P.selection, selection_request_rows);
+    s[i++] = store(P.selection, selection_store_rows);
+    if (P.items.parameter != 0) {
+      s[i++] = request(P.items, items_request_rows);
+      s[i++] = store(P.items, items_store_rows);
+    }
+    s[i++] = asked(P.choice, choice_state_rows, false, nullptr, kit::Flow::go);
+    if (P.second_choice.parameter != 0)
+      s[i++] = asked(P.second_choice, second_choice_state_rows, false, nullptr, kit::Flow::go);
+    s[i++] = asked(P.row, row_rows, false, nullptr, kit::Flow::ask_again);
+    s[i++] = {P.finishing_label,  kit::StateEntry::enter, 0, false, act::finish, {},
+              kit::Endings::none, kit::Flow::stop};
+    s[i++] = {P.closing_label,    kit::StateEntry::enter, 0, false, family::act::close_run, closing_rows,
+              kit::Endings::none, kit::Flow::stop};
+    return s;
+  }();
+  static_assert(kit::machine_table_holds(states, fresh_label, P.finishing_label, P.closing_label),
+                "a table-sized protocol's labels do not make a machine");
+};
+
+// The labels of the machine that every table-sized command has besides its
+// parameters' (the member's fresh_label, finishing and closing labels).
+template <const Protocol& P>
+constexpr Member member_of(Member m) {
+  m.states = Machine<P>::states;
+  m.select_tokens = Machine<P>::select_tokens;
+  m.fresh_label = fresh_label;
+  m.finishing_label = P.finishing_label;
+  m.closing_label = P.closing_label;
+  m.bad_label_constant = P.error_constant;
+  m.choice_type = mk::choice_field_type;
+  return m;
+}
+
+}  // namespace trevix3::table_sized
