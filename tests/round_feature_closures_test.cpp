@@ -602,14 +602,15 @@ class RoundFeatureClosuresAction : public RoundFeatureClosuresBuild {
   }
 };
 
-TEST_F(RoundFeatureClosuresAction, WithoutRecordingItRunsAsIfAccepted) {
+// Without recording, no operation is begun, so none is ended: the action
+// builds and gives the build's value.
+TEST_F(RoundFeatureClosuresAction, WithoutRecordingItRunsAndEndsNoOperation) {
   set(record_operation, "NIL");
   EXPECT_EQ(run(action_cell),
             "release_parameter_object SEL_OBJ\n"
             "refresh_parameter_objects\n"
             "record_operation_option trevix2:c11 OBJ CTX\n"
-            "end_operation NIL\n"
-            "=> ENDED\n");
+            "=> NIL\n");
   EXPECT_EQ(shown(operation_begun), "T");
   EXPECT_EQ(getf(parameter_objects, 154), "NIL");
 }
@@ -649,6 +650,21 @@ TEST_F(RoundFeatureClosuresAction, AnAcceptedOperationBuildsBetweenBeginAndEnd) 
   std::string tail = "end_operation " + num(0) + "\n=> ENDED\n";
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
   EXPECT_EQ(shown(operation_begun), "T");
+}
+
+// An error that leaves the build of an accepted operation still ends that
+// operation, then goes on to the caller.
+TEST_F(RoundFeatureClosuresAction, AnErrorInTheBuildStillEndsTheAcceptedOperation) {
+  set_global(change_pending_flag, "1");
+  results("make_operation_record", "(R1)");
+  results("make_operation_details", "NIL");
+  results("begin_operation", "T");
+  host::queue_error(host::intern("lookup_table_value"), "no such table");
+  std::string out = run(action_cell);
+  EXPECT_NE(out.find("lookup_table_value"), std::string::npos) << out;
+  std::string tail = "end_operation NIL\n!! lookup_table_value: no such table\n";
+  ASSERT_GE(out.size(), tail.size()) << out;
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
 }
 
 TEST_F(RoundFeatureClosuresAction, APendingPickIsFinishedFirst) {

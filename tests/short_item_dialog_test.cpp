@@ -1011,8 +1011,8 @@ TEST_F(ShortItemDialogLocal, ActionCompletesAnOpenRequestFirst) {
                              // the change of the pick is built
                              "lookup_table_value @2551 @327 NIL @328 @2552 @9 @330\n"
                              "report_message @2428\n"
-                             "end_operation NIL\n"
-                             "=> ENDED\n"));
+                             // no operation was begun, so none is ended
+                             "=> NIL\n"));
   EXPECT_EQ(shown(open_request), "NIL");
   EXPECT_EQ(shown(action_ran), "T");
   EXPECT_EQ(getf(parameter_objects, 154), "NIL");

@@ -1153,15 +1153,15 @@ TEST_F(SlotFeatureCommandLocal, ActionFinishesAPendingPickFirst) {
     set(sf::selection_value, "NIL");
     set_global(315, "0");
     results("end_operation", "ENDED");
-    // without record_operation the operation is neither described nor begun
+    // without record_operation the operation is neither described nor
+    // begun, so nothing ends it: the action gives the build's value
     EXPECT_EQ(run(sf::action_cell), doc(std::string(k.calls) +
                                         "release_parameter_object NIL\n"
                                         "refresh_parameter_objects\n"
                                         "record_operation_option @11 " +
                                         k.object +
                                         " CTX\n"
-                                        "end_operation NIL\n"
-                                        "=> ENDED\n"))
+                                        "=> NIL\n"))
         << k.pending;
     EXPECT_EQ(shown(sf::pending_pick), "NIL");
     EXPECT_EQ(shown(sf::operation_begun), "T");

@@ -472,10 +472,6 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
              {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
     built = c.funcall(f.cells.run_build, {});
   };
-  if (!operation.balanced) {
-    work();
-    return c.tail_call(op::end_operation, {built});
-  }
   // end_operation closes only the operation begin_operation accepted, and
   // closes it also when an error leaves the work.
   if (!begun) {

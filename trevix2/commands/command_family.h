@@ -147,10 +147,9 @@ struct TableRead {
 // The operation the action records: its name, the cells whose values its
 // record lists, and its details, one or two groups of two (parameter value)
 // pairs; whether the action records the object as the operation's option
-// (record_operation_option) before it builds; and whether its bracket is
-// balanced: end_operation closes only an operation that begin_operation
-// accepted, also when an error leaves the work (the feature commands and the
-// item dialogs call end_operation after every run of the work instead).
+// (record_operation_option) before it builds.  The bracket is balanced:
+// end_operation closes only an operation that begin_operation accepted, and
+// closes it also when an error leaves the work.
 struct OperationPair {
   int parameter;
   int variable;
@@ -161,7 +160,6 @@ struct Operation {
   OperationPair details[2][2];
   int detail_groups = 2;
   bool records_option = true;
-  bool balanced = false;
 };
 
 // ------------------------------------------------------------- a member

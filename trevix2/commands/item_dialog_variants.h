@@ -114,9 +114,7 @@ struct HalvedBuild {
 
 // The operation a variant's action records: its name and the cells whose
 // values its record lists, the details of its two alternative pairs (the
-// override and the amount, the marked value and the selection), and a
-// balanced bracket: end_operation closes the accepted operation also when an
-// error leaves the build.
+// override and the amount, the marked value and the selection).
 template <typename Cell>
 constexpr family::Operation variant_operation(int name, std::span<const int> values) {
   return {
@@ -124,7 +122,6 @@ constexpr family::Operation variant_operation(int name, std::span<const int> val
       .values = values,
       .details = {{{override_param, Cell::linked_label_flag}, {amount_param, Cell::value_link_value}},
                   {{marked_param, Cell::base_link_value}, {selection_param, Cell::selection_value}}},
-      .balanced = true,
   };
 }
 

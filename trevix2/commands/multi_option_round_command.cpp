@@ -54,7 +54,6 @@ constexpr Operation operation{
     .details = {{{pick.key, marked_value}, {selection.key, selection_value}}},
     .detail_groups = 1,
     .records_option = false,
-    .balanced = true,
 };
 
 // The table reads: lookup_table_value (the mode's table, 4971, (row_key, the
