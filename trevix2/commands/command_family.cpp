@@ -462,23 +462,21 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
     }
     begun = true;
   }
-  LAOBJ* built = NIL;
-  auto work = [&] {
+  run_in_bracket(c, begun, [&] {
     var(c, f.cells.operation_begun) = T;
     release_selection(c, f);
     c.call(op::refresh_parameter_objects, {});
     if (operation.records_option)
       c.call(op::record_operation_option,
              {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
-    built = c.funcall(f.cells.run_build, {});
-  };
-  // end_operation closes only the operation begin_operation accepted, and
-  // closes it also when an error leaves the work.
-  if (!begun) {
-    work();
-    return c.return_value(built);
-  }
-  kit::run_with_exit(work, [&] { c.call(op::end_operation, {NIL}); });
+    return c.funcall(f.cells.run_build, {});
+  });
+}
+
+void run_in_bracket(kit::Closure& c, bool begun, const std::function<LAOBJ*()>& work) {
+  if (!begun) return c.return_value(work());
+  LAOBJ* built = NIL;
+  kit::run_with_exit([&] { built = work(); }, [&] { c.call(op::end_operation, {NIL}); });
   c.tail_call(op::end_operation, {built});
 }
 

@@ -88,23 +88,14 @@ void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ**
     }
     begun = true;
   }
-  LAOBJ* built = NIL;
-  auto work = [&] {
+  family::run_in_bracket(c, begun, [&] {
     var(c, f.cells.operation_begun) = T;
     family::release_selection_object(c, f);
     if (a.records_option)
       c.call(op::record_operation_option,
              {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
-    built = c.funcall(f.cells.run_build, {});
-  };
-  // Only an operation the host began is ended, and it is ended also when an
-  // error leaves the work.
-  if (!begun) {
-    work();
-    return c.return_value(built);
-  }
-  kit::run_with_exit(work, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {built});
+    return c.funcall(f.cells.run_build, {});
+  });
 }
 
 }  // namespace trevix2::profile
