@@ -72,6 +72,8 @@ constexpr const char* recorded_operations[] = {
     "find_named_object",
     "read_object_entry",
     "input_answers_prompt",
+    // concentric circle commands (add below)
+    "handle_prologue_token",
     // panels, step handlers and form descriptions (add below)
     "get_saved_panel_state",
     "restore_panel_state",

@@ -5,8 +5,6 @@
 // two_arc_profile_command's with each constant replaced by its partner.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "tests/support.h"
 
 namespace {
@@ -49,19 +47,7 @@ int four_arc_constant(int n) {
 // command.
 std::string expected(const std::vector<std::string>& two_arc_lines, bool four_arc) {
   std::string text = marked_lines(two_arc_lines);
-  if (!four_arc) return text;
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, 9, "trevix2:c") != 0) {
-      out += text[i++];
-      continue;
-    }
-    std::size_t j = i + 9;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    out += "trevix2:c" + std::to_string(four_arc_constant(std::stoi(text.substr(i + 9, j - i - 9))));
-    i = j;
-  }
-  return out;
+  return four_arc ? test::with_partner_constants(text, four_arc_constant) : text;
 }
 
 struct Twin {

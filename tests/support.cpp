@@ -231,6 +231,22 @@ std::string marked_lines_of(const std::vector<std::string>& calls, const std::st
   return text;
 }
 
+std::string with_partner_constants(const std::string& text, int (*partner)(int)) {
+  const std::string prefix = "trevix2:c";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, prefix.size(), prefix) != 0) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t j = i + prefix.size();
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    out += prefix + std::to_string(partner(std::stoi(text.substr(i + prefix.size(), j - i - prefix.size()))));
+    i = j;
+  }
+  return out;
+}
+
 void expect_tail(const std::string& out, const std::string& tail, const std::string& what) {
   if (tail.ends_with("!! ")) {
     EXPECT_NE(out.find(tail), std::string::npos) << what << "\n" << out;

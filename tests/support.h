@@ -112,6 +112,9 @@ std::string marked_lines(const std::vector<std::string>& calls);
 // MODULE:cN.
 std::string marked_constants_of(const std::string& text, const std::string& module);
 std::string marked_lines_of(const std::vector<std::string>& calls, const std::string& module);
+// `text` with every trevix2:cN replaced by trevix2:c(partner (N)): a twin
+// command's expected lines from its partner's.
+std::string with_partner_constants(const std::string& text, int (*partner)(int));
 
 // Expects `out` to end with `tail`; a tail that ends with "!! " (a host
 // error whose message the case leaves open) only has to stand in `out`.

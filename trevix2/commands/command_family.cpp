@@ -322,7 +322,8 @@ void pick_object(const Member& f, LAOBJ** cells) {
   LAOBJ* item = var(c, f.cells.object_value) = element(f, u.picked, 0);
   if (item == NIL && !f.departures.object_pick_takes_nil) return c.return_value(NIL);
   if (item == vv(mk::pick_alt_value)) return c.return_value(vv(mk::value_stored_alt_result));
-  c.funcall(f.cells.touch_object, {});
+  // The concentric circle commands mark no change for a picked object.
+  if (f.cells.touch_object != 0) c.funcall(f.cells.touch_object, {});
   c.return_value(vv(mk::value_stored_result));
 }
 
@@ -892,6 +893,8 @@ void finish_released(kit::Machine& m, int) {
   release_selection(m, member(m));
   m.set_input(NIL);
 }
+
+LAOBJ* handle_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(family_op::handle_prologue_token, {}); }
 
 LAOBJ* renew_selection(kit::Machine& m, LAOBJ*, int) {
   const Member& f = member(m);

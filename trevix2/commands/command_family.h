@@ -749,12 +749,14 @@ constexpr kit::CommandDefinition definition(LFUNCTION_ENTRY form, std::span<cons
 
 namespace trevix2::family {
 
-// Host operations of these pieces (symbol constants of trevix2).  The index
-// of input_answers_prompt is ours: no other index names it.
+// Host operations of these pieces (symbol constants of trevix2).  The
+// indices of input_answers_prompt and handle_prologue_token are ours: no
+// other index names them.
 namespace family_op {
 inline constexpr int find_named_object = 6513;
 inline constexpr int read_object_entry = 6514;
 inline constexpr int input_answers_prompt = 6530;
+inline constexpr int handle_prologue_token = 5998;
 }  // namespace family_op
 
 // The object the host keeps under the name `name`: read_object_entry
@@ -785,6 +787,9 @@ bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
 // lets it change) and filled; the value of its setter, or of the fill when
 // it has none.
 LAOBJ* store_answer(kit::Machine& m, LAOBJ* input, int parameter);
+// Action of the closing parameter's token where it builds nothing:
+// handle_prologue_token (), whose value is the step result.
+LAOBJ* handle_prologue(kit::Machine& m, LAOBJ*, int);
 // Preparation of the finishing label: the selection's parameter object
 // released, NIL as the input.
 void finish_released(kit::Machine& m, int);

@@ -76,6 +76,9 @@ kit::LinkSlot link_slots[] = {
     {6513, kit::LinkKind::value_stack, nullptr},  // find_named_object
     {6514, kit::LinkKind::value_stack, nullptr},  // read_object_entry
     {6530, kit::LinkKind::value_stack, nullptr},  // input_answers_prompt
+    // concentric circle commands (add below)
+    {6386, kit::LinkKind::value_stack, nullptr},  // concentric_circles_build
+    {5998, kit::LinkKind::value_stack, nullptr},  // handle_prologue_token
     // multi_option_round_command (add below)
     {6379, kit::LinkKind::value_stack, nullptr},  // multi_option_round_build
     {6552, kit::LinkKind::value_stack, nullptr},  // find_list_position

@@ -116,7 +116,8 @@ struct TwinForm {
   Caption first_caption, second_caption, third_caption;
   int target_text, position_text, selection_text, choice_text, aux_text, closing_text;
   int first_marker;
-  int second_marker;  // 0: the form has none
+  int second_marker;                     // 0: the form has none
+  int target_type = leading_field_type;  // the field type of the target's entry
 };
 
 // One profile command's constants.
@@ -156,7 +157,7 @@ struct Twin {
 // A parameter row of the command's parameter table.
 constexpr family::Parameter parameter_row(int key, int token, int variable, const ParameterFields& p, int type,
                                           bool choice, int setter, int choices = 0) {
-  return {key,     token,  variable, p.load_field, type,         choice, p.plain_field, 0, family::StartLock::none,
+  return {key,     token,  variable, p.load_field, type,   choice, p.plain_field, 0, family::StartLock::none,
           p.entry, setter, 0,        p.form_entry, choices};
 }
 
@@ -174,6 +175,99 @@ struct FormEntries {
   std::array<kit::Entry, N> entries{};
   std::size_t size = 0;
   constexpr std::span<const kit::Entry> span() const { return {entries.data(), size}; }
+};
+
+// The parameters' constants in the order of the parameter table and of the
+// form: window, target, pick, selection, choice, aux, closing.
+using TwinFields = std::array<ParameterFields, 7>;
+
+// The form's entries, from the parameters' fields, the form's constants and
+// its choices (an array of static storage, which the choice entry keeps).
+// clang-format off
+constexpr FormEntries<12> twin_form_entries(const TwinFields& p, const TwinForm& F,
+                                            std::span<const kit::Choice> choices) {
+  using namespace form;
+  const auto& [window, target, pick, selection, choice, aux, closing] = p;
+  const kit::Entry all[] = {
+      //                  name                     entry field       style or type           text            second or choices
+      kit::labelled_entry(window.form_entry,       window.entry,     labelled_style_plain,   F.window_text,  F.window_second_text),
+      kit::caption_entry( F.first_caption.name,    F.first_caption.text),
+      kit::field_entry(   target.form_entry,       target.entry,     F.target_type,          F.target_text),
+      kit::marker_entry(  F.first_marker),
+      kit::caption_entry( F.second_caption.name,   F.second_caption.text),
+      kit::field_entry(   pick.form_entry,         pick.entry,       plain_field_type,       F.position_text),
+      kit::field_entry(   selection.form_entry,    selection.entry,  linked_value_type,      F.selection_text),
+      kit::caption_entry( F.third_caption.name,    F.third_caption.text),
+      kit::field_entry(   choice.form_entry,       choice.entry,     choice_field_type,      F.choice_text,  choices),
+      kit::field_entry(   aux.form_entry,          aux.entry,        leading_field_type,     F.aux_text),
+      kit::marker_entry(  F.second_marker),
+      kit::labelled_entry(closing.form_entry,      closing.entry,    labelled_style_closing, F.closing_text, kit::NIL_K),
+  };
+  FormEntries<12> kept;
+  for (const kit::Entry& e : all)
+    if (e.name != 0) kept.entries[kept.size++] = e;
+  return kept;
+}
+// clang-format on
+
+// The constants that the rows both families of twins share name: the step
+// keys, the window parameter, and the keys signalled without a handler when
+// the selection request delivers a result and when its store asks again.
+struct TwinRowKeys {
+  StepKeys keys;
+  int window_param;
+  int selection_delivered_key;
+  int selection_alt_key;
+};
+
+// The rows that the profile commands and the concentric circle commands
+// share, over the labels `L` of either machine, which name their states
+// alike.
+template <class L, const TwinRowKeys& R>
+struct TwinRows {
+  static constexpr StepKeys K = R.keys;
+  static constexpr auto complete = kit::Flow::complete;
+  // clang-format off
+  static constexpr kit::Row fresh_rows[] = {
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, false, K.step(1),  L::initial},
+  };
+  static constexpr kit::Row initial_rows[] = {
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(2),  L::dispatch},
+  };
+  static constexpr kit::Row window_rows[] = {
+      {kit::equals,    family::on_answer,       family::act::flag_on,    R.window_param,      complete, true,  K.step(5),  L::initial},
+      {kit::equals,    family::off_answer,      family::act::flag_off,   R.window_param,      complete, true,  K.step(6),  L::initial},
+      {kit::any_token, 0,                       family::act::fill,       R.window_param,      complete, true,  K.step(7),  L::dispatch},
+  };
+  static constexpr kit::Row pick_rows[] = {
+      {family::act::has_position_type, 0,  family::act::accept_position,     typed_pick_param,    complete, true,  K.step(12), L::initial},
+      {kit::any_token, 0,             family::act::position_token_seen, typed_pick_param,    complete, true,  K.step(13), L::dispatch},
+  };
+  static constexpr kit::Row selection_request_rows[] = {
+      {kit::is_value,  0,                       family::act::request_selection, 0,            complete, false, R.selection_delivered_key, L::selection_store},
+      {kit::is_value,  0,                       family::act::close_pick, 0,                   complete, false, K.step(15), L::initial},
+  };
+  static constexpr kit::Row selection_store_rows[] = {
+      {kit::any_token, 0,                       family::act::fill,       selection_param,     complete, false, K.step(16), L::dispatch},
+      {kit::equals,    mk::value_stored_result, family::act::fill,       selection_param,     complete, false, K.step(15), L::initial},
+      {kit::equals,    mk::value_stored_alt_result, nullptr,             0,                   complete, false, R.selection_alt_key, L::selection_request},
+      {kit::is_value,  0,                       family::act::fill,       selection_param,     complete, false, K.step(16), L::dispatch},
+  };
+  // A value the choice state does not take is asked about once more.
+  static constexpr kit::Row choice_rows[] = {
+      {family::act::is_listed_choice, choice_param, family::act::choice_store, choice_param, complete, true, K.step(18), L::initial},
+      {kit::any_token, 0,                       nullptr,                 0,                   complete, true,  K.step(19), L::dispatch},
+      {kit::is_value,  0,                       family::act::apply_listed_choice, choice_param, complete, true, K.step(19), L::initial},
+      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(19), L::dispatch},
+  };
+  static constexpr kit::Row aux_rows[] = {
+      {family::act::answers_prompt, 0,    family::act::store_answer,     aux_value_param,     complete, true,  K.step(21), L::initial},
+      {kit::any_token, 0,                       family::act::fill,       aux_value_param,     complete, true,  K.step(22), L::dispatch},
+  };
+  static constexpr kit::Row closing_rows[] = {
+      {kit::equals,    mk::action_done_result,  family::act::renew_selection, 0,              complete, false, K.show_all, L::initial},
+  };
+  // clang-format on
 };
 
 template <const Twin& D>
@@ -226,15 +320,12 @@ struct Command {
   static constexpr family::ChoiceList choice_lists[] = {{choice_param, D.choice_records}};
   static constexpr StepKeys K = D.keys;
 
+  // The rows both families share, and this command's own.
+  static constexpr TwinRowKeys row_keys{D.keys, D.window_param, D.selection_delivered_key, D.selection_alt_key};
+  using rows = TwinRows<Label, row_keys>;
   // Each row: test, its operand, the action, the parameter it acts on, what
   // follows, prev, key, next.
   static constexpr auto complete = kit::Flow::complete;
-  static constexpr kit::Row fresh_rows[] = {
-      {kit::is_value,  0,                       nullptr,                 0,                   complete, false, K.step(1),  initial},
-  };
-  static constexpr kit::Row initial_rows[] = {
-      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(2),  dispatch},
-  };
   static constexpr kit::Row dispatch_rows[] = {
       {kit::equals,    D.window_token,          nullptr,                 0,                   complete, false, K.step(4),  window_state},
       {kit::equals,    target_object_token,     nullptr,                 0,                   complete, false, K.step(8),  target_state},
@@ -245,44 +336,10 @@ struct Command {
       {kit::equals,    closing_token,           family::act::run_build,  0,                   complete, false, K.step(23), initial},
       {kit::is_value,  0,                       family::act::end_prologue,    0,                   complete, false, K.step(3),  initial},
   };
-  static constexpr kit::Row window_rows[] = {
-      {kit::equals,    family::on_answer,       family::act::flag_on,    D.window_param,      complete, true,  K.step(5),  initial},
-      {kit::equals,    family::off_answer,      family::act::flag_off,   D.window_param,      complete, true,  K.step(6),  initial},
-      {kit::any_token, 0,                       family::act::fill,       D.window_param,      complete, true,  K.step(7),  dispatch},
-  };
   static constexpr kit::Row target_rows[] = {
       {family::act::answers_prompt, 0,    family::act::store_answer,     target_object_param, complete, true,  K.step(9),  initial},
       {kit::any_token, 0,                       family::act::fill,       target_object_param, complete, true,  K.step(10), dispatch},
   };
-  static constexpr kit::Row pick_rows[] = {
-      {family::act::has_position_type, 0,  family::act::accept_position,     typed_pick_param,    complete, true,  K.step(12), initial},
-      {kit::any_token, 0,             family::act::position_token_seen, typed_pick_param,    complete, true,  K.step(13), dispatch},
-  };
-  static constexpr kit::Row selection_request_rows[] = {
-      {kit::is_value,  0,                       family::act::request_selection, 0,            complete, false, D.selection_delivered_key, selection_store},
-      {kit::is_value,  0,                       family::act::close_pick, 0,                   complete, false, K.step(15), initial},
-  };
-  static constexpr kit::Row selection_store_rows[] = {
-      {kit::any_token, 0,                       family::act::fill,       selection_param,     complete, false, K.step(16), dispatch},
-      {kit::equals,    mk::value_stored_result, family::act::fill,       selection_param,     complete, false, K.step(15), initial},
-      {kit::equals,    mk::value_stored_alt_result, nullptr,             0,                   complete, false, D.selection_alt_key, selection_request},
-      {kit::is_value,  0,                       family::act::fill,       selection_param,     complete, false, K.step(16), dispatch},
-  };
-  // A value the choice state does not take is asked about once more.
-  static constexpr kit::Row choice_rows[] = {
-      {family::act::is_listed_choice, choice_param, family::act::choice_store, choice_param, complete, true, K.step(18), initial},
-      {kit::any_token, 0,                       nullptr,                 0,                   complete, true,  K.step(19), dispatch},
-      {kit::is_value,  0,                       family::act::apply_listed_choice, choice_param, complete, true, K.step(19), initial},
-      {kit::is_value,  0,                       nullptr,                 0,                   complete, true,  K.step(19), dispatch},
-  };
-  static constexpr kit::Row aux_rows[] = {
-      {family::act::answers_prompt, 0,    family::act::store_answer,     aux_value_param,     complete, true,  K.step(21), initial},
-      {kit::any_token, 0,                       family::act::fill,       aux_value_param,     complete, true,  K.step(22), dispatch},
-  };
-  static constexpr kit::Row closing_rows[] = {
-      {kit::equals,    mk::action_done_result,  family::act::renew_selection, 0,              complete, false, K.show_all, initial},
-  };
-
   static constexpr auto both = kit::Endings::repeat_finish;
   static constexpr auto finish = kit::Endings::finish;
   static constexpr auto none = kit::Endings::none;
@@ -294,18 +351,18 @@ struct Command {
 
   static constexpr kit::State states[] = {
       // label            entry                         prompt parameter     flag   preparation                   rows                    endings fallback
-      {fresh,             enter,                        0,                   false, nullptr,                      fresh_rows,             finish, go,        initial},
-      {initial,           kit::StateEntry::ask_initial, 0,                   false, nullptr,                      initial_rows,           both,   go,        dispatch},
+      {fresh,             enter,                        0,                   false, nullptr,                      rows::fresh_rows,             finish, go,        initial},
+      {initial,           kit::StateEntry::ask_initial, 0,                   false, nullptr,                      rows::initial_rows,           both,   go,        dispatch},
       {dispatch,          enter,                        0,                   false, family::act::take_input,           dispatch_rows,          finish, go,        window_state},
-      {window_state,      ask,                          D.window_param,      true,  nullptr,                      window_rows,            both,   ask_again},
+      {window_state,      ask,                          D.window_param,      true,  nullptr,                      rows::window_rows,            both,   ask_again},
       {target_state,      ask,                          target_object_param, false, nullptr,                      target_rows,            both,   ask_again},
-      {pick_state,        ask,                          typed_pick_param,    false, family::act::place_fresh_input,    pick_rows,              both,   ask_again},
-      {selection_request, enter,                        selection_param,     false, family::act::open_pick,       selection_request_rows, both,   go,        selection_store},
-      {selection_store,   enter,                        selection_param,     false, family::act::store_pick,      selection_store_rows,   finish, go,        choice_state},
-      {choice_state,      ask,                          choice_param,        false, nullptr,                      choice_rows,            both,   go,        aux_state},
-      {aux_state,         ask,                          aux_value_param,     false, nullptr,                      aux_rows,               both,   ask_again},
+      {pick_state,        ask,                          typed_pick_param,    false, family::act::place_fresh_input,    rows::pick_rows,              both,   ask_again},
+      {selection_request, enter,                        selection_param,     false, family::act::open_pick,       rows::selection_request_rows, both,   go,        selection_store},
+      {selection_store,   enter,                        selection_param,     false, family::act::store_pick,      rows::selection_store_rows,   finish, go,        choice_state},
+      {choice_state,      ask,                          choice_param,        false, nullptr,                      rows::choice_rows,            both,   go,        aux_state},
+      {aux_state,         ask,                          aux_value_param,     false, nullptr,                      rows::aux_rows,               both,   ask_again},
       {finishing,         enter,                        0,                   false, family::act::finish_released, {},                     none,   stop},
-      {closing,           enter,                        0,                   false, family::act::close_run,       closing_rows,           none,   stop},
+      {closing,           enter,                        0,                   false, family::act::close_run,       rows::closing_rows,           none,   stop},
   };
 
   // ---------------------------------------------------------------- the member
@@ -386,28 +443,8 @@ struct Command {
 
   static constexpr auto choices = form_choices<D.choice_records.size()>(D.choice_records);
   static constexpr const TwinForm& F = D.form;
-  static constexpr FormEntries<12> entries = [] {
-    using namespace form;
-    const kit::Entry all[] = {
-        //                  name                       entry field         style or type           text            second or choices
-        kit::labelled_entry(D.window.form_entry,       D.window.entry,     labelled_style_plain,   F.window_text,  F.window_second_text),
-        kit::caption_entry( F.first_caption.name,      F.first_caption.text),
-        kit::field_entry(   D.target.form_entry,       D.target.entry,     leading_field_type,     F.target_text),
-        kit::marker_entry(  F.first_marker),
-        kit::caption_entry( F.second_caption.name,     F.second_caption.text),
-        kit::field_entry(   D.pick.form_entry,         D.pick.entry,       plain_field_type,       F.position_text),
-        kit::field_entry(   D.selection.form_entry,    D.selection.entry,  linked_value_type,      F.selection_text),
-        kit::caption_entry( F.third_caption.name,      F.third_caption.text),
-        kit::field_entry(   D.choice.form_entry,       D.choice.entry,     choice_field_type,      F.choice_text,  choices),
-        kit::field_entry(   D.aux.form_entry,          D.aux.entry,        leading_field_type,     F.aux_text),
-        kit::marker_entry(  F.second_marker),
-        kit::labelled_entry(D.closing.form_entry,      D.closing.entry,    labelled_style_closing, F.closing_text, kit::NIL_K),
-    };
-    FormEntries<12> kept;
-    for (const kit::Entry& e : all)
-      if (e.name != 0) kept.entries[kept.size++] = e;
-    return kept;
-  }();
+  static constexpr FormEntries<12> entries =
+      twin_form_entries({D.window, D.target, D.pick, D.selection, D.choice, D.aux, D.closing}, F, choices);
   static constexpr kit::FormStep form_steps[] = {
       //                  name    form name    title    entries          tail value
       kit::describe_form( F.name, F.form_name, F.title, entries.span(),  F.tail),

@@ -39,10 +39,9 @@ void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) 
     }
     LAOBJ* value = read_table(c, b, s.column_or_factor);
     set_global(s.global, value);
-    // The build and the products compute with every value read: one that is
-    // no number refuses the build before any of its calls, and the change
-    // stays pending.
-    if (!is_number(value)) {
+    // A value to compute with that is no number refuses the build before any
+    // of its calls, and the change stays pending.
+    if (s.op == TableStep::read && !is_number(value)) {
       family::report_parameter(c, f, vv(b.row_parameter));
       return c.return_value(NIL);
     }

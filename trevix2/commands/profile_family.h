@@ -43,10 +43,12 @@ void run_mode_helper(const ModeSwitch& s);
 
 // One step of a build trigger, in the order it runs: a table read,
 // lookup_table_value (the table of the current mode, 4971, (row key, the
-// row), 328, column, choice_keyword, 330), into `global`; or a product,
-// `global` := constant `factor` times the value of global `source`.
+// row), 328, column, choice_keyword, 330), into `global`, of a value that the
+// trigger or its build computes with (read) or that the build hands on as it
+// stands (pass); or a product, `global` := constant `factor` times the value
+// of global `source`.
 struct TableStep {
-  enum Op : unsigned char { read, scale } op;
+  enum Op : unsigned char { read, pass, scale } op;
   int global;
   int column_or_factor;
   int source = 0;
@@ -55,9 +57,9 @@ struct TableStep {
 // A build trigger that builds whenever it runs: its table steps, the build
 // script with its arguments, the change flag lowered, and, where it names
 // one, the target object read anew from the host, filled and returned (the
-// lowered flag's value otherwise).  A table read that gives no number
-// refuses the build: the row's parameter is reported, nothing more is read
-// or built, the change flag stays as it was, and the result is NIL.
+// lowered flag's value otherwise).  A read to compute with that gives no
+// number refuses the build: the row's parameter is reported, nothing more is
+// read or built, the change flag stays as it was, and the result is NIL.
 struct SizedBuild {
   int table_global;  // the global holding the mode's table
   int row_key;       // first element of the row list
@@ -81,7 +83,8 @@ void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells);
 // once; then operation_begun := T, the selection's parameter object
 // released, record_operation_option where the command records it, the build
 // trigger, and end_operation with the trigger's value, called only for an
-// operation that was begun.
+// operation that was begun, and then always: with NIL when an error leaves
+// the work, before the error goes on.
 struct BracketedAction {
   int name;
   std::span<const int> values;

@@ -3,12 +3,13 @@
 // defined after their closing calls; concentric_circles_build is the
 // initializer's last form.
 
+#include "trevix2/commands/build_scripts.h"
+#include "trevix2/commands/concentric_circles_commands.h"
 #include "trevix2/commands/constants.h"
 #include "trevix2/commands/multi_option_round.h"
 #include "trevix2/commands/profile_commands.h"
 #include "trevix2/top/entries.h"
 #include "trevix2/top/forms.h"
-#include "trevix2/top/functions.h"
 
 namespace trevix2 {
 namespace {
@@ -58,94 +59,18 @@ constexpr kit::FunctionDefinition four_arc_profile_build_definition{ 6383,     6
 constexpr kit::FunctionDefinition concentric_circles_build_definition{6386,    6480, concentric_circles_build};
 // clang-format on
 
-// -------------------------------------------------------------- step handlers
-// ORDER: registration order: close, open, show_all, tag_first, tag_second,
-// then the step handlers from step 1 on.
-// clang-format off
-
-// concentric_circles_a_command: 28 handlers.
-constexpr kit::HandlerRegistration concentric_circles_a_handlers[] = {
-    // key  body                                     stored under
-    { 6038, concentric_circles_a_on_close},       // concentric_circles_a_key_close
-    { 6040, concentric_circles_a_on_open},        // concentric_circles_a_key_open
-    { 5983, concentric_circles_a_on_show_all},    // concentric_circles_a_key_show_all
-    { 6077, concentric_circles_a_on_tag_first},   // concentric_circles_a_key_tag_first
-    { 6079, concentric_circles_a_on_tag_second},  // concentric_circles_a_key_tag_second
-    { 5946, concentric_circles_a_on_step_1},      // concentric_circles_a_key_step_1
-    { 5947, concentric_circles_a_on_step_2},      // concentric_circles_a_key_step_2
-    { 5956, concentric_circles_a_on_step_3},      // concentric_circles_a_key_step_3
-    { 5949, concentric_circles_a_on_step_4},      // concentric_circles_a_key_step_4
-    { 5957, concentric_circles_a_on_step_5},      // concentric_circles_a_key_step_5
-    { 5958, concentric_circles_a_on_step_6},      // concentric_circles_a_key_step_6
-    { 5960, concentric_circles_a_on_step_7},      // concentric_circles_a_key_step_7
-    { 5950, concentric_circles_a_on_step_8},      // concentric_circles_a_key_step_8
-    { 5963, concentric_circles_a_on_step_9},      // concentric_circles_a_key_step_9
-    { 5965, concentric_circles_a_on_step_10},     // concentric_circles_a_key_step_10
-    { 5951, concentric_circles_a_on_step_11},     // concentric_circles_a_key_step_11
-    { 5966, concentric_circles_a_on_step_12},     // concentric_circles_a_key_step_12
-    { 5968, concentric_circles_a_on_step_13},     // concentric_circles_a_key_step_13
-    { 5952, concentric_circles_a_on_step_14},     // concentric_circles_a_key_step_14
-    { 5971, concentric_circles_a_on_step_15},     // concentric_circles_a_key_step_15
-    { 5973, concentric_circles_a_on_step_16},     // concentric_circles_a_key_step_16
-    { 5953, concentric_circles_a_on_step_17},     // concentric_circles_a_key_step_17
-    { 5977, concentric_circles_a_on_step_18},     // concentric_circles_a_key_step_18
-    { 5979, concentric_circles_a_on_step_19},     // concentric_circles_a_key_step_19
-    { 5954, concentric_circles_a_on_step_20},     // concentric_circles_a_key_step_20
-    { 5980, concentric_circles_a_on_step_21},     // concentric_circles_a_key_step_21
-    { 5982, concentric_circles_a_on_step_22},     // concentric_circles_a_key_step_22
-    { 5955, concentric_circles_a_on_step_23},     // concentric_circles_a_key_step_23
-};
-
-// concentric_circles_b_command: 28 handlers.
-constexpr kit::HandlerRegistration concentric_circles_b_handlers[] = {
-    // key  body                                     stored under
-    { 6269, concentric_circles_b_on_close},       // concentric_circles_b_key_close
-    { 6271, concentric_circles_b_on_open},        // concentric_circles_b_key_open
-    { 6215, concentric_circles_b_on_show_all},    // concentric_circles_b_key_show_all
-    { 6308, concentric_circles_b_on_tag_first},   // concentric_circles_b_key_tag_first
-    { 6310, concentric_circles_b_on_tag_second},  // concentric_circles_b_key_tag_second
-    { 6178, concentric_circles_b_on_step_1},      // concentric_circles_b_key_step_1
-    { 6179, concentric_circles_b_on_step_2},      // concentric_circles_b_key_step_2
-    { 6188, concentric_circles_b_on_step_3},      // concentric_circles_b_key_step_3
-    { 6181, concentric_circles_b_on_step_4},      // concentric_circles_b_key_step_4
-    { 6189, concentric_circles_b_on_step_5},      // concentric_circles_b_key_step_5
-    { 6190, concentric_circles_b_on_step_6},      // concentric_circles_b_key_step_6
-    { 6192, concentric_circles_b_on_step_7},      // concentric_circles_b_key_step_7
-    { 6182, concentric_circles_b_on_step_8},      // concentric_circles_b_key_step_8
-    { 6195, concentric_circles_b_on_step_9},      // concentric_circles_b_key_step_9
-    { 6197, concentric_circles_b_on_step_10},     // concentric_circles_b_key_step_10
-    { 6183, concentric_circles_b_on_step_11},     // concentric_circles_b_key_step_11
-    { 6198, concentric_circles_b_on_step_12},     // concentric_circles_b_key_step_12
-    { 6200, concentric_circles_b_on_step_13},     // concentric_circles_b_key_step_13
-    { 6184, concentric_circles_b_on_step_14},     // concentric_circles_b_key_step_14
-    { 6203, concentric_circles_b_on_step_15},     // concentric_circles_b_key_step_15
-    { 6205, concentric_circles_b_on_step_16},     // concentric_circles_b_key_step_16
-    { 6185, concentric_circles_b_on_step_17},     // concentric_circles_b_key_step_17
-    { 6209, concentric_circles_b_on_step_18},     // concentric_circles_b_key_step_18
-    { 6211, concentric_circles_b_on_step_19},     // concentric_circles_b_key_step_19
-    { 6186, concentric_circles_b_on_step_20},     // concentric_circles_b_key_step_20
-    { 6212, concentric_circles_b_on_step_21},     // concentric_circles_b_key_step_21
-    { 6214, concentric_circles_b_on_step_22},     // concentric_circles_b_key_step_22
-    { 6187, concentric_circles_b_on_step_23},     // concentric_circles_b_key_step_23
-};
-
-// clang-format on
-
 // ---------------------------------------------------------------------- units
 // One record per command, in definition order.  The mode helper is defined
 // right after the unit start; the main function under the command symbol.
 // clang-format off
-// The commands not built yet: their stand-ins as definitions.
-constexpr kit::CommandDefinition concentric_circles_a_definition{concentric_circles_a_command, concentric_circles_a_form, concentric_circles_a_handlers};
-constexpr kit::CommandDefinition concentric_circles_b_definition{concentric_circles_b_command, concentric_circles_b_form, concentric_circles_b_handlers};
 // Columns: command, property, mode helper, main function property, form function
 // symbol and property, form name, flag, the command's definition and its number
 // of handlers.
 constexpr kit::Unit multi_option_round_unit = kit::command_unit(4809, 4820, {5059, 6459, multi_option_round::mode_helper}, 6460, 6378, 6462, 4982, false, multi_option_round::definition, multi_option_round::handler_count);
 constexpr kit::Unit two_arc_profile_unit = kit::command_unit(5387, 5393, {5529, 6464, two_arc_profile::mode_helper}, 6465, 6380, 6466, 5489, true, two_arc_profile::definition, profile::handler_count);
 constexpr kit::Unit four_arc_profile_unit = kit::command_unit(5665, 5671, {5797, 6470, four_arc_profile::mode_helper}, 6471, 6382, 6472, 5758, true, four_arc_profile::definition, profile::handler_count);
-constexpr kit::Unit concentric_circles_a_unit = kit::command_unit(5923, 5929, {6052, 6474, concentric_circles_a_mode}, 6475, 6384, 6476, 6013, true, concentric_circles_a_definition, std::size(concentric_circles_a_handlers));
-constexpr kit::Unit concentric_circles_b_unit = kit::command_unit(6155, 6161, {6283, 6477, concentric_circles_b_mode}, 6478, 6385, 6479, 6244, true, concentric_circles_b_definition, std::size(concentric_circles_b_handlers));
+constexpr kit::Unit concentric_circles_a_unit = kit::command_unit(5923, 5929, {6052, 6474, concentric_circles_a::mode_helper}, 6475, 6384, 6476, 6013, true, concentric_circles_a::definition, profile::handler_count);
+constexpr kit::Unit concentric_circles_b_unit = kit::command_unit(6155, 6161, {6283, 6477, concentric_circles_b::mode_helper}, 6478, 6385, 6479, 6244, true, concentric_circles_b::definition, profile::handler_count);
 // clang-format on
 
 // ---------------------------------------------------------------------- forms
