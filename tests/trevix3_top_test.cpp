@@ -654,9 +654,9 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
 // ------------------------------------------------------------ stand-ins
 
 // The commands built so far: their own tests cover them.
-const std::set<std::string> built_commands = {"single_action",   "two_choice",      "option_table", "counted_repeat",
-                                              "basic_build",     "half_disc",       "rectangle",    "offset_circle",
-                                              "regular_polygon", "three_way_build", "axial_hexagon"};
+const std::set<std::string> built_commands = {"single_action",   "two_choice",      "option_table",  "counted_repeat",
+                                              "basic_build",     "half_disc",       "rectangle",     "offset_circle",
+                                              "regular_polygon", "three_way_build", "axial_hexagon", "slope_angle"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";

@@ -7,12 +7,6 @@ namespace {
 // then the step handlers from step 1 on; a command without a form function
 // registers close, open and show_all only.
 // clang-format off
-constexpr int slope_angle_keys[] = {
-    1560, 1562, 1504, 1607, 1609,
-    1456, 1457, 1472, 1459, 1473, 1474, 1476, 1460, 1477, 1479,   //  steps 1 to 10
-    1461, 1480, 1482, 1462, 1485, 1487, 1464, 1492, 1490, 1467,   //  steps 11 to 20
-    1497, 1495, 1469, 1498, 1668, 1672, 1470, 1503, 1501, 1471,   //  steps 21 to 30
-};
 constexpr int angled_hexagon_keys[] = {
     2930, 2932, 2870, 2982, 2984,
     2827, 2828, 2840, 2830, 2841, 2842, 2844, 2831, 2845, 2847,   //  steps 1 to 10
@@ -79,7 +73,6 @@ constexpr int preset_choice_keys[] = {
 constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
-constexpr auto slope_angle_handlers = kit::not_built_handlers<"slope_angle">(slope_angle_keys);
 constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
 constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
 constexpr auto plain_hexagon_handlers = kit::not_built_handlers<"plain_hexagon">(plain_hexagon_keys);
@@ -97,8 +90,6 @@ constexpr auto single_action_direct_handlers =
 
 }  // namespace
 
-constinit const kit::CommandDefinition slope_angle::definition =
-    kit::not_built_command<"slope_angle">(slope_angle_handlers);
 constinit const kit::CommandDefinition angled_hexagon::definition =
     kit::not_built_command<"angled_hexagon">(angled_hexagon_handlers);
 constinit const kit::CommandDefinition profiled_hexagon::definition =

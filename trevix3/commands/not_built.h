@@ -8,12 +8,6 @@
 
 namespace trevix3 {
 
-namespace slope_angle {
-inline constexpr int handler_count = 35;
-extern const kit::CommandDefinition definition;
-}  // namespace slope_angle
-
-
 namespace angled_hexagon {
 inline constexpr int handler_count = 31;
 extern const kit::CommandDefinition definition;

@@ -10,6 +10,7 @@
 #include "trevix3/commands/offset_circle.h"
 #include "trevix3/commands/rectangle.h"
 #include "trevix3/commands/regular_polygon.h"
+#include "trevix3/commands/slope_angle.h"
 #include "trevix3/top/forms.h"
 
 namespace trevix3 {
