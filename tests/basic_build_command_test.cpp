@@ -250,3 +250,18 @@ TEST(BasicBuildCommand, HandlersOfEachKindMakeTheirCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// An operation the host began is ended also when an error leaves the build;
+// the error then goes on.
+TEST(BasicBuildCommand, AnErrorInTheBuildStillEndsTheOperationItBegan) {
+  std::string out = session(
+      "run basic_build_command\nstate apply_on_finish T\nresult begin_operation T\n"
+      "error get_work_context broken\nresult input_is_value NIL\ninput trevix3:c72\n");
+  EXPECT_TRUE(out.ends_with(lines({"basic_build NIL NIL NIL NIL NIL", "get_work_context", "end_operation NIL"}) +
+                            "!! get_work_context: broken\n"))
+      << out;
+}
+
+}  // namespace

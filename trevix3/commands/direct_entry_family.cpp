@@ -126,9 +126,18 @@ void action(const Command& d, LAOBJ** cells) {
     return a.details != nullptr ? kit::appendl(record, a.details(c)) : record;
   });
   if (!begun) return c.return_value(vv(mk::action_done_result));
-  if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
-  if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
-  LAOBJ* r = c.funcall(d.apply, {});
+  auto build = [&] {
+    if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
+    if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
+    return c.funcall(d.apply, {});
+  };
+  // An operation begin_operation accepted is ended also when an error leaves
+  // the build.
+  LAOBJ* r = NIL;
+  if (var(c, d.member.cells.bracket_flag) == NIL)
+    r = build();
+  else
+    kit::run_with_exit([&] { r = build(); }, [&] { c.call(op::end_operation, {NIL}); });
   c.tail_call(op::end_operation, {r});
 }
 
