@@ -121,3 +121,18 @@ TEST(SlopeAngleCommand, TheLinkRowsHandlerShowsTheLinkedOptionItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows-and-message handler of the end size token: its item, its linked
+// option item, the message, then a row opened last.
+TEST(SlopeAngleCommand, TheRowsMessageHandlerOpensItsRowAfterItsMessage) {
+  EXPECT_EQ(test::loaded_session("trevix3", "trevix3", "handler trevix3:c1467\n"),
+            test::numbered_lines_of({"add_form_entry_item 1647 1550 1514",
+                                     "add_linked_option_item 1441 1550 1514 1466 1648 1649 NIL NIL NIL",
+                                     "show_panel_message 1650", "begin_panel_row 1651"},
+                                    "trevix3") +
+                "=> NIL\n");
+}
+
+}  // namespace
