@@ -515,3 +515,183 @@ TEST(AxialHexagonHandlers, TheShowAllHandlerMakesTenRowsWithTheirItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// ----------------------------------------------------------------- the twins
+
+// What differs between the three core commands, from their descriptions:
+// constants of trevix3, and the build each closing token runs after a
+// selection PICKED, the choice 1, the table row 3, the position POS and the
+// target OBJ, with the table values 8, 10, 3, 12, 5 and 6 in the order its
+// apply reads them.
+struct TwinCase : test::NamedCase {
+  std::string stem;
+  int command, offset;
+  int reset[3];
+  int selection_unit, selection_made;
+  int mode_table, mode_field, mode_action;
+  int zero[2], other[2];
+  int record, bad_label, first_field;
+  int step_2, step_14, show_all;
+  int option_fields[2];  // item list, selection
+  std::vector<std::string> columns;
+  std::string build;
+  std::string choices;
+};
+
+class CoreHexagonTwins : public ::testing::TestWithParam<TwinCase> {};
+
+std::string n(int k) { return std::to_string(k); }
+
+TEST_P(CoreHexagonTwins, ASessionPicksTheSelectionReadsTheTableAtTheRowAndBuilds) {
+  const TwinCase& c = GetParam();
+  std::string out = session("run " + c.stem + "_command\n" + pick_selection + choose_one + row_three + place +
+                            "results lookup_table_value 8 | 10 | 3 | 12 | 5 | 6\n"
+                            "error get_work_context stopped\ninput trevix3:c101\n");
+  EXPECT_NE(out.find("run_command_engine trevix3:c" + n(c.command) + " #<closure> (NIL . 0)\n" +
+                     lines({"find_named_object 234 1307 " + n(c.reset[0]),
+                            "read_object_entry NIL " + n(c.reset[1]) + " " + n(c.reset[2]), "mark_value NIL",
+                            "set_form_field 90 " + n(c.option_fields[1]) + " 92 95"})),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(lines({"request_input_with_options (NIL . @0) 111 NIL 113 NIL 114 T 115 " + n(c.selection_unit) +
+                                " 117 T 118 NIL 120 NIL",
+                            "signal_step_event " + n(c.selection_made), "value_is_marked PICKED (NIL)"})),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(lines({"coerce_input_to_type 607 @1 " + c.choices})), std::string::npos) << out;
+  std::vector<std::string> closing{"input_is_value 101", "signal_step_event " + n(c.step_2)};
+  for (const std::string& column : c.columns)
+    closing.push_back("lookup_table_value " + n(c.mode_table) + " 2587 (2588 @3) 916 " + column + " 10 2589");
+  closing.push_back(c.build);
+  // The build's first call fails: the session stops right after the build's call.
+  EXPECT_TRUE(out.ends_with(lines(closing) + "get_work_context\n!! get_work_context: stopped\n")) << out;
+}
+
+// finish_input_value with the action: the operation recorded with the
+// command's record constant, the build bracketed; action_done_result starts
+// over with the item list's object updated and the selection marked.
+TEST_P(CoreHexagonTwins, TheActionRecordsItsOperationAndStartsOverOnActionDone) {
+  const TwinCase& c = GetParam();
+  std::string out = session("run " + c.stem + "_command\n" + pick_selection +
+                            "results lookup_table_value 8 | WIDE | 3 | 12 | 5 | 6\nresult error_report_text TEXT\n"
+                            "state apply_on_finish T\nresult begin_operation T\nresult end_operation trevix3:c159\n"
+                            "result input_is_value NIL\ninput trevix3:c72\n");
+  std::string tail = from(out, "input_is_value 72");
+  std::string record = lines({"make_operation_record " + n(c.record) + " (NIL NIL @0 NIL) ("});
+  EXPECT_NE(tail.find(record.substr(0, record.size() - 1)), std::string::npos) << tail;
+  EXPECT_NE(tail.find(lines({"begin_operation NIL", "release_parameter_object NIL", "refresh_parameter_objects"})),
+            std::string::npos)
+      << tail;
+  EXPECT_NE(tail.find(lines({"report_message TEXT", "end_operation NIL", "update_parameter_object NIL NIL",
+                             "mark_value PICKED", "signal_step_event " + n(c.show_all)})),
+            std::string::npos)
+      << tail;
+}
+
+TEST_P(CoreHexagonTwins, TheFinishSignalReleasesAndABadLabelSignalsTheError) {
+  const TwinCase& c = GetParam();
+  EXPECT_TRUE(session("run " + c.stem + "_command\nfinish\n")
+                  .ends_with(lines({"release_parameter_object NIL", "refresh_parameter_objects"}) + "=> NIL\n"));
+  std::string bad = session("run " + c.stem + "_command\nstate resume_label 18\ninput X\n");
+  EXPECT_TRUE(bad.ends_with(lines({"Lerror 161 NIL " + n(c.bad_label)}) + "!! Lerror: trevix3:c161 NIL trevix3:c" +
+                            n(c.bad_label) + "\n"))
+      << bad;
+}
+
+TEST_P(CoreHexagonTwins, TheModeFieldPicksThePairAndAFieldWithoutANumberNone) {
+  const TwinCase& c = GetParam();
+  struct Field {
+    const char* value;
+    int action;
+  } fields[] = {{"0", c.zero[0]}, {"7", c.other[0]}, {"NONE", c.mode_action}};
+  for (const Field& f : fields) {
+    std::string out = session(std::string("result get_form_field ") + f.value + "\ncall " + c.stem + "_mode\n");
+    EXPECT_EQ(out,
+              lines({c.stem + "_mode", "get_form_field 90 " + n(c.mode_field), "run_named_action " + n(f.action)}) +
+                  "=> NIL\n")
+        << f.value;
+  }
+}
+
+// The handlers pass axial_hexagon_command's constants raised by the twin's
+// offset, and the twin's own fields.
+TEST_P(CoreHexagonTwins, TheHandlersPassTheRaisedConstantsAndTheTwinsFields) {
+  const TwinCase& c = GetParam();
+  auto t = [&](int axial) { return n(axial + c.offset); };
+  std::string open = session("handler trevix3:c" + t(2639) + "\n");
+  EXPECT_TRUE(open.starts_with("attach_form_builder trevix3:c" + t(2638) + " #<function " + c.stem + "_form>\n" +
+                               lines({"begin_panel_row " + t(2640), "add_panel_row_label " + t(2640)})))
+      << open;
+  std::string step_14 = session("handler trevix3:c" + n(c.step_14) + "\n");
+  EXPECT_EQ(step_14, lines({"add_form_entry_item " + t(2721) + " " + t(2623) + " " + n(c.first_field + 6),
+                            "add_linked_option_item " + n(c.command) + " " + t(2623) + " " + n(c.first_field + 6) +
+                                " " + n(c.option_fields[1]) + " " + t(2722) + " " + t(2723) + " NIL NIL NIL",
+                            "show_panel_message " + t(2724), "begin_panel_row " + t(2725),
+                            "add_linked_option_item " + n(c.command) + " " + t(2625) + " " + n(c.first_field + 8) +
+                                " " + n(c.option_fields[0]) + " " + t(2726) + " " + t(2727) + " NIL NIL NIL"}) +
+                         "=> NIL\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Twins, CoreHexagonTwins,
+    ::testing::Values(
+        //       stem              command offset reset names          selection unit, key
+        TwinCase{{"axial"}, "axial_hexagon", 2490, 0,   {2564, 2565, 2566}, 2543, 2544,
+                 // mode table, field, action; zero and other pairs; record, bad label, first field
+                 2487, 2491, 2485, {2492, 2493}, {2494, 2495}, 2608, 2563, 2567,
+                 // keys of steps 2 and 14, show-all; option fields; columns; build; choices
+                 2518, 2525, 2562, {2523, 2524}, {"1274", "2591", "2593", "2595", "2597", "2599"},
+                 "axial_hexagon_build @6 POS PICKED NIL OBJ @8 @10 @3 @12 @5 @0", axial_choices},
+        TwinCase{{"angled"}, "angled_hexagon", 2807, 293, {2872, 2873, 2874}, 2851, 2852,
+                 2806, 2808, 2804, {2809, 2810}, {2811, 2812}, 2901, 2871, 2875,
+                 2828, 2835, 2870, {2833, 2834}, {"1274", "2892", "2593", "2595", "2597", "2599"},
+                 "angled_hexagon_build @6 POS PICKED NIL OBJ @8 @10 @3 @12 @5 @0 @1",
+                 "((557 2814 559 2815 561 2816 563 2817))"},
+        // its four reads: the size 8, the width 10 halved for the choice 1,
+        // the profile amount 3, the depth 12
+        TwinCase{{"plain"}, "plain_hexagon", 3360, 848, {3429, 3430, 3431}, 3408, 3409,
+                 3359, 3361, 3357, {3362, 3363}, {3364, 3365}, 3456, 3428, 3432,
+                 3385, 3392, 3427, {3390, 3391}, {"1274", "2595", "2597", "2599"},
+                 "plain_hexagon_build @12 POS PICKED NIL OBJ @8 @5 @3 @0",
+                 "((557 3367 559 3368 561 3369 563 3370) (557 3371 559 3372 561 3373 563 3374))"}),
+    test::CaseName());
+// clang-format on
+
+}  // namespace
+
+namespace {
+
+// plain_hexagon_command halves the hexagon's width for the choice 1 only; a
+// choice that holds no number neither is kept for the next run nor lets the
+// halving compare it: the choice is reported and nothing is built.
+TEST(PlainHexagonCommand, AChoiceThatHoldsNoNumberRefusesTheHalvingAndIsNotKept) {
+  std::string out = session(
+      "run plain_hexagon_command\nresult coerce_input_to_type ODD\ninput trevix3:c10\ninput 1\n"
+      "results lookup_table_value 8 | 10\nresult error_report_text TEXT\ninput trevix3:c101\n"
+      "show plain_hexagon_saved_choice\n");
+  EXPECT_TRUE(out.ends_with(lines({"lookup_table_value 3359 2587 (2588 NIL) 916 1274 10 2589",
+                                   "lookup_table_value 3359 2587 (2588 NIL) 916 2595 10 2589", "error_report_text 3381",
+                                   "report_message TEXT", "signal_step_event 3396", "begin_panel_row 3616",
+                                   "add_form_entry_item 3617 3465 3434"}) +
+                            prompt_again + lines({"3354 = @0"})))
+      << out;
+}
+
+// Every constant of axial_hexagon_form raised by 293, the twin's own
+// parameter fields, and one choice triple where its twins have two.
+TEST(AngledHexagonForm, HasOneChoiceTripleWhereItsTwinsHaveTwo) {
+  EXPECT_EQ(
+      session("call angled_hexagon_form\n"),
+      lines({"angled_hexagon_form",
+             "make_form_description 2902 2903 ((222 2904 ((224 2905 2819 226 2906 2907) (229 2908 2909) (232 2910 "
+             "2820 1337 235 2911 NIL NIL T) (229 2912 2913) (232 2914 2821 238 235 2915 NIL NIL T) (251 2916 "
+             "2822 253 241 T 2917 NIL 2917 NIL NIL) (251 2918 2823 253 2145 T 2919 NIL 2919 NIL NIL) (229 2920 "
+             "2921) (232 2922 2824 607 235 2923 NIL NIL ((2815 2816 2817))) (232 2924 2825 666 235 2925 NIL NIL "
+             "T) (245 2926) (224 2927 2826 261 2928 NIL))) (263 264) (265)) 266 267 268 267 269 2929"}) +
+          "=> NIL\n");
+}
+
+}  // namespace

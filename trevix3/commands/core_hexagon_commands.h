@@ -16,3 +16,15 @@ inline constexpr int handler_count = core_hexagon::handler_count;
 extern const kit::CommandDefinition definition;
 void mode_helper();
 }  // namespace trevix3::axial_hexagon
+
+namespace trevix3::angled_hexagon {
+inline constexpr int handler_count = core_hexagon::handler_count;
+extern const kit::CommandDefinition definition;
+void mode_helper();
+}  // namespace trevix3::angled_hexagon
+
+namespace trevix3::plain_hexagon {
+inline constexpr int handler_count = core_hexagon::handler_count;
+extern const kit::CommandDefinition definition;
+void mode_helper();
+}  // namespace trevix3::plain_hexagon

@@ -7,23 +7,11 @@ namespace {
 // then the step handlers from step 1 on; a command without a form function
 // registers close, open and show_all only.
 // clang-format off
-constexpr int angled_hexagon_keys[] = {
-    2930, 2932, 2870, 2982, 2984,
-    2827, 2828, 2840, 2830, 2841, 2842, 2844, 2831, 2845, 2847,   //  steps 1 to 10
-    2832, 2848, 2850, 2835, 2853, 2855, 2836, 2858, 2860, 2837,   //  steps 11 to 20
-    2864, 2866, 2838, 2867, 2869, 2839,                           //  steps 21 to 26
-};
 constexpr int profiled_hexagon_keys[] = {
     3232, 3234, 3172, 3271, 3273,
     3138, 3139, 3148, 3141, 3149, 3150, 3152, 3142, 3153, 3155,   //  steps 1 to 10
     3143, 3156, 3158, 3144, 3161, 3163, 3145, 3166, 3168, 3146,   //  steps 11 to 20
     3169, 3171, 3147,                                             //  steps 21 to 23
-};
-constexpr int plain_hexagon_keys[] = {
-    3485, 3487, 3427, 3537, 3539,
-    3384, 3385, 3397, 3387, 3398, 3399, 3401, 3388, 3402, 3404,   //  steps 1 to 10
-    3389, 3405, 3407, 3392, 3410, 3412, 3393, 3415, 3417, 3394,   //  steps 11 to 20
-    3421, 3423, 3395, 3424, 3426, 3396,                           //  steps 21 to 26
 };
 constexpr int arched_hexagon_keys[] = {
     3782, 3784, 3719, 3834, 3836,
@@ -73,9 +61,7 @@ constexpr int preset_choice_keys[] = {
 constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
-constexpr auto angled_hexagon_handlers = kit::not_built_handlers<"angled_hexagon">(angled_hexagon_keys);
 constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
-constexpr auto plain_hexagon_handlers = kit::not_built_handlers<"plain_hexagon">(plain_hexagon_keys);
 constexpr auto arched_hexagon_handlers = kit::not_built_handlers<"arched_hexagon">(arched_hexagon_keys);
 constexpr auto four_variant_round_handlers = kit::not_built_handlers<"four_variant_round">(four_variant_round_keys);
 constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
@@ -90,12 +76,8 @@ constexpr auto single_action_direct_handlers =
 
 }  // namespace
 
-constinit const kit::CommandDefinition angled_hexagon::definition =
-    kit::not_built_command<"angled_hexagon">(angled_hexagon_handlers);
 constinit const kit::CommandDefinition profiled_hexagon::definition =
     kit::not_built_command<"profiled_hexagon">(profiled_hexagon_handlers);
-constinit const kit::CommandDefinition plain_hexagon::definition =
-    kit::not_built_command<"plain_hexagon">(plain_hexagon_handlers);
 constinit const kit::CommandDefinition arched_hexagon::definition =
     kit::not_built_command<"arched_hexagon">(arched_hexagon_handlers);
 constinit const kit::CommandDefinition four_variant_round::definition =

@@ -8,20 +8,11 @@
 
 namespace trevix3 {
 
-namespace angled_hexagon {
-inline constexpr int handler_count = 31;
-extern const kit::CommandDefinition definition;
-}  // namespace angled_hexagon
 
 namespace profiled_hexagon {
 inline constexpr int handler_count = 28;
 extern const kit::CommandDefinition definition;
 }  // namespace profiled_hexagon
-
-namespace plain_hexagon {
-inline constexpr int handler_count = 31;
-extern const kit::CommandDefinition definition;
-}  // namespace plain_hexagon
 
 namespace arched_hexagon {
 inline constexpr int handler_count = 31;

@@ -71,13 +71,13 @@ constexpr kit::Unit axial_hexagon_unit = kit::command_unit(
     2490, 2496, {2653, 6044, axial_hexagon::mode_helper}, 6045, 5952, 6046, 2610, false,
     axial_hexagon::definition, axial_hexagon::handler_count);
 constexpr kit::Unit angled_hexagon_unit = kit::command_unit(
-    2807, 2813, {2946, 6051, not_built<"angled_hexagon_mode">}, 6052, 5954, 6053, 2903, false,
+    2807, 2813, {2946, 6051, angled_hexagon::mode_helper}, 6052, 5954, 6053, 2903, false,
     angled_hexagon::definition, angled_hexagon::handler_count);
 constexpr kit::Unit profiled_hexagon_unit = kit::command_unit(
     3119, 3125, {3246, 6058, not_built<"profiled_hexagon_mode">}, 6059, 5957, 6060, 3207, false,
     profiled_hexagon::definition, profiled_hexagon::handler_count);
 constexpr kit::Unit plain_hexagon_unit = kit::command_unit(
-    3360, 3366, {3501, 6062, not_built<"plain_hexagon_mode">}, 6063, 5959, 6064, 3458, false,
+    3360, 3366, {3501, 6062, plain_hexagon::mode_helper}, 6063, 5959, 6064, 3458, false,
     plain_hexagon::definition, plain_hexagon::handler_count);
 constexpr kit::Unit arched_hexagon_unit = kit::command_unit(
     3650, 3656, {3798, 6065, not_built<"arched_hexagon_mode">}, 6066, 5960, 6067, 3755, true,
