@@ -264,4 +264,23 @@ TEST(BasicBuildCommand, AnErrorInTheBuildStillEndsTheOperationItBegan) {
       << out;
 }
 
+// A selection the host refuses to mark is not stored: the selection keeps
+// the value it held, the field is not rewritten, and the build gets the old
+// value.
+TEST(BasicBuildCommand, ARefusedMarkKeepsTheSelectionItHeld) {
+  std::string out = session(
+      "run basic_build_command A B\n"
+      "results input_is_value T | T\n"
+      "result request_input_with_options (trevix3:c6114 NIL (SEL1))\nresult mark_value T\n"
+      "input trevix3:c1272\n"
+      "results input_is_value T | T\n"
+      "result request_input_with_options (trevix3:c6114 NIL (SEL2))\nresult mark_value NIL\n"
+      "input trevix3:c1272\n"
+      "result input_is_value T\ninput trevix3:c101\n");
+  EXPECT_NE(out.find("value_is_marked SEL2 (SEL1)\nunmark_value SEL1 NIL\nmark_value SEL2\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("set_form_field trevix3:c90 trevix3:c1314 trevix3:c92 SEL2"), std::string::npos) << out;
+  EXPECT_NE(out.find("basic_build NIL NIL NIL SEL1 NIL\n"), std::string::npos) << out;
+}
+
 }  // namespace

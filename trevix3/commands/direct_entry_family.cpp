@@ -74,9 +74,12 @@ void store_marked_selection(const Command& d, LAOBJ** cells) {
   LAOBJ*& selected = var(c, d.selection_value);
   if (c.call(trevix3::op::value_is_marked, {picked, family::cons(selected, NIL)}) == NIL)
     c.call(trevix3::op::unmark_value, {selected, NIL});
+  // A value the host refuses to mark is not stored: the selection keeps what
+  // it held.
+  LAOBJ* marked = c.call(trevix3::op::mark_value, {picked});
+  if (marked == NIL) return c.return_value(NIL);
   selected = picked;
-  LAOBJ* marked = c.call(trevix3::op::mark_value, {selected});
-  c.return_value(marked != NIL ? vv(mk::value_stored_result) : NIL);
+  c.return_value(vv(mk::value_stored_result));
 }
 
 void set_window_flag(const Command& d, LAOBJ** cells) {
