@@ -7,24 +7,6 @@ namespace {
 // then the step handlers from step 1 on; a command without a form function
 // registers close, open and show_all only.
 // clang-format off
-constexpr int profiled_hexagon_keys[] = {
-    3232, 3234, 3172, 3271, 3273,
-    3138, 3139, 3148, 3141, 3149, 3150, 3152, 3142, 3153, 3155,   //  steps 1 to 10
-    3143, 3156, 3158, 3144, 3161, 3163, 3145, 3166, 3168, 3146,   //  steps 11 to 20
-    3169, 3171, 3147,                                             //  steps 21 to 23
-};
-constexpr int arched_hexagon_keys[] = {
-    3782, 3784, 3719, 3834, 3836,
-    3675, 3676, 3689, 3678, 3690, 3691, 3693, 3679, 3694, 3696,   //  steps 1 to 10
-    3680, 3697, 3699, 3683, 3702, 3704, 3684, 3707, 3709, 3685,   //  steps 11 to 20
-    3713, 3715, 3687, 3716, 3718, 3688,                           //  steps 21 to 26
-};
-constexpr int four_variant_round_keys[] = {
-    4142, 4144, 4074, 4203, 4205,
-    4025, 4026, 4039, 4028, 4040, 4041, 4043, 4029, 4044, 4046,   //  steps 1 to 10
-    4030, 4047, 4049, 4033, 4052, 4054, 4034, 4057, 4059, 4035,   //  steps 11 to 20
-    4063, 4065, 4036, 4068, 4070, 4037, 4071, 4073, 4038,         //  steps 21 to 29
-};
 constexpr int toggle_item_dialog_keys[] = {
     4487, 4489, 4408, 4591, 4593,
     4339, 4340, 4358, 4342, 4359, 4360, 4362, 4343, 4365, 4367,   //  steps 1 to 10
@@ -61,9 +43,6 @@ constexpr int preset_choice_keys[] = {
 constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
-constexpr auto profiled_hexagon_handlers = kit::not_built_handlers<"profiled_hexagon">(profiled_hexagon_keys);
-constexpr auto arched_hexagon_handlers = kit::not_built_handlers<"arched_hexagon">(arched_hexagon_keys);
-constexpr auto four_variant_round_handlers = kit::not_built_handlers<"four_variant_round">(four_variant_round_keys);
 constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
 constexpr auto three_list_selection_handlers =
     kit::not_built_handlers<"three_list_selection">(three_list_selection_keys);
@@ -76,12 +55,6 @@ constexpr auto single_action_direct_handlers =
 
 }  // namespace
 
-constinit const kit::CommandDefinition profiled_hexagon::definition =
-    kit::not_built_command<"profiled_hexagon">(profiled_hexagon_handlers);
-constinit const kit::CommandDefinition arched_hexagon::definition =
-    kit::not_built_command<"arched_hexagon">(arched_hexagon_handlers);
-constinit const kit::CommandDefinition four_variant_round::definition =
-    kit::not_built_command<"four_variant_round">(four_variant_round_handlers);
 constinit const kit::CommandDefinition toggle_item_dialog::definition =
     kit::not_built_command<"toggle_item_dialog">(toggle_item_dialog_handlers);
 constinit const kit::CommandDefinition three_list_selection::definition =

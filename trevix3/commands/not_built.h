@@ -9,21 +9,6 @@
 namespace trevix3 {
 
 
-namespace profiled_hexagon {
-inline constexpr int handler_count = 28;
-extern const kit::CommandDefinition definition;
-}  // namespace profiled_hexagon
-
-namespace arched_hexagon {
-inline constexpr int handler_count = 31;
-extern const kit::CommandDefinition definition;
-}  // namespace arched_hexagon
-
-namespace four_variant_round {
-inline constexpr int handler_count = 34;
-extern const kit::CommandDefinition definition;
-}  // namespace four_variant_round
-
 namespace toggle_item_dialog {
 inline constexpr int handler_count = 44;
 extern const kit::CommandDefinition definition;

@@ -4,10 +4,12 @@
 // of the command's sizes.  The shared helpers draw_regular_polygon and
 // project_axial_offsets are defined here, after some of their callers.
 
+#include "trevix3/commands/arched_hexagon.h"
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/core_hexagon_commands.h"
+#include "trevix3/commands/four_variant_round.h"
+#include "trevix3/commands/profiled_hexagon.h"
 #include "trevix3/commands/table_sized_builds.h"
-#include "trevix3/commands/not_built.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
 
@@ -17,7 +19,6 @@ namespace {
 using kit::C;
 using kit::F;
 using kit::NIL_;
-using kit::not_built;
 using namespace entry;
 
 // ---------------------------------------------------------- entry definitions
@@ -74,16 +75,16 @@ constexpr kit::Unit angled_hexagon_unit = kit::command_unit(
     2807, 2813, {2946, 6051, angled_hexagon::mode_helper}, 6052, 5954, 6053, 2903, false,
     angled_hexagon::definition, angled_hexagon::handler_count);
 constexpr kit::Unit profiled_hexagon_unit = kit::command_unit(
-    3119, 3125, {3246, 6058, not_built<"profiled_hexagon_mode">}, 6059, 5957, 6060, 3207, false,
+    3119, 3125, {3246, 6058, profiled_hexagon::mode_helper}, 6059, 5957, 6060, 3207, false,
     profiled_hexagon::definition, profiled_hexagon::handler_count);
 constexpr kit::Unit plain_hexagon_unit = kit::command_unit(
     3360, 3366, {3501, 6062, plain_hexagon::mode_helper}, 6063, 5959, 6064, 3458, false,
     plain_hexagon::definition, plain_hexagon::handler_count);
 constexpr kit::Unit arched_hexagon_unit = kit::command_unit(
-    3650, 3656, {3798, 6065, not_built<"arched_hexagon_mode">}, 6066, 5960, 6067, 3755, true,
+    3650, 3656, {3798, 6065, arched_hexagon::mode_helper}, 6066, 5960, 6067, 3755, true,
     arched_hexagon::definition, arched_hexagon::handler_count);
 constexpr kit::Unit four_variant_round_unit = kit::command_unit(
-    3986, 3998, {4160, 6070, not_built<"four_variant_round_mode">}, 6071, 5962, 6072, 4113, false,
+    3986, 3998, {4160, 6070, four_variant_round::mode_helper}, 6071, 5962, 6072, 4113, false,
     four_variant_round::definition, four_variant_round::handler_count);
 // clang-format on
 

@@ -1,0 +1,209 @@
+// arched_hexagon_command: its protocol, its member and the tables of its
+// local functions on the table-sized family, and its mode helper.  A new
+// placement, table row, choice or alternative raises the change flag; its
+// apply builds only while the flag is raised, from three table values, and
+// lowers it.  Its choice is kept as it is for the next run.
+#include "trevix3/commands/arched_hexagon.h"
+
+namespace trevix3::arched_hexagon {
+namespace {
+
+using namespace table_sized;
+
+constexpr int target = direct_entry::target_object_param;
+
+// clang-format off
+constexpr Protocol protocol{
+    .fresh_key    = key::step_1,
+    .prompt_key   = key::step_2,
+    .prologue_key = key::step_3,
+    .closing_key  = key::step_26,
+    .show_all_key = key::show_all,
+    //             parameter        token                              label  select         value          token          second               retry
+    .flag      = {aux_flag_param,  aux_flag_token,                    14,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
+    .target    = {target,          direct_entry::target_object_token, 15,    key::step_8,  key::step_9,  key::step_10},
+    .typed     = {placement_param, placement_token,                   16,    key::step_11, key::step_12, key::step_13},
+    .selection = {reference_param, reference_token,                   17,    key::step_14, key::step_15, key::step_16, key::reference_made},
+    .items     = {item_list_param, item_list_token,                   20,    key::step_17, key::step_18, key::step_19, key::items_made, key::items_retry},
+    .choice    = {choice_param,    k::choice_keyword,                 23,    key::step_20, key::step_21, key::step_22, 0, 0, 3711},
+    .second_choice = {},
+    .row       = {table_row_param, table_row_token,                   24,    key::step_23, key::step_24, key::step_25},
+    .row_test        = RowTest::answers_prompt,
+    .finishing_label = 25,
+    .closing_label   = 26,
+    .error_constant  = 3720,
+};
+
+// ORDER: the parameter table, each parameter followed by its form entry's field.
+constexpr int parameter_entries[] = {
+    aux_flag_param, 3666, target, 3667, placement_param, 3668, reference_param, 3669,
+    item_list_param, 3670, choice_param, 3671, table_row_param, 3673, mk::closing_param, 3674,
+};
+constexpr family::ChoiceRecord choices[] = {{3657, 3658, 3659, 3660}, {3661, 3662, 3663, 3664}};
+constexpr family::ChoiceList choice_lists[] = {{choice_param, choices}};
+constexpr family::PendingStore pending[] = {
+    {reference_param, store_selection_cell},
+    {item_list_param, store_items_cell},
+};
+constexpr family::Setter setters[] = {
+    {aux_flag_param,  aux_flag,        aux_flag_changed_cell},
+    {placement_param, placement_value, mark_pick_changed_cell},
+    {choice_param,    choice_value,    choice_changed_cell},
+    {table_row_param, table_row_value, mark_changed_cell},
+};
+
+constexpr kit::FieldRow fields[] = {
+    // key              variable             field             type                converted  second field
+    {aux_flag_param,    aux_flag,            field::aux_flag,  0,                  false,     3725},
+    {target,            target_object_value, field::target,    0,                  false,     3727},
+    {placement_param,   placement_value,     field::placement, mk::field_alt_type, false,     3729},
+    {reference_param,   reference_value,     field::reference, 0,                  false,     3731},
+    {item_list_param,   item_list_value,     field::items,     0,                  false,     3733},
+    {choice_param,      choice_value,        field::choice,    0,                  true,      3651},
+    {table_row_param,   table_row_value,     field::table_row, 0,                  false,     3736},
+    {mk::closing_param, closing_value,       3737,             0,                  false,     3738},
+};
+// clang-format on
+constexpr kit::FieldWriter field_writer{
+    .roles = &family::field_roles, .rows = fields, .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+
+extern const Command command;
+void settle_fields(kit::Closure& c) { settle(command, c); }
+constexpr int cleared_at_reset[] = {placement_value};
+constexpr direct_entry::Reset reset{
+    .window_flag = aux_flag,
+    .window_global = 3644,  // arched_hexagon_saved_aux_flag
+    .target = target_object_value,
+    .lookup = {3721, 3722, 3723},
+    .cleared = cleared_at_reset,
+    .marks = true,
+    .settle = settle_fields,
+};
+
+// The choice is kept as it is (arched_hexagon_saved_choice).
+constexpr Choice kept_choices[] = {{choice_param, 3645, false}};
+
+// clang-format off
+// The three table values and the globals they are kept in.
+constexpr int circle_size = 3741;
+constexpr int across_flats_width = 2053;
+constexpr int outline_height = 3743;
+constexpr TableRead reads[] = {
+    // column  global
+    {3742,     circle_size},
+    {2069,     across_flats_width},
+    {3744,     outline_height},
+};
+// The seven arguments of arched_hexagon_build, by position.
+constexpr Value arguments[] = {
+    global(circle_size),         // 1 circle size (the build reads the global)
+    global(across_flats_width),  // 2 flat width (the build reads the global)
+    global(outline_height),      // 3 outline height
+    cell(target_object_value),   // 4 target object
+    cell(placement_value),       // 5 placement position
+    cell(reference_value),       // 6 placement reference
+    cell(item_list_value),       // 7 selected item list
+};
+// What the build computes with: the width and the height (their row is the
+// table row's) and the variant (the alternative in use).
+constexpr NumberCheck numbers[] = {
+    {global(across_flats_width), table_row_param},
+    {global(outline_height),     table_row_param},
+    {global(build_variant_flag), reference_param},
+};
+// clang-format on
+constexpr Apply apply_table{
+    .table_global = 3648,  // arched_hexagon_size_table
+    .row_key = table_row_token,
+    .row_cell = table_row_value,
+    .gated = true,
+    .reads = reads,
+    .numbers = numbers,
+    .build_script = 5961,  // arched_hexagon_build
+    .arguments = arguments,
+    .lookup = {3745, 3746, 3747},
+};
+constexpr int recorded[] = {target_object_value, placement_value, choice_value, table_row_value};
+constexpr Action action_table{3753, recorded};
+
+// clang-format off
+constexpr Command command{
+    .base = {
+        .member = member_of<protocol>({
+            .cell_count     = cell_count,
+            .command_symbol = command_symbol,
+            .cells = {
+                .current_value      = step_value,
+                .step_result        = last_step_result,
+                .bracket_flag       = operation_recording,
+                .action_flag        = operation_ran,
+                .parameter_table    = parameter_table,
+                .choice_lists       = choice_table,
+                .pending_pick       = pending_store_key,
+                .initial            = reset_cell,
+                .action             = action_cell,
+                .alternative_finish = release_items_cell,
+                .field_writer       = write_fields_cell,
+            },
+            .start   = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
+            .pending = pending,
+            .setters = setters,
+        }),
+        .fields          = &field_writer,
+        .apply           = apply_cell,
+        .entry_input     = 0,
+        .show_window     = aux_window_cell,
+        .window_flag     = aux_flag,
+        .selection_value = reference_value,
+        .window_global   = 3644,
+        .selection_unit  = 3700,
+        .item_list       = {item_list_param, item_list_value, parameter_objects, 3705, use_items_cell},
+        .window          = {3748, 3749, 3750, 3751, 3752},
+        .reset           = &reset,
+    },
+    .protocol                = &protocol,
+    .selection               = {reference_param, reference_option_field, use_selection_cell},
+    .items                   = {item_list_param, items_option_field, use_items_cell},
+    .active_alternatives     = active_alternatives,
+    .kept_alternative_values = kept_alternative_values,
+    .choices                 = kept_choices,
+    .apply                   = &apply_table,
+    .action                  = &action_table,
+};
+
+// ORDER Cell: the local functions of cells 19 to 33; a placement raises the
+// change flag as the table row does.
+constexpr kit::ClosureCell closures[] = {
+    {reset_cell,             direct_entry::body<direct_entry::reset, command.base>},
+    {write_fields_cell,      direct_entry::body<direct_entry::keyword_entry, command.base>},
+    {store_selection_cell,   body<store_selection, command>},
+    {store_items_cell,       body<store_items, command>},
+    {aux_flag_changed_cell,  direct_entry::body<direct_entry::set_window_flag, command.base>},
+    {mark_pick_changed_cell, body<mark_changed, command>},
+    {use_selection_cell,     body<use_selection, command>},
+    {use_items_cell,         body<use_items, command>},
+    {choice_changed_cell,    body<choice_changed<0>, command>},
+    {mark_changed_cell,      body<mark_changed, command>},
+    {apply_cell,             body<apply, command>},
+    {aux_window_cell,        direct_entry::body<direct_entry::show_window, command.base>},
+    {action_cell,            body<action, command>},
+    {release_items_cell,     body<release_items, command>},
+    {idle_cell,              direct_entry::body<direct_entry::idle, command.base>},
+};
+// clang-format on
+static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+
+constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  trevix3::op::run_command_engine};
+
+constexpr ModeCase mode_cases[] = {{0, 0, 3652, 3653}};
+constexpr ModeCase other_mode{0, 0, 3654, 3655};
+constexpr ModeHelper mode{3651, 0, mode_action, 3648, mode_cases, &other_mode};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+void mode_helper() { run_mode_helper(mode); }
+
+}  // namespace trevix3::arched_hexagon

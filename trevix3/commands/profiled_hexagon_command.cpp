@@ -1,0 +1,209 @@
+// profiled_hexagon_command: its protocol, its member and the tables of its
+// local functions on the table-sized family, and its mode helper.  Its only
+// way of giving the target is the selection; its choice only raises the
+// change flag, and a run starts with the choice 0.  Its apply reads six
+// values from the table its mode chose and runs profiled_hexagon_build with
+// ten arguments.
+#include "trevix3/commands/profiled_hexagon.h"
+
+namespace trevix3::profiled_hexagon {
+namespace {
+
+using namespace table_sized;
+
+constexpr int target = direct_entry::target_object_param;
+constexpr int typed = direct_entry::typed_pick_param;
+constexpr int selection = direct_entry::selection_param;
+
+// clang-format off
+constexpr Protocol protocol{
+    .fresh_key    = key::step_1,
+    .prompt_key   = key::step_2,
+    .prologue_key = key::step_3,
+    .closing_key  = key::step_23,
+    .show_all_key = key::show_all,
+    //             parameter        token                              label  select         value          token          second
+    .flag      = {aux_flag_param,  aux_flag_token,                    13,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
+    .target    = {target,          direct_entry::target_object_token, 14,    key::step_8,  key::step_9,  key::step_10},
+    .typed     = {typed,           direct_entry::typed_pick_token,    15,    key::step_11, key::step_12, key::step_13},
+    .selection = {selection,       direct_entry::selection_token,     16,    key::step_14, key::step_15, key::step_16, key::selection_made},
+    .items     = {},
+    .choice    = {choice_param,    k::choice_keyword,                 19,    key::step_17, key::step_18, key::step_19, 0, 0, 3164},
+    .second_choice = {},
+    .row       = {aux_value_param, aux_value_token,                   20,    key::step_20, key::step_21, key::step_22},
+    .row_test        = RowTest::number,
+    .finishing_label = 21,
+    .closing_label   = 22,
+    .error_constant  = 3173,
+};
+
+// ORDER: the parameter table, each parameter followed by its form entry's field.
+constexpr int parameter_entries[] = {
+    aux_flag_param, 3131, target, 3132, typed, 3133, selection, 3134,
+    choice_param, 3135, aux_value_param, 3136, mk::closing_param, 3137,
+};
+constexpr family::ChoiceRecord choices[] = {{3126, 3127, 3128, 3129}};
+constexpr family::ChoiceList choice_lists[] = {{choice_param, choices}};
+constexpr family::PendingStore pending[] = {{selection, store_selection_cell}};
+constexpr family::Setter setters[] = {
+    {aux_flag_param,  aux_flag,     aux_flag_changed_cell},
+    {choice_param,    choice_value, choice_changed_cell},
+    {aux_value_param, aux_value,    mark_changed_cell},
+};
+
+constexpr kit::FieldRow fields[] = {
+    // key              variable             field            type                converted  second field
+    {aux_flag_param,    aux_flag,            field::aux_flag,  0,                 false,     3178},
+    {target,            target_object_value, field::target,    0,                 false,     3180},
+    {typed,             typed_pick_value,    field::typed,     mk::field_alt_type, false,    3182},
+    {selection,         selection_value,     field::selection, 0,                 false,     3184},
+    {choice_param,      choice_value,        field::choice,    0,                 true,      3120},
+    {aux_value_param,   aux_value,           field::aux,       0,                 false,     3187},
+    {mk::closing_param, closing_value,       3188,             0,                 false,     3189},
+};
+// clang-format on
+constexpr kit::FieldWriter field_writer{
+    .roles = &family::field_roles, .rows = fields, .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+
+extern const Command command;
+void settle_fields(kit::Closure& c) { settle(command, c); }
+constexpr int cleared_at_reset[] = {typed_pick_value};
+constexpr direct_entry::Reset reset{
+    .window_flag = aux_flag,
+    .window_global = 3114,  // profiled_hexagon_saved_aux_flag
+    .target = target_object_value,
+    .lookup = {3174, 3175, 3176},
+    .cleared = cleared_at_reset,
+    .marks = true,
+    .settle = settle_fields,
+};
+
+// The choice is kept nowhere: every run starts with 0.
+constexpr Choice kept_choices[] = {{choice_param, 0, false}};
+
+// clang-format off
+// The six table values and the globals they are kept in.
+constexpr int profile_width = 3193;
+constexpr int outline_height = 2592;
+constexpr int across_corners = 2594;
+constexpr int side_height = 3195;
+constexpr int axial_depth = direct_entry::second_amount_param;  // also set as a global
+constexpr TableRead reads[] = {
+    // column                          global
+    {direct_entry::first_amount_token, first_amount_global},
+    {3194,                             profile_width},
+    {2593,                             outline_height},
+    {2595,                             across_corners},
+    {3196,                             side_height},
+    {2599,                             axial_depth},
+};
+// The ten arguments of profiled_hexagon_build, by position.
+constexpr Value arguments[] = {
+    global(first_amount_global),  // 1 axial circle size
+    global(axial_depth),          // 2 axial depth
+    cell(typed_pick_value),       // 3 placement position
+    cell(selection_value),        // 4 placement reference
+    cell(target_object_value),    // 5 target object
+    global(profile_width),        // 6 profile width
+    global(outline_height),       // 7 outline height
+    global(across_corners),       // 8 across corners width
+    global(side_height),          // 9 side height
+    fixnum(1),                    // 10 find item flag
+};
+// The build computes with every table value; their row is the table row's.
+constexpr NumberCheck numbers[] = {
+    {global(first_amount_global), aux_value_param},
+    {global(profile_width),       aux_value_param},
+    {global(outline_height),      aux_value_param},
+    {global(across_corners),      aux_value_param},
+    {global(side_height),         aux_value_param},
+    {global(axial_depth),         aux_value_param},
+};
+// clang-format on
+constexpr Apply apply_table{
+    .table_global = 3117,  // profiled_hexagon_size_table
+    .row_key = 2588,
+    .row_cell = aux_value,
+    .gated = false,
+    .reads = reads,
+    .numbers = numbers,
+    .build_script = 5956,  // profiled_hexagon_build
+    .arguments = arguments,
+    .lookup = {3197, 3198, 3199},
+};
+constexpr int recorded[] = {target_object_value, typed_pick_value, selection_value, choice_value, aux_value};
+constexpr Action action_table{3205, recorded};
+
+// clang-format off
+constexpr Command command{
+    .base = {
+        .member = member_of<protocol>({
+            .cell_count     = cell_count,
+            .command_symbol = command_symbol,
+            .cells = {
+                .current_value      = step_value,
+                .step_result        = last_step_result,
+                .bracket_flag       = operation_recording,
+                .action_flag        = operation_ran,
+                .parameter_table    = parameter_table,
+                .choice_lists       = choice_table,
+                .pending_pick       = pending_store_key,
+                .initial            = reset_cell,
+                .action             = action_cell,
+                .alternative_finish = refresh_cell,
+                .field_writer       = write_fields_cell,
+            },
+            .start   = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
+            .pending = pending,
+            .setters = setters,
+        }),
+        .fields          = &field_writer,
+        .apply           = apply_cell,
+        .entry_input     = 0,
+        .show_window     = aux_window_cell,
+        .window_flag     = aux_flag,
+        .selection_value = selection_value,
+        .window_global   = 3114,
+        .selection_unit  = 3159,
+        .window          = {3200, 3201, 3202, 3203, 3204},
+        .reset           = &reset,
+    },
+    .protocol  = &protocol,
+    .selection = {selection},
+    .choices   = kept_choices,
+    .apply     = &apply_table,
+    .action    = &action_table,
+};
+
+// ORDER Cell: the local functions of cells 15 to 25; the choice raises the
+// change flag as the table row does.
+constexpr kit::ClosureCell closures[] = {
+    {reset_cell,            direct_entry::body<direct_entry::reset, command.base>},
+    {write_fields_cell,     direct_entry::body<direct_entry::keyword_entry, command.base>},
+    {store_selection_cell,  body<store_selection, command>},
+    {aux_flag_changed_cell, direct_entry::body<direct_entry::set_window_flag, command.base>},
+    {choice_changed_cell,   body<mark_changed, command>},
+    {mark_changed_cell,     body<mark_changed, command>},
+    {apply_cell,            body<apply, command>},
+    {aux_window_cell,       direct_entry::body<direct_entry::show_window, command.base>},
+    {action_cell,           body<action, command>},
+    {refresh_cell,          direct_entry::body<direct_entry::refresh, command.base>},
+    {idle_cell,             direct_entry::body<direct_entry::idle, command.base>},
+};
+// clang-format on
+static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+
+constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  trevix3::op::run_command_engine};
+
+constexpr ModeCase mode_cases[] = {{0, 0, 3121, 3122}};
+constexpr ModeCase other_mode{0, 0, 3123, 3124};
+constexpr ModeHelper mode{3120, 0, mode_action, 3117, mode_cases, &other_mode};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+void mode_helper() { run_mode_helper(mode); }
+
+}  // namespace trevix3::profiled_hexagon
