@@ -22,19 +22,17 @@ constexpr kit::PanelCommand panel_command{
 };
 
 // The items of each parameter.
-constexpr PanelCall flag(int text) { return {field, text, field::aux_flag}; }
-constexpr PanelCall target(int text) { return {entry, text, form_entry::target, field::target}; }
-constexpr PanelCall placement(int text) { return {entry, text, form_entry::placement, field::placement}; }
-constexpr PanelCall reference(int text) { return {entry, text, form_entry::reference, field::reference}; }
-constexpr PanelCall items(int text) { return {entry, text, form_entry::items, field::items}; }
-constexpr PanelCall table_row(int text) { return {entry, text, form_entry::table_row, field::table_row}; }
-constexpr PanelCall linked_reference(int text) {
-  return {linked, form_entry::reference, field::reference, reference_option_field, text, text + 1};
-}
-constexpr PanelCall linked_items(int text) {
-  return {linked, form_entry::items, field::items, items_option_field, text, text + 1};
-}
-constexpr PanelCall choice_item(int text) { return {choice, text, form_entry::choice, text + 1, field::choice}; }
+using table_sized::Shown;
+constexpr Shown target{form_entry::target, field::target};
+constexpr Shown placement{form_entry::placement, field::placement};
+constexpr Shown reference{form_entry::reference, field::reference, reference_option_field};
+constexpr Shown items{form_entry::items, field::items, items_option_field};
+constexpr Shown table_row{form_entry::table_row, field::table_row};
+constexpr Shown choice_shown{form_entry::choice, field::choice};
+constexpr PanelCall choice_item(int text) { return table_sized::choice_item(choice_shown, text); }
+constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
+constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
+using table_sized::linked_item;
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};
@@ -55,49 +53,49 @@ constexpr PanelCall open_calls[] = {
 };
 constexpr PanelCall show_all_calls[] = {
     {row, 3800}, flag(3801), flag(3802),
-    {row, 3803}, target(3804), target(3805),
-    {row, 3806}, placement(3807), placement(3808),
-    {row, 3809}, reference(3810), linked_reference(3811), reference(3813), linked_reference(3814),
+    {row, 3803}, item(target, 3804), item(target, 3805),
+    {row, 3806}, item(placement, 3807), item(placement, 3808),
+    {row, 3809}, item(reference, 3810), linked_item(reference, 3811), item(reference, 3813), linked_item(reference, 3814),
     {separator},
-    {row, 3816}, items(3817), linked_items(3818), items(3820), linked_items(3821),
+    {row, 3816}, item(items, 3817), linked_item(items, 3818), item(items, 3820), linked_item(items, 3821),
     {insert_separator},
     {row, 3823}, choice_item(3824),
     {row, 3826}, choice_item(3827),
     {row, 3829},
-    {row, 3830}, table_row(3831), table_row(3832),
+    {row, 3830}, item(table_row, 3831), item(table_row, 3832),
     {mode_item},
     {row, 3833},
 };
 constexpr PanelCall tag_first_calls[] = {{tag_first}};
 constexpr PanelCall tag_second_calls[] = {{tag_second}};
 constexpr PanelCall step_1_calls[] = {
-    flag(3837), flag(3838), target(3839), placement(3840), reference(3841), linked_reference(3842), items(3844),
-    linked_items(3845), choice_item(3847), {row, 3849}, table_row(3850),
+    flag(3837), flag(3838), item(target, 3839), item(placement, 3840), item(reference, 3841), linked_item(reference, 3842), item(items, 3844),
+    linked_item(items, 3845), choice_item(3847), {row, 3849}, item(table_row, 3850),
 };
 constexpr PanelCall step_5_calls[] = {flag(3851), flag(3852)};
 constexpr PanelCall step_6_calls[] = {flag(3853), flag(3854)};
 constexpr PanelCall step_7_calls[] = {{row, 3855}, flag(3854)};  // step 6's second text
 constexpr PanelCall step_8_calls[] = {{message, 3856}};
-constexpr PanelCall step_9_calls[] = {{row, 3857}, target(3858)};
-constexpr PanelCall step_10_calls[] = {{row, 3859}, target(3860)};
+constexpr PanelCall step_9_calls[] = {{row, 3857}, item(target, 3858)};
+constexpr PanelCall step_10_calls[] = {{row, 3859}, item(target, 3860)};
 constexpr PanelCall step_11_calls[] = {{message, 3861}};
-constexpr PanelCall step_12_calls[] = {{row, 3862}, placement(3863)};
-constexpr PanelCall step_13_calls[] = {{row, 3864}, placement(3865)};
-constexpr PanelCall step_14_calls[] = {reference(3866), linked_reference(3867), {message, 3869}, {row, 3870},
-                                       linked_items(3871)};
-constexpr PanelCall step_15_calls[] = {{row, 3873}, reference(3874), linked_reference(3875), {separator}};
-constexpr PanelCall step_16_calls[] = {{row, 3877}, reference(3878), linked_reference(3879), {separator}};
-constexpr PanelCall step_17_calls[] = {items(3881), linked_items(3882), {message, 3884}, {row, 3885},
-                                       linked_reference(3886), {insert, 3888}};
-constexpr PanelCall step_18_calls[] = {{row, 3889}, items(3890), linked_items(3891), {insert_separator}};
-constexpr PanelCall step_19_calls[] = {{row, 3893}, items(3894), linked_items(3895), {insert_separator}};
+constexpr PanelCall step_12_calls[] = {{row, 3862}, item(placement, 3863)};
+constexpr PanelCall step_13_calls[] = {{row, 3864}, item(placement, 3865)};
+constexpr PanelCall step_14_calls[] = {item(reference, 3866), linked_item(reference, 3867), {message, 3869}, {row, 3870},
+                                       linked_item(items, 3871)};
+constexpr PanelCall step_15_calls[] = {{row, 3873}, item(reference, 3874), linked_item(reference, 3875), {separator}};
+constexpr PanelCall step_16_calls[] = {{row, 3877}, item(reference, 3878), linked_item(reference, 3879), {separator}};
+constexpr PanelCall step_17_calls[] = {item(items, 3881), linked_item(items, 3882), {message, 3884}, {row, 3885},
+                                       linked_item(reference, 3886), {insert, 3888}};
+constexpr PanelCall step_18_calls[] = {{row, 3889}, item(items, 3890), linked_item(items, 3891), {insert_separator}};
+constexpr PanelCall step_19_calls[] = {{row, 3893}, item(items, 3894), linked_item(items, 3895), {insert_separator}};
 constexpr PanelCall step_20_calls[] = {{message, 3897}};
 constexpr PanelCall step_21_calls[] = {{row, 3898}, choice_item(3899), {row, 3901}};
 constexpr PanelCall step_22_calls[] = {{row, 3902}, choice_item(3903), {row, 3905}};
 constexpr PanelCall step_23_calls[] = {{mode_trigger}, {message, 3906}};
-constexpr PanelCall step_24_calls[] = {{row, 3907}, table_row(3908), {mode_item}};
-constexpr PanelCall step_25_calls[] = {{row, 3909}, table_row(3910), {mode_item}};
-constexpr PanelCall step_26_calls[] = {{row, 3911}, target(3912)};
+constexpr PanelCall step_24_calls[] = {{row, 3907}, item(table_row, 3908), {mode_item}};
+constexpr PanelCall step_25_calls[] = {{row, 3909}, item(table_row, 3910), {mode_item}};
+constexpr PanelCall step_26_calls[] = {{row, 3911}, item(target, 3912)};
 
 using enum HandlerKind;
 constexpr kit::Handler handler_table[] = {

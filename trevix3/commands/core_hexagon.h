@@ -229,69 +229,27 @@ struct Core {
   static constexpr int recorded[] = {target_object_value, typed_pick_value, choice_value, aux_value};
   static constexpr Action action{W.record, recorded};
 
-  static constexpr Command command{
-      .base =
-          {
-              .member = member_of<protocol>({
-                  .cell_count = cell_count,
-                  .command_symbol = W.command,
-                  .cells =
-                      {
-                          .current_value = step_value,
-                          .step_result = last_step_result,
-                          .bracket_flag = operation_recording,
-                          .action_flag = operation_ran,
-                          .parameter_table = parameter_table,
-                          .choice_lists = choice_table,
-                          .pending_pick = pending_store_key,
-                          .initial = reset_cell,
-                          .action = action_cell,
-                          .alternative_finish = release_items_cell,
-                          .field_writer = write_fields_cell,
-                      },
-                  .start = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
-                  .pending = pending,
-                  .setters = setters,
-              }),
-              .fields = &field_writer,
-              .apply = apply_cell,
-              .entry_input = 0,
-              .show_window = aux_window_cell,
-              .window_flag = aux_flag,
-              .selection_value = selection_value,
-              .window_global = W.saved_aux_flag,
-              .selection_unit = W.selection_unit,
-              .item_list = {item_list_param, item_list_value, parameter_objects, W.items_unit, use_items_cell},
-              .window = {W.window[0], W.window[1], W.window[2], W.window[3], W.window[4]},
-              .reset = &reset,
-          },
-      .protocol = &protocol,
-      .selection = {direct_entry::selection_param, W.selection_option_field, use_selection_cell},
-      .items = {item_list_param, W.items_option_field, use_items_cell},
-      .active_alternatives = active_alternatives,
-      .kept_alternative_values = kept_alternative_values,
+  static constexpr Parts parts{
+      .command_symbol = W.command,
+      .parameter_entries = parameter_entries,
+      .choice_lists = choice_lists,
+      .pending = pending,
+      .setters = setters,
+      .fields = &field_writer,
+      .reset = &reset,
+      .window_global = W.saved_aux_flag,
+      .window = {W.window[0], W.window[1], W.window[2], W.window[3], W.window[4]},
+      .selection_variable = selection_value,
+      .selection_option = W.selection_option_field,
+      .selection_unit = W.selection_unit,
+      .items_option = W.items_option_field,
+      .items_unit = W.items_unit,
       .choices = choices,
       .apply = &apply,
       .action = &action,
   };
-
-  // ORDER Cell: the local functions of cells 19 to 32.
-  static constexpr kit::ClosureCell closures[] = {
-      {reset_cell, direct_entry::body<direct_entry::reset, command.base>},
-      {write_fields_cell, direct_entry::body<direct_entry::keyword_entry, command.base>},
-      {store_selection_cell, body<store_selection, command>},
-      {store_items_cell, body<store_items, command>},
-      {aux_flag_changed_cell, direct_entry::body<direct_entry::set_window_flag, command.base>},
-      {use_selection_cell, body<use_selection, command>},
-      {use_items_cell, body<use_items, command>},
-      {choice_changed_cell, body<choice_changed<0>, command>},
-      {mark_changed_cell, body<mark_changed, command>},
-      {apply_cell, body<table_sized::apply, command>},
-      {aux_window_cell, direct_entry::body<direct_entry::show_window, command.base>},
-      {action_cell, body<table_sized::action, command>},
-      {release_items_cell, body<release_items, command>},
-      {idle_cell, direct_entry::body<direct_entry::idle, command.base>},
-  };
+  static constexpr Command command = command_of<Cell, protocol>(parts);
+  static constexpr auto closures = closures_of<Cell, command>();
   static_assert(family::tables_hold(command.base.member, closures, reset_cell));
 
   static constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
@@ -338,19 +296,21 @@ struct Core {
 
   // The items of one parameter, by its short name in the handler tables.
   using PanelCall = kit::PanelCall;
-  static constexpr PanelCall flag(int text) { return {kit::PanelOp::field, t(text), f(0)}; }
-  static constexpr PanelCall target(int text) { return {kit::PanelOp::entry, t(text), t(2617), f(2)}; }
-  static constexpr PanelCall typed(int text) { return {kit::PanelOp::entry, t(text), t(2621), f(4)}; }
-  static constexpr PanelCall selection(int text) { return {kit::PanelOp::entry, t(text), t(2623), f(6)}; }
-  static constexpr PanelCall items(int text) { return {kit::PanelOp::entry, t(text), t(2625), f(8)}; }
-  static constexpr PanelCall aux(int text) { return {kit::PanelOp::entry, t(text), t(2631), f(11)}; }
-  static constexpr PanelCall linked_selection(int text) {
-    return {kit::PanelOp::linked, t(2623), f(6), W.selection_option_field, t(text), t(text + 1)};
-  }
-  static constexpr PanelCall linked_items(int text) {
-    return {kit::PanelOp::linked, t(2625), f(8), W.items_option_field, t(text), t(text + 1)};
-  }
-  static constexpr PanelCall choice(int text) { return {kit::PanelOp::choice, t(text), t(2629), t(text + 1), f(10)}; }
+  static constexpr table_sized::Shown target_shown{t(2617), f(2)};
+  static constexpr table_sized::Shown typed_shown{t(2621), f(4)};
+  static constexpr table_sized::Shown selection_shown{t(2623), f(6), W.selection_option_field};
+  static constexpr table_sized::Shown items_shown{t(2625), f(8), W.items_option_field};
+  static constexpr table_sized::Shown choice_shown{t(2629), f(10)};
+  static constexpr table_sized::Shown aux_shown{t(2631), f(11)};
+  static constexpr PanelCall flag(int text) { return table_sized::field_item(f(0), t(text)); }
+  static constexpr PanelCall target(int text) { return table_sized::entry_item(target_shown, t(text)); }
+  static constexpr PanelCall typed(int text) { return table_sized::entry_item(typed_shown, t(text)); }
+  static constexpr PanelCall selection(int text) { return table_sized::entry_item(selection_shown, t(text)); }
+  static constexpr PanelCall items(int text) { return table_sized::entry_item(items_shown, t(text)); }
+  static constexpr PanelCall aux(int text) { return table_sized::entry_item(aux_shown, t(text)); }
+  static constexpr PanelCall linked_selection(int text) { return table_sized::linked_item(selection_shown, t(text)); }
+  static constexpr PanelCall linked_items(int text) { return table_sized::linked_item(items_shown, t(text)); }
+  static constexpr PanelCall choice(int text) { return table_sized::choice_item(choice_shown, t(text)); }
   static constexpr PanelCall row(int text) { return {kit::PanelOp::row, t(text)}; }
   static constexpr PanelCall label(int text) { return {kit::PanelOp::label, t(text)}; }
   static constexpr PanelCall message(int text) { return {kit::PanelOp::message, t(text)}; }

@@ -133,72 +133,28 @@ constexpr Apply apply_table{
 constexpr int recorded[] = {target_object_value, placement_value, choice_value, second_choice_value, table_row_value};
 constexpr Action action_table{4111, recorded};
 
-// clang-format off
-constexpr Command command{
-    .base = {
-        .member = member_of<protocol>({
-            .cell_count     = cell_count,
-            .command_symbol = command_symbol,
-            .cells = {
-                .current_value      = step_value,
-                .step_result        = last_step_result,
-                .bracket_flag       = operation_recording,
-                .action_flag        = operation_ran,
-                .parameter_table    = parameter_table,
-                .choice_lists       = choice_table,
-                .pending_pick       = pending_store_key,
-                .initial            = reset_cell,
-                .action             = action_cell,
-                .alternative_finish = release_items_cell,
-                .field_writer       = write_fields_cell,
-            },
-            .start   = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
-            .pending = pending,
-            .setters = setters,
-        }),
-        .fields          = &field_writer,
-        .apply           = apply_cell,
-        .entry_input     = 0,
-        .show_window     = aux_window_cell,
-        .window_flag     = aux_flag,
-        .selection_value = reference_value,
-        .window_global   = 3985,
-        .selection_unit  = 4050,
-        .item_list       = {item_list_param, item_list_value, parameter_objects, 4055, use_items_cell},
-        .window          = {4106, 4107, 4108, 4109, 4110},
-        .reset           = &reset,
-    },
-    .protocol                = &protocol,
-    .selection               = {reference_param, reference_option_field, use_selection_cell},
-    .items                   = {item_list_param, items_option_field, use_items_cell},
-    .active_alternatives     = active_alternatives,
-    .kept_alternative_values = kept_alternative_values,
-    .choices                 = kept_choices,
-    .apply                   = &apply_table,
-    .action                  = &action_table,
+constexpr Parts parts{
+    .command_symbol = command_symbol,
+    .parameter_entries = parameter_entries,
+    .choice_lists = choice_lists,
+    .pending = pending,
+    .setters = setters,
+    .fields = &field_writer,
+    .reset = &reset,
+    .window_global = 3985,
+    .window = {4106, 4107, 4108, 4109, 4110},
+    .selection_variable = reference_value,
+    .selection_option = reference_option_field,
+    .selection_unit = 4050,
+    .items_option = items_option_field,
+    .items_unit = 4055,
+    .choices = kept_choices,
+    .apply = &apply_table,
+    .action = &action_table,
 };
-
-// ORDER Cell: the local functions of cells 20 to 35; a placement raises the
-// change flag as the table row does.
-constexpr kit::ClosureCell closures[] = {
-    {reset_cell,                 direct_entry::body<direct_entry::reset, command.base>},
-    {write_fields_cell,          direct_entry::body<direct_entry::keyword_entry, command.base>},
-    {store_selection_cell,       body<store_selection, command>},
-    {store_items_cell,           body<store_items, command>},
-    {aux_flag_changed_cell,      direct_entry::body<direct_entry::set_window_flag, command.base>},
-    {mark_pick_changed_cell,     body<mark_changed, command>},
-    {use_selection_cell,         body<use_selection, command>},
-    {use_items_cell,             body<use_items, command>},
-    {choice_changed_cell,        body<choice_changed<0>, command>},
-    {second_choice_changed_cell, body<choice_changed<1>, command>},
-    {mark_changed_cell,          body<mark_changed, command>},
-    {apply_cell,                 body<apply, command>},
-    {aux_window_cell,            direct_entry::body<direct_entry::show_window, command.base>},
-    {action_cell,                body<action, command>},
-    {release_items_cell,         body<release_items, command>},
-    {idle_cell,                  direct_entry::body<direct_entry::idle, command.base>},
-};
-// clang-format on
+constexpr Command command = command_of<Cell, protocol>(parts);
+// A placement raises the change flag as the table row does.
+constexpr auto closures = closures_of<Cell, command>();
 static_assert(family::tables_hold(command.base.member, closures, reset_cell));
 
 constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);

@@ -22,22 +22,19 @@ constexpr kit::PanelCommand panel_command{
 };
 
 // The items of each parameter.
-constexpr PanelCall flag(int text) { return {field, text, field::aux_flag}; }
-constexpr PanelCall target(int text) { return {entry, text, form_entry::target, field::target}; }
-constexpr PanelCall placement(int text) { return {entry, text, form_entry::placement, field::placement}; }
-constexpr PanelCall reference(int text) { return {entry, text, form_entry::reference, field::reference}; }
-constexpr PanelCall items(int text) { return {entry, text, form_entry::items, field::items}; }
-constexpr PanelCall table_row(int text) { return {entry, text, form_entry::table_row, field::table_row}; }
-constexpr PanelCall linked_reference(int text) {
-  return {linked, form_entry::reference, field::reference, reference_option_field, text, text + 1};
-}
-constexpr PanelCall linked_items(int text) {
-  return {linked, form_entry::items, field::items, items_option_field, text, text + 1};
-}
-constexpr PanelCall first_choice(int text) { return {choice, text, form_entry::choice, text + 1, field::choice}; }
-constexpr PanelCall second_choice(int text) {
-  return {choice, text, form_entry::second_choice, text + 1, field::second_choice};
-}
+using table_sized::Shown;
+constexpr Shown target{form_entry::target, field::target};
+constexpr Shown placement{form_entry::placement, field::placement};
+constexpr Shown reference{form_entry::reference, field::reference, reference_option_field};
+constexpr Shown items{form_entry::items, field::items, items_option_field};
+constexpr Shown table_row{form_entry::table_row, field::table_row};
+constexpr Shown first_choice_shown{form_entry::choice, field::choice};
+constexpr Shown second_choice_shown{form_entry::second_choice, field::second_choice};
+constexpr PanelCall first_choice(int text) { return table_sized::choice_item(first_choice_shown, text); }
+constexpr PanelCall second_choice(int text) { return table_sized::choice_item(second_choice_shown, text); }
+constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
+constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
+using table_sized::linked_item;
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};
@@ -59,11 +56,11 @@ constexpr PanelCall open_calls[] = {
 };
 constexpr PanelCall show_all_calls[] = {
     {row, 4162}, flag(4163), flag(4164),
-    {row, 4165}, target(4166), target(4167),
-    {row, 4168}, placement(4169), placement(4170),
-    {row, 4171}, reference(4172), linked_reference(4173), reference(4175), linked_reference(4176),
+    {row, 4165}, item(target, 4166), item(target, 4167),
+    {row, 4168}, item(placement, 4169), item(placement, 4170),
+    {row, 4171}, item(reference, 4172), linked_item(reference, 4173), item(reference, 4175), linked_item(reference, 4176),
     {separator},
-    {row, 4178}, items(4179), linked_items(4180), items(4182), linked_items(4183),
+    {row, 4178}, item(items, 4179), linked_item(items, 4180), item(items, 4182), linked_item(items, 4183),
     {insert_separator},
     {row, 4185}, first_choice(4186),
     {row, 4188}, first_choice(4189),
@@ -71,43 +68,43 @@ constexpr PanelCall show_all_calls[] = {
     {row, 4192}, second_choice(4193),
     {row, 4195}, second_choice(4196),
     {row, 4198},
-    {row, 4199}, table_row(4200), table_row(4201),
+    {row, 4199}, item(table_row, 4200), item(table_row, 4201),
     {mode_item},
     {row, 4202},
 };
 constexpr PanelCall tag_first_calls[] = {{tag_first}};
 constexpr PanelCall tag_second_calls[] = {{tag_second}};
 constexpr PanelCall step_1_calls[] = {
-    flag(4206), flag(4207), target(4208), placement(4209), reference(4210), linked_reference(4211), items(4213),
-    linked_items(4214), first_choice(4216), {row, 4218}, second_choice(4219), {row, 4221}, table_row(4222),
+    flag(4206), flag(4207), item(target, 4208), item(placement, 4209), item(reference, 4210), linked_item(reference, 4211), item(items, 4213),
+    linked_item(items, 4214), first_choice(4216), {row, 4218}, second_choice(4219), {row, 4221}, item(table_row, 4222),
 };
 constexpr PanelCall step_5_calls[] = {flag(4223), flag(4224)};
 constexpr PanelCall step_6_calls[] = {flag(4225), flag(4226)};
 constexpr PanelCall step_7_calls[] = {{row, 4227}, flag(4226)};  // step 6's second text
 constexpr PanelCall step_8_calls[] = {{message, 4228}};
-constexpr PanelCall step_9_calls[] = {{row, 4229}, target(4230)};
-constexpr PanelCall step_10_calls[] = {{row, 4231}, target(4232)};
+constexpr PanelCall step_9_calls[] = {{row, 4229}, item(target, 4230)};
+constexpr PanelCall step_10_calls[] = {{row, 4231}, item(target, 4232)};
 constexpr PanelCall step_11_calls[] = {{message, 4233}};
-constexpr PanelCall step_12_calls[] = {{row, 4234}, placement(4235)};
-constexpr PanelCall step_13_calls[] = {{row, 4236}, placement(4237)};
-constexpr PanelCall step_14_calls[] = {reference(4238), linked_reference(4239), {message, 4241}, {row, 4242},
-                                       linked_items(4243)};
-constexpr PanelCall step_15_calls[] = {{row, 4245}, reference(4246), linked_reference(4247), {separator}};
-constexpr PanelCall step_16_calls[] = {{row, 4249}, reference(4250), linked_reference(4251), {separator}};
-constexpr PanelCall step_17_calls[] = {items(4253), linked_items(4254), {message, 4256}, {row, 4257},
-                                       linked_reference(4258), {insert, 4260}};
-constexpr PanelCall step_18_calls[] = {{row, 4261}, items(4262), linked_items(4263), {insert_separator}};
-constexpr PanelCall step_19_calls[] = {{row, 4265}, items(4266), linked_items(4267), {insert_separator}};
+constexpr PanelCall step_12_calls[] = {{row, 4234}, item(placement, 4235)};
+constexpr PanelCall step_13_calls[] = {{row, 4236}, item(placement, 4237)};
+constexpr PanelCall step_14_calls[] = {item(reference, 4238), linked_item(reference, 4239), {message, 4241}, {row, 4242},
+                                       linked_item(items, 4243)};
+constexpr PanelCall step_15_calls[] = {{row, 4245}, item(reference, 4246), linked_item(reference, 4247), {separator}};
+constexpr PanelCall step_16_calls[] = {{row, 4249}, item(reference, 4250), linked_item(reference, 4251), {separator}};
+constexpr PanelCall step_17_calls[] = {item(items, 4253), linked_item(items, 4254), {message, 4256}, {row, 4257},
+                                       linked_item(reference, 4258), {insert, 4260}};
+constexpr PanelCall step_18_calls[] = {{row, 4261}, item(items, 4262), linked_item(items, 4263), {insert_separator}};
+constexpr PanelCall step_19_calls[] = {{row, 4265}, item(items, 4266), linked_item(items, 4267), {insert_separator}};
 constexpr PanelCall step_20_calls[] = {{message, 4269}};
-constexpr PanelCall step_21_calls[] = {{row, 4270}, first_choice(4271), {row, 4273}, table_row(4274)};
-constexpr PanelCall step_22_calls[] = {{row, 4275}, first_choice(4276), {row, 4278}, table_row(4279)};
+constexpr PanelCall step_21_calls[] = {{row, 4270}, first_choice(4271), {row, 4273}, item(table_row, 4274)};
+constexpr PanelCall step_22_calls[] = {{row, 4275}, first_choice(4276), {row, 4278}, item(table_row, 4279)};
 constexpr PanelCall step_23_calls[] = {{message, 4280}};
-constexpr PanelCall step_24_calls[] = {{row, 4281}, second_choice(4282), {row, 4284}, table_row(4285)};
-constexpr PanelCall step_25_calls[] = {{row, 4286}, second_choice(4287), {row, 4289}, table_row(4290)};
+constexpr PanelCall step_24_calls[] = {{row, 4281}, second_choice(4282), {row, 4284}, item(table_row, 4285)};
+constexpr PanelCall step_25_calls[] = {{row, 4286}, second_choice(4287), {row, 4289}, item(table_row, 4290)};
 constexpr PanelCall step_26_calls[] = {{mode_trigger}, {message, 4291}};
-constexpr PanelCall step_27_calls[] = {{row, 4292}, table_row(4293), {mode_item}};
-constexpr PanelCall step_28_calls[] = {{row, 4294}, table_row(4295), {mode_item}};
-constexpr PanelCall step_29_calls[] = {{row, 4296}, target(4297)};
+constexpr PanelCall step_27_calls[] = {{row, 4292}, item(table_row, 4293), {mode_item}};
+constexpr PanelCall step_28_calls[] = {{row, 4294}, item(table_row, 4295), {mode_item}};
+constexpr PanelCall step_29_calls[] = {{row, 4296}, item(target, 4297)};
 
 using enum HandlerKind;
 constexpr kit::Handler handler_table[] = {

@@ -134,63 +134,26 @@ constexpr Apply apply_table{
 constexpr int recorded[] = {target_object_value, typed_pick_value, selection_value, choice_value, aux_value};
 constexpr Action action_table{3205, recorded};
 
-// clang-format off
-constexpr Command command{
-    .base = {
-        .member = member_of<protocol>({
-            .cell_count     = cell_count,
-            .command_symbol = command_symbol,
-            .cells = {
-                .current_value      = step_value,
-                .step_result        = last_step_result,
-                .bracket_flag       = operation_recording,
-                .action_flag        = operation_ran,
-                .parameter_table    = parameter_table,
-                .choice_lists       = choice_table,
-                .pending_pick       = pending_store_key,
-                .initial            = reset_cell,
-                .action             = action_cell,
-                .alternative_finish = refresh_cell,
-                .field_writer       = write_fields_cell,
-            },
-            .start   = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
-            .pending = pending,
-            .setters = setters,
-        }),
-        .fields          = &field_writer,
-        .apply           = apply_cell,
-        .entry_input     = 0,
-        .show_window     = aux_window_cell,
-        .window_flag     = aux_flag,
-        .selection_value = selection_value,
-        .window_global   = 3114,
-        .selection_unit  = 3159,
-        .window          = {3200, 3201, 3202, 3203, 3204},
-        .reset           = &reset,
-    },
-    .protocol  = &protocol,
-    .selection = {selection},
-    .choices   = kept_choices,
-    .apply     = &apply_table,
-    .action    = &action_table,
+constexpr Parts parts{
+    .command_symbol = command_symbol,
+    .parameter_entries = parameter_entries,
+    .choice_lists = choice_lists,
+    .pending = pending,
+    .setters = setters,
+    .fields = &field_writer,
+    .reset = &reset,
+    .window_global = 3114,
+    .window = {3200, 3201, 3202, 3203, 3204},
+    .selection_variable = selection_value,
+    .selection_option = 0,
+    .selection_unit = 3159,
+    .choices = kept_choices,
+    .apply = &apply_table,
+    .action = &action_table,
 };
-
-// ORDER Cell: the local functions of cells 15 to 25; the choice raises the
-// change flag as the table row does.
-constexpr kit::ClosureCell closures[] = {
-    {reset_cell,            direct_entry::body<direct_entry::reset, command.base>},
-    {write_fields_cell,     direct_entry::body<direct_entry::keyword_entry, command.base>},
-    {store_selection_cell,  body<store_selection, command>},
-    {aux_flag_changed_cell, direct_entry::body<direct_entry::set_window_flag, command.base>},
-    {choice_changed_cell,   body<mark_changed, command>},
-    {mark_changed_cell,     body<mark_changed, command>},
-    {apply_cell,            body<apply, command>},
-    {aux_window_cell,       direct_entry::body<direct_entry::show_window, command.base>},
-    {action_cell,           body<action, command>},
-    {refresh_cell,          direct_entry::body<direct_entry::refresh, command.base>},
-    {idle_cell,             direct_entry::body<direct_entry::idle, command.base>},
-};
-// clang-format on
+constexpr Command command = command_of<Cell, protocol>(parts);
+// The choice raises the change flag as the table row does.
+constexpr auto closures = closures_of<Cell, command>();
 static_assert(family::tables_hold(command.base.member, closures, reset_cell));
 
 constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);

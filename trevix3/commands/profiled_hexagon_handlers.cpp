@@ -23,14 +23,15 @@ constexpr kit::PanelCommand panel_command{
 };
 
 // The items of each parameter.
-constexpr PanelCall flag(int text) { return {field, text, field::aux_flag}; }
-constexpr PanelCall target(int text) { return {entry, text, form_entry::target, field::target}; }
-constexpr PanelCall typed(int text) { return {entry, text, form_entry::typed, field::typed}; }
-constexpr PanelCall selection(int text) { return {entry, text, form_entry::selection, field::selection}; }
-constexpr PanelCall aux(int text) { return {entry, text, form_entry::aux, field::aux}; }
-constexpr PanelCall choice_item(int text, int second) {
-  return {choice, text, form_entry::choice, second, field::choice};
-}
+using table_sized::Shown;
+constexpr Shown target{form_entry::target, field::target};
+constexpr Shown typed{form_entry::typed, field::typed};
+constexpr Shown selection{form_entry::selection, field::selection};
+constexpr Shown choice_shown{form_entry::choice, field::choice};
+constexpr Shown aux{form_entry::aux, field::aux};
+constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
+constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
+constexpr PanelCall choice_item(int text) { return table_sized::choice_item(choice_shown, text); }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};
@@ -49,41 +50,41 @@ constexpr PanelCall open_calls[] = {
 };
 constexpr PanelCall show_all_calls[] = {
     {row, 3248}, flag(3249), flag(3250),
-    {row, 3251}, target(3252), target(3253),
-    {row, 3254}, typed(3255), typed(3256),
-    {row, 3257}, selection(3258), selection(3259),
+    {row, 3251}, item(target, 3252), item(target, 3253),
+    {row, 3254}, item(typed, 3255), item(typed, 3256),
+    {row, 3257}, item(selection, 3258), item(selection, 3259),
     {separator},
-    {row, 3260}, choice_item(3261, 3262),
-    {row, 3263}, choice_item(3264, 3265),
+    {row, 3260}, choice_item(3261),
+    {row, 3263}, choice_item(3264),
     {row, 3266},
-    {row, 3267}, aux(3268), aux(3269),
+    {row, 3267}, item(aux, 3268), item(aux, 3269),
     {mode_item},
     {row, 3270},
 };
 constexpr PanelCall tag_first_calls[] = {{tag_first}};
 constexpr PanelCall tag_second_calls[] = {{tag_second}};
 constexpr PanelCall step_1_calls[] = {
-    flag(3274), flag(3275), target(3276), typed(3277), selection(3278), choice_item(3279, 3280), {row, 3281}, aux(3282),
+    flag(3274), flag(3275), item(target, 3276), item(typed, 3277), item(selection, 3278), choice_item(3279), {row, 3281}, item(aux, 3282),
 };
 constexpr PanelCall step_5_calls[] = {flag(3283), flag(3284)};
 constexpr PanelCall step_6_calls[] = {flag(3285), flag(3286)};
 constexpr PanelCall step_7_calls[] = {{row, 3287}, flag(3286)};  // step 6's second text
 constexpr PanelCall step_8_calls[] = {{message, 3288}};
-constexpr PanelCall step_9_calls[] = {{row, 3289}, target(3290)};
-constexpr PanelCall step_10_calls[] = {{row, 3291}, target(3292)};
+constexpr PanelCall step_9_calls[] = {{row, 3289}, item(target, 3290)};
+constexpr PanelCall step_10_calls[] = {{row, 3291}, item(target, 3292)};
 constexpr PanelCall step_11_calls[] = {{message, 3293}};
-constexpr PanelCall step_12_calls[] = {{row, 3294}, typed(3295)};
-constexpr PanelCall step_13_calls[] = {{row, 3296}, typed(3297)};
+constexpr PanelCall step_12_calls[] = {{row, 3294}, item(typed, 3295)};
+constexpr PanelCall step_13_calls[] = {{row, 3296}, item(typed, 3297)};
 constexpr PanelCall step_14_calls[] = {{message, 3298}};
-constexpr PanelCall step_15_calls[] = {{row, 3299}, selection(3300), {separator}};
-constexpr PanelCall step_16_calls[] = {{row, 3301}, selection(3302), {separator}};
+constexpr PanelCall step_15_calls[] = {{row, 3299}, item(selection, 3300), {separator}};
+constexpr PanelCall step_16_calls[] = {{row, 3301}, item(selection, 3302), {separator}};
 constexpr PanelCall step_17_calls[] = {{message, 3303}};
-constexpr PanelCall step_18_calls[] = {{row, 3304}, choice_item(3305, 3306), {row, 3307}};
-constexpr PanelCall step_19_calls[] = {{row, 3308}, choice_item(3309, 3310), {row, 3311}};
+constexpr PanelCall step_18_calls[] = {{row, 3304}, choice_item(3305), {row, 3307}};
+constexpr PanelCall step_19_calls[] = {{row, 3308}, choice_item(3309), {row, 3311}};
 constexpr PanelCall step_20_calls[] = {{mode_trigger}, {message, 3312}};
-constexpr PanelCall step_21_calls[] = {{row, 3313}, aux(3314), {mode_item}};
-constexpr PanelCall step_22_calls[] = {{row, 3315}, aux(3316), {mode_item}};
-constexpr PanelCall step_23_calls[] = {{row, 3317}, target(3318)};
+constexpr PanelCall step_21_calls[] = {{row, 3313}, item(aux, 3314), {mode_item}};
+constexpr PanelCall step_22_calls[] = {{row, 3315}, item(aux, 3316), {mode_item}};
+constexpr PanelCall step_23_calls[] = {{row, 3317}, item(target, 3318)};
 
 using enum HandlerKind;
 constexpr kit::Handler handler_table[] = {

@@ -23,6 +23,7 @@
 #include <array>
 #include <span>
 
+#include "kit/handlers.h"
 #include "trevix3/commands/direct_entry_family.h"
 
 namespace trevix3::table_sized {
@@ -434,18 +435,161 @@ struct Machine {
                 "a table-sized protocol's labels do not make a machine");
 };
 
-// The labels of the machine that every table-sized command has besides its
-// parameters' (the member's fresh_label, finishing and closing labels).
-template <const Protocol& P>
-constexpr Member member_of(Member m) {
-  m.states = Machine<P>::states;
-  m.select_tokens = Machine<P>::select_tokens;
-  m.fresh_label = fresh_label;
-  m.finishing_label = P.finishing_label;
-  m.closing_label = P.closing_label;
-  m.bad_label_constant = P.error_constant;
-  m.choice_type = mk::choice_field_type;
-  return m;
+// ------------------------------------------------------------- the command
+
+// What a command's own files give besides its protocol: its tables and
+// constants.  `command_of<Cell, P>` makes its Command from them, its cells
+// by role coming from its Cell enum, whose names every table-sized command
+// shares (`reset_cell`, `store_items_cell`, `item_list_value`, ...); a
+// command without an item list has none of the item list's names.
+struct Parts {
+  int command_symbol;
+  std::span<const int> parameter_entries;
+  std::span<const family::ChoiceList> choice_lists;
+  std::span<const family::PendingStore> pending;
+  std::span<const family::Setter> setters;
+  const kit::FieldWriter* fields;
+  const direct_entry::Reset* reset;
+  int window_global;
+  int window[5];
+  int selection_variable;  // the selection's (or the reference's) cell
+  int selection_option;
+  int selection_unit;
+  int items_option = 0;
+  int items_unit = 0;
+  std::span<const Choice> choices = {};
+  const Apply* apply = nullptr;
+  const Action* action = nullptr;
+};
+
+template <class Cell>
+concept WithItemList = requires {
+  Cell::item_list_value;
+};
+
+template <class Cell, const Protocol& P>
+constexpr Command command_of(const Parts& p) {
+  Member m{
+      .cell_count = Cell::cell_count,
+      .command_symbol = p.command_symbol,
+      .cells =
+          {
+              .current_value = Cell::step_value,
+              .step_result = Cell::last_step_result,
+              .bracket_flag = Cell::operation_recording,
+              .action_flag = Cell::operation_ran,
+              .parameter_table = Cell::parameter_table,
+              .choice_lists = Cell::choice_table,
+              .pending_pick = Cell::pending_store_key,
+              .initial = Cell::reset_cell,
+              .action = Cell::action_cell,
+              .alternative_finish = 0,
+              .field_writer = Cell::write_fields_cell,
+          },
+      .start = {.parameter_entries = p.parameter_entries, .choice_lists = p.choice_lists},
+      .pending = p.pending,
+      .setters = p.setters,
+      .choice_type = mk::choice_field_type,
+      .states = Machine<P>::states,
+      .select_tokens = Machine<P>::select_tokens,
+      .fresh_label = fresh_label,
+      .finishing_label = P.finishing_label,
+      .closing_label = P.closing_label,
+      .bad_label_constant = P.error_constant,
+  };
+  Command c{
+      .base = {.member = m,
+               .fields = p.fields,
+               .apply = Cell::apply_cell,
+               .entry_input = 0,
+               .show_window = Cell::aux_window_cell,
+               .window_flag = Cell::aux_flag,
+               .selection_value = p.selection_variable,
+               .window_global = p.window_global,
+               .selection_unit = p.selection_unit,
+               .window = {p.window[0], p.window[1], p.window[2], p.window[3], p.window[4]},
+               .reset = p.reset},
+      .protocol = &P,
+      .selection = {P.selection.parameter, p.selection_option, 0},
+      .choices = p.choices,
+      .apply = p.apply,
+      .action = p.action,
+  };
+  if constexpr (WithItemList<Cell>) {
+    c.base.member.cells.alternative_finish = Cell::release_items_cell;
+    c.base.item_list = {P.items.parameter, Cell::item_list_value, Cell::parameter_objects, p.items_unit,
+                        Cell::use_items_cell};
+    c.selection.use_cell = Cell::use_selection_cell;
+    c.items = {P.items.parameter, p.items_option, Cell::use_items_cell};
+    c.active_alternatives = Cell::active_alternatives;
+    c.kept_alternative_values = Cell::kept_alternative_values;
+  } else {
+    c.base.member.cells.alternative_finish = Cell::refresh_cell;
+  }
+  return c;
 }
+
+// The closures of a command's cells, in the order of its cells: each role's
+// body.  A choice that no global keeps only raises the change flag.
+template <class Cell, const Command& C>
+constexpr auto closures_of() {
+  constexpr int count = Cell::cell_count - Cell::reset_cell + 1;
+  std::array<kit::ClosureCell, count> rows{};
+  int n = 0;
+  auto add = [&](int cell, LCLOSURE_BODY body) { rows[n++] = {cell, body}; };
+  add(Cell::reset_cell, direct_entry::body<direct_entry::reset, C.base>);
+  add(Cell::write_fields_cell, direct_entry::body<direct_entry::keyword_entry, C.base>);
+  add(Cell::store_selection_cell, body<store_selection, C>);
+  add(Cell::aux_flag_changed_cell, direct_entry::body<direct_entry::set_window_flag, C.base>);
+  if (C.choices[0].saved_global != 0)
+    add(Cell::choice_changed_cell, body<choice_changed<0>, C>);
+  else
+    add(Cell::choice_changed_cell, body<mark_changed, C>);
+  add(Cell::mark_changed_cell, body<mark_changed, C>);
+  add(Cell::apply_cell, body<apply, C>);
+  add(Cell::aux_window_cell, direct_entry::body<direct_entry::show_window, C.base>);
+  add(Cell::action_cell, body<action, C>);
+  add(Cell::idle_cell, direct_entry::body<direct_entry::idle, C.base>);
+  if constexpr (WithItemList<Cell>) {
+    add(Cell::store_items_cell, body<store_items, C>);
+    add(Cell::use_selection_cell, body<use_selection, C>);
+    add(Cell::use_items_cell, body<use_items, C>);
+    add(Cell::release_items_cell, body<release_items, C>);
+  } else {
+    add(Cell::refresh_cell, direct_entry::body<direct_entry::refresh, C.base>);
+  }
+  if constexpr (requires { Cell::mark_pick_changed_cell; }) add(Cell::mark_pick_changed_cell, body<mark_changed, C>);
+  if constexpr (requires { Cell::second_choice_changed_cell; })
+    add(Cell::second_choice_changed_cell, body<choice_changed<1>, C>);
+  // In the order of the cells.
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && rows[j - 1].cell > rows[j].cell; --j) {
+      kit::ClosureCell r = rows[j];
+      rows[j] = rows[j - 1];
+      rows[j - 1] = r;
+    }
+  return rows;
+}
+
+// ------------------------------------------------------------ the handlers
+
+// A parameter as the handlers show it: its form entry, its value field and,
+// for an alternative, its option field; and the items of the handler
+// tables: an entry item, a linked option item (its two texts consecutive),
+// a choice item (its text and the next, the field read just before it), a
+// field item.
+struct Shown {
+  int entry;
+  int field;
+  int option = 0;
+};
+constexpr kit::PanelCall entry_item(const Shown& s, int text) { return {kit::PanelOp::entry, text, s.entry, s.field}; }
+constexpr kit::PanelCall linked_item(const Shown& s, int text) {
+  return {kit::PanelOp::linked, s.entry, s.field, s.option, text, text + 1};
+}
+constexpr kit::PanelCall choice_item(const Shown& s, int text) {
+  return {kit::PanelOp::choice, text, s.entry, text + 1, s.field};
+}
+constexpr kit::PanelCall field_item(int field, int text) { return {kit::PanelOp::field, text, field}; }
 
 }  // namespace trevix3::table_sized
