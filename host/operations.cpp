@@ -178,6 +178,8 @@ constexpr const char* recorded_operations[] = {
     // trevix3's table-sized commands (add below)
     "apply_profile_to_object",
     "apply_profile_to_object_variant",
+    // trevix3's dialog and selection commands (add below)
+    "perform_named_action",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {

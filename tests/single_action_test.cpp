@@ -73,6 +73,16 @@ TEST(SingleActionCommand, ARestartThatKeepsBeingRefusedStopsAndWaits) {
   EXPECT_NE(out.find("current_input = NIL\n"), std::string::npos) << out;
 }
 
+// An accepted operation is ended also when the worker's action fails; the
+// error then goes on.
+TEST(SingleActionCommand, AFailedWorkerStillEndsTheOperation) {
+  EXPECT_EQ(session("run single_action_command\nstate apply_on_finish T\nstate resume_label 2\n"
+                    "result begin_operation T\nerror run_named_action no such action\ninput X\n"),
+            start + "input_is_value NIL\n=> NIL\n" +
+                lines({"input_is_value X", "begin_operation NIL", "run_named_action 1177", "end_operation NIL"}) +
+                "!! run_named_action: no such action\n");
+}
+
 TEST(SingleActionCommand, ResumesAtEachLabelAndRefusesAnyOther) {
   struct Case {
     const char* setup;

@@ -108,6 +108,16 @@ bool open_operation(kit::Closure& c, const Member& f, const std::function<LAOBJ*
   return true;
 }
 
+void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
+                   const std::function<LAOBJ*()>& work) {
+  bool brackets = var(c, f.cells.bracket_flag) != NIL;
+  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
+  if (!brackets) return c.return_value(work());
+  LAOBJ* r = NIL;
+  kit::run_with_exit([&] { r = work(); }, [&] { c.call(op::end_operation, {NIL}); });
+  c.tail_call(op::end_operation, {r});
+}
+
 void finish_pending(kit::Closure& c, const Member& f) {
   LAOBJ* pending = var(c, f.cells.pending_pick);
   for (const PendingStore& p : f.pending) {

@@ -167,6 +167,14 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter);
 // operation (the action flag NIL, and false).  Otherwise the action flag is
 // T, and true.
 bool open_operation(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record);
+// An action's work inside the operation bracket, returning from the closure:
+// a refused operation gives action_done_result and the work does not run;
+// an operation begin_operation accepted is ended by a tail call of
+// end_operation with the work's value, and by end_operation (NIL) when an
+// error leaves the work; without the bracket flag the action gives the
+// work's value and ends no operation.
+void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
+                   const std::function<LAOBJ*()>& work);
 
 // A request left open (the pending pick names its parameter): its result
 // (the step result) stored by its store closure, then its field written; the

@@ -40,7 +40,6 @@ constexpr int preset_choice_keys[] = {
     5741, 5742, 5750, 5744, 5751, 5753, 5746, 5754, 5756, 5747,   //  steps 1 to 10
     5757, 5759, 5748, 5762, 5764, 5749,                           //  steps 11 to 16
 };
-constexpr int single_action_direct_keys[] = {5924, 5925, 5926};
 // clang-format on
 
 constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
@@ -50,8 +49,6 @@ constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexa
 constexpr auto table_hexagon_part_handlers = kit::not_built_handlers<"table_hexagon_part">(table_hexagon_part_keys);
 constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
 constexpr auto preset_choice_handlers = kit::not_built_handlers<"preset_choice">(preset_choice_keys);
-constexpr auto single_action_direct_handlers =
-    kit::not_built_handlers<"single_action_direct">(single_action_direct_keys);
 
 }  // namespace
 
@@ -67,7 +64,5 @@ constinit const kit::CommandDefinition fixed_outline_part::definition =
     kit::not_built_command<"fixed_outline_part">(fixed_outline_part_handlers);
 constinit const kit::CommandDefinition preset_choice::definition =
     kit::not_built_command<"preset_choice">(preset_choice_handlers);
-constinit const kit::CommandDefinition single_action_direct::definition =
-    kit::not_built_command<"single_action_direct">(single_action_direct_handlers, false);
 
 }  // namespace trevix3

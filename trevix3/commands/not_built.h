@@ -39,9 +39,5 @@ inline constexpr int handler_count = 21;
 extern const kit::CommandDefinition definition;
 }  // namespace preset_choice
 
-namespace single_action_direct {
-inline constexpr int handler_count = 3;
-extern const kit::CommandDefinition definition;
-}  // namespace single_action_direct
 
 }  // namespace trevix3
