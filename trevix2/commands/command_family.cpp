@@ -463,7 +463,7 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
     }
     begun = true;
   }
-  run_in_bracket(c, begun, [&] {
+  kit::run_in_operation(c, op::end_operation, begun, [&] {
     var(c, f.cells.operation_begun) = T;
     release_selection(c, f);
     c.call(op::refresh_parameter_objects, {});
@@ -472,13 +472,6 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
              {vv(k::short_entry_last_key), var(c, f.cells.object_value), global(mk::action_context_value)});
     return c.funcall(f.cells.run_build, {});
   });
-}
-
-void run_in_bracket(kit::Closure& c, bool begun, const std::function<LAOBJ*()>& work) {
-  if (!begun) return c.return_value(work());
-  LAOBJ* built = NIL;
-  kit::run_with_exit([&] { built = work(); }, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {built});
 }
 
 void clear_selection(const Member& f, LAOBJ** cells) {

@@ -492,11 +492,6 @@ void entry_property(const Member& f, LAOBJ** cells);
 // when refused), the selection's parameter object released, the build
 // trigger, then end_operation.
 void action(const Member& f, const Operation& operation, LAOBJ** cells);
-// Runs an action's work inside its operation bracket and returns from the
-// closure: end_operation closes only an operation begin_operation accepted
-// (`begun`), and closes it also when an error leaves the work; without one
-// the action gives the work's value.
-void run_in_bracket(kit::Closure& c, bool begun, const std::function<LAOBJ*()>& work);
 // clear_selection: the selection's parameter object released, then
 // refresh_parameter_objects.
 void clear_selection(const Member& f, LAOBJ** cells);

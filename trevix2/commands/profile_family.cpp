@@ -87,7 +87,7 @@ void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ**
     }
     begun = true;
   }
-  family::run_in_bracket(c, begun, [&] {
+  kit::run_in_operation(c, op::end_operation, begun, [&] {
     var(c, f.cells.operation_begun) = T;
     family::release_selection_object(c, f);
     if (a.records_option)

@@ -186,7 +186,7 @@ void action(const Member& f, LAOBJ** cells) {
   c.call(op::refresh_parameter_objects, {});
 
   kit::GuardedSteps steps(module, step_roles, c);
-  auto passes = [&] {
+  kit::run_in_operation(c, op::end_operation, var(c, f.cells.bracket_flag) != NIL, [&] {
     if (offset_loop)
       kit::counted_passes(count, [&](LAOBJ* pass) {
         set_global(pass_offset, c.call(scale_vector, {var(c, offset_value), pass}));
@@ -204,9 +204,8 @@ void action(const Member& f, LAOBJ** cells) {
                                     element(pair, 1), vv(654), global(pass_amount), vv(655), vv(648), vv(649)});
         });
       });
-  };
-  kit::run_with_exit(passes, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {NIL});
+    return NIL;
+  });
 }
 
 // counted_repeat_cancel: the two-element value's object released, then

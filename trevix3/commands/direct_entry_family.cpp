@@ -129,19 +129,12 @@ void action(const Command& d, LAOBJ** cells) {
     return a.details != nullptr ? kit::appendl(record, a.details(c)) : record;
   });
   if (!begun) return c.return_value(vv(mk::action_done_result));
-  auto build = [&] {
+  // Without the bracket flag no operation was begun and none is ended.
+  kit::run_in_operation(c, op::end_operation, var(c, d.member.cells.bracket_flag) != NIL, [&] {
     if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
     if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
     return c.funcall(d.apply, {});
-  };
-  // An operation begin_operation accepted is ended also when an error leaves
-  // the build.
-  LAOBJ* r = NIL;
-  if (var(c, d.member.cells.bracket_flag) == NIL)
-    r = build();
-  else
-    kit::run_with_exit([&] { r = build(); }, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {r});
+  });
 }
 
 void refresh(const Command& d, LAOBJ** cells) { family::refresh_objects(d.member, cells); }

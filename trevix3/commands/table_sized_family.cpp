@@ -260,20 +260,11 @@ void action(const Command& d, LAOBJ** cells) {
     return kit::appendl(record, details);
   });
   if (!begun) return c.return_value(vv(mk::action_done_result));
-  LAOBJ* built = NIL;
-  auto work = [&] {
+  kit::run_in_operation(c, direct_entry::op::end_operation, begins, [&] {
     if (d.items.parameter != 0) direct_entry::release_item_object(c, d.base);
     c.call(trevix3::op::refresh_parameter_objects, {});
-    built = c.funcall(d.base.apply, {});
-  };
-  // end_operation closes only the operation begin_operation accepted, and
-  // closes it also when an error leaves the work.
-  if (!begins) {
-    work();
-    return c.return_value(built);
-  }
-  kit::run_with_exit(work, [&] { c.call(direct_entry::op::end_operation, {NIL}); });
-  c.tail_call(direct_entry::op::end_operation, {built});
+    return c.funcall(d.base.apply, {});
+  });
 }
 
 void release_items(const Command& d, LAOBJ** cells) {
