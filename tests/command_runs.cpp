@@ -22,44 +22,50 @@ const char* const option_values =
     "input trevix2:c4868\nresult input_has_type T\nresult convert_step_input_c trevix2:c270\ninput 4\n";
 
 const CommandRun trevix2[] = {
-    {"trevix2", "round_feature", "", "round_feature_build", 2},
-    {"trevix2", "round_feature_subpanel", subpanel_sizes, "round_feature_build", 2},
-    {"trevix2", "slot_feature", "", "slot_feature_build", 2},
-    {"trevix2", "slot_feature_subpanel", subpanel_sizes, "slot_feature_build", 2},
-    {"trevix2", "short_item_dialog", "", "item_dialog_build", 2},
-    {"trevix2", "refreshing_item_dialog", "", "item_dialog_build", 2},
-    {"trevix2", "lean_item_dialog", dialog_value, "item_dialog_build", 2},
-    {"trevix2", "item_dialog", dialog_value, "item_dialog_build", 2},
-    {"trevix2", "slot_item_dialog", dialog_value, "slot_feature_build", 2},
-    {"trevix2", "multi_option_round", option_values, "multi_option_round_build", 2},
-    {"trevix2", "two_arc_profile", "", "two_arc_profile_build", 2},
-    {"trevix2", "four_arc_profile", "", "four_arc_profile_build", 2},
+    {"trevix2", "round_feature", "", "", "round_feature_build", 2},
+    {"trevix2", "round_feature_subpanel", "", subpanel_sizes, "round_feature_build", 2},
+    {"trevix2", "slot_feature", "", "", "slot_feature_build", 2},
+    {"trevix2", "slot_feature_subpanel", "", subpanel_sizes, "slot_feature_build", 2},
+    {"trevix2", "short_item_dialog", "", "", "item_dialog_build", 2},
+    {"trevix2", "refreshing_item_dialog", "", "", "item_dialog_build", 2},
+    {"trevix2", "lean_item_dialog", "", dialog_value, "item_dialog_build", 2},
+    {"trevix2", "item_dialog", "", dialog_value, "item_dialog_build", 2},
+    {"trevix2", "slot_item_dialog", "", dialog_value, "slot_feature_build", 2},
+    {"trevix2", "multi_option_round", "", option_values, "multi_option_round_build", 2},
+    {"trevix2", "two_arc_profile", "", "", "two_arc_profile_build", 2},
+    {"trevix2", "four_arc_profile", "", "", "four_arc_profile_build", 2},
     // The closing token of the concentric circle commands builds nothing.
-    {"trevix2", "concentric_circles_a", "", "concentric_circles_build", 1},
-    {"trevix2", "concentric_circles_b", "", "concentric_circles_build", 1},
+    {"trevix2", "concentric_circles_a", "", "", "concentric_circles_build", 1},
+    {"trevix2", "concentric_circles_b", "", "", "concentric_circles_build", 1},
 };
+
+// The single-action commands pass their opening step to their closing step
+// at once; resumed at the opening step with state_apply_on_finish set, the
+// next input runs the action.
+const char* const action_on_finish = "state apply_on_finish T\nstate resume_label 2\n";
 
 // trevix3's commands whose build needs a value their start leaves missing
 // refuse it (and say so through report_message) in both places; the runs
 // check that they get there with the stacks balanced.
 const CommandRun trevix3[] = {
-    {"trevix3", "three_way_build", "", nullptr, 0},
-    {"trevix3", "counted_repeat", "", nullptr, 0},
-    {"trevix3", "option_table", "", nullptr, 0},
-    {"trevix3", "single_action", "", nullptr, 0},
-    {"trevix3", "two_choice", "", nullptr, 0},
-    {"trevix3", "basic_build", "", "basic_build", 2},
-    {"trevix3", "slope_angle", "", nullptr, 0},
-    {"trevix3", "regular_polygon", "", nullptr, 0},
-    {"trevix3", "half_disc", "", nullptr, 0},
-    {"trevix3", "rectangle", "", nullptr, 0},
-    {"trevix3", "offset_circle", "", nullptr, 0},
-    {"trevix3", "axial_hexagon", "", "axial_hexagon_build", 2},
-    {"trevix3", "angled_hexagon", "", "angled_hexagon_build", 2},
-    {"trevix3", "profiled_hexagon", "", "profiled_hexagon_build", 2},
-    {"trevix3", "plain_hexagon", "", "plain_hexagon_build", 2},
-    {"trevix3", "arched_hexagon", "", "arched_hexagon_build", 2},
-    {"trevix3", "four_variant_round", "", "four_variant_round_build", 2},
+    {"trevix3", "three_way_build", "", "", nullptr, 0},
+    {"trevix3", "counted_repeat", "", "", nullptr, 0},
+    {"trevix3", "option_table", "", "", nullptr, 0},
+    {"trevix3", "single_action", "", action_on_finish, "run_named_action", 1},
+    {"trevix3", "two_choice", "", "", nullptr, 0},
+    {"trevix3", "basic_build", "", "", "basic_build", 2},
+    {"trevix3", "slope_angle", "", "", nullptr, 0},
+    {"trevix3", "regular_polygon", "", "", nullptr, 0},
+    {"trevix3", "half_disc", "", "", nullptr, 0},
+    {"trevix3", "rectangle", "", "", nullptr, 0},
+    {"trevix3", "offset_circle", "", "", nullptr, 0},
+    {"trevix3", "axial_hexagon", "", "", "axial_hexagon_build", 2},
+    {"trevix3", "angled_hexagon", "", "", "angled_hexagon_build", 2},
+    {"trevix3", "profiled_hexagon", "", "", "profiled_hexagon_build", 2},
+    {"trevix3", "plain_hexagon", "", "", "plain_hexagon_build", 2},
+    {"trevix3", "arched_hexagon", "", "", "arched_hexagon_build", 2},
+    {"trevix3", "four_variant_round", "", "", "four_variant_round_build", 2},
+    {"trevix3", "single_action_direct", "", action_on_finish, "perform_named_action", 1},
 };
 
 // The closing token and the value that the closing step is given, by module.
@@ -85,9 +91,10 @@ std::span<const CommandRun> trevix3_runs() { return trevix3; }
 std::string run_of(const CommandRun& c) {
   const Closing& closing = closings.at(c.module);
   const std::string centres = "results project_to_point_2d #S(point_2d 0 0) | #S(point_2d 30 40)\n";
-  return std::string("run ") + c.stem + "_command\n" + c.values + "set change_pending_flag 1\n" + centres + "input " +
-         closing.token + "\n" + "set change_pending_flag 1\nstate apply_on_finish T\nresult input_is_value NIL\n" +
-         centres + "input " + closing.finish + "\nfinish\n";
+  return std::string(c.setup) + "run " + c.stem + "_command\n" + c.values + "set change_pending_flag 1\n" + centres +
+         "input " + closing.token + "\n" +
+         "set change_pending_flag 1\nstate apply_on_finish T\nresult input_is_value NIL\n" + centres + "input " +
+         closing.finish + "\nfinish\n";
 }
 
 std::string run_part(const std::string& out, const std::string& stem) {

@@ -13,6 +13,7 @@ namespace test {
 struct CommandRun {
   const char* module;  // "trevix2" or "trevix3"
   const char* stem;    // the command is STEM_command
+  const char* setup;   // statements before its start
   const char* values;  // the inputs before the closing token
   const char* build;   // the build script it reaches, or nullptr where it refuses for want of values
   int builds;          // at the closing token and at the closing step, or only at the latter

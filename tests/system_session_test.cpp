@@ -4,7 +4,8 @@
 // that the value stack and the binding stack are where they were before it
 // (its balance checks report "balance check: ..."); no statement may end in
 // a host error, and each command whose build its start gives every value
-// reaches that build at the closing token and at the closing step.
+// reaches that build (or its one action) as often as its closing token and
+// its closing step run it.
 #include <gtest/gtest.h>
 
 #include "tests/command_runs.h"
