@@ -6,7 +6,8 @@ namespace {
 // A choice's value converted for its field through its choice list.
 LAOBJ* converted(Closure& c, const FieldWriter& w, const FieldRow& row) {
   LAOBJ* choices = c.call_primitive(Lgetf, {c.cell(w.choice_lists), c.k(row.key)});
-  return c.call(w.roles->convert_value_for_field, {c.k(w.choice_type), choices, c.cell(row.variable)});
+  int type = row.choice_type != 0 ? row.choice_type : w.choice_type;
+  return c.call(w.roles->convert_value_for_field, {c.k(type), choices, c.cell(row.variable)});
 }
 
 }  // namespace

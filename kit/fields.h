@@ -29,7 +29,9 @@ struct FieldRoles {
 // type under field_type_keyword where it has one; a choice's value converted
 // through its choice list); in the commands that keep two fields per
 // parameter, the second field, written on every call; in the commands with
-// locked parameters, the record key read from a record source.
+// locked parameters, the record key read from a record source; a choice
+// converted to a type of its own where its command's choices convert to two
+// types (0: the writer's).
 struct FieldRow {
   int key;
   int variable;
@@ -38,6 +40,7 @@ struct FieldRow {
   bool converted = false;
   int second_field = 0;
   int record_key = 0;
+  int choice_type = 0;
 };
 
 // A command's field writer: its rows; the type its choices convert to and

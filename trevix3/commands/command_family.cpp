@@ -271,15 +271,26 @@ LAOBJ* set_flag(kit::Machine& m, int parameter, LAOBJ* value) {
 LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, T); }
 LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, NIL); }
 
-LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter) {
+namespace {
+
+LAOBJ* choose_as(kit::Machine& m, LAOBJ* input, int parameter, int type) {
   const Member& f = member(m);
   const Setter& s = setter_of(f, parameter);
   LAOBJ* choices = plist_get(m, var(m, f.cells.choice_lists), vv(parameter));
-  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(f.choice_type), input, choices});
+  LAOBJ* value = m.call(op::coerce_input_to_type, {vv(type), input, choices});
   if (value == NIL) return NIL;
   var(m, s.variable) = value;
   family::fill(m, f, parameter);
   return m.funcall(s.setter, {});
+}
+
+}  // namespace
+
+LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter) {
+  return choose_as(m, input, parameter, member(m).choice_type);
+}
+LAOBJ* choose_option(kit::Machine& m, LAOBJ* input, int parameter) {
+  return choose_as(m, input, parameter, mk::option_list_field_type);
 }
 
 }  // namespace act

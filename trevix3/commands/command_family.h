@@ -254,6 +254,9 @@ LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // stores nothing and gives NIL, any other is stored, its field written and
 // its setter run, whose value is the step result.
 LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter);
+// The same, coerced to option_list_field_type: a choice among the options
+// of an option list field.
+LAOBJ* choose_option(kit::Machine& m, LAOBJ* input, int parameter);
 }  // namespace act
 
 // The spec of the member's step machine.

@@ -10,16 +10,11 @@ using family::T;
 using family::var;
 using family::vv;
 
-LAOBJ* lookup_target(kit::Closure& c, const TargetLookup& l) {
-  LAOBJ* found = c.call(op::find_named_object, {vv(mk::object_field_type), vv(named_object_class), vv(l.name)});
-  return c.call(op::read_object_entry, {found, vv(l.first), vv(l.second)});
-}
-
 LAOBJ* fill(kit::Closure& c, const Command& d, int parameter) { return family::fill(c, d.member, parameter); }
 
-// The item list's object, kept under its parameter.
-LAOBJ* item_object(kit::Closure& c, const Command& d) {
-  return family::plist_get(c, var(c, d.item_list.objects), vv(d.item_list.parameter));
+// An item list's object, kept under its parameter.
+LAOBJ* item_object(kit::Closure& c, const ItemList& l) {
+  return family::plist_get(c, var(c, l.objects), vv(l.parameter));
 }
 
 // The value check of the apply: the parameter of the first value the build
@@ -47,11 +42,17 @@ int variable_of(const Command& c, int key) {
 
 bool is_number(LAOBJ* x) { return kit::host_number(x); }
 
+LAOBJ* lookup_target(kit::Closure& c, const TargetLookup& l) {
+  LAOBJ* found = c.call(op::find_named_object, {vv(mk::object_field_type), vv(named_object_class), vv(l.name)});
+  return c.call(op::read_object_entry, {found, vv(l.first), vv(l.second)});
+}
+
 // ------------------------------------------------------------- local functions
 
 void reset(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);
   const Reset& r = *d.reset;
+  if (r.prepare != nullptr) r.prepare(c);
   if (r.window_flag != 0) var(c, r.window_flag) = family::global(r.window_global);
   var(c, r.target) = lookup_target(c, r.lookup);
   for (std::size_t i = 0; i < r.cleared.size(); ++i) {
@@ -133,6 +134,7 @@ void action(const Command& d, LAOBJ** cells) {
   kit::run_in_operation(c, op::end_operation, var(c, d.member.cells.bracket_flag) != NIL, [&] {
     if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
     if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
+    if (a.before_build != nullptr) a.before_build(c);
     return c.funcall(d.apply, {});
   });
 }
@@ -141,12 +143,22 @@ void refresh(const Command& d, LAOBJ** cells) { family::refresh_objects(d.member
 void idle(const Command& d, LAOBJ** cells) { family::idle(d.member, cells); }
 void no_action(const Command& d, LAOBJ** cells) { family::returns_nil(d.member, cells); }
 
-void release_item_object(kit::Closure& c, const Command& d) {
-  c.call(op::release_parameter_object, {item_object(c, d)});
-  family::plist_store(c, d.item_list.objects, NIL, d.item_list.parameter);
+void release_item_object(kit::Closure& c, const Command& d) { release_item_object(c, d.item_list); }
+
+void release_item_object(kit::Closure& c, const ItemList& l) {
+  c.call(op::release_parameter_object, {item_object(c, l)});
+  family::plist_store(c, l.objects, NIL, l.parameter);
 }
 
-void store_item_list(const Command& d, LAOBJ** cells) {
+LAOBJ* update_item_object(kit::Closure& c, const ItemList& l) {
+  LAOBJ* u = c.call(op::update_parameter_object, {var(c, l.value), item_object(c, l)});
+  family::plist_store(c, l.objects, u, l.parameter);
+  return u;
+}
+
+void store_item_list(const Command& d, LAOBJ** cells) { store_list(d, d.item_list, cells); }
+
+void store_list(const Command& d, const ItemList& l, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 1);
   // A result that is no list counts as no answer.
   LAOBJ* x = c.arg(1);
@@ -157,16 +169,15 @@ void store_item_list(const Command& d, LAOBJ** cells) {
   LAOBJ* v = first->type == LType::Cons
                  ? first
                  : family::cons(first, family::cons(family::element(x, 1), family::cons(family::element(x, 3), NIL)));
-  var(c, d.item_list.value) = v;
-  c.funcall(d.item_list.update, {});
+  var(c, l.value) = v;
+  c.funcall(l.update, {});
   c.return_value(vv(mk::value_stored_result));
 }
 
 void use_item_list(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter(d.member, cells, kit::optional(1));
   if (c.arg(1) != NIL) return c.return_value(NIL);
-  LAOBJ* u = c.call(op::update_parameter_object, {var(c, d.item_list.value), item_object(c, d)});
-  family::plist_store(c, d.item_list.objects, u, d.item_list.parameter);
+  LAOBJ* u = update_item_object(c, d.item_list);
   c.return_value(d.item_list.gives_object ? u : var(c, d.item_list.objects));
 }
 
@@ -262,7 +273,10 @@ LAOBJ* select(kit::Machine& m, LAOBJ* input, int parameter) {
 }
 
 LAOBJ* request_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
-  const ItemList& l = command(m).item_list;
+  return request_list(m, input, parameter, command(m).item_list);
+}
+
+LAOBJ* request_list(kit::Machine& m, LAOBJ* input, int parameter, const ItemList& l) {
   LAOBJ* prompt = m.parameter_prompt(parameter, false);
   return m.pick_request(op::request_input_with_default,
                         {vv(long_entry_shared_value), var(m, l.value), vv(mk::request_default_prompt_keyword), prompt,

@@ -62,8 +62,9 @@ struct TargetLookup {
   int second;
 };
 
-// The reset, in its order: the window flag from its global (where the
-// command has one), the target object looked up, the cells cleared in order
+// The reset, in its order: the command's own preparation (`prepare`, may be
+// null), the window flag from its global (where the command has one), the
+// target object looked up, the cells cleared in order
 // (with mark_value (NIL) after the first where `marks` is set), the
 // command's own settings (`settle`, may be null), then every parameter's
 // field written in the order of the field writer's rows.
@@ -75,6 +76,7 @@ struct Reset {
   std::span<const int> cleared = {};
   bool marks = false;
   void (*settle)(kit::Closure& c) = nullptr;
+  void (*prepare)(kit::Closure& c) = nullptr;
 };
 
 // The apply: the build script called with the values of the cells in order
@@ -109,12 +111,14 @@ enum class BeforeBuild : unsigned char { nothing, refresh, release_item_list };
 // parameter_table), joined to the details that `details` makes when it is
 // set) handed to begin_operation; a refusal gives action_done_result.
 // Otherwise what comes before the build, the apply, and end_operation on its
-// value as a tail call.
+// value as a tail call.  A command with more to do before its build names
+// it in `before_build` (may be null), run after `before`.
 struct Action {
   int record;
   std::span<const int> record_cells;
   BeforeBuild before = BeforeBuild::nothing;
   LAOBJ* (*details)(kit::Closure& c) = nullptr;
+  void (*before_build)(kit::Closure& c) = nullptr;
 };
 
 // The item list of rectangle_command and offset_circle_command: its
@@ -214,8 +218,20 @@ void body(LAOBJ** cells) {
 }
 
 // The item list's object released and its entry cleared (the action, the
-// alternative finisher and the finish label).
+// alternative finisher and the finish label); the same for any item list of
+// a command with more than one.
 void release_item_object(kit::Closure& c, const Command& d);
+void release_item_object(kit::Closure& c, const ItemList& l);
+// An item list's object brought up to date with its value
+// (update_parameter_object) and kept under its parameter; the new object.
+LAOBJ* update_item_object(kit::Closure& c, const ItemList& l);
+// The store of an item list's request result (store_item_list) for any item
+// list of the command.
+void store_list(const Command& c, const ItemList& l, LAOBJ** cells);
+
+// read_object_entry (find_named_object (object_field_type, 1307, name),
+// first, second): the target object by name.
+LAOBJ* lookup_target(kit::Closure& c, const TargetLookup& l);
 
 // A value check of the apply: whether x is a host number.
 bool is_number(LAOBJ* x);
@@ -231,6 +247,8 @@ LAOBJ* kept_entry(kit::Machine& m, LAOBJ*, int parameter);          // parameter
 LAOBJ* take_entry(kit::Machine& m, LAOBJ*, int parameter);          // variable := its kept input; its field
 LAOBJ* select(kit::Machine& m, LAOBJ* input, int parameter);        // the selection request
 LAOBJ* request_item_list(kit::Machine& m, LAOBJ* input, int parameter);
+// The same request for any item list of the command.
+LAOBJ* request_list(kit::Machine& m, LAOBJ* input, int parameter, const ItemList& l);
 LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int);  // the apply, without the bracket
 // A completed action: the status slots cleared, then the value kept marked
 // (mark_value) when the action ran its build, else NIL.

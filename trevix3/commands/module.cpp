@@ -111,6 +111,7 @@ kit::LinkSlot link_slots[] = {
     {6128,                                kit::LinkKind::value_stack, nullptr},  // parameter_entry_value
     {6129,                                kit::LinkKind::value_stack, nullptr},  // set_option_state
     {6133,                                kit::LinkKind::value_stack, nullptr},  // make_operation_details
+    {6134,                                kit::LinkKind::value_stack, nullptr},  // entry_choice_list
     {6144,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input
     {6145,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input_d
     {6157,                                kit::LinkKind::value_stack, nullptr},  // end_panel_layout

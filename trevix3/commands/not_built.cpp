@@ -24,12 +24,6 @@ constexpr int fixed_hexagon_part_keys[] = {
     5152, 5153, 5159, 5154, 5160, 5162, 5156, 5163, 5165, 5157,   //  steps 1 to 10
     5168, 5170, 5158,                                             //  steps 11 to 13
 };
-constexpr int table_hexagon_part_keys[] = {
-    5420, 5422, 5357, 5463, 5465,
-    5320, 5321, 5331, 5322, 5332, 5334, 5323, 5335, 5337, 5324,   //  steps 1 to 10
-    5340, 5342, 5326, 5346, 5348, 5327, 5351, 5353, 5329, 5354,   //  steps 11 to 20
-    5356, 5330,                                                   //  steps 21 and 22
-};
 constexpr int fixed_outline_part_keys[] = {
     5643, 5645, 5609, 5663, 5665,
     5590, 5591, 5596, 5592, 5597, 5599, 5593, 5600, 5602, 5594,   //  steps 1 to 10
@@ -46,7 +40,6 @@ constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_ite
 constexpr auto three_list_selection_handlers =
     kit::not_built_handlers<"three_list_selection">(three_list_selection_keys);
 constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexagon_part">(fixed_hexagon_part_keys);
-constexpr auto table_hexagon_part_handlers = kit::not_built_handlers<"table_hexagon_part">(table_hexagon_part_keys);
 constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
 constexpr auto preset_choice_handlers = kit::not_built_handlers<"preset_choice">(preset_choice_keys);
 
@@ -58,8 +51,6 @@ constinit const kit::CommandDefinition three_list_selection::definition =
     kit::not_built_command<"three_list_selection">(three_list_selection_handlers);
 constinit const kit::CommandDefinition fixed_hexagon_part::definition =
     kit::not_built_command<"fixed_hexagon_part">(fixed_hexagon_part_handlers);
-constinit const kit::CommandDefinition table_hexagon_part::definition =
-    kit::not_built_command<"table_hexagon_part">(table_hexagon_part_handlers);
 constinit const kit::CommandDefinition fixed_outline_part::definition =
     kit::not_built_command<"fixed_outline_part">(fixed_outline_part_handlers);
 constinit const kit::CommandDefinition preset_choice::definition =

@@ -8,7 +8,6 @@
 
 namespace trevix3 {
 
-
 namespace toggle_item_dialog {
 inline constexpr int handler_count = 44;
 extern const kit::CommandDefinition definition;
@@ -23,11 +22,6 @@ namespace fixed_hexagon_part {
 inline constexpr int handler_count = 18;
 extern const kit::CommandDefinition definition;
 }  // namespace fixed_hexagon_part
-
-namespace table_hexagon_part {
-inline constexpr int handler_count = 27;
-extern const kit::CommandDefinition definition;
-}  // namespace table_hexagon_part
 
 namespace fixed_outline_part {
 inline constexpr int handler_count = 18;

@@ -1,0 +1,502 @@
+// table_hexagon_part_command: its step machine, its member of the
+// direct-entry family and its local functions.  Its two item lists are asked
+// and stored alike, each kept in a host object of its own; the variant is
+// one of the choices entry_choice_list gives and picks the row options and
+// the tables; the row is coerced to one of its options.  A start restores
+// the variant, the row and the row options the last run left.
+#include "trevix3/commands/table_hexagon_part.h"
+
+namespace trevix3::table_hexagon_part {
+namespace {
+
+using family::NIL;
+using family::var;
+using family::vv;
+using namespace direct_entry;
+using namespace kit::tables;
+
+extern const Command command;
+const Member& member();
+
+// ------------------------------------------------------------ its constants
+
+// ORDER: the module globals that keep the variant and the row between runs.
+constexpr int first_row_choices = 5294;
+constexpr int second_row_choices = 5296;
+constexpr int row_choices = 5298;
+constexpr int last_variant = 5299;
+constexpr int last_row = 5300;
+
+constexpr int entry_spec_list = 5317;
+constexpr int variant_values = 5318;      // the variant's entry at every reset
+constexpr int initial_row_values = 5319;  // the row's first entry at every reset
+constexpr int first_default_row = 5347;
+constexpr int second_default_row = 5349;
+constexpr int operation_name = 5345;
+constexpr int error_context = 5338;
+constexpr int items_request_option = 5339;
+constexpr int second_items_request_option = 5341;
+
+constexpr int change_pending_flag = k::change_pending_flag;
+constexpr int build_variant_flag = k::build_variant_flag;
+constexpr int entry_choice_list = 6134;  // host operation
+
+// The lookups' fixed operands: lookup_table_value (table,
+// long_entry_optional_value, (row), table_column_key, column, choice_keyword,
+// table_lookup_option).
+constexpr int table_column_key = 916;
+constexpr int table_lookup_option = 2589;
+
+// One lookup: the table while the variant is 0, the alternative table
+// otherwise, the column, and the global that keeps the value.
+struct Lookup {
+  int table;
+  int alt_table;
+  int column;
+  int global;
+};
+constexpr int width_value = 2053;  // also across_flats_width
+constexpr int first_amount = 5397;
+constexpr int second_amount = 5398;
+constexpr int axis_offset = 5399;
+// clang-format off
+constexpr Lookup lookups[] = {
+    // table  alternative  column  global
+    {5384,    5385,        2069,   width_value},    // width_column
+    {5386,    5387,        5392,   first_amount},
+    {5388,    5389,        5393,   second_amount},
+    {5390,    5391,        5396,   axis_offset},
+};
+// clang-format on
+
+// The values the build computes with: half the width is the hexagon's size,
+// the axis offset the first coordinate of two points.  A value that is no
+// number refuses the build; its row is the one reported.
+constexpr int computed[] = {width_value, axis_offset};
+
+// ---------------------------------------------------------- the item lists
+
+constexpr ItemList item_list{items_param, items, parameter_objects, items_request_option, set_items_cell};
+constexpr ItemList second_item_list{second_items_param, second_items, parameter_objects, second_items_request_option,
+                                    set_second_items_cell};
+constexpr const ItemList* item_lists[] = {&item_list, &second_item_list};
+
+const ItemList& list_of(int parameter) { return parameter == items_param ? item_list : second_item_list; }
+
+// ------------------------------------------------------------- row actions
+
+// A target or a position taken: stored and shown (a position after
+// accept_typed_input), then its setter, whose value is the step result.
+LAOBJ* take(kit::Machine& m, LAOBJ* input, int parameter) {
+  if (parameter == position_param)
+    act::store_typed(m, input, parameter);
+  else
+    act::store_answer(m, input, parameter);
+  for (const family::Setter& s : member().setters)
+    if (s.parameter == parameter) return m.funcall(s.setter, {});
+  return NIL;
+}
+
+LAOBJ* request(kit::Machine& m, LAOBJ* input, int parameter) {
+  return act::request_list(m, input, parameter, list_of(parameter));
+}
+
+// The variant's choices: entry_choice_list of its entry.
+LAOBJ* variant_choices(kit::Machine& m) {
+  LAOBJ* entry = family::plist_get(m, var(m, choice_entries), vv(variant_param));
+  return m.call(entry_choice_list, {entry});
+}
+
+// An input eql to one of the variant's choices, walked from the first.
+bool listed_choice(kit::Machine& m, LAOBJ* input, int) {
+  for (LAOBJ* x = variant_choices(m); x->type == LType::Cons; x = cdr(x))
+    if (eql(car(x), input)) return true;
+  return false;
+}
+
+LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int) {
+  m.call(trevix3::op::apply_choice_input, {input, variant_choices(m)});
+  return NIL;
+}
+
+// A completed action: the status slots cleared; when the action ran its
+// build, both list objects updated, the second's the step result.
+LAOBJ* restart(kit::Machine& m, LAOBJ* input, int parameter) {
+  family::act::restart(m, input, parameter);
+  if (var(m, action_ran) == NIL) return NIL;
+  LAOBJ* updated = NIL;
+  for (const ItemList* l : item_lists) updated = update_item_object(m, *l);
+  return updated;
+}
+
+// The cancel: both list objects released; NIL as the input.
+void cancel(kit::Machine& m, int) {
+  for (const ItemList* l : item_lists) release_item_object(m, *l);
+  m.set_input(NIL);
+}
+
+// ------------------------------------------------------------- the machine
+
+enum Label : int {
+  target_label = 13,
+  position_label = 14,
+  items_request = 15,
+  items_store = 17,
+  second_request = 18,
+  second_store = 20,
+  variant_label = 21,
+  row_label = 22,
+  finishing = 23,
+  closing = 24,
+};
+
+using family::act::answers_prompt;
+using family::act::choose;
+using family::act::choose_option;
+using family::act::close_pick;
+using family::act::end_prologue;
+using family::act::fill;
+using family::act::has_type;
+using namespace key;
+constexpr auto complete = Flow::complete;
+
+// Each row: test, its operand, the action, the parameter it acts on, what
+// follows, prev, key, next.
+// clang-format off
+constexpr Row fresh_rows[] = {
+    {is_value,       0,                           nullptr,             0,             complete, false, step_1,  command_prompt},
+};
+constexpr Row prompt_rows[] = {
+    {is_value,       0,                           nullptr,             0,             complete, true,  step_2,  dispatch},
+};
+constexpr Row dispatch_rows[] = {
+    {equals,         target_token,                nullptr,             0,             complete, false, step_4,  target_label},
+    {equals,         position_token,              nullptr,             0,             complete, false, step_7,  position_label},
+    {equals,         items_token,                 nullptr,             0,             complete, false, step_10, items_request},
+    {equals,         second_items_token,          nullptr,             0,             complete, false, step_13, second_request},
+    {equals,         variant_token,               nullptr,             0,             complete, false, step_16, variant_label},
+    {equals,         row_token,                   nullptr,             0,             complete, false, step_19, row_label},
+    {equals,         mk::closing_token,           act::apply_now,      0,             complete, false, step_22, command_prompt},
+    {is_value,       0,                           end_prologue,        0,             complete, false, step_3,  command_prompt},
+};
+constexpr Row target_rows[] = {
+    {answers_prompt, 0,                           take,                target_param,  complete, true,  step_5,  command_prompt},
+    {any_token,      0,                           fill,                target_param,  complete, true,  step_6,  dispatch},
+};
+constexpr Row position_rows[] = {
+    {has_type,       mk::picked_value_type,       take,                position_param, complete, true, step_8,  command_prompt},
+    {any_token,      0,                           act::fill_accept,    position_param, complete, true, step_9,  dispatch},
+};
+constexpr Row items_request_rows[] = {
+    {is_value,       0,                           request,             items_param,   complete, false, extra_1, items_store},
+    {is_value,       0,                           close_pick,          0,             complete, false, step_11, command_prompt},
+};
+constexpr Row items_store_rows[] = {
+    {any_token,      0,                           fill,                items_param,   complete, false, step_12, dispatch},
+    {equals,         mk::value_stored_result,     fill,                items_param,   complete, false, step_11, command_prompt},
+    {equals,         mk::value_stored_alt_result, nullptr,             0,             complete, false, extra_2, items_request},
+    {is_value,       0,                           fill,                items_param,   complete, false, step_12, dispatch},
+};
+constexpr Row second_request_rows[] = {
+    {is_value,       0,                           request,             second_items_param, complete, false, extra_3, second_store},
+    {is_value,       0,                           close_pick,          0,             complete, false, step_14, command_prompt},
+};
+constexpr Row second_store_rows[] = {
+    {any_token,      0,                           fill,                second_items_param, complete, false, step_15, dispatch},
+    {equals,         mk::value_stored_result,     fill,                second_items_param, complete, false, step_14, command_prompt},
+    {equals,         mk::value_stored_alt_result, nullptr,             0,             complete, false, extra_4, second_request},
+    {is_value,       0,                           fill,                second_items_param, complete, false, step_15, dispatch},
+};
+constexpr Row variant_rows[] = {
+    {listed_choice,  0,                           choose,              variant_param, complete, true,  step_17, command_prompt},
+    {any_token,      0,                           nullptr,             0,             complete, true,  step_18, dispatch},
+    {is_value,       0,                           apply_listed_choice, 0,             complete, true,  step_18, command_prompt},
+};
+constexpr Row row_rows[] = {
+    {answers_prompt, 0,                           choose_option,       row_param,     complete, true,  step_20, command_prompt},
+    {any_token,      0,                           nullptr,             0,             complete, true,  step_21, dispatch},
+    {is_value,       0,                           nullptr,             0,             complete, true,  step_21, dispatch},
+};
+constexpr Row closing_rows[] = {
+    {equals,         mk::action_done_result,      restart,             0,             complete, false, show_all, command_prompt},
+};
+
+using family::act::close_run;
+using family::act::open_pick;
+using family::act::place_fresh_input;
+using family::act::store_pick;
+using family::act::take_input;
+
+constexpr kit::State states[] = {
+    // label          entry                    parameter           flag   preparation        rows                 endings fallback
+    {fresh,           StateEntry::enter,       0,                  false, nullptr,           fresh_rows,          finish, go, command_prompt},
+    {command_prompt,  StateEntry::ask_initial, 0,                  false, nullptr,           prompt_rows,         both,   go, dispatch},
+    {dispatch,        StateEntry::enter,       0,                  false, take_input,        dispatch_rows,       finish, go, target_label},
+    {target_label,    StateEntry::ask,         target_param,       false, nullptr,           target_rows,         both,   ask_again},
+    {position_label,  StateEntry::ask,         position_param,     false, place_fresh_input, position_rows,       both,   ask_again},
+    {items_request,   StateEntry::enter,       items_param,        false, open_pick,         items_request_rows,  both,   go, items_store},
+    {items_store,     StateEntry::enter,       items_param,        false, store_pick,        items_store_rows,    finish, go, second_request},
+    {second_request,  StateEntry::enter,       second_items_param, false, open_pick,         second_request_rows, both,   go, second_store},
+    {second_store,    StateEntry::enter,       second_items_param, false, store_pick,        second_store_rows,   finish, go, variant_label},
+    {variant_label,   StateEntry::ask,         variant_param,      false, nullptr,           variant_rows,        both,   go, row_label},
+    {row_label,       StateEntry::ask,         row_param,          false, nullptr,           row_rows,            both,   go, finishing},
+    {finishing,       StateEntry::enter,       0,                  false, cancel,            {},                  none,   stop},
+    {closing,         StateEntry::enter,       0,                  false, close_run,         closing_rows,        none,   stop},
+};
+
+// ORDER: the prompt table and the select tokens, in parameter order.
+constexpr int parameter_entries[] = {
+    target_param,  spec::target,  position_param, spec::position, items_param,   spec::items,
+    second_items_param, spec::second_items, variant_param, spec::variant, row_param, spec::row,
+    closing_param, spec::closing,
+};
+constexpr int select_tokens[] = {target_token,  position_token, items_token,      second_items_token,
+                                 variant_token, row_token,      mk::closing_token};
+constexpr family::ChoiceRecord variant_records[] = {{variant_text, variant_value, variant_alt_value, variant_option}};
+constexpr family::ChoiceRecord row_records[] = {{row_text, row_choice, row_choice, row_choice}};
+constexpr family::ChoiceList choice_lists[] = {{variant_param, variant_records}, {row_param, row_records}};
+
+// ---------------------------------------------------------- local functions
+
+constexpr kit::FieldRow fields[] = {
+    // key              variable      field                type                converted  second  record  choice type
+    {target_param,       target,       field::target},
+    {position_param,     position,     field::position,     mk::field_alt_type},
+    {items_param,        items,        field::items},
+    {second_items_param, second_items, field::second_items},
+    {variant_param,      variant,      field::variant,      0,                  true},
+    {row_param,          row,          field::row,          0,                  true,      0,      0,      mk::option_list_field_type},
+    {closing_param,      closing_value, field::closing},
+};
+// clang-format on
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
+                                        .rows = fields,
+                                        .choice_type = mk::choice_field_type,
+                                        .choice_lists = choice_entries};
+
+LAOBJ* store_entry(kit::Closure& c, int key, LAOBJ* value) { return c.funcall(store_entry_cell, {vv(key), value}); }
+
+// The reset: the variant's and the row's first entries before the target is
+// looked up; the variant, the row options and the row as the last run left
+// them.
+void first_entries(kit::Closure& c) {
+  store_entry(c, variant_param, vv(variant_values));
+  store_entry(c, row_param, vv(initial_row_values));
+}
+void restore_choices(kit::Closure& c) {
+  var(c, variant) = family::global(last_variant);
+  store_entry(c, row_param, family::global(row_choices));
+  var(c, row) = family::global(last_row);
+}
+constexpr int cleared_at_reset[] = {position, items, second_items, closing_value};
+constexpr Reset reset_table{
+    .target = target,
+    .lookup = {5378, 5379, 5380},
+    .cleared = cleared_at_reset,
+    .settle = restore_choices,
+    .prepare = first_entries,
+};
+
+kit::Closure enter(LAOBJ** cells, kit::Arity arity) { return family::enter(member(), cells, arity); }
+kit::Closure enter_fixed(LAOBJ** cells, int count) { return family::enter_fixed(member(), cells, count); }
+
+LAOBJ* raise_change_flag() {
+  family::set_global(change_pending_flag, kit::fixnum(1));
+  return kit::fixnum(1);
+}
+
+bool numerically(LAOBJ* x, int n) { return kit::host_number(x) && number_compare(x, kit::fixnum(n)) == 0; }
+
+// set_target, set_position: the change flag raised; 1.
+void mark_changed(LAOBJ** cells) {
+  kit::Closure c = enter(cells, kit::optional(1));
+  c.return_value(raise_change_flag());
+}
+
+// set_items, set_second_items: without an argument the list's object brought
+// up to date; the build variant flag and the change flag raised; 1.
+template <const ItemList& L>
+void list_changed(LAOBJ** cells) {
+  kit::Closure c = enter(cells, kit::optional(1));
+  if (c.arg(1) == NIL) update_item_object(c, L);
+  family::set_global(build_variant_flag, kit::fixnum(1));
+  c.return_value(raise_change_flag());
+}
+
+// set_variant: exactly 1 is the second variant, anything else the first;
+// its row options are kept and stored as the row's entry, and its default
+// row kept and returned.  The row cell stays as it was.
+void variant_changed(LAOBJ** cells) {
+  kit::Closure c = enter(cells, kit::optional(1));
+  bool second = numerically(var(c, variant), 1);
+  int choices = second ? second_row_choices : first_row_choices;
+  int default_row = second ? second_default_row : first_default_row;
+  family::set_global(last_variant, kit::fixnum(second ? 1 : 0));
+  family::set_global(row_choices, family::global(choices));
+  store_entry(c, row_param, family::global(choices));
+  family::set_global(last_row, vv(default_row));
+  c.return_value(vv(default_row));
+}
+
+// set_row: the change flag raised; the row kept for the next run and
+// returned.
+void row_changed(LAOBJ** cells) {
+  kit::Closure c = enter(cells, kit::optional(1));
+  raise_change_flag();
+  family::set_global(last_row, var(c, row));
+  c.return_value(var(c, row));
+}
+
+// store_entry (key, value): store_parameter_value's value kept under the key
+// in the choice entries; the value.
+void entry_stored(LAOBJ** cells) {
+  kit::Closure c = enter_fixed(cells, 2);
+  LAOBJ* key = c.arg(1);
+  LAOBJ* specs = family::plist_get(c, var(c, entry_specs), key);
+  LAOBJ* stored = c.call(trevix3::op::store_parameter_value, {vv(command_symbol), NIL, key, c.arg(2), specs});
+  var(c, choice_entries) = c.call_primitive(siLput_f, {var(c, choice_entries), stored, key});
+  c.return_value(c.arg(2));
+}
+
+// The apply: the four lookups at the row from the tables the variant picks;
+// while a change is pending, the build with them; the change flag lowered;
+// the target looked up anew and shown, and its value.  A variant that is no
+// number picks no table, and a value the build computes with that is no
+// number refuses the build: either is reported, the apply's value is NIL and
+// the change flag stays as it was.
+void apply(LAOBJ** cells) {
+  kit::Closure c = enter_fixed(cells, 0);
+  if (!kit::host_number(var(c, variant))) {
+    family::report_parameter(c, member(), variant_param);
+    return c.return_value(NIL);
+  }
+  bool first = numerically(var(c, variant), 0);
+  for (const Lookup& l : lookups) {
+    LAOBJ* value = c.call(trevix3::op::lookup_table_value,
+                          {vv(first ? l.table : l.alt_table), vv(k::long_entry_optional_value), list(1, var(c, row)),
+                           vv(table_column_key), vv(l.column), vv(k::choice_keyword), vv(table_lookup_option)});
+    family::set_global(l.global, value);
+  }
+  if (numerically(family::global(change_pending_flag), 1)) {
+    for (int global : computed)
+      if (!kit::host_number(family::global(global))) {
+        family::report_parameter(c, member(), row_param);
+        return c.return_value(NIL);
+      }
+    LAOBJ* arguments[] = {var(c, position),
+                          var(c, target),
+                          var(c, items),
+                          var(c, second_items),
+                          family::global(width_value),
+                          family::global(first_amount),
+                          family::global(second_amount),
+                          family::global(axis_offset)};
+    c.call_staged(build_symbol, arguments, arguments + std::size(arguments));
+  }
+  family::set_global(change_pending_flag, kit::fixnum(0));
+  var(c, target) = lookup_target(c, {5381, 5382, 5383});
+  family::fill(c, member(), target_param);
+  c.return_value(var(c, target));
+}
+
+// The action's work before the apply: both list objects released, the item
+// list's first.
+void release_lists(kit::Closure& c) {
+  for (const ItemList* l : item_lists) release_item_object(c, *l);
+}
+
+void lists_released(LAOBJ** cells) {
+  kit::Closure c = enter_fixed(cells, 0);
+  release_lists(c);
+  c.return_value(NIL);
+}
+
+constexpr int recorded[] = {target, position, items, second_items, variant, row};
+constexpr Action action_table{.record = operation_name, .record_cells = recorded, .before_build = release_lists};
+
+// ORDER Cell: the closures of cells 17 to 31.
+constexpr kit::ClosureCell closures[] = {
+    {reset_cell, body<direct_entry::reset, command>},
+    {load_values_cell, body<keyword_entry, command>},
+    {store_items_cell, body<item_list, store_list, command>},
+    {store_second_items_cell, body<second_item_list, store_list, command>},
+    {set_target_cell, mark_changed},
+    {set_position_cell, mark_changed},
+    {set_items_cell, list_changed<item_list>},
+    {set_second_items_cell, list_changed<second_item_list>},
+    {set_variant_cell, variant_changed},
+    {set_row_cell, row_changed},
+    {apply_cell, apply},
+    {store_entry_cell, entry_stored},
+    {action_cell, body<direct_entry::action, command>},
+    {release_items_cell, lists_released},
+    {idle_cell, body<idle, command>},
+};
+
+constexpr family::PendingStore pending_stores[] = {{items_param, store_items_cell},
+                                                   {second_items_param, store_second_items_cell}};
+constexpr family::Setter setters[] = {
+    {target_param, target, set_target_cell},
+    {position_param, position, set_position_cell},
+    {variant_param, variant, set_variant_cell},
+    {row_param, row, set_row_cell},
+};
+
+constexpr Command command{
+    .member =
+        {
+            .cell_count = cell_count,
+            .command_symbol = command_symbol,
+            .cells =
+                {
+                    .current_value = last_result,
+                    .step_result = step_value,
+                    .bracket_flag = use_operation,
+                    .action_flag = action_ran,
+                    .parameter_table = prompt_table,
+                    .choice_lists = choice_entries,
+                    .pending_pick = pending_param,
+                    .initial = reset_cell,
+                    .action = action_cell,
+                    .alternative_finish = release_items_cell,
+                    .field_writer = load_values_cell,
+                },
+            .start = {.parameter_entries = parameter_entries,
+                      .choice_lists = choice_lists,
+                      .constant_cell = entry_specs,
+                      .constant = entry_spec_list},
+            .pending = pending_stores,
+            .setters = setters,
+            .choice_type = mk::choice_field_type,
+            .states = states,
+            .select_tokens = select_tokens,
+            .fresh_label = fresh,
+            .finishing_label = finishing,
+            .closing_label = closing,
+            .bad_label_constant = error_context,
+        },
+    .fields = &field_writer,
+    .apply = apply_cell,
+    .entry_input = 0,
+    .item_list = item_list,
+    .reset = &reset_table,
+    .action_table = &action_table,
+};
+static_assert(family::tables_hold(command.member, closures, reset_cell));
+
+const Member& member() { return command.member; }
+
+// The bad-label error passes the label it found.
+constexpr kit::MachineSpec machine = [] {
+  kit::MachineSpec s = machine_spec(command);
+  s.error_passes_label = true;
+  return s;
+}();
+constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
+                                  trevix3::op::run_command_engine};
+
+}  // namespace
+
+constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+
+}  // namespace trevix3::table_hexagon_part
