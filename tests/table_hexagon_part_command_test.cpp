@@ -200,6 +200,21 @@ TEST(TableHexagonPartCommand, AMissingTableValueOrAVariantThatIsNoNumberRefusesT
   }
 }
 
+// A build refused inside the action still closes the operation it began.
+TEST(TableHexagonPartCommand, ABuildRefusedInTheActionStillEndsTheOperation) {
+  std::string out = session(
+      "run table_hexagon_part_command\nset change_pending_flag 1\nstate apply_on_finish T\n"
+      "result begin_operation T\nresult error_report_text TEXT\nresult input_is_value NIL\ninput trevix3:c72\n"
+      "show change_pending_flag\n");
+  EXPECT_TRUE(has(
+      out, {"begin_operation NIL", "release_parameter_object NIL", "release_parameter_object NIL",
+            "lookup_table_value 5384 30 (5301) 916 2069 10 2589", "lookup_table_value 5386 30 (5301) 916 5392 10 2589",
+            "lookup_table_value 5388 30 (5301) 916 5393 10 2589", "lookup_table_value 5390 30 (5301) 916 5396 10 2589",
+            "error_report_text 5315", "report_message TEXT", "end_operation NIL"}))
+      << out;
+  EXPECT_NE(out.find(lines({"202 = @1"})), std::string::npos) << out;
+}
+
 // The closing label with state_apply_on_finish: the operation recorded and
 // begun, both list objects released, the apply, end_operation with the
 // target found; after the completed action both objects are updated, the
@@ -337,6 +352,15 @@ TEST(TableHexagonPartCommand, TheListStoreTakesTheRequestResultApart) {
   EXPECT_TRUE(has(flat, {"remove_from_list NIL (A B NIL D)", "update_parameter_object (A B D) NIL",
                          "set_form_field 90 5368 92 (A B D)", "signal_step_event 5346"}))
       << flat;
+
+  // A store that gives the alternative result asks for the list again.
+  std::string again = session(
+      "run table_hexagon_part_command\nresult request_input_with_default (A B trevix3:c200)\ninput trevix3:c2526\n");
+  EXPECT_TRUE(
+      has(again, {"remove_from_list NIL (A B 200)", "signal_step_event 5328", "input_is_value 2511",
+                  "make_parameter_prompt 5312 NIL NIL", "request_input_with_default (NIL . @0) 26 NIL 611 NIL 115 5339",
+                  "input_is_value 2511", "signal_step_event 5340"}))
+      << again;
 
   std::string odd =
       session("run table_hexagon_part_command\nresult request_input_with_default X\ninput trevix3:c2526\n");
