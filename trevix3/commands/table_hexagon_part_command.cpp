@@ -164,61 +164,61 @@ constexpr auto complete = Flow::complete;
 // follows, prev, key, next.
 // clang-format off
 constexpr Row fresh_rows[] = {
-    {is_value,       0,                           nullptr,             0,             complete, false, step_1,  command_prompt},
+    {is_value,       0,                           nullptr,             0,                  complete, false, step_1,   command_prompt},
 };
 constexpr Row prompt_rows[] = {
-    {is_value,       0,                           nullptr,             0,             complete, true,  step_2,  dispatch},
+    {is_value,       0,                           nullptr,             0,                  complete, true,  step_2,   dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,         target_token,                nullptr,             0,             complete, false, step_4,  target_label},
-    {equals,         position_token,              nullptr,             0,             complete, false, step_7,  position_label},
-    {equals,         items_token,                 nullptr,             0,             complete, false, step_10, items_request},
-    {equals,         second_items_token,          nullptr,             0,             complete, false, step_13, second_request},
-    {equals,         variant_token,               nullptr,             0,             complete, false, step_16, variant_label},
-    {equals,         row_token,                   nullptr,             0,             complete, false, step_19, row_label},
-    {equals,         mk::closing_token,           act::apply_now,      0,             complete, false, step_22, command_prompt},
-    {is_value,       0,                           end_prologue,        0,             complete, false, step_3,  command_prompt},
+    {equals,         target_token,                nullptr,             0,                  complete, false, step_4,   target_label},
+    {equals,         position_token,              nullptr,             0,                  complete, false, step_7,   position_label},
+    {equals,         items_token,                 nullptr,             0,                  complete, false, step_10,  items_request},
+    {equals,         second_items_token,          nullptr,             0,                  complete, false, step_13,  second_request},
+    {equals,         variant_token,               nullptr,             0,                  complete, false, step_16,  variant_label},
+    {equals,         row_token,                   nullptr,             0,                  complete, false, step_19,  row_label},
+    {equals,         mk::closing_token,           act::apply_now,      0,                  complete, false, step_22,  command_prompt},
+    {is_value,       0,                           end_prologue,        0,                  complete, false, step_3,   command_prompt},
 };
 constexpr Row target_rows[] = {
-    {answers_prompt, 0,                           take,                target_param,  complete, true,  step_5,  command_prompt},
-    {any_token,      0,                           fill,                target_param,  complete, true,  step_6,  dispatch},
+    {answers_prompt, 0,                           take,                target_param,       complete, true,  step_5,   command_prompt},
+    {any_token,      0,                           fill,                target_param,       complete, true,  step_6,   dispatch},
 };
 constexpr Row position_rows[] = {
-    {has_type,       mk::picked_value_type,       take,                position_param, complete, true, step_8,  command_prompt},
-    {any_token,      0,                           act::fill_accept,    position_param, complete, true, step_9,  dispatch},
+    {has_type,       mk::picked_value_type,       take,                position_param,     complete, true,  step_8,   command_prompt},
+    {any_token,      0,                           act::fill_accept,    position_param,     complete, true,  step_9,   dispatch},
 };
 constexpr Row items_request_rows[] = {
-    {is_value,       0,                           request,             items_param,   complete, false, extra_1, items_store},
-    {is_value,       0,                           close_pick,          0,             complete, false, step_11, command_prompt},
+    {is_value,       0,                           request,             items_param,        complete, false, extra_1,  items_store},
+    {is_value,       0,                           close_pick,          0,                  complete, false, step_11,  command_prompt},
 };
 constexpr Row items_store_rows[] = {
-    {any_token,      0,                           fill,                items_param,   complete, false, step_12, dispatch},
-    {equals,         mk::value_stored_result,     fill,                items_param,   complete, false, step_11, command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,             0,             complete, false, extra_2, items_request},
-    {is_value,       0,                           fill,                items_param,   complete, false, step_12, dispatch},
+    {any_token,      0,                           fill,                items_param,        complete, false, step_12,  dispatch},
+    {equals,         mk::value_stored_result,     fill,                items_param,        complete, false, step_11,  command_prompt},
+    {equals,         mk::value_stored_alt_result, nullptr,             0,                  complete, false, extra_2,  items_request},
+    {is_value,       0,                           fill,                items_param,        complete, false, step_12,  dispatch},
 };
 constexpr Row second_request_rows[] = {
-    {is_value,       0,                           request,             second_items_param, complete, false, extra_3, second_store},
-    {is_value,       0,                           close_pick,          0,             complete, false, step_14, command_prompt},
+    {is_value,       0,                           request,             second_items_param, complete, false, extra_3,  second_store},
+    {is_value,       0,                           close_pick,          0,                  complete, false, step_14,  command_prompt},
 };
 constexpr Row second_store_rows[] = {
-    {any_token,      0,                           fill,                second_items_param, complete, false, step_15, dispatch},
-    {equals,         mk::value_stored_result,     fill,                second_items_param, complete, false, step_14, command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,             0,             complete, false, extra_4, second_request},
-    {is_value,       0,                           fill,                second_items_param, complete, false, step_15, dispatch},
+    {any_token,      0,                           fill,                second_items_param, complete, false, step_15,  dispatch},
+    {equals,         mk::value_stored_result,     fill,                second_items_param, complete, false, step_14,  command_prompt},
+    {equals,         mk::value_stored_alt_result, nullptr,             0,                  complete, false, extra_4,  second_request},
+    {is_value,       0,                           fill,                second_items_param, complete, false, step_15,  dispatch},
 };
 constexpr Row variant_rows[] = {
-    {listed_choice,  0,                           choose,              variant_param, complete, true,  step_17, command_prompt},
-    {any_token,      0,                           nullptr,             0,             complete, true,  step_18, dispatch},
-    {is_value,       0,                           apply_listed_choice, 0,             complete, true,  step_18, command_prompt},
+    {listed_choice,  0,                           choose,              variant_param,      complete, true,  step_17,  command_prompt},
+    {any_token,      0,                           nullptr,             0,                  complete, true,  step_18,  dispatch},
+    {is_value,       0,                           apply_listed_choice, 0,                  complete, true,  step_18,  command_prompt},
 };
 constexpr Row row_rows[] = {
-    {answers_prompt, 0,                           choose_option,       row_param,     complete, true,  step_20, command_prompt},
-    {any_token,      0,                           nullptr,             0,             complete, true,  step_21, dispatch},
-    {is_value,       0,                           nullptr,             0,             complete, true,  step_21, dispatch},
+    {answers_prompt, 0,                           choose_option,       row_param,          complete, true,  step_20,  command_prompt},
+    {any_token,      0,                           nullptr,             0,                  complete, true,  step_21,  dispatch},
+    {is_value,       0,                           nullptr,             0,                  complete, true,  step_21,  dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,      restart,             0,             complete, false, show_all, command_prompt},
+    {equals,         mk::action_done_result,      restart,             0,                  complete, false, show_all, command_prompt},
 };
 
 using family::act::close_run;
@@ -246,9 +246,13 @@ constexpr kit::State states[] = {
 
 // ORDER: the prompt table and the select tokens, in parameter order.
 constexpr int parameter_entries[] = {
-    target_param,  spec::target,  position_param, spec::position, items_param,   spec::items,
-    second_items_param, spec::second_items, variant_param, spec::variant, row_param, spec::row,
-    closing_param, spec::closing,
+    target_param,       spec::target,
+    position_param,     spec::position,
+    items_param,        spec::items,
+    second_items_param, spec::second_items,
+    variant_param,      spec::variant,
+    row_param,          spec::row,
+    closing_param,      spec::closing,
 };
 constexpr int select_tokens[] = {target_token,  position_token, items_token,      second_items_token,
                                  variant_token, row_token,      mk::closing_token};
@@ -259,13 +263,13 @@ constexpr family::ChoiceList choice_lists[] = {{variant_param, variant_records},
 // ---------------------------------------------------------- local functions
 
 constexpr kit::FieldRow fields[] = {
-    // key              variable      field                type                converted  second  record  choice type
-    {target_param,       target,       field::target},
-    {position_param,     position,     field::position,     mk::field_alt_type},
-    {items_param,        items,        field::items},
-    {second_items_param, second_items, field::second_items},
-    {variant_param,      variant,      field::variant,      0,                  true},
-    {row_param,          row,          field::row,          0,                  true,      0,      0,      mk::option_list_field_type},
+    // key               variable       field                type                converted  second  record  choice type
+    {target_param,       target,        field::target},
+    {position_param,     position,      field::position,     mk::field_alt_type},
+    {items_param,        items,         field::items},
+    {second_items_param, second_items,  field::second_items},
+    {variant_param,      variant,       field::variant,      0,                  true},
+    {row_param,          row,           field::row,          0,                  true,      0,      0,      mk::option_list_field_type},
     {closing_param,      closing_value, field::closing},
 };
 // clang-format on
