@@ -45,4 +45,13 @@ void write_fields(Closure& c, const FieldWriter& w) {
   c.tail_call(r.commit_form_fields, {c.k(r.fields_done_tag), key});
 }
 
+void store_choice_list(Closure& c, int store, int command, int sources, int lists) {
+  LAOBJ* key = c.arg(1);
+  LAOBJ* value = c.arg(2);
+  LAOBJ* source = c.call_primitive(Lgetf, {c.cell(sources), key});
+  LAOBJ* stored = c.call(store, {c.k(command), LSYMBOL::Snil, key, value, source});
+  c.cell(lists) = c.call_primitive(siLput_f, {c.cell(lists), stored, key});
+  c.return_value(value);
+}
+
 }  // namespace kit

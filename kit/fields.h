@@ -66,4 +66,11 @@ struct FieldWriter {
 // key) as a tail call.
 void write_fields(Closure& c, const FieldWriter& w);
 
+// A choice list's store, (key value) in a closure entered with two
+// arguments: the host operation `store` (store_parameter_value) called with
+// (the command symbol, NIL, key, value, the key's source in the property
+// list of cell `sources`), and its value kept under the key in the property
+// list of cell `lists`; the value is the closure's.
+void store_choice_list(Closure& c, int store, int command, int sources, int lists);
+
 }  // namespace kit

@@ -65,6 +65,7 @@ const CommandRun trevix3[] = {
     {"trevix3", "plain_hexagon", "", "", "plain_hexagon_build", 2},
     {"trevix3", "arched_hexagon", "", "", "arched_hexagon_build", 2},
     {"trevix3", "four_variant_round", "", "", "four_variant_round_build", 2},
+    {"trevix3", "preset_choice", "", "", "basic_build", 2},
     {"trevix3", "single_action_direct", "", action_on_finish, "perform_named_action", 1},
 };
 

@@ -365,7 +365,7 @@ TEST(Trevix3Top, RunsTheFormsOutsideTheUnitsInTheirOrderThenTheDefaults) {
       "R5577 D5969 U5584 "
       "R5707 D5971 F E G5717 G5721 G5723 G5724 G5726 U5727 "
       "U5920 "
-      "Z202 Z203 Z204 Z206 Z2250 Z3090 Z3990 Z4309";
+      "Z202 Z203 Z204 Z206 Z2250 Z3090 Z3990 Z4309 Z1259 Z1261 Z1253";
   EXPECT_EQ(form_skeleton(load_trace()), expected);
 }
 
@@ -541,6 +541,9 @@ const Default defaults[] = {
     {3090, "trevix3:c3090", "NIL"},
     {3990, "four_variant_round_size_table", "NIL"},
     {4309, "remembered_choice_value", "NIL"},
+    {1259, "trevix3:c1259", "NIL"},
+    {1261, "trevix3:c1261", "NIL"},
+    {1253, "trevix3:c1253", "NIL"},
 };
 
 TEST(Trevix3Top, GivesTheUnsetGlobalsTheirFirstValueAfterTheLastFormAndKeepsValuesAlreadyThere) {
@@ -549,12 +552,12 @@ TEST(Trevix3Top, GivesTheUnsetGlobalsTheirFirstValueAfterTheLastFormAndKeepsValu
     std::set<int> kept;  // the globals whose values those settings give
     std::vector<std::string> after;
   } cases[] = {
-      {"", {}, {"0", "0", "0", "NIL", "0", "NIL", "NIL", "NIL"}},
+      {"", {}, {"0", "0", "0", "NIL", "0", "NIL", "NIL", "NIL", "NIL", "NIL", "NIL"}},
       // NIL is a value too; a table designator set by a mode helper stays.
       {"set change_pending_flag 1\nset script_angle_value 90\nset three_way_build_variant NIL\n"
        "set four_variant_round_size_table SIZE_TABLE\n",
        {202, 206, 2250, 3990},
-       {"1", "0", "0", "NIL", "90", "NIL", "SIZE_TABLE", "NIL"}},
+       {"1", "0", "0", "NIL", "90", "NIL", "SIZE_TABLE", "NIL", "NIL", "NIL", "NIL"}},
   };
   for (const Case& k : cases) {
     std::string script = std::string(k.before) + "load trevix3\n";
@@ -655,10 +658,10 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
 
 // The commands built so far: their own tests cover them.
 const std::set<std::string> built_commands = {
-    "single_action",  "two_choice",         "option_table",         "counted_repeat",    "basic_build",
-    "half_disc",      "rectangle",          "offset_circle",        "regular_polygon",   "three_way_build",
-    "axial_hexagon",  "slope_angle",        "angled_hexagon",       "plain_hexagon",     "profiled_hexagon",
-    "arched_hexagon", "four_variant_round", "single_action_direct", "table_hexagon_part"};
+    "single_action",  "two_choice",         "option_table",         "counted_repeat",     "basic_build",
+    "half_disc",      "rectangle",          "offset_circle",        "regular_polygon",    "three_way_build",
+    "axial_hexagon",  "slope_angle",        "angled_hexagon",       "plain_hexagon",      "profiled_hexagon",
+    "arched_hexagon", "four_variant_round", "single_action_direct", "table_hexagon_part", "preset_choice"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";
@@ -674,7 +677,7 @@ TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
               " is not built yet\n";
     }
   }
-  for (const char* function : {"toggle_item_dialog_mode", "table_hexagon_part_build", "preset_choice_form"}) {
+  for (const char* function : {"toggle_item_dialog_mode", "table_hexagon_part_build"}) {
     script += std::string("call ") + function + "\n";
     want += std::string("!! ") + function + " is not built yet\n";
   }

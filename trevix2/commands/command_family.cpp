@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "kit/fields.h"
 #include "kit/locks.h"
 #include "trevix2/commands/build_frame.h"
 #include "trevix2/commands/constants.h"
@@ -408,12 +409,8 @@ void show_window(const Member& f, LAOBJ** cells) {
 
 void store_choice(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 2);
-  LAOBJ* p = c.arg(1);
-  LAOBJ* x = c.arg(2);
-  LAOBJ* source = plist_get(c, var(c, f.cells.choice_sources), p);
-  LAOBJ* stored = c.call(family_op::store_parameter_value, {vv(f.command_symbol), NIL, p, x, source});
-  var(c, f.cells.choice_lists) = c.call_primitive(siLput_f, {var(c, f.cells.choice_lists), stored, p});
-  c.return_value(x);
+  kit::store_choice_list(c, family_op::store_parameter_value, f.command_symbol, f.cells.choice_sources,
+                         f.cells.choice_lists);
 }
 
 void entry_property(const Member& f, LAOBJ** cells) {

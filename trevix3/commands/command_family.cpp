@@ -170,6 +170,11 @@ void selection_callback(const Member& f, LAOBJ** cells) {
   c.tail_call(op::apply_selection_result, {c.arg(1)});
 }
 
+void store_choices(const Member& f, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 2);
+  kit::store_choice_list(c, op::store_parameter_value, f.command_symbol, f.cells.choice_sources, f.cells.choice_lists);
+}
+
 void entry_raw_value(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
   LAOBJ* entry = plist_get(c, var(c, f.cells.raw_entries), c.arg(1));
@@ -280,8 +285,8 @@ LAOBJ* choose_as(kit::Machine& m, LAOBJ* input, int parameter, int type) {
   LAOBJ* value = m.call(op::coerce_input_to_type, {vv(type), input, choices});
   if (value == NIL) return NIL;
   var(m, s.variable) = value;
-  family::fill(m, f, parameter);
-  return m.funcall(s.setter, {});
+  LAOBJ* shown = family::fill(m, f, parameter);
+  return s.setter != 0 ? m.funcall(s.setter, {}) : shown;
 }
 
 }  // namespace

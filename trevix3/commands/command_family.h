@@ -88,7 +88,8 @@ struct MemberCells {
   int action_flag;   // T once the action's operation began, NIL when refused
   int parameter_table = 0;
   int choice_lists = 0;
-  int raw_entries = 0;  // converted entries
+  int choice_sources = 0;  // where store_choices finds each choice list's source
+  int raw_entries = 0;     // converted entries
   int pending_pick = 0;
   // local functions
   int initial;
@@ -113,7 +114,8 @@ struct Member {
   int finishing_label = 0;  // 0: step_finish_signal returns NIL at once
   int closing_label = 0;
   int bad_label_constant = 0;
-  int guard_cell = 0;  // the closure asked before every store (kit::MachineSpec::guard_cell)
+  bool bad_label_names_label = false;  // the bad-label Lerror passes the label it found
+  int guard_cell = 0;                  // the closure asked before every store (kit::MachineSpec::guard_cell)
   bool makes_requests = true;
 };
 
@@ -197,6 +199,10 @@ void idle(const Member& f, LAOBJ** cells);
 void returns_nil(const Member& f, LAOBJ** cells);
 void refresh_objects(const Member& f, LAOBJ** cells);
 void selection_callback(const Member& f, LAOBJ** cells);
+// A choice list stored (key, value): store_parameter_value (the command,
+// NIL, key, value, the key's source in the choice sources), whose value is
+// kept under the key in the choice lists; the value.
+void store_choices(const Member& f, LAOBJ** cells);
 // The raw value of a parameter's converted entry.
 void entry_raw_value(const Member& f, LAOBJ** cells);
 // A remembering function (&optional ignored): the global := the variable;
@@ -252,7 +258,8 @@ LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A choice answered: the input coerced (coerce_input_to_type) to the
 // command's choice type against the parameter's choice list; a NIL result
 // stores nothing and gives NIL, any other is stored, its field written and
-// its setter run, whose value is the step result.
+// its setter run, whose value is the step result (the field writer's where
+// the parameter has no setter closure).
 LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter);
 // The same, coerced to option_list_field_type: a choice among the options
 // of an option list field.
@@ -277,6 +284,7 @@ constexpr kit::MachineSpec machine_spec(const Member& f) {
       .guard_cell = f.guard_cell,
       .raw_entries_cell = f.cells.raw_entries,
       .conversion = &conversion_roles,
+      .error_passes_label = f.bad_label_names_label,
       .context = &f,
       .makes_requests = f.makes_requests,
   };

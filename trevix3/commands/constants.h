@@ -68,6 +68,11 @@ inline constexpr int script_angle_value = 2250;
 inline constexpr int find_step_source = 3090;
 inline constexpr int four_variant_round_size_table = 3990;
 inline constexpr int remembered_choice_value = 4309;
+// the parameter globals preset_choice_command's build reads (also the keys
+// of the direct-entry commands' parameters)
+inline constexpr int target_object_param = 1253;
+inline constexpr int first_amount_param = 1259;
+inline constexpr int second_amount_param = 1261;
 
 // Functions of trevix2 that trevix3 calls by symbol.
 inline constexpr int set_aux_window_visible = 6135;

@@ -43,11 +43,11 @@ inline constexpr int long_entry_shared_value = 26;
 inline constexpr int named_object_class = 1307;
 
 // Parameters and tokens that several of these commands share.
-inline constexpr int target_object_param = 1253;
+inline constexpr int target_object_param = k::target_object_param;
 inline constexpr int typed_pick_param = 1255;
 inline constexpr int selection_param = 1257;
-inline constexpr int first_amount_param = 1259;
-inline constexpr int second_amount_param = 1261;
+inline constexpr int first_amount_param = k::first_amount_param;
+inline constexpr int second_amount_param = k::second_amount_param;
 inline constexpr int target_object_token = 1268;
 inline constexpr int typed_pick_token = 1270;
 inline constexpr int selection_token = 1272;

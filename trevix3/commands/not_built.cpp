@@ -29,11 +29,6 @@ constexpr int fixed_outline_part_keys[] = {
     5590, 5591, 5596, 5592, 5597, 5599, 5593, 5600, 5602, 5594,   //  steps 1 to 10
     5605, 5607, 5595,                                             //  steps 11 to 13
 };
-constexpr int preset_choice_keys[] = {
-    5807, 5809, 5765, 5840, 5842,
-    5741, 5742, 5750, 5744, 5751, 5753, 5746, 5754, 5756, 5747,   //  steps 1 to 10
-    5757, 5759, 5748, 5762, 5764, 5749,                           //  steps 11 to 16
-};
 // clang-format on
 
 constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
@@ -41,7 +36,6 @@ constexpr auto three_list_selection_handlers =
     kit::not_built_handlers<"three_list_selection">(three_list_selection_keys);
 constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexagon_part">(fixed_hexagon_part_keys);
 constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
-constexpr auto preset_choice_handlers = kit::not_built_handlers<"preset_choice">(preset_choice_keys);
 
 }  // namespace
 
@@ -53,7 +47,5 @@ constinit const kit::CommandDefinition fixed_hexagon_part::definition =
     kit::not_built_command<"fixed_hexagon_part">(fixed_hexagon_part_handlers);
 constinit const kit::CommandDefinition fixed_outline_part::definition =
     kit::not_built_command<"fixed_outline_part">(fixed_outline_part_handlers);
-constinit const kit::CommandDefinition preset_choice::definition =
-    kit::not_built_command<"preset_choice">(preset_choice_handlers);
 
 }  // namespace trevix3

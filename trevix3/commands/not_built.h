@@ -28,10 +28,4 @@ inline constexpr int handler_count = 18;
 extern const kit::CommandDefinition definition;
 }  // namespace fixed_outline_part
 
-namespace preset_choice {
-inline constexpr int handler_count = 21;
-extern const kit::CommandDefinition definition;
-}  // namespace preset_choice
-
-
 }  // namespace trevix3

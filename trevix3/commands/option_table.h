@@ -139,7 +139,6 @@ void initial(const family::Member& f, LAOBJ** cells);
 void store_selection(const family::Member& f, LAOBJ** cells);
 void pick_list(const family::Member& f, LAOBJ** cells);
 void apply(const family::Member& f, LAOBJ** cells);
-void store_choices(const family::Member& f, LAOBJ** cells);
 void action(const family::Member& f, LAOBJ** cells);
 }  // namespace local
 

@@ -1,7 +1,7 @@
 // option_table_command's local functions of its own: the start from the
-// remembered globals, the choice store, the list picker, the selection
-// store, the apply and the action.  The field writer, the remembering
-// functions and the rest are the family's.
+// remembered globals, the list picker, the selection store, the apply and the
+// action.  The field writer, the choice store, the remembering functions and
+// the rest are the family's.
 #include <iterator>
 
 #include "trevix3/commands/build_frame.h"
@@ -98,18 +98,6 @@ constexpr int settings_constants[] = {932, 933, 934, 935, 936, 937, 938, 939, 93
 constexpr int operation_name = 944;
 
 }  // namespace
-
-// option_table_store_choices (key, value): store_parameter_value's answer
-// kept under the key in the choice lists; the value.
-void store_choices(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 2);
-  LAOBJ* key = c.arg(1);
-  LAOBJ* value = c.arg(2);
-  LAOBJ* source = plist_get(c, var(c, choice_sources), key);
-  LAOBJ* stored = c.call(op::store_parameter_value, {vv(command_symbol), NIL, key, value, source});
-  var(c, choice_lists) = c.call_primitive(siLput_f, {var(c, choice_lists), stored, key});
-  c.return_value(value);
-}
 
 // option_table_initial: both options' choice lists stored, the target from
 // the host's selection, the options and flags from their globals, every

@@ -6,6 +6,7 @@
 
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/not_built.h"
+#include "trevix3/commands/preset_choice.h"
 #include "trevix3/commands/single_action_direct.h"
 #include "trevix3/commands/table_hexagon_part.h"
 #include "trevix3/commands/table_sized_builds.h"

@@ -37,6 +37,9 @@ constexpr kit::TopForm unset_global_defaults[] = {
     kit::set_if_unbound(k::find_step_source,              kit::NIL_),
     kit::set_if_unbound(k::four_variant_round_size_table, kit::NIL_),
     kit::set_if_unbound(k::remembered_choice_value,       kit::NIL_),
+    kit::set_if_unbound(k::first_amount_param,            kit::NIL_),
+    kit::set_if_unbound(k::second_amount_param,           kit::NIL_),
+    kit::set_if_unbound(k::target_object_param,           kit::NIL_),
 };
 // clang-format on
 
