@@ -180,6 +180,7 @@ constexpr const char* recorded_operations[] = {
     "apply_profile_to_object_variant",
     // trevix3's dialog and selection commands (add below)
     "perform_named_action",
+    "convert_step_input_e",
 };
 
 Values make_point(const char* type, std::size_t slots, const Values& a) {

@@ -661,7 +661,8 @@ const std::set<std::string> built_commands = {
     "single_action",  "two_choice",         "option_table",         "counted_repeat",     "basic_build",
     "half_disc",      "rectangle",          "offset_circle",        "regular_polygon",    "three_way_build",
     "axial_hexagon",  "slope_angle",        "angled_hexagon",       "plain_hexagon",      "profiled_hexagon",
-    "arched_hexagon", "four_variant_round", "single_action_direct", "table_hexagon_part", "preset_choice"};
+    "arched_hexagon", "four_variant_round", "single_action_direct", "table_hexagon_part", "preset_choice",
+    "three_list_selection"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";

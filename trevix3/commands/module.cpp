@@ -176,6 +176,7 @@ kit::LinkSlot link_slots[] = {
     {6175,                                kit::LinkKind::value_stack, nullptr},  // add_third_subsection_insert_separator
     {6182,                                kit::LinkKind::value_stack, nullptr},  // add_record_key_item
     {6184,                                kit::LinkKind::value_stack, nullptr},  // perform_named_action
+    {6186,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input_e
 };
 // clang-format on
 

@@ -14,11 +14,6 @@ constexpr int toggle_item_dialog_keys[] = {
     4384, 4386, 4350, 4391, 4389, 4352, 4396, 4394, 4354, 4401,   //  steps 21 to 30
     4399, 4355, 4402, 4774, 4781, 4356, 4405, 4407, 4357,         //  steps 31 to 39
 };
-constexpr int three_list_selection_keys[] = {
-    4988, 4990, 4893, 5025, 5027,
-    4861, 4862, 4873, 4864, 4875, 4877, 4866, 4884, 4882, 4868,   //  steps 1 to 10
-    4886, 4888, 4870, 4890, 4892, 4872,                           //  steps 11 to 16
-};
 constexpr int fixed_hexagon_part_keys[] = {
     5204, 5206, 5172, 5224, 5226,
     5152, 5153, 5159, 5154, 5160, 5162, 5156, 5163, 5165, 5157,   //  steps 1 to 10
@@ -32,8 +27,6 @@ constexpr int fixed_outline_part_keys[] = {
 // clang-format on
 
 constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
-constexpr auto three_list_selection_handlers =
-    kit::not_built_handlers<"three_list_selection">(three_list_selection_keys);
 constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexagon_part">(fixed_hexagon_part_keys);
 constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
 
@@ -41,8 +34,6 @@ constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outl
 
 constinit const kit::CommandDefinition toggle_item_dialog::definition =
     kit::not_built_command<"toggle_item_dialog">(toggle_item_dialog_handlers);
-constinit const kit::CommandDefinition three_list_selection::definition =
-    kit::not_built_command<"three_list_selection">(three_list_selection_handlers);
 constinit const kit::CommandDefinition fixed_hexagon_part::definition =
     kit::not_built_command<"fixed_hexagon_part">(fixed_hexagon_part_handlers);
 constinit const kit::CommandDefinition fixed_outline_part::definition =

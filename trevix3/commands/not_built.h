@@ -13,11 +13,6 @@ inline constexpr int handler_count = 44;
 extern const kit::CommandDefinition definition;
 }  // namespace toggle_item_dialog
 
-namespace three_list_selection {
-inline constexpr int handler_count = 21;
-extern const kit::CommandDefinition definition;
-}  // namespace three_list_selection
-
 namespace fixed_hexagon_part {
 inline constexpr int handler_count = 18;
 extern const kit::CommandDefinition definition;

@@ -10,6 +10,7 @@
 #include "trevix3/commands/single_action_direct.h"
 #include "trevix3/commands/table_hexagon_part.h"
 #include "trevix3/commands/table_sized_builds.h"
+#include "trevix3/commands/three_list_selection.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
 
