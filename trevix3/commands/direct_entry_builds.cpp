@@ -28,11 +28,15 @@ void create(kit::BuildScript& s, int element_name, int position, LAOBJ* last) {
 void enter_script_mode(kit::BuildScript& s) { s.step(build_op::set_host_mode, {C(step_roles.script_host_mode)}); }
 
 void carry_position(kit::BuildScript& s, int position, int position_global) {
-  s.call_into(fresh_work_context, build_op::get_work_context, {});
-  s.call_into(position_global, op::transform_position,
+  carry_position(s, position, fresh_work_context, position_global, position_global);
+}
+
+void carry_position(kit::BuildScript& s, int position, int context_global, int local_global, int projected_global) {
+  s.call_into(context_global, build_op::get_work_context, {});
+  s.call_into(local_global, op::transform_position,
               {s.arg(position), s.value(C(transform_from_key)), s.value(C(fixed_frame)), s.value(C(transform_to_key)),
-               s.global(fresh_work_context)});
-  s.call_into(position_global, op::project_to_point_2d, {s.global(position_global)});
+               s.global(context_global)});
+  s.call_into(projected_global, op::project_to_point_2d, {s.global(local_global)});
 }
 
 void open_element(kit::BuildScript& s, int element_name, int selection_value, int position) {

@@ -72,6 +72,10 @@ void enter_script_mode(kit::BuildScript& s);
 // element was made (kept in fresh_work_context), then projected to a
 // point_2d.  Unguarded.
 void carry_position(kit::BuildScript& s, int position, int position_global);
+// The same with the globals named apart: `context_global` := the work
+// context read now, `local_global` := the position carried into it,
+// `projected_global` := that carried position projected to a point_2d.
+void carry_position(kit::BuildScript& s, int position, int context_global, int local_global, int projected_global);
 
 // The element of basic_build, slope_angle_build and regular_polygon_build:
 // their script mode, the element made with `element_name` as its name operand

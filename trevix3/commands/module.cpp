@@ -175,6 +175,7 @@ kit::LinkSlot link_slots[] = {
     {6174,                                kit::LinkKind::value_stack, nullptr},  // add_second_subsection_insert_separator
     {6175,                                kit::LinkKind::value_stack, nullptr},  // add_third_subsection_insert_separator
     {6182,                                kit::LinkKind::value_stack, nullptr},  // add_record_key_item
+    {6183,                                kit::LinkKind::value_stack, nullptr},  // set_keyed_value_at_location
     {6184,                                kit::LinkKind::value_stack, nullptr},  // perform_named_action
     {6186,                                kit::LinkKind::value_stack, nullptr},  // convert_step_input_e
 };

@@ -5,6 +5,7 @@
 // initializer's last form.
 
 #include "trevix3/commands/constants.h"
+#include "trevix3/commands/fixed_part_builds.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/commands/preset_choice.h"
 #include "trevix3/commands/single_action_direct.h"
@@ -36,9 +37,9 @@ constexpr auto short_5287 = short_six(  5287,   5288,   5289,  5290,  5291,   52
 // clang-format off
 //                                                                    symbol  property  function
 constexpr kit::FunctionDefinition four_variant_round_build_definition{  5963,     6073, script::four_variant_round_build};
-constexpr kit::FunctionDefinition fixed_hexagon_part_build_definition{  5967,     6083, not_built<"fixed_hexagon_part_build">};
+constexpr kit::FunctionDefinition fixed_hexagon_part_build_definition{  5967,     6083, script::fixed_hexagon_part_build};
 constexpr kit::FunctionDefinition table_hexagon_part_build_definition{  5969,     6086, not_built<"table_hexagon_part_build">};
-constexpr kit::FunctionDefinition fixed_outline_part_build_definition{  5971,     6089, not_built<"fixed_outline_part_build">};
+constexpr kit::FunctionDefinition fixed_outline_part_build_definition{  5971,     6089, script::fixed_outline_part_build};
 // clang-format on
 
 // The host lookup whose result one global of unit 23 keeps:
