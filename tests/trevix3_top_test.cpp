@@ -647,7 +647,7 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
   // The defaults after the last form did not run either.
   EXPECT_EQ(tail[5], "change_pending_flag = #<unbound>");
   EXPECT_EQ(tail[6], "fixed_outline_part_build");
-  EXPECT_EQ(tail[7], "!! fixed_outline_part_build is not built yet");
+  EXPECT_EQ(tail[7], "!! fixed_outline_part_build: too few arguments: 0 given, 3 expected");
   // The session ran on: preset_choice_command was never defined.
   test::SessionRun r = test::run("error find_named_object\nload trevix3\nrun preset_choice_command\n");
   EXPECT_NE(r.status, 0);
