@@ -37,8 +37,8 @@ void write_fields(Closure& c, const FieldWriter& w) {
       c.call(r.set_form_field,
              {c.k(r.field_key_keyword), c.k(row.second_field), c.k(r.field_value_keyword), c.cell(row.variable)});
     if (supplied[0] != NIL) {
-      c.call(r.read_record_field, {values[0], c.k(row.record_key)});
-      c.funcall(w.set_enabled, {key, values[0]});
+      LAOBJ* read = c.call(r.read_record_field, {values[0], c.k(row.record_key)});
+      c.funcall(w.set_enabled, {key, w.enables_by_record ? read : values[0]});
     }
     return c.return_value(row.converted ? converted(c, w, row) : c.cell(row.variable));
   }

@@ -54,6 +54,9 @@ struct FieldWriter {
   int choice_lists = 0;
   int record_keyword = 0;
   int set_enabled = 0;
+  // Whether set_enabled gets what read_record_field reads from the record
+  // source rather than the source itself.
+  bool enables_by_record = false;
 };
 
 // The field writer's body, (key &key [record source] load_values), in a
@@ -61,7 +64,8 @@ struct FieldWriter {
 // rows, with load_values non-NIL (the default) the row's field is written
 // (set_form_field); its second field is written in any case; with a record
 // source given, read_record_field (source, record key) and the set_enabled
-// closure (key, source) run; the value is the variable's (a choice's
+// closure (key, source) run (key and what read_record_field read, where the
+// writer enables by record); the value is the variable's (a choice's
 // converted anew).  Any other key goes to commit_form_fields (fields_done_tag,
 // key) as a tail call.
 void write_fields(Closure& c, const FieldWriter& w);

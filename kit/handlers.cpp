@@ -149,7 +149,7 @@ class HandlerRun {
         return;
       case mode_item: {
         call(r_.add_mode_item, {K(c_.mode_helper)}, false);
-        call(r_.set_mode_item_value, {symbol_value(m_.VV[c_.mode_global])});
+        call(r_.set_mode_item_value, {s.a != 0 ? K(s.a) : symbol_value(m_.VV[c_.mode_global])});
         return;
       }
       case mode_trigger:

@@ -127,7 +127,7 @@ enum class PanelOp : unsigned char {
                       //   i differs from p, then for i = 0, 1 show_form_subsection
                       //   (element i of b) when i is p (number_compare)
   mode_item,          // add_mode_item (mode helper), then set_mode_item_value
-                      //   (symbol_value of the mode global)
+                      //   (symbol_value of the mode global, or constant a when set)
   mode_trigger,       // trigger_mode_helper (mode helper)
 };
 

@@ -657,12 +657,14 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
 // ------------------------------------------------------------ stand-ins
 
 // The commands built so far: their own tests cover them.
-const std::set<std::string> built_commands = {
-    "single_action",  "two_choice",         "option_table",         "counted_repeat",     "basic_build",
-    "half_disc",      "rectangle",          "offset_circle",        "regular_polygon",    "three_way_build",
-    "axial_hexagon",  "slope_angle",        "angled_hexagon",       "plain_hexagon",      "profiled_hexagon",
-    "arched_hexagon", "four_variant_round", "single_action_direct", "table_hexagon_part", "preset_choice",
-    "three_list_selection"};
+const std::set<std::string> built_commands = {"single_action",      "two_choice",         "option_table",
+                                              "counted_repeat",     "basic_build",        "half_disc",
+                                              "rectangle",          "offset_circle",      "regular_polygon",
+                                              "three_way_build",    "axial_hexagon",      "slope_angle",
+                                              "angled_hexagon",     "plain_hexagon",      "profiled_hexagon",
+                                              "arched_hexagon",     "four_variant_round", "single_action_direct",
+                                              "table_hexagon_part", "preset_choice",      "three_list_selection",
+                                              "toggle_item_dialog"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";
@@ -678,7 +680,7 @@ TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
               " is not built yet\n";
     }
   }
-  for (const char* function : {"toggle_item_dialog_mode", "table_hexagon_part_build"}) {
+  for (const char* function : {"table_hexagon_part_build"}) {
     script += std::string("call ") + function + "\n";
     want += std::string("!! ") + function + " is not built yet\n";
   }

@@ -150,6 +150,62 @@ LAOBJ* fill(kit::Closure& c, const Member& f, int parameter) {
   return c.funcall(f.cells.field_writer, {vv(parameter)});
 }
 
+const kit::LockRoles lock_roles{
+    .list_contains = op::list_contains,
+    .remove_from_list = op::remove_from_list,
+    .error_report_text = op::error_report_text,
+    .report_message = op::report_message,
+    .forward_callback_value = op::forward_callback_value,
+    .apply_setting_pair = op::apply_setting_pair,
+    .report_keyword = 6139,
+    .setting_key = 198,
+    .table_key = 199,
+};
+
+void locked_set(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
+  bool flag_given = vs_top - vs_base > 1;
+  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
+  kit::set_locked(c, lock_roles, l, flag_given);
+}
+
+void locked_check(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  kit::may_change(c, lock_roles, l);
+}
+
+void input_filter(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  kit::filter_input(c, l);
+}
+
+void input_forward(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 1);
+  kit::forward_value(c, lock_roles, l);
+}
+
+void forwarded_apply(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
+  kit::Closure c = enter_fixed(f, cells, 0);
+  kit::apply_forwarded(c, lock_roles, l);
+}
+
+void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
+  kit::Closure c = enter(f, cells, kit::with_keys(1));
+  LAOBJ* values[2] = {NIL, NIL};
+  LAOBJ* supplied[2] = {NIL, NIL};
+  c.parse_keywords({w.record_keyword, option_state_keyword}, values, supplied);
+  LAOBJ* key = c.arg(1);
+  if (supplied[1] != NIL) {
+    LAOBJ* plist = NIL;
+    for (auto row = w.rows.rbegin(); row != w.rows.rend(); ++row)
+      plist = cons(vv(row->key), cons(var(c, row->variable), plist));
+    c.call(op::set_option_state, {plist_get(c, plist, key), vv(option_state_keyword), values[1]});
+  }
+  if (supplied[0] != NIL)
+    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL, vv(w.record_keyword), values[0]});
+  else
+    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL});
+}
+
 void idle(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   c.return_value(vv(mk::idle_local_result));
@@ -284,7 +340,7 @@ LAOBJ* choose_as(kit::Machine& m, LAOBJ* input, int parameter, int type) {
   LAOBJ* choices = plist_get(m, var(m, f.cells.choice_lists), vv(parameter));
   LAOBJ* value = m.call(op::coerce_input_to_type, {vv(type), input, choices});
   if (value == NIL) return NIL;
-  var(m, s.variable) = value;
+  if (m.may_store(parameter)) var(m, s.variable) = value;
   LAOBJ* shown = family::fill(m, f, parameter);
   return s.setter != 0 ? m.funcall(s.setter, {}) : shown;
 }

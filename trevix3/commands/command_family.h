@@ -16,6 +16,7 @@
 
 #include "kit/command.h"
 #include "kit/fields.h"
+#include "kit/locks.h"
 #include "kit/machine.h"
 #include "trevix3/commands/machine_roles.h"
 #include "trevix3/commands/module.h"
@@ -191,6 +192,29 @@ void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells);
 // Runs the field writer on a parameter; its value.
 LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
 
+// ------------------------------------- availability and the host's input
+
+// The commands whose parameters the host may make unavailable (lock): their
+// local functions over kit/locks.h with the module's constants, each a body
+// over the command's lock cells (body<cells, locked_set, M>, ...).
+extern const kit::LockRoles lock_roles;
+void locked_set(const Member& f, const kit::LockCells& l, LAOBJ** cells);       // (parameter &optional flag)
+void locked_check(const Member& f, const kit::LockCells& l, LAOBJ** cells);     // (parameter &key report)
+void input_filter(const Member& f, const kit::LockCells& l, LAOBJ** cells);     // (value)
+void input_forward(const Member& f, const kit::LockCells& l, LAOBJ** cells);    // (value)
+void forwarded_apply(const Member& f, const kit::LockCells& l, LAOBJ** cells);  // ()
+
+// The keywords of an option state (set_option_state) and its second setting.
+inline constexpr int option_state_keyword = 88;
+inline constexpr int option_state_second_keyword = 89;
+
+// The field writer again without loading values, (key &key record-source
+// option-state): with an option state given, set_option_state of the key's
+// value (read from a fresh property list of the writer's parameters and their
+// variables, in its order) first; then the field writer with load_values NIL
+// and, when given, the record source, as a tail call.
+void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells);
+
 // Local functions every command has: the idle function (idle_local_result),
 // a finisher that returns NIL, one that tail-calls
 // refresh_parameter_objects, and the selection request's callback (a tail
@@ -257,9 +281,10 @@ LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A choice answered: the input coerced (coerce_input_to_type) to the
 // command's choice type against the parameter's choice list; a NIL result
-// stores nothing and gives NIL, any other is stored, its field written and
-// its setter run, whose value is the step result (the field writer's where
-// the parameter has no setter closure).
+// stores nothing and gives NIL, any other is stored (when the command lets
+// the parameter change), its field written and its setter run, whose value
+// is the step result (the field writer's where the parameter has no setter
+// closure).
 LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter);
 // The same, coerced to option_list_field_type: a choice among the options
 // of an option list field.

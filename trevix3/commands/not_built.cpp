@@ -7,13 +7,6 @@ namespace {
 // then the step handlers from step 1 on; a command without a form function
 // registers close, open and show_all only.
 // clang-format off
-constexpr int toggle_item_dialog_keys[] = {
-    4487, 4489, 4408, 4591, 4593,
-    4339, 4340, 4358, 4342, 4359, 4360, 4362, 4343, 4365, 4367,   //  steps 1 to 10
-    4344, 4368, 4370, 4347, 4373, 4375, 4348, 4378, 4380, 4349,   //  steps 11 to 20
-    4384, 4386, 4350, 4391, 4389, 4352, 4396, 4394, 4354, 4401,   //  steps 21 to 30
-    4399, 4355, 4402, 4774, 4781, 4356, 4405, 4407, 4357,         //  steps 31 to 39
-};
 constexpr int fixed_hexagon_part_keys[] = {
     5204, 5206, 5172, 5224, 5226,
     5152, 5153, 5159, 5154, 5160, 5162, 5156, 5163, 5165, 5157,   //  steps 1 to 10
@@ -26,14 +19,11 @@ constexpr int fixed_outline_part_keys[] = {
 };
 // clang-format on
 
-constexpr auto toggle_item_dialog_handlers = kit::not_built_handlers<"toggle_item_dialog">(toggle_item_dialog_keys);
 constexpr auto fixed_hexagon_part_handlers = kit::not_built_handlers<"fixed_hexagon_part">(fixed_hexagon_part_keys);
 constexpr auto fixed_outline_part_handlers = kit::not_built_handlers<"fixed_outline_part">(fixed_outline_part_keys);
 
 }  // namespace
 
-constinit const kit::CommandDefinition toggle_item_dialog::definition =
-    kit::not_built_command<"toggle_item_dialog">(toggle_item_dialog_handlers);
 constinit const kit::CommandDefinition fixed_hexagon_part::definition =
     kit::not_built_command<"fixed_hexagon_part">(fixed_hexagon_part_handlers);
 constinit const kit::CommandDefinition fixed_outline_part::definition =

@@ -8,11 +8,6 @@
 
 namespace trevix3 {
 
-namespace toggle_item_dialog {
-inline constexpr int handler_count = 44;
-extern const kit::CommandDefinition definition;
-}  // namespace toggle_item_dialog
-
 namespace fixed_hexagon_part {
 inline constexpr int handler_count = 18;
 extern const kit::CommandDefinition definition;

@@ -165,10 +165,6 @@ extern const family::Member command;
 // ways' switches that its dispatch runs.
 namespace local {
 void initial(const family::Member& f, LAOBJ** cells);
-void set_enabled(const family::Member& f, LAOBJ** cells);
-void check_enabled(const family::Member& f, LAOBJ** cells);
-void take_input(const family::Member& f, LAOBJ** cells);
-void apply_setting(const family::Member& f, LAOBJ** cells);
 void store_object(const family::Member& f, LAOBJ** cells);
 void store_operand(const family::Member& f, LAOBJ** cells);
 void store_selection_way(const family::Member& f, LAOBJ** cells);
@@ -182,8 +178,6 @@ void choose_flag_way(const family::Member& f, LAOBJ** cells);
 void apply(const family::Member& f, LAOBJ** cells);
 void show_window(const family::Member& f, LAOBJ** cells);
 void action(const family::Member& f, LAOBJ** cells);
-void refresh_field(const family::Member& f, LAOBJ** cells);
-void forward_input(const family::Member& f, LAOBJ** cells);
 
 // The switches to the value way, the selection way and the flag way.
 void switch_to_value_way(kit::Closure& c);

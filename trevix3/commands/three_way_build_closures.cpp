@@ -1,11 +1,8 @@
 // three_way_build_command's local functions of its own: the start, the
-// locked parameters and the input the host takes over, the selection
-// stores, the setters that mark a change, the three ways, the build trigger
-// and the action.  The field writer, the raw entry, the alternative finisher,
-// the idle function and the callback are the family's.
-#include <iterator>
-
-#include "kit/locks.h"
+// selection stores, the setters that mark a change, the three ways, the build
+// trigger and the action.  The field writer and its reload, the locked
+// parameters and the input the host takes over, the raw entry, the
+// alternative finisher, the idle function and the callback are the family's.
 #include "trevix3/commands/three_way_build.h"
 
 namespace trevix3::three_way_build::local {
@@ -13,16 +10,8 @@ namespace {
 
 using namespace family;
 
-// The keyword of the record source (show_field, refresh_field), of the
-// option state (refresh_field, set_option_state) and its second setting, and
-// whether check_enabled reports a locked parameter.
+// The keyword of the record source (show_field, refresh_field).
 constexpr int record_source_keyword = 205;
-constexpr int option_state_keyword = 88;
-constexpr int option_second_keyword = 89;
-constexpr int report_locked_keyword = 6139;
-// What apply_setting hands apply_setting_pair around the forwarded value.
-constexpr int forwarded_setting_key = 198;
-constexpr int forwarded_table_key = 199;
 // The auxiliary window of trevix2: the window, its three further operands
 // and its item.
 constexpr int aux_window[] = {212, 213, 214, 215, 216};
@@ -75,8 +64,8 @@ void take_up(kit::Closure& c, const Way& w) {
 // The selection way's option state: its value released (set_option_state
 // with NIL and the operand), then `value` set.
 void reset_selection_option(kit::Closure& c, LAOBJ* value) {
-  c.call(op::set_option_state, {var(c, selection_way_value), vv(option_state_keyword), NIL, vv(option_second_keyword),
-                                cons(var(c, operand_value), NIL)});
+  c.call(op::set_option_state, {var(c, selection_way_value), vv(option_state_keyword), NIL,
+                                vv(option_state_second_keyword), cons(var(c, operand_value), NIL)});
   var(c, selection_way_value) = value;
   c.call(op::set_option_state, {value, vv(option_state_keyword), T});
 }
@@ -142,50 +131,6 @@ void initial(const Member& f, LAOBJ** cells) {
                 selection_way_param, flag_way_param, closing_param})
     fill(c, f, p);
   c.return_value(NIL);
-}
-
-// The locked parameters and the input the host takes over (kit/locks.h).
-constexpr kit::LockRoles lock_roles{
-    .list_contains = op::list_contains,
-    .remove_from_list = op::remove_from_list,
-    .error_report_text = op::error_report_text,
-    .report_message = op::report_message,
-    .forward_callback_value = op::forward_callback_value,
-    .apply_setting_pair = op::apply_setting_pair,
-    .report_keyword = report_locked_keyword,
-    .setting_key = forwarded_setting_key,
-    .table_key = forwarded_table_key,
-};
-constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_input_cell};
-
-// three_way_build_set_enabled (parameter &optional flag).
-void set_enabled(const Member& f, LAOBJ** cells) {
-  bool flag_given = vs_top - vs_base > 1;
-  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
-  kit::set_locked(c, lock_roles, lock_cells, flag_given);
-}
-
-// three_way_build_check_enabled (parameter &key report (default T)).
-void check_enabled(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter(f, cells, kit::with_keys(1));
-  kit::may_change(c, lock_roles, lock_cells);
-}
-
-// three_way_build_take_input (value), three_way_build_forward_input (value)
-// and three_way_build_apply_setting ().
-void take_input(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::filter_input(c, lock_cells);
-}
-
-void forward_input(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::forward_value(c, lock_roles, lock_cells);
-}
-
-void apply_setting(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 0);
-  kit::apply_forwarded(c, lock_roles, lock_cells);
 }
 
 // three_way_build_store_object (result): the first picked item becomes the
@@ -328,31 +273,6 @@ void action(const Member& f, LAOBJ** cells) {
          {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
   LAOBJ* built = c.funcall(apply_cell, {});
   c.tail_call(op::end_operation, {built});
-}
-
-// three_way_build_refresh_field (key &key record-source option-state): with
-// an option state given, the option state of the key's value set; then the
-// field writer without loading values, with the record source when given.
-void refresh_field(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter(f, cells, kit::with_keys(1));
-  LAOBJ* values[2] = {NIL, NIL};
-  LAOBJ* supplied[2] = {NIL, NIL};
-  c.parse_keywords({record_source_keyword, option_state_keyword}, values, supplied);
-  LAOBJ* key = c.arg(1);
-  if (supplied[1] != NIL) {
-    const int variables[] = {window_param,        window_value,   object_param,    object_value,    position_param,
-                             position_value,      operand_param,  operand_value,   source_param,    source_value,
-                             amount_param,        amount_value,   value_way_param, value_way_value, selection_way_param,
-                             selection_way_value, flag_way_param, flag_way_value,  closing_param,   closing_value};
-    LAOBJ* plist = NIL;
-    for (int i = std::size(variables) - 2; i >= 0; i -= 2)
-      plist = cons(vv(variables[i]), cons(var(c, variables[i + 1]), plist));
-    c.call(op::set_option_state, {plist_get(c, plist, key), vv(option_state_keyword), values[1]});
-  }
-  if (supplied[0] != NIL)
-    c.tail_funcall(show_field_cell, {key, vv(mk::load_values_keyword), NIL, vv(record_source_keyword), values[0]});
-  else
-    c.tail_funcall(show_field_cell, {key, vv(mk::load_values_keyword), NIL});
 }
 
 // ------------------------------------------------------------- the ways

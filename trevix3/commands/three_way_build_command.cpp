@@ -266,6 +266,9 @@ constexpr kit::FieldRow fields[] = {
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields, .record_keyword = 205,
                                         .set_enabled = set_enabled_cell};
 
+// The locked parameters and the input the host takes over.
+constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_input_cell};
+
 // The window flag, set at its state, runs its setter.
 constexpr Setter setters[] = {{window_param, window_value, window_changed_cell}};
 
@@ -279,10 +282,10 @@ constexpr int parameter_entries[] = {
 constexpr kit::ClosureCell closures[] = {
     {initial_cell,              body<local::initial, command>},
     {show_field_cell,           body<field_writer, write_fields, command>},
-    {set_enabled_cell,          body<local::set_enabled, command>},
-    {check_enabled_cell,        body<local::check_enabled, command>},
-    {take_input_cell,           body<local::take_input, command>},
-    {apply_setting_cell,        body<local::apply_setting, command>},
+    {set_enabled_cell,          body<lock_cells, locked_set, command>},
+    {check_enabled_cell,        body<lock_cells, locked_check, command>},
+    {take_input_cell,           body<lock_cells, input_filter, command>},
+    {apply_setting_cell,        body<lock_cells, forwarded_apply, command>},
     {store_object_cell,         body<local::store_object, command>},
     {store_operand_cell,        body<local::store_operand, command>},
     {store_selection_way_cell,  body<local::store_selection_way, command>},
@@ -301,8 +304,8 @@ constexpr kit::ClosureCell closures[] = {
     {action_cell,               body<local::action, command>},
     {alternative_finish_cell,   body<refresh_objects, command>},
     {idle_cell,                 body<idle, command>},
-    {refresh_field_cell,        body<local::refresh_field, command>},
-    {forward_input_cell,        body<local::forward_input, command>},
+    {refresh_field_cell,        body<field_writer, reload_fields, command>},
+    {forward_input_cell,        body<lock_cells, input_forward, command>},
 };
 
 constexpr PendingStore pending_stores[] = {

@@ -12,6 +12,7 @@
 #include "trevix3/commands/table_hexagon_part.h"
 #include "trevix3/commands/table_sized_builds.h"
 #include "trevix3/commands/three_list_selection.h"
+#include "trevix3/commands/toggle_item_dialog.h"
 #include "trevix3/top/entries.h"
 #include "trevix3/top/forms.h"
 
@@ -55,7 +56,7 @@ constexpr kit::ValueCall read_preset{k::read_object_entry, &find_preset, read_pr
 // command's definition and handler count.
 // clang-format off
 constexpr kit::Unit toggle_item_dialog_unit = kit::command_unit(
-    4304, 4308, {4503, 6074, not_built<"toggle_item_dialog_mode">}, 6075, 5964, 6076, 4453, false,
+    4304, 4308, {4503, 6074, toggle_item_dialog::mode_helper}, 6075, 5964, 6076, 4453, false,
     toggle_item_dialog::definition, toggle_item_dialog::handler_count);
 constexpr kit::Unit three_list_selection_unit = kit::command_unit(
     4805, 4806, none, 6077, 5965, 6078, 4959, true,
