@@ -44,6 +44,12 @@ const CommandRun trevix2[] = {
 // next input runs the action.
 const char* const action_on_finish = "state apply_on_finish T\nstate resume_label 2\n";
 
+// The amount and the deduction of toggle_item_dialog_command, typed and
+// accepted.
+const char* const toggle_amounts =
+    "input trevix3:c4324\nresult input_has_type T\nresult convert_step_input_b trevix3:c146\ninput 10\n"
+    "input trevix3:c4325\nresult input_has_type T\nresult convert_step_input_b trevix3:c146\ninput 2\n";
+
 // trevix3's commands whose build needs a value their start leaves missing
 // refuse it (and say so through report_message) in both places; the runs
 // check that they get there with the stacks balanced.
@@ -65,6 +71,7 @@ const CommandRun trevix3[] = {
     {"trevix3", "plain_hexagon", "", "", "plain_hexagon_build", 2},
     {"trevix3", "arched_hexagon", "", "", "arched_hexagon_build", 2},
     {"trevix3", "four_variant_round", "", "", "four_variant_round_build", 2},
+    {"trevix3", "toggle_item_dialog", "", toggle_amounts, "item_dialog_build", 2},
     {"trevix3", "preset_choice", "", "", "basic_build", 2},
     {"trevix3", "single_action_direct", "", action_on_finish, "perform_named_action", 1},
 };

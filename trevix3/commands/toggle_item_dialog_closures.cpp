@@ -267,19 +267,14 @@ void action(const Member& f, LAOBJ** cells) {
     return kit::appendl(rec, details);
   };
   if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  auto build = [&] {
+  // Without the bracket flag no operation was begun and none is ended.
+  kit::run_in_operation(c, op::end_operation, var(c, bracket_flag) != NIL, [&] {
     release_item_object(c);
     c.call(op::refresh_parameter_objects, {});
     c.call(op::record_operation_option,
            {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
     return c.funcall(build_trigger_cell, {});
-  };
-  LAOBJ* r = NIL;
-  if (var(c, bracket_flag) == NIL)
-    r = build();
-  else
-    kit::run_with_exit([&] { r = build(); }, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {r});
+  });
 }
 
 // toggle_item_dialog_release_items: the item list's object released, then
