@@ -318,6 +318,24 @@ TEST(ThreeListSelectionCommand, TheAmountIsTakenOnlyThroughItsEntry) {
           "=> NIL\n");
 }
 
+// A converter that neither shows nor takes the entry converts again after
+// end_parameter_step, at most the kit's bound of times within one call;
+// then the amount's prompt is asked and the machine waits at label 14.
+TEST(ThreeListSelectionCommand, ARepeatedConversionStopsAndAsksTheAmount) {
+  std::vector<std::string> want = {"signal_step_event 4878", "convert_step_input_e @7", "end_parameter_step"};
+  for (int i = 1; i < 8; ++i) {
+    want.push_back("convert_step_input_e OTHER");
+    want.push_back("end_parameter_step");
+  }
+  want.push_back("end_parameter_step");
+  want.push_back("request_step_input NIL (NIL) 4859");
+  EXPECT_EQ(at_menu("input trevix3:c4865\n", "default convert_step_input_e OTHER\ninput 7\nshow state\n"),
+            lines(want) +
+                "=> NIL\n"
+                "status = NIL\ndetail = NIL\nresume_label = 14\nprevious_input = NIL\ncurrent_input = NIL\n"
+                "apply_on_finish = NIL\n");
+}
+
 // step_finish_signal returns NIL at once: no call, no label stored.
 TEST(ThreeListSelectionCommand, TheFinishingSignalReturnsAtOnce) {
   EXPECT_EQ(at_menu("state apply_on_finish T\n", "finish\nshow state\n"),
