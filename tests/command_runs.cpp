@@ -50,6 +50,12 @@ const char* const toggle_amounts =
     "input trevix3:c4324\nresult input_has_type T\nresult convert_step_input_b trevix3:c146\ninput 10\n"
     "input trevix3:c4325\nresult input_has_type T\nresult convert_step_input_b trevix3:c146\ninput 2\n";
 
+// The amount and the third choice of three_list_selection_command, so that
+// its action reads both table values for its ratio.
+const char* const three_list_inputs =
+    "input trevix3:c4865\nresult convert_step_input_e trevix3:c146\ninput 10\n"
+    "input trevix3:c4869\nresult input_answers_prompt T\nresult coerce_input_to_type \"m\"\ninput \"m\"\n";
+
 // trevix3's commands whose build needs a value their start leaves missing
 // refuse it (and say so through report_message) in both places; the runs
 // check that they get there with the stacks balanced.
@@ -72,6 +78,9 @@ const CommandRun trevix3[] = {
     {"trevix3", "arched_hexagon", "", "", "arched_hexagon_build", 2},
     {"trevix3", "four_variant_round", "", "", "four_variant_round_build", 2},
     {"trevix3", "toggle_item_dialog", "", toggle_amounts, "item_dialog_build", 2},
+    // Its closing token is no select token of its menu; its action hands
+    // the ratio to end_operation.
+    {"trevix3", "three_list_selection", "", three_list_inputs, "end_operation", 1},
     {"trevix3", "preset_choice", "", "", "basic_build", 2},
     {"trevix3", "single_action_direct", "", action_on_finish, "perform_named_action", 1},
 };
