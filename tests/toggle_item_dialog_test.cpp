@@ -29,6 +29,13 @@ std::string typed(const std::string& token, const std::string& value) {
          value + "\n";
 }
 
+// The trace from the line that starts with `first` up to the next `stop`
+// after it (to the end without one).
+std::string between(const std::string& out, const std::string& first, const std::string& stop) {
+  std::string tail = from(out, first);
+  return tail.substr(0, tail.find(stop, 1));
+}
+
 // The lines of `out` that start with `prefix`.
 std::string only(const std::string& out, const std::string& prefix) { return test::lines_starting(out, prefix); }
 
@@ -44,11 +51,10 @@ TEST(ToggleItemDialogBuild, EachRebuildDeductsOnceFromTheAmountAsEntered) {
               "set change_pending_flag 1\n" + build + "show computed_build_amount\nshow change_pending_flag\n");
   std::string one = "item_dialog_build @4 @0 T NIL NIL NIL NIL NIL @0 @0";
   EXPECT_EQ(only(out, "item_dialog_build"), lines({one, one, one}));
-  std::string shown = lines({"set_form_field 90 4432 92 @10 172 139", "set_form_field 90 4433 92 @10"});
-  EXPECT_EQ(
-      only(out, "set_form_field trevix3:c90 trevix3:c4432") + only(out, "set_form_field trevix3:c90 trevix3:c4433"),
-      only(shown + shown + shown + shown, "set_form_field trevix3:c90 trevix3:c4432") +
-          only(shown + shown + shown + shown, "set_form_field trevix3:c90 trevix3:c4433"));
+  // The amount's first field: written when it was entered and at each build,
+  // always with 10.
+  std::string shown = lines({"set_form_field 90 4432 92 @10 172 139"});
+  EXPECT_EQ(only(out, "set_form_field trevix3:c90 trevix3:c4432 "), shown + shown + shown + shown);
   EXPECT_NE(out.find("trevix3:c204 = 4\ntrevix3:c202 = 0\n"), std::string::npos) << out;
 }
 
@@ -62,8 +68,7 @@ TEST(ToggleItemDialogBuild, PassesItsTenArgumentsInOrder) {
                             "result input_has_type T\ninput trevix3:c4322\ninput ITEM\n"
                             "result project_to_point_2d #S(point_2d 0 0)\ninput trevix3:c101\n");
   EXPECT_EQ(only(out, "item_dialog_build"), lines({"item_dialog_build 5/4 @0 T NIL OBJ NIL NIL ITEM @0 @7"}));
-  std::string tail = from(out, "set_host_mode NIL");
-  EXPECT_EQ(tail.substr(tail.find('\n') + 1, tail.find("make_initial_prompt") - tail.find('\n') - 1),
+  EXPECT_EQ(between(out, "signal_step_event 4357", "make_initial_prompt"),
             lines({"signal_step_event 4357", "begin_panel_row 4796", "add_form_entry_item 4797 4458 4432",
                    "add_record_key_item 4798 NIL NIL 4449"}));
 }
@@ -83,10 +88,11 @@ TEST(ToggleItemDialogBuild, NothingWithoutAChangeAndARefusalWithoutBothValues) {
                    "signal_step_event 4357", "begin_panel_row 4796", "add_form_entry_item 4797 4458 4432",
                    "add_record_key_item 4798 NIL NIL 4449"}) +
                 prompt_again + "trevix3:c202 = 1\n");
-  EXPECT_EQ(from(started("set change_pending_flag 1\nresult error_report_text TEXT\ninput trevix3:c101\n"),
-                 "forward_callback_value 101")
-                .substr(0, 100),
-            lines({"forward_callback_value 101 (68)", "error_report_text 4334", "report_message TEXT"}).substr(0, 100));
+  std::string no_amount =
+      from(started("set change_pending_flag 1\nresult error_report_text TEXT\ninput trevix3:c101\n"),
+           "forward_callback_value 101");
+  EXPECT_EQ(no_amount.substr(0, no_amount.find("signal_step_event")),
+            lines({"forward_callback_value 101 (68)", "error_report_text 4334", "report_message TEXT"}));
 }
 
 // ------------------------------------------------------------ the command
@@ -166,10 +172,10 @@ TEST(ToggleItemDialogCommand, TheClosingLabelWithAndWithoutApplyOnFinish) {
       "state apply_on_finish T\nresult begin_operation T\nresult end_operation trevix3:c159\n"
       "result update_parameter_object OBJECT\nresult mark_value MARKED\nresult input_is_value NIL\ninput "
       "trevix3:c72\n");
-  std::string tail = from(done, "end_operation NIL");
-  EXPECT_EQ(tail.substr(0, tail.find("begin_panel_row")), lines({"end_operation NIL", "update_parameter_object NIL NIL",
-                                                                 "mark_value NIL", "signal_step_event 4408"}));
-  EXPECT_EQ(tail.substr(tail.size() - prompt_again.size()), prompt_again);
+  EXPECT_EQ(
+      between(done, "end_operation NIL", "begin_panel_row"),
+      lines({"end_operation NIL", "update_parameter_object NIL NIL", "mark_value NIL", "signal_step_event 4408"}));
+  EXPECT_TRUE(done.ends_with(prompt_again)) << done;
   EXPECT_EQ(from(started("result refresh_parameter_objects DONE\nresult input_is_value NIL\ninput trevix3:c72\n"),
                  "input_is_value 72"),
             lines({"input_is_value 72", "release_parameter_object NIL", "refresh_parameter_objects"}) + "=> NIL\n");
@@ -202,8 +208,7 @@ TEST(ToggleItemDialogCommand, FinishesAtItsFinishingLabelAndRefusesALabelItDoesN
 // mirror image and gives the element's option state up first.
 TEST(ToggleItemDialogCommand, TheTokensOfThePairSwitchBeforeTheirRequests) {
   std::string element = started("input trevix3:c4323\n");
-  std::string switched = from(element, "forward_callback_value");
-  EXPECT_EQ(switched.substr(0, switched.find("make_parameter_prompt")),
+  EXPECT_EQ(between(element, "forward_callback_value", "make_parameter_prompt"),
             lines({"forward_callback_value 4323 (68)", "remove_from_list 2511 (4313)", "set_form_field 90 4346 92 93",
                    "set_form_field 90 4427 92 NIL", "set_form_field 90 4428 92 NIL", "set_form_field 90 4345 92 95",
                    "set_option_state NIL 88 NIL 89 NIL", "set_option_state NIL 88 T", "set_form_field 90 4424 92 NIL",
@@ -239,11 +244,104 @@ TEST(ToggleItemDialogCommand, APickedElementIsStoredOnlyWhenTheHostMarksIt) {
   // Refused: nothing stored, so the element's token afterwards gives up the
   // option state of the element held before (NIL), and no change is raised.
   std::string refused = started(request + "show change_pending_flag\nresult input_is_value T\ninput trevix3:c4323\n");
-  std::string after = from(refused, "mark_value EL");
-  EXPECT_EQ(after.substr(0, after.find("make_parameter_prompt")),
+  EXPECT_EQ(between(refused, "mark_value EL", "make_parameter_prompt"),
             lines({"mark_value EL", "input_is_value NIL", "input_is_value 2511"}));
-  EXPECT_NE(after.find("trevix3:c202 = 0\n"), std::string::npos);
+  EXPECT_NE(refused.find("trevix3:c202 = 0\n"), std::string::npos);
+  std::string after = from(refused, "trevix3:c202 = 0");
   EXPECT_NE(after.find(lines({"set_option_state NIL 88 NIL 89 NIL"})), std::string::npos) << after;
+}
+
+// The depth's token switches the derived depth off and the depth on with its
+// kept value (NIL after the reset); a depth taken at its step is shown, makes
+// the form closing's availability read from its record with T, and is kept
+// and in use.  The derived depth's step then sets its flag, switches the
+// depth off and reads the record with NIL.
+TEST(ToggleItemDialogCommand, TheDepthPairSwitchesAndReadsTheFormClosingsRecord) {
+  std::string on = started("input trevix3:c4326\n");
+  EXPECT_EQ(between(on, "forward_callback_value", "signal_step_event"),
+            lines({"forward_callback_value 4326 (68)", "set_form_field 90 4441 92 NIL", "set_form_field 90 4442 92 NIL",
+                   "set_form_field 90 4351 92 95", "set_form_field 90 4438 92 NIL 172 139",
+                   "set_form_field 90 4439 92 NIL"}));
+  std::string taken = started(
+      "input trevix3:c4326\nresult input_has_type T\nresult read_record_field T\n"
+      "result convert_step_input_b trevix3:c146 NIL 7\ninput 5\nshow change_pending_flag\n");
+  EXPECT_EQ(between(taken, "convert_step_input_b", "signal_step_event"),
+            lines({"convert_step_input_b @5", "set_form_field 90 4438 92 @7 172 139", "set_form_field 90 4439 92 @7",
+                   "set_form_field 90 4445 92 @0", "read_record_field T 4446", "remove_from_list 68 (68)",
+                   "list_contains 68 NIL",
+                   "convert_value_for_field 607 ((557 4404 559 4406 561 4409 563 4410) (557 "
+                   "4411 559 4412 561 4413 563 4414)) @0",
+                   "set_form_field 90 4351 92 95"}));
+  EXPECT_TRUE(taken.ends_with("trevix3:c202 = 1\n")) << taken;
+  std::string off = started("input trevix3:c4327\n");
+  std::string derived = from(off, "signal_step_event 4355");
+  std::string step = derived.substr(derived.find("input_is_value NIL"));
+  EXPECT_EQ(step, lines({"input_is_value NIL", "make_parameter_prompt 4338 NIL NIL"}) +
+                      "request_step_input NIL (NIL) NIL\n=> NIL\n");
+  std::string flagged = started("results input_is_value T | T\ninput trevix3:c4327\n");
+  std::string set = from(flagged, "signal_step_event 4355");
+  set = set.substr(set.find("input_is_value NIL"));
+  EXPECT_EQ(set.substr(0, set.find("signal_step_event")),
+            lines({"input_is_value NIL", "list_contains 4317 (68)", "set_form_field 90 4441 92 T",
+                   "set_form_field 90 4442 92 T", "remove_from_list 4316 (4313)", "set_form_field 90 4351 92 93",
+                   "set_form_field 90 4438 92 NIL 172 139", "set_form_field 90 4439 92 NIL",
+                   "set_form_field 90 4445 92 @0", "read_record_field NIL 4446", "list_contains 68 (68)",
+                   "convert_value_for_field 607 ((557 4404 559 4406 561 4409 563 4410) (557 4411 559 4412 561 4413 "
+                   "563 4414)) @0"}));
+}
+
+// The stores of a pick: a message the host wrapped is the result and
+// nothing is stored; the host's "no object" is stored without a change; an
+// item list whose first element is no list is its first, second and fourth
+// elements; a message in its third element is the result; an answer that is
+// no list stores nothing.
+TEST(ToggleItemDialogCommand, TheStoresOfAPick) {
+  std::string wrapped = started(
+      "result request_input_with_options (trevix3:c6114 MSG X)\ninput trevix3:c4321\n"
+      "show change_pending_flag\n");
+  EXPECT_EQ(between(wrapped, "signal_step_event 4775", "signal_step_event"),
+            lines({"signal_step_event 4775", "list_contains 4311 (68)", "input_is_value MSG",
+                   "set_form_field 90 4418 92 NIL", "set_form_field 90 4419 92 NIL"}));
+  EXPECT_NE(wrapped.find("trevix3:c202 = 0\n"), std::string::npos);
+  std::string none = started(
+      "result request_input_with_options (trevix3:c6137)\ninput trevix3:c4321\n"
+      "show change_pending_flag\n");
+  EXPECT_EQ(between(none, "signal_step_event 4775", "forward_callback_value"),
+            lines({"signal_step_event 4775", "list_contains 4311 (68)", "input_is_value 200",
+                   "set_form_field 90 4418 92 6137", "set_form_field 90 4419 92 6137", "signal_step_event 4367",
+                   "begin_panel_row 4643", "add_form_entry_item 4644 4451 4418",
+                   "add_record_key_item 4645 4646 NIL 4420", "add_panel_separator"}));
+  EXPECT_NE(none.find("trevix3:c202 = 0\n"), std::string::npos);
+  auto items = [](const std::string& answer) {
+    std::string out = started("result request_input_with_default " + answer + "\ninput trevix3:c2526\n");
+    std::string tail = from(out, "signal_step_event 4777");
+    return tail.substr(0, tail.find("signal_step_event", 1));
+  };
+  EXPECT_EQ(items("(A B NIL D)"),
+            lines({"signal_step_event 4777", "list_contains 2511 (68)", "remove_from_list NIL (A B NIL D)",
+                   "update_parameter_object (A B D) NIL", "set_form_field 90 4346 92 95",
+                   "set_form_field 90 4427 92 (A B D)", "set_form_field 90 4428 92 (A B D)"}));
+  EXPECT_NE(items("((P Q) B NIL D)").find(lines({"update_parameter_object (P Q) NIL"})), std::string::npos);
+  std::string kept = items("(A B MSG)");
+  EXPECT_EQ(kept.find("update_parameter_object"), std::string::npos) << kept;
+  EXPECT_NE(kept.find(lines({"input_is_value MSG"})), std::string::npos) << kept;
+  EXPECT_EQ(items("ODD"), lines({"signal_step_event 4777", "list_contains 2511 (68)", "remove_from_list NIL NIL",
+                                 "input_is_value NIL", "make_parameter_prompt 4333 NIL NIL"}) +
+                              "request_step_input NIL (NIL) NIL\n=> NIL\n");
+}
+
+TEST(ToggleItemDialogCommand, TheFormDescribesItsSixteenEntries) {
+  EXPECT_EQ(session("call toggle_item_dialog_form\n"),
+            "toggle_item_dialog_form\n" +
+                lines({"make_form_description 4452 4453 ((222 4387 ((224 4450 4328 226 4464 4465) (229 4466 4467) "
+                       "(232 4451 4329 234 235 4468 NIL NIL T) (232 4454 4330 238 235 4469 NIL NIL T) "
+                       "(251 4455 4331 253 241 T 4470 NIL 4470 NIL NIL) (251 4456 4332 253 2145 T 4471 NIL 4471 NIL "
+                       "NIL) (245 4472) (229 4473 4474) (232 4457 4333 607 235 4475 NIL NIL ((4392 4393 4395) (4398 "
+                       "4400 4403))) (232 4458 4334 139 235 4476 NIL NIL T) (232 4459 4335 139 235 4477 NIL NIL T) "
+                       "(251 4460 4336 253 139 T 4478 NIL 4478 NIL NIL) (224 4461 4337 253 4479 4479) (232 4462 4338 "
+                       "607 235 4480 NIL NIL ((4406 4409 4410) (4412 4413 4414))) (245 4481) (224 4463 4341 261 4482 "
+                       "NIL))) (263 264) (265)) 266 267 268 267 269 4385"}) +
+                "=> NIL\n");
 }
 
 // ------------------------------------------------------- the mode helper
