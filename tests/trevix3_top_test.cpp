@@ -664,7 +664,7 @@ const std::set<std::string> built_commands = {"single_action",      "two_choice"
                                               "angled_hexagon",     "plain_hexagon",      "profiled_hexagon",
                                               "arched_hexagon",     "four_variant_round", "single_action_direct",
                                               "table_hexagon_part", "preset_choice",      "three_list_selection",
-                                              "toggle_item_dialog"};
+                                              "toggle_item_dialog", "fixed_hexagon_part", "fixed_outline_part"};
 
 TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
   std::string script = "trace off\nload trevix3\n";

@@ -39,6 +39,9 @@ inline constexpr int closing_token = 101;
 inline constexpr int toggle_on_token = 104;
 inline constexpr int toggle_off_token = 107;
 inline constexpr int form_closing_param = 68;
+// the picked position of the three part builder commands
+inline constexpr int part_position_param = 5304;
+inline constexpr int part_position_token = 5305;
 // converted entries (entry_input_key raw entry_extra_key second)
 inline constexpr int entry_input_key = 143;
 inline constexpr int entry_extra_key = 144;

@@ -60,11 +60,13 @@ LAOBJ* item_object(kit::Closure& c, const Command& d) {
   return family::plist_get(c, var(c, d.base.item_list.objects), vv(d.base.item_list.parameter));
 }
 
-// The item list's object brought up to date with its value and kept.
-void update_item_object(kit::Closure& c, const Command& d) {
+// The item list's object brought up to date with its value and kept; the
+// updated object.
+LAOBJ* update_item_object(kit::Closure& c, const Command& d) {
   const direct_entry::ItemList& l = d.base.item_list;
   LAOBJ* updated = c.call(direct_entry::op::update_parameter_object, {var(c, l.value), item_object(c, d)});
   family::plist_store(c, l.objects, updated, l.parameter);
+  return updated;
 }
 
 const Step* step_of(const Protocol& p, int parameter) {
@@ -234,9 +236,7 @@ void apply(const Command& d, LAOBJ** cells) {
   c.call_staged(a.build_script, arguments, p);
   if (a.gated) family::set_global(change_pending_flag, kit::fixnum(0));
   int target = d.base.reset->target;
-  LAOBJ* found = c.call(direct_entry::op::find_named_object,
-                        {vv(mk::object_field_type), vv(direct_entry::named_object_class), vv(a.lookup.name)});
-  var(c, target) = c.call(direct_entry::op::read_object_entry, {found, vv(a.lookup.first), vv(a.lookup.second)});
+  var(c, target) = direct_entry::lookup_target(c, a.lookup);
   fill(c, d, direct_entry::target_object_param);
   c.return_value(var(c, target));
 }
@@ -349,14 +349,15 @@ LAOBJ* restart(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
   if (var(m, d.base.member.cells.action_flag) == NIL) return NIL;
-  if (d.items.parameter != 0) update_item_object(m, d);
+  LAOBJ* updated = d.items.parameter != 0 ? update_item_object(m, d) : NIL;
+  if (d.selection.parameter == 0) return updated;
   return m.call(trevix3::op::mark_value, {var(m, variable_of(d, d.selection.parameter))});
 }
 
 void finish(kit::Machine& m, int) {
   const Command& d = command(m);
   if (d.items.parameter != 0) direct_entry::release_item_object(m, d.base);
-  m.set_input(m.call(trevix3::op::refresh_parameter_objects, {}));
+  m.set_input(d.protocol->finishing_refreshes ? m.call(trevix3::op::refresh_parameter_objects, {}) : NIL);
 }
 
 }  // namespace act

@@ -17,7 +17,9 @@
 // member, field writer, window, item list and reset), the alternatives, its
 // choices, its apply (the table reads and the build) and its action, and its
 // step protocol, the labels and keys from which `Protocol::states` makes its
-// machine.  Its own files hold those tables; the bodies here run them.
+// machine.  Its own files hold those tables; the bodies here run them.  The
+// fixed part commands (fixed_part.h) run the same protocol with three of the
+// steps only: the target, the typed position and the item list.
 #pragma once
 
 #include <array>
@@ -69,7 +71,8 @@ struct Step {
 enum class RowTest : unsigned char { number, answers_prompt };
 
 // The labels and keys of a command's machine, in the order of its
-// parameters.
+// parameters.  A step whose parameter is 0 is one the command does not have:
+// its machine has no state for it.
 struct Protocol {
   int fresh_key;     // label 2: the reset's value is a value
   int prompt_key;    // label 4: a value
@@ -81,6 +84,9 @@ struct Protocol {
   int finishing_label;
   int closing_label;
   int error_constant;  // the third operand of the bad-label Lerror
+  // Whether the finishing label gives refresh_parameter_objects' value as
+  // the input; otherwise NIL.
+  bool finishing_refreshes = true;
 };
 
 // --------------------------------------------------------------- the apply
@@ -250,11 +256,12 @@ LAOBJ* switch_to(kit::Machine& m, LAOBJ* input, int parameter);
 LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int parameter);
 // A completed action: the status slots cleared; when the action ran its
 // build, the item list's object updated and kept (where the command has one)
-// and the selection marked again, whose value is the result, else NIL.
+// and the selection marked again (where it has one), whose value is the
+// result (without a selection, the updated object), else NIL.
 LAOBJ* restart(kit::Machine& m, LAOBJ* input, int);
 // The finishing label: the item list's object released and its entry
 // cleared (where the command has one); refresh_parameter_objects' value as
-// the input.
+// the input, or NIL (Protocol::finishing_refreshes).
 void finish(kit::Machine& m, int);
 }  // namespace act
 
@@ -288,16 +295,27 @@ struct Machine {
     return t;
   }();
 
-  // The label that follows a step whose input none of its rows took.
+  static constexpr bool has(const Step& s) { return s.parameter != 0; }
+  // The label that follows a step whose input none of its rows took: the
+  // next step's, or for the last step the finishing label.
   static constexpr int after(const Step& s) {
     bool seen = false;
     for (auto t : step_order) {
       const Step& u = P.*t;
-      if (seen && u.parameter != 0) return u.label;
+      if (seen && has(u)) return u.label;
       if (&u == &s) seen = true;
     }
-    return 0;
+    return P.finishing_label;
   }
+  // The first step's label: where the hub sends an input it does not know.
+  static constexpr int first_label = [] {
+    for (auto t : step_order)
+      if (has(P.*t)) return (P.*t).label;
+    return 0;
+  }();
+  // Whether the command gives its target both ways, so that choosing one
+  // switches the other out of use.
+  static constexpr bool alternatives = has(P.selection) && has(P.items);
 
   using Row = kit::Row;
   static constexpr auto complete = kit::Flow::complete;
@@ -310,7 +328,7 @@ struct Machine {
     for (auto s : step_order) {
       const Step& u = P.*s;
       if (u.parameter == 0) continue;
-      bool switches = (&u == &P.selection || &u == &P.items) && P.items.parameter != 0;
+      bool switches = (&u == &P.selection || &u == &P.items) && alternatives;
       r[i++] = {kit::equals,  u.token, switches ? act::switch_to : nullptr, switches ? u.parameter : 0, complete, false,
                 u.select_key, u.label};
     }
@@ -402,29 +420,30 @@ struct Machine {
   }
 
   // The fixed labels (fresh, prompt, hub, finishing, closing), one state a
-  // parameter and the alternatives' store states.
-  static constexpr int state_count = 5 + present + 1 + (P.items.parameter != 0);
+  // parameter and the request parameters' store states.
+  static constexpr int state_count = 5 + present + has(P.selection) + has(P.items);
   static constexpr std::array<kit::State, state_count> states = [] {
     std::array<kit::State, state_count> s{};
     int i = 0;
     s[i++] = {fresh_label, kit::StateEntry::enter, 0, false, nullptr, fresh_rows, finish, kit::Flow::go, prompt_label};
     s[i++] = {prompt_label, kit::StateEntry::ask_initial, 0, false, nullptr, prompt_rows, both, kit::Flow::go,
               hub_label};
-    s[i++] = {hub_label, kit::StateEntry::enter, 0,           false, family::act::take_input, hub_rows,
-              finish,    kit::Flow::go,          P.flag.label};
-    s[i++] = asked(P.flag, flag_rows, true, nullptr, kit::Flow::ask_again);
-    s[i++] = asked(P.target, target_rows, false, nullptr, kit::Flow::ask_again);
-    s[i++] = asked(P.typed, typed_rows, false, family::act::place_fresh_input, kit::Flow::ask_again);
-    s[i++] = request(P.selection, selection_request_rows);
-    s[i++] = store(P.selection, selection_store_rows);
-    if (P.items.parameter != 0) {
+    s[i++] = {hub_label, kit::StateEntry::enter, 0,          false, family::act::take_input, hub_rows,
+              finish,    kit::Flow::go,          first_label};
+    if (has(P.flag)) s[i++] = asked(P.flag, flag_rows, true, nullptr, kit::Flow::ask_again);
+    if (has(P.target)) s[i++] = asked(P.target, target_rows, false, nullptr, kit::Flow::ask_again);
+    if (has(P.typed)) s[i++] = asked(P.typed, typed_rows, false, family::act::place_fresh_input, kit::Flow::ask_again);
+    if (has(P.selection)) {
+      s[i++] = request(P.selection, selection_request_rows);
+      s[i++] = store(P.selection, selection_store_rows);
+    }
+    if (has(P.items)) {
       s[i++] = request(P.items, items_request_rows);
       s[i++] = store(P.items, items_store_rows);
     }
-    s[i++] = asked(P.choice, choice_state_rows, false, nullptr, kit::Flow::go);
-    if (P.second_choice.parameter != 0)
-      s[i++] = asked(P.second_choice, second_choice_state_rows, false, nullptr, kit::Flow::go);
-    s[i++] = asked(P.row, row_rows, false, nullptr, kit::Flow::ask_again);
+    if (has(P.choice)) s[i++] = asked(P.choice, choice_state_rows, false, nullptr, kit::Flow::go);
+    if (has(P.second_choice)) s[i++] = asked(P.second_choice, second_choice_state_rows, false, nullptr, kit::Flow::go);
+    if (has(P.row)) s[i++] = asked(P.row, row_rows, false, nullptr, kit::Flow::ask_again);
     s[i++] = {P.finishing_label,  kit::StateEntry::enter, 0, false, act::finish, {},
               kit::Endings::none, kit::Flow::stop};
     s[i++] = {P.closing_label,    kit::StateEntry::enter, 0, false, family::act::close_run, closing_rows,

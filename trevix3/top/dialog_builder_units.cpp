@@ -6,6 +6,7 @@
 
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/fixed_part_builds.h"
+#include "trevix3/commands/fixed_part_commands.h"
 #include "trevix3/commands/not_built.h"
 #include "trevix3/commands/preset_choice.h"
 #include "trevix3/commands/single_action_direct.h"
