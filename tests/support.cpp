@@ -293,4 +293,20 @@ std::size_t index_of(const std::vector<std::string>& lines, const std::string& l
   return lines.size();
 }
 
+std::string without_polygon_calls(const std::string& out) {
+  std::vector<std::string> kept;
+  bool inside = false, after_repeat = false;
+  int skipped = 0;
+  for (const std::string& line : lines_of(out)) {
+    if (inside) {
+      if (after_repeat || (starts_with(line, "skipped_step_outcome") && ++skipped == 4)) inside = false;
+      after_repeat = starts_with(line, "repeat_around_center");
+      continue;
+    }
+    kept.push_back(line);
+    if (starts_with(line, "draw_regular_polygon ")) inside = true, skipped = 0, after_repeat = false;
+  }
+  return joined(kept);
+}
+
 }  // namespace test

@@ -132,6 +132,13 @@ std::string run_handler(int key, const std::string& setup = "");
 
 namespace test {
 
+// A trevix3 trace with the calls that draw_regular_polygon makes itself taken
+// out, for the build scripts that call it (it has tests of its own): from
+// the line after its call through the line after its repetition (its own
+// mode given back), or, with the steps disabled, through its fourth skipped
+// step.
+std::string without_polygon_calls(const std::string& out);
+
 // Traces as text: the lines of a text, lines joined one to a line, a line's
 // prefix, the words of a line (split at spaces) and where a line stands.
 std::vector<std::string> lines_of(const std::string& text);

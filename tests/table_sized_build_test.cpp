@@ -17,32 +17,12 @@ namespace {
 std::string lines(const std::vector<std::string>& calls) { return test::marked_lines_of(calls, "trevix3"); }
 std::string num(double x) { return host::print(make_float(x)); }
 
-// The trace with the calls that draw_regular_polygon makes itself taken out:
-// from the line after its call through the line after its repetition (its
-// own mode given back), or, with the steps disabled, through its fourth
-// skipped step.
-std::string folded(const std::string& out) {
-  std::vector<std::string> kept;
-  bool inside = false, after_repeat = false;
-  int skipped = 0;
-  for (const std::string& line : test::lines_of(out)) {
-    if (inside) {
-      if (after_repeat || (test::starts_with(line, "skipped_step_outcome") && ++skipped == 4)) inside = false;
-      after_repeat = test::starts_with(line, "repeat_around_center");
-      continue;
-    }
-    kept.push_back(line);
-    if (test::starts_with(line, "draw_regular_polygon ")) inside = true, skipped = 0, after_repeat = false;
-  }
-  return test::joined(kept);
-}
-
 // Runs `call` after loading trevix3 and the statements `before`, untraced;
 // the trace of what the function did (its own call line taken off), folded.
 std::string run(const std::string& before, const std::string& call, const std::string& after = "") {
   std::string out =
       test::run_session("trace off\nload trevix3\n" + before + "trace ops\n" + call + after, "ops", "trevix3");
-  return folded(test::after_call(out, call));
+  return test::without_polygon_calls(test::after_call(out, call));
 }
 
 // project_axial_offsets (POS, 8, 6, OBJ, flag) in context OFFCTX, the

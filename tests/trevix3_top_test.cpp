@@ -680,10 +680,6 @@ TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
               " is not built yet\n";
     }
   }
-  for (const char* function : {"table_hexagon_part_build"}) {
-    script += std::string("call ") + function + "\n";
-    want += std::string("!! ") + function + " is not built yet\n";
-  }
   EXPECT_EQ(test::run_session(script), want);
 }
 

@@ -11,6 +11,7 @@
 #include "trevix3/commands/preset_choice.h"
 #include "trevix3/commands/single_action_direct.h"
 #include "trevix3/commands/table_hexagon_part.h"
+#include "trevix3/commands/table_hexagon_part_build.h"
 #include "trevix3/commands/table_sized_builds.h"
 #include "trevix3/commands/three_list_selection.h"
 #include "trevix3/commands/toggle_item_dialog.h"
@@ -40,7 +41,7 @@ constexpr auto short_5287 = short_six(  5287,   5288,   5289,  5290,  5291,   52
 //                                                                    symbol  property  function
 constexpr kit::FunctionDefinition four_variant_round_build_definition{  5963,     6073, script::four_variant_round_build};
 constexpr kit::FunctionDefinition fixed_hexagon_part_build_definition{  5967,     6083, script::fixed_hexagon_part_build};
-constexpr kit::FunctionDefinition table_hexagon_part_build_definition{  5969,     6086, not_built<"table_hexagon_part_build">};
+constexpr kit::FunctionDefinition table_hexagon_part_build_definition{  5969,     6086, script::table_hexagon_part_build};
 constexpr kit::FunctionDefinition fixed_outline_part_build_definition{  5971,     6089, script::fixed_outline_part_build};
 // clang-format on
 
