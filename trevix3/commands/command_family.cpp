@@ -112,10 +112,7 @@ void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*(
                    const std::function<LAOBJ*()>& work) {
   bool brackets = var(c, f.cells.bracket_flag) != NIL;
   if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  if (!brackets) return c.return_value(work());
-  LAOBJ* r = NIL;
-  kit::run_with_exit([&] { r = work(); }, [&] { c.call(op::end_operation, {NIL}); });
-  c.tail_call(op::end_operation, {r});
+  kit::run_in_operation(c, op::end_operation, brackets, work);
 }
 
 void finish_pending(kit::Closure& c, const Member& f) {
