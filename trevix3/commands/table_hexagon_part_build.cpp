@@ -12,7 +12,7 @@
 // step runs whatever the steps before it did: it has no branch of its own.
 #include "trevix3/commands/table_hexagon_part_build.h"
 
-#include "trevix3/commands/table_sized_builds.h"
+#include "trevix3/commands/fixed_part_builds.h"
 
 namespace trevix3::script {
 namespace {
@@ -39,24 +39,22 @@ constexpr int result_name = 5574;
 constexpr int mark_value = 5577;
 
 // The operand tokens it shares with the other builds: the create step's
-// (lead, second, position token and option, reference token, extra key),
-// the mark key, apply_amount_to_element's amount tokens and common option,
-// and the keyed tokens of the two turns.
+// (lead, second, position token and option, reference token), and the
+// keyed turns' lead token and amount token; the others are the part
+// builds'.
 constexpr int create_lead_token = 525;
 constexpr int create_second_token = 526;
 constexpr int create_position_token = 1925;
 constexpr int create_position_option = 1926;
 constexpr int create_reference_token = 1927;
-constexpr int create_extra_key = 530;
-constexpr int object_mark_key = 5242;
-constexpr int amount_lead_token = 5249;
-constexpr int amount_second_token = 5250;
-constexpr int common_option_token = 1932;
 constexpr int element_amount_lead_token = 652;
-constexpr int profile_key_token = 653;
 constexpr int profile_key_amount_token = 654;
-
-constexpr int mark_object = 6005;  // host operation
+using part::amount_lead_token;
+using part::amount_second_token;
+using part::common_option_token;
+using part::create_extra_key;
+using part::object_mark_key;
+using part::profile_key_token;
 
 // `global` := the point `from` (a global) carried from the fresh work
 // context back into the fixed frame.  Unguarded.
@@ -79,14 +77,10 @@ void build(kit::BuildScript& s) {
             s.value(C(create_reference_token)), car(s.arg(item_list)), s.value(C(create_extra_key)),
             car(s.arg(second_item_list))});
   });
-  s.call_into(fresh_work_context, build_op::get_work_context, {});
-  s.call_into(local_position, op::transform_position,
-              {s.arg(part_position), s.value(C(transform_from_key)), s.value(C(fixed_frame)),
-               s.value(C(transform_to_key)), s.global(fresh_work_context)});
-  s.call_into(centre, op::project_to_point_2d, {s.global(local_position)});
+  carry_position(s, part_position, fresh_work_context, local_position, centre);
   hexagon_about(s, s.arg(hexagon_width), centre, 0);
   apply_to_target(s, target_object, first_profile_amount);
-  s.step(mark_object, {A(target_object), C(object_mark_key), C(mark_value)});
+  s.step(part::mark_object, {A(target_object), C(object_mark_key), C(mark_value)});
   s.step(op::apply_amount_to_element, {G(fresh_work_context), C(amount_lead_token), C(amount_second_token),
                                        C(common_option_token), A(first_profile_amount)});
   make_point(s, axis_start, s.arg(axis_offset), fixnum(0));
