@@ -10,7 +10,11 @@ void table_hexagon_part_build();
 
 namespace table_hexagon_part {
 
-// The arguments, by position.
+// The arguments, by position.  The script computes with two of them outside
+// any guarded step: the width it halves and the offset it makes the axis
+// points of (an error there gives the saved states back and goes on to the
+// caller); the command's apply refuses a value that is no number before it
+// runs the script.
 enum Argument : int {
   part_position = 1,
   target_object,
@@ -22,11 +26,6 @@ enum Argument : int {
   axis_offset,
   argument_count = axis_offset,
 };
-
-// The arguments the script computes with, outside any guarded step: the
-// width it halves and the offset it makes the axis points of.  An apply that
-// would pass one that is no number refuses before it runs the script.
-inline constexpr Argument computed_arguments[] = {hexagon_width, axis_offset};
 
 }  // namespace table_hexagon_part
 }  // namespace trevix3::script
