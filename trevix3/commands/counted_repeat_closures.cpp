@@ -181,12 +181,10 @@ void action(const Member& f, LAOBJ** cells) {
                          var(c, pair_value), var(c, step_value));
     return c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
   };
-  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  release_pair_object(c);
-  c.call(op::refresh_parameter_objects, {});
-
   kit::GuardedSteps steps(module, step_roles, c);
-  kit::run_in_operation(c, op::end_operation, var(c, f.cells.bracket_flag) != NIL, [&] {
+  run_bracketed(c, f, record, [&] {
+    release_pair_object(c);
+    c.call(op::refresh_parameter_objects, {});
     if (offset_loop)
       kit::counted_passes(count, [&](LAOBJ* pass) {
         set_global(pass_offset, c.call(scale_vector, {var(c, offset_value), pass}));

@@ -121,17 +121,15 @@ void action(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);
   const Action& a = *d.action_table;
   if (d.member.cells.pending_pick != 0) family::finish_pending(c, d.member);
-  bool begun = family::open_operation(c, d.member, [&] {
+  auto record = [&] {
     LAOBJ* values = NIL;
     for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)
       values = family::cons(var(c, *cell), values);
     LAOBJ* table = var(c, d.member.cells.parameter_table);
     LAOBJ* record = c.call(op::make_operation_record, {vv(a.record), values, table});
     return a.details != nullptr ? kit::appendl(record, a.details(c)) : record;
-  });
-  if (!begun) return c.return_value(vv(mk::action_done_result));
-  // Without the bracket flag no operation was begun and none is ended.
-  kit::run_in_operation(c, op::end_operation, var(c, d.member.cells.bracket_flag) != NIL, [&] {
+  };
+  family::run_bracketed(c, d.member, record, [&] {
     if (a.before == BeforeBuild::refresh) c.call(trevix3::op::refresh_parameter_objects, {});
     if (a.before == BeforeBuild::release_item_list) release_item_object(c, d);
     if (a.before_build != nullptr) a.before_build(c);

@@ -200,11 +200,11 @@ void action(const Member& f, LAOBJ** cells) {
     LAOBJ* values = list(3, var(c, target_value), var(c, first_option_value), var(c, second_option_value));
     return c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
   };
-  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  c.call(op::record_operation_option,
-         {vv(k::short_entry_last_key), var(c, target_value), global(mk::action_context_value)});
-  LAOBJ* applied = c.funcall(apply_cell, {});
-  c.tail_call(op::end_operation, {applied});
+  run_bracketed(c, f, record, [&] {
+    c.call(op::record_operation_option,
+           {vv(k::short_entry_last_key), var(c, target_value), global(mk::action_context_value)});
+    return c.funcall(apply_cell, {});
+  });
 }
 
 }  // namespace trevix3::option_table::local

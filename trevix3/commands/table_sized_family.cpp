@@ -246,8 +246,7 @@ void action(const Command& d, LAOBJ** cells) {
   const Member& f = d.base.member;
   const Action& a = *d.action;
   family::finish_pending(c, f);
-  bool begins = var(c, f.cells.bracket_flag) != NIL;
-  bool begun = family::open_operation(c, f, [&] {
+  auto record = [&] {
     LAOBJ* values = NIL;
     for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)
       values = family::cons(var(c, *cell), values);
@@ -258,9 +257,8 @@ void action(const Command& d, LAOBJ** cells) {
                         list(2, vv(d.items.parameter), var(c, d.base.item_list.value)));
     LAOBJ* details = c.call(trevix3::op::make_operation_details, {list(1, pairs), table});
     return kit::appendl(record, details);
-  });
-  if (!begun) return c.return_value(vv(mk::action_done_result));
-  kit::run_in_operation(c, direct_entry::op::end_operation, begins, [&] {
+  };
+  family::run_bracketed(c, f, record, [&] {
     if (d.items.parameter != 0) direct_entry::release_item_object(c, d.base);
     c.call(trevix3::op::refresh_parameter_objects, {});
     return c.funcall(d.base.apply, {});

@@ -267,12 +267,12 @@ void action(const Member& f, LAOBJ** cells) {
     LAOBJ* details = c.call(op::make_operation_details, {cons(ways, NIL), var(c, parameter_table)});
     return kit::appendl(rec, details);
   };
-  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  c.call(op::refresh_parameter_objects, {});
-  c.call(op::record_operation_option,
-         {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
-  LAOBJ* built = c.funcall(apply_cell, {});
-  c.tail_call(op::end_operation, {built});
+  run_bracketed(c, f, record, [&] {
+    c.call(op::refresh_parameter_objects, {});
+    c.call(op::record_operation_option,
+           {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
+    return c.funcall(apply_cell, {});
+  });
 }
 
 // ------------------------------------------------------------- the ways

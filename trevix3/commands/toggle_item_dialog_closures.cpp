@@ -266,9 +266,7 @@ void action(const Member& f, LAOBJ** cells) {
     LAOBJ* details = c.call(op::make_operation_details, {list(2, depths, pair), var(c, parameter_table)});
     return kit::appendl(rec, details);
   };
-  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
-  // Without the bracket flag no operation was begun and none is ended.
-  kit::run_in_operation(c, op::end_operation, var(c, bracket_flag) != NIL, [&] {
+  run_bracketed(c, f, record, [&] {
     release_item_object(c);
     c.call(op::refresh_parameter_objects, {});
     c.call(op::record_operation_option,
