@@ -81,6 +81,9 @@ const CommandRun trevix3[] = {
     // Its closing token is no select token of its menu; its action hands
     // the ratio to end_operation.
     {"trevix3", "three_list_selection", "", three_list_inputs, "end_operation", 1},
+    {"trevix3", "fixed_hexagon_part", "", "", "fixed_hexagon_part_build", 2},
+    {"trevix3", "table_hexagon_part", "", "", "table_hexagon_part_build", 2},
+    {"trevix3", "fixed_outline_part", "", "", "fixed_outline_part_build", 2},
     {"trevix3", "preset_choice", "", "", "basic_build", 2},
     {"trevix3", "single_action_direct", "", action_on_finish, "perform_named_action", 1},
 };

@@ -17,7 +17,7 @@ TEST(System, EveryCommandOfTheThreeModulesRunsInOneBalancedSession) {
   std::vector<test::CommandRun> runs;
   for (auto module : {test::trevix2_runs(), test::trevix3_runs()})
     runs.insert(runs.end(), module.begin(), module.end());
-  std::string script = std::string("load trevix1 trevix2 trevix3\n") + test::run_defaults;
+  std::string script = std::string("load trevix1 trevix2 trevix3\nshow command_symbol_list\n") + test::run_defaults;
   for (const test::CommandRun& c : runs) script += test::run_of(c);
 
   test::SessionRun r = test::run_program("--echo", script);
@@ -41,6 +41,13 @@ TEST(System, EveryCommandOfTheThreeModulesRunsInOneBalancedSession) {
     ASSERT_NE(finish, std::string::npos) << c.stem;
     EXPECT_TRUE(part.substr(finish).ends_with("\n=> NIL\n")) << c.stem << "\n" << part.substr(finish);
   }
+  // Every command the modules define ran: the commands in
+  // command_symbol_list (newest first) are the ones run.
+  std::string listed = test::lines_starting(r.out, "command_symbol_list = ");
+  std::string expected;
+  for (auto c = runs.rbegin(); c != runs.rend(); ++c)
+    expected += (expected.empty() ? "" : " ") + std::string(c->stem) + "_command";
+  EXPECT_EQ(listed, "command_symbol_list = (" + expected + ")\n");
 }
 
 }  // namespace
