@@ -5,6 +5,7 @@
 // and moved to the twin's constants where a case runs the outline command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,6 +266,46 @@ TEST_P(FixedPartSession, OnlyAPendingChangeBuilds) {
                   "show trevix3:c202\nshow trevix3:c203\n");
     EXPECT_TRUE(out.ends_with("trevix3:c202 = 1\ntrevix3:c203 = " + c.variant + "\n")) << out;
   }
+}
+
+// A build trigger after a build lowers the flag: a second closing_token
+// without a new value in between builds nothing.  Inside the action the
+// build runs after the item list's object is released and before the target
+// is looked up again and the operation ended.
+TEST_P(FixedPartSession, ABuildRunsOncePerChangeAndInsideTheActionsBracket) {
+  const Twin& w = GetParam();
+  // The hexagon's build draws about the projected position: the host gives one.
+  const std::string projected = "default project_to_point_2d #S(point_2d 0 0)\n";
+  std::string out = session("run " + w.command + "\n" + projected +
+                            "set trevix3:c202 1\ninput trevix3:c101\ninput trevix3:c101\nshow trevix3:c202\n");
+  auto line = [&](const std::string& call) { return test::lines_of(lines_of(w, {call}))[0]; };
+  std::vector<std::string> got = test::lines_of(out);
+  const std::string build_line = w.build + " NIL NIL NIL";
+  std::size_t build = test::index_of(got, build_line);
+  ASSERT_LT(build, got.size()) << out;
+  EXPECT_EQ(test::index_of(got, build_line, build + 1), got.size()) << out;
+  // The build returned: the target looked up anew, then the second token
+  // goes straight to the lookup.
+  std::size_t lookup = test::index_of(got, line("find_named_object 234 1307 5181"), build);
+  ASSERT_LT(lookup, got.size()) << out;
+  EXPECT_NE(out.find(lines_of(w, {"input_is_value 101", "signal_step_event 5153", "find_named_object 234 1307 5181"}),
+                     out.find(got[lookup])),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(out.ends_with("trevix3:c202 = 0\n")) << out;
+
+  out = session("run " + w.command + "\n" + projected +
+                "set trevix3:c202 1\nstate apply_on_finish T\nresult begin_operation T\n" +
+                "result input_is_value NIL\ninput trevix3:c72\n");
+  got = test::lines_of(out);
+  std::vector<std::size_t> at;
+  for (const std::string& line : test::lines_of(
+           lines_of(w, {"begin_operation NIL", "release_parameter_object NIL", "find_named_object 234 1307 5181",
+                        std::string("end_operation ") + (w.outline ? "NIL" : "@0")})))
+    at.push_back(test::index_of(got, line));
+  at.insert(at.begin() + 2, test::index_of(got, w.build + " NIL NIL NIL"));
+  for (std::size_t i = 0; i < at.size(); ++i) EXPECT_LT(at[i], got.size()) << i << "\n" << out;
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << out;
 }
 
 // With state_apply_on_finish the closing label runs the action: the
