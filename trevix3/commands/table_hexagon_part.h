@@ -61,15 +61,15 @@ inline constexpr int build_symbol = 5969;  // table_hexagon_part_build
 // Its parameters and their select tokens; the target, the item list, the
 // variant (choice_param) and the closing are the module's shared ones.
 inline constexpr int target_param = direct_entry::target_object_param;
-inline constexpr int position_param = 5304;  // part_position_param, shared with the fixed part commands
-inline constexpr int items_param = 2511;     // item_list_param
+inline constexpr int position_param = mk::part_position_param;
+inline constexpr int items_param = 2511;  // item_list_param
 inline constexpr int second_items_param = 5306;
 inline constexpr int variant_param = 2497;  // choice_param
 inline constexpr int row_param = 5308;
 inline constexpr int closing_param = mk::closing_param;
 inline constexpr int target_token = direct_entry::target_object_token;
-inline constexpr int position_token = 5305;  // part_position_token
-inline constexpr int items_token = 2526;     // item_list_token
+inline constexpr int position_token = mk::part_position_token;
+inline constexpr int items_token = 2526;  // item_list_token
 inline constexpr int second_items_token = 5307;
 inline constexpr int variant_token = k::choice_keyword;
 inline constexpr int row_token = 5309;
