@@ -25,23 +25,6 @@ LAOBJ* operand_value(const Module& m, Operand o, LAOBJ* const* arguments) {
   return LSYMBOL::Snil;
 }
 
-void signal_not_built(const char* name) {
-  std::string message = std::string(name) + " is not built yet";
-  throw LispError(message.c_str());
-}
-
-std::string handler_name(const char* stem, int position) {
-  static constexpr const char* fixed[] = {"close", "open", "show_all", "tag_first", "tag_second"};
-  std::string suffix = position >= 1 && position <= 5 ? fixed[position - 1] : "step_" + std::to_string(position - 5);
-  return std::string(stem) + "_on_" + suffix;
-}
-
-void signal_part_not_built(const char* stem, const char* part) { signal_not_built((std::string(stem) + part).c_str()); }
-
-void signal_handler_not_built(const char* stem, int position) {
-  signal_not_built(handler_name(stem, position).c_str());
-}
-
 LAOBJ** open_initializer(Module& m, char* data, int length, LAOBJ* module_object) {
   LAOBJ** B = vs_top;
   vs_top = B + m.initializer_frame;

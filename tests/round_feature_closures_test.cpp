@@ -103,7 +103,7 @@ class RoundFeatureClosures : public ::testing::Test {
     try {
       host::Values r = host::call_function(cell(k), values(arguments));
       out = "=>";
-      for (LAOBJ* x : r) out += " " + show(x);
+      for (LAOBJ* x : r) out.append(" ").append(show(x));
     } catch (const LispError& e) {
       host::reset_stacks();
       out = std::string("!! ") + e.message();

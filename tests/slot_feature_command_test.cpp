@@ -920,7 +920,7 @@ class SlotFeatureCommandLocal : public ::testing::Test {
     try {
       host::Values r = host::call_function(cell(k), host::read_all(doc(arguments), trevix2_constant));
       out = "=>";
-      for (LAOBJ* x : r) out += " " + host::trace_print(x);
+      for (LAOBJ* x : r) out.append(" ").append(host::trace_print(x));
     } catch (const LispError& e) {
       host::reset_stacks();
       out = std::string("!! ") + e.message();

@@ -654,35 +654,6 @@ TEST(Trevix3Top, AnErrorInATopLevelFormEndsTheLoadAndKeepsWhatTheFormsBeforeItDi
   EXPECT_NE(r.err.find("preset_choice_command names no function"), std::string::npos) << r.err;
 }
 
-// ------------------------------------------------------------ stand-ins
-
-// The commands built so far: their own tests cover them.
-const std::set<std::string> built_commands = {"single_action",      "two_choice",         "option_table",
-                                              "counted_repeat",     "basic_build",        "half_disc",
-                                              "rectangle",          "offset_circle",      "regular_polygon",
-                                              "three_way_build",    "axial_hexagon",      "slope_angle",
-                                              "angled_hexagon",     "plain_hexagon",      "profiled_hexagon",
-                                              "arched_hexagon",     "four_variant_round", "single_action_direct",
-                                              "table_hexagon_part", "preset_choice",      "three_list_selection",
-                                              "toggle_item_dialog", "fixed_hexagon_part", "fixed_outline_part"};
-
-TEST(Trevix3Top, EveryFunctionAndHandlerNotBuiltYetSignalsAHostErrorNamingIt) {
-  std::string script = "trace off\nload trevix3\n";
-  std::string want;
-  for (const UnitCase& u : units) {
-    if (built_commands.count(u.stem)) continue;
-    script += std::string("run ") + u.stem + "_command\n";
-    want += std::string("!! ") + u.stem + "_command is not built yet\n";
-    const char* fixed[] = {"close", "open", "show_all", "tag_first", "tag_second"};
-    for (std::size_t p = 0; p < u.keys.size(); ++p) {
-      script += "handler " + c(u.keys[p]) + "\n";
-      want += std::string("!! ") + u.stem + "_on_" + (p < 5 ? std::string(fixed[p]) : "step_" + std::to_string(p - 4)) +
-              " is not built yet\n";
-    }
-  }
-  EXPECT_EQ(test::run_session(script), want);
-}
-
 // ------------------------------------------------------ calls into trevix2
 
 TEST(Trevix3Top, ReachesTrevix2sFunctionsBySymbolOnceTrevix2IsLoadedAfterIt) {

@@ -66,9 +66,8 @@ bool readable_text(LAOBJ* x, std::string& text) {
 
 // A command's profile as a file of tab-separated lines, to bring it back from
 // the process that explored it.
-void write_profile(const std::string& path, const CommandProfile& p, bool built) {
+void write_profile(const std::string& path, const CommandProfile& p) {
   std::ofstream out(path);
-  if (!built) out << "skipped\n";
   for (const std::string& x : p.inputs) out << "input\t" << x << "\n";
   for (const auto& path_lines : p.paths) {
     out << "path";
@@ -82,10 +81,9 @@ void write_profile(const std::string& path, const CommandProfile& p, bool built)
   out << "end\n";
 }
 
-// Reads a profile back; false when it was not built or the file is not whole.
-bool read_profile(const std::string& path, CommandProfile& p, bool& built) {
+// Reads a profile back; false when the file is not whole.
+bool read_profile(const std::string& path, CommandProfile& p) {
   std::ifstream in(path);
-  built = true;
   for (std::string line; std::getline(in, line);) {
     std::vector<std::string> f;
     for (std::size_t at = 0;;) {
@@ -95,7 +93,6 @@ bool read_profile(const std::string& path, CommandProfile& p, bool& built) {
       at = tab + 1;
     }
     if (f[0] == "end") return true;
-    if (f[0] == "skipped") built = false;
     if (f[0] == "input" && f.size() == 2) p.inputs.push_back(f[1]);
     if (f[0] == "path") p.paths.emplace_back(f.begin() + 1, f.end());
     if (f[0] == "operation" && f.size() == 2) p.operations.push_back(f[1]);
@@ -112,7 +109,6 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
                       const std::set<std::string>& operations, const std::string& load, const DiscoveryOptions& options,
                       Model& model) {
   std::vector<CommandProfile> profiles(names.size());
-  std::vector<bool> built(names.size(), false);
   auto file = [&](std::size_t i, const char* suffix) { return options.work_dir + "/discovery-" + names[i] + suffix; };
   std::map<pid_t, std::size_t> running;
   auto wait_one = [&] {
@@ -120,14 +116,12 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
     pid_t pid = wait(&status);
     std::size_t i = running.at(pid);
     running.erase(pid);
-    bool b = false;
     profiles[i].name = names[i];
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read_profile(file(i, ".profile"), profiles[i], b)) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read_profile(file(i, ".profile"), profiles[i])) {
       std::cerr << "quarnel-fuzz: FAILED: exploring " << names[i] << " ended abnormally; the session it ran is "
                 << file(i, ".session") << "\n";
       std::exit(1);
     }
-    built[i] = b;
   };
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (static_cast<int>(running.size()) >= std::max(1, options.jobs)) wait_one();
@@ -143,8 +137,8 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
       try {
         CommandProfile p;
         p.name = names[i];
-        bool b = explore_command(p, candidates, operations, options);
-        write_profile(file(i, ".profile"), p, b);
+        explore_command(p, candidates, operations, options);
+        write_profile(file(i, ".profile"), p);
       } catch (...) {
         write_probe_log();
         status = 3;
@@ -156,10 +150,6 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
   }
   while (!running.empty()) wait_one();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!built[i]) {
-      model.skipped.push_back(names[i]);
-      continue;
-    }
     for (const auto& [op, values] : profiles[i].result_values)
       for (const std::string& v : values) add_unique(model.result_values[op], v);
     model.commands.push_back(std::move(profiles[i]));
@@ -249,8 +239,7 @@ Model discover(const DiscoveryOptions& options) {
     }
   }
 
-  // The commands: those whose main function says it is not built yet are
-  // left out.
+  // The commands, each a module function.
   LAOBJ* commands = symbol_value("command_symbol_list");
   std::vector<std::string> command_names;
   if (commands != LSYMBOL::Unbound && host::is_list(commands))
@@ -267,7 +256,6 @@ Model discover(const DiscoveryOptions& options) {
   for (const std::string& name : function_names) {
     if (command_set.count(name)) continue;
     std::string error = probe_call(name);
-    if (error.find("is not built yet") != std::string::npos) continue;
     ModuleFunction f{name, -1};
     std::smatch m;
     if (std::regex_search(error, m, expected)) f.arity = std::stoi(m[1]);

@@ -158,10 +158,8 @@ class Explorer {
            const DiscoveryOptions& options)
       : prober_(prober), candidates_(candidates), operations_(operations), options_(options) {}
 
-  // Returns false, having learned nothing, for a command that is not built.
-  bool explore(CommandProfile& profile) {
+  void explore(CommandProfile& profile) {
     profile_ = &profile;
-    if (prober_.run(profile.name).error.find("is not built yet") != std::string::npos) return false;
     frontier_ = {{}};
     chosen_frontier_.clear();
     for (int expanded = 0; expanded < options_.expansions; ++expanded) {
@@ -173,7 +171,6 @@ class Explorer {
       probe_inputs(path);
       for (const Candidate& u : unrecognised_) probe_results(path, u, {}, 0);
     }
-    return true;
   }
 
  private:
@@ -380,11 +377,11 @@ std::string probe_call(const std::string& function) {
   return prober.call(function).error;
 }
 
-bool explore_command(CommandProfile& profile, const std::vector<Candidate>& candidates,
+void explore_command(CommandProfile& profile, const std::vector<Candidate>& candidates,
                      const std::set<std::string>& operations, const DiscoveryOptions& options) {
   Prober prober;
   Explorer explorer(prober, candidates, operations, options);
-  return explorer.explore(profile);
+  explorer.explore(profile);
 }
 
 }  // namespace fuzz

@@ -30,9 +30,8 @@ void write_probe_log();
 std::string probe_call(const std::string& function);
 
 // Learns what drives the command `profile.name` into its states (see
-// explore.cpp).  Returns false, having learned nothing, for a command whose
-// main function says it is not built yet.
-bool explore_command(CommandProfile& profile, const std::vector<Candidate>& candidates,
+// explore.cpp).
+void explore_command(CommandProfile& profile, const std::vector<Candidate>& candidates,
                      const std::set<std::string>& operations, const DiscoveryOptions& options);
 
 void add_unique(std::vector<std::string>& items, const std::string& item);

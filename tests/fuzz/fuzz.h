@@ -57,7 +57,6 @@ struct ModuleFunction {
 struct Model {
   std::vector<std::string> modules;        // in load order
   std::vector<CommandProfile> commands;    // the built ones
-  std::vector<std::string> skipped;        // commands that are not built yet
   std::vector<ModuleFunction> functions;   // built module functions other than commands
   std::vector<std::string> operations;     // every host operation
   std::vector<std::string> handler_keys;   // every key of the step handler table

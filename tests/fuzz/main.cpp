@@ -171,7 +171,6 @@ void print_model(const fuzz::Model& model) {
     print_list("operations", c.operations);
     print_list("handler keys", c.handler_keys);
   }
-  print_list("not built yet", model.skipped);
   std::vector<std::string> functions;
   for (const fuzz::ModuleFunction& f : model.functions) functions.push_back(f.name + "/" + std::to_string(f.arity));
   print_list("module functions", functions);
@@ -197,8 +196,7 @@ int main(int argc, char** argv) {
   fuzz::Model model = fuzz::discover(o.discovery);
   std::size_t recognised = 0;
   for (const fuzz::CommandProfile& c : model.commands) recognised += c.inputs.size();
-  std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " built commands ("
-            << model.skipped.size() << " not built yet), " << recognised << " recognised inputs, "
+  std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " commands, " << recognised << " recognised inputs, "
             << model.functions.size() << " module functions (discovery " << seconds_since(start) << " s)\n";
   if (model.commands.empty() && model.functions.empty()) {
     std::cerr << "quarnel-fuzz: no built command or function to drive\n";

@@ -7,7 +7,6 @@
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/fixed_part_builds.h"
 #include "trevix3/commands/fixed_part_commands.h"
-#include "trevix3/commands/not_built.h"
 #include "trevix3/commands/preset_choice.h"
 #include "trevix3/commands/single_action_direct.h"
 #include "trevix3/commands/table_hexagon_part.h"
@@ -24,7 +23,6 @@ namespace {
 using kit::C;
 using kit::F;
 using kit::NIL_;
-using kit::not_built;
 using kit::Operand;
 using namespace entry;
 

@@ -6,7 +6,6 @@
 #include "trevix3/commands/constants.h"
 #include "trevix3/commands/direct_entry_builds.h"
 #include "trevix3/commands/half_disc.h"
-#include "trevix3/commands/not_built.h"
 #include "trevix3/commands/offset_circle.h"
 #include "trevix3/commands/rectangle.h"
 #include "trevix3/commands/regular_polygon.h"
@@ -17,7 +16,6 @@ namespace trevix3 {
 namespace {
 
 using kit::NIL_;
-using kit::not_built;
 
 // ------------------------------------------------------------- build scripts
 // clang-format off
