@@ -2,97 +2,49 @@
 // its closures and its main function.  It has no window switch and no
 // selection, no finishing label (step_finish_signal returns NIL at once) and
 // an alternative finisher that returns NIL; a completed build marks nothing.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/half_disc.h"
 
 namespace trevix3::half_disc {
 namespace {
 
-using family::act::answers_prompt;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::has_type;
-using family::act::restart;
-using kit::any_token;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
 constexpr int target = target_object_param;
 constexpr int position = position_param;
 constexpr int size = size_param;
-constexpr int closing_token = mk::closing_token;
 
-enum Label : int { target_label = 10, position_label = 11, size_label = 12, size_conversion = 14, closing = 15 };
+// Its labels; the size's conversion is two labels on.
+enum Label : int { target_label = 10, position_label = 11, size_label = 12, closing = 15 };
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, and the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order).  It has no
+// finishing label.
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                          nullptr,      0,        Flow::complete, false, step_1,     command_prompt},
+constexpr Step step_list[] = {
+    // kind     parameter token                label           dispatch rows
+    {K::answer, target,   target_object_token, target_label,   step_4,  {step_5, step_6}},
+    {K::typed,  position, position_token,      position_label, step_7,  {step_8, step_9}},
+    {K::amount, size,     size_token,          size_label,     step_10, {size_taken, step_12, size_retry, step_11}},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                          nullptr,      0,        Flow::complete, true,  step_2,     dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_13,
+    .show_all_key = show_all, .finishing = 0, .finish = nullptr, .closing = closing, .restart = family::act::restart,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         target_object_token,        nullptr,      0,        Flow::complete, false, step_4,     target_label},
-    {equals,         position_token,             nullptr,      0,        Flow::complete, false, step_7,     position_label},
-    {equals,         size_token,                 nullptr,      0,        Flow::complete, false, step_10,    size_label},
-    {equals,         closing_token,              apply_now,    0,        Flow::complete, false, step_13,    command_prompt},
-    {is_value,       0,                          end_prologue, 0,        Flow::complete, false, step_3,     command_prompt},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                          store_answer, target,   Flow::complete, true,  step_5,     command_prompt},
-    {any_token,      0,                          fill,         target,   Flow::complete, true,  step_6,     dispatch},
-};
-constexpr Row position_rows[] = {
-    {has_type,       mk::picked_value_type,      store_typed,  position, Flow::complete, true,  step_8,     command_prompt},
-    {any_token,      0,                          fill_accept,  position, Flow::complete, true,  step_9,     dispatch},
-};
-constexpr Row size_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,      0,        Flow::complete, true,  size_taken, size_conversion},
-    {any_token,      0,                          fill,         size,     Flow::complete, true,  step_12,    dispatch},
-};
-constexpr Row size_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,   size,     Flow::complete, false, size_retry, size_label},
-    {equals,         mk::input_accepted_result,  take_entry,   size,     Flow::complete, false, step_11,    command_prompt},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,     restart,      0,        Flow::complete, false, show_all,   command_prompt},
-};
+using machine_table = StepMachine<steps>;
 
-constexpr auto both = kit::Endings::repeat_finish;
-constexpr auto finish = kit::Endings::finish;
-constexpr auto none = kit::Endings::none;
-using family::act::close_run;
-using family::act::place_fresh_input;
-using family::act::take_input;
-
-constexpr kit::State states[] = {
-    // label          entry                    parameter flag   preparation        rows                  endings fallback
-    {fresh,           StateEntry::enter,       0,        false, nullptr,           fresh_rows,           finish, Flow::go, command_prompt},
-    {command_prompt,  StateEntry::ask_initial, 0,        false, nullptr,           prompt_rows,          both,   Flow::go, dispatch},
-    {dispatch,        StateEntry::enter,       0,        false, take_input,        dispatch_rows,        finish, Flow::go, target_label},
-    {target_label,    StateEntry::ask,         target,   false, nullptr,           target_rows,          both,   Flow::ask_again},
-    {position_label,  StateEntry::ask,         position, false, place_fresh_input, position_rows,        both,   Flow::ask_again},
-    {size_label,      StateEntry::ask,         size,     false, nullptr,           size_rows,            both,   Flow::ask_again},
-    {size_conversion, StateEntry::enter,       size,     false, convert,           size_conversion_rows, finish, Flow::ask_again},
-    {closing,         StateEntry::enter,       0,        false, close_run,         closing_rows,         none,   Flow::stop},
-};
-
-// ORDER: the parameter table and the select tokens, in parameter order.
+// ORDER: the parameter table, in parameter order.
 constexpr int parameter_entries[] = {
     target, form_item::target_object, position, form_item::position, size, form_item::size,
     mk::closing_param, form_item::closing,
 };
-constexpr int select_tokens[] = {target_object_token, position_token, size_token, closing_token};
 
 // ---------------------------------------------------------- local functions
 
@@ -146,8 +98,8 @@ constexpr Command command{
             .field_writer       = keyword_entry_cell,
         },
         .start              = {.parameter_entries = parameter_entries},
-        .states             = states,
-        .select_tokens      = select_tokens,
+        .states             = machine_table::states,
+        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = 0,
         .closing_label      = closing,

@@ -3,26 +3,15 @@
 // keeps a list selection in a host object, asked with
 // request_input_with_default; it has two values where rectangle_command has
 // three amounts, and every select token is compared with equal.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/offset_circle.h"
 
 namespace trevix3::offset_circle {
 namespace {
 
-using family::act::answers_prompt;
-using family::act::close_pick;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::flag_off;
-using family::act::flag_on;
-using family::act::has_type;
-using kit::any_token;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
@@ -32,121 +21,47 @@ constexpr int position = position_param;
 constexpr int list = list_param;
 constexpr int first = first_value_param;
 constexpr int second = second_value_param;
-constexpr int closing_token = mk::closing_token;
 
+// Its labels; a request's store and an amount's conversion are two labels on.
 enum Label : int {
   window_label = 13,
   target_label = 14,
   position_label = 15,
   list_request = 16,
-  list_store = 18,
   first_label = 19,
-  first_conversion = 21,
   second_label = 22,
-  second_conversion = 24,
   finishing = 25,
   closing = 26,
 };
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, and the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order).
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                           nullptr,           0,        Flow::complete, false, step_1,             command_prompt},
+constexpr Step step_list[] = {
+    // kind        parameter token                label           dispatch rows
+    {K::flag,      window,   window_token,        window_label,   step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target,   target_object_token, target_label,   step_8,  {step_9, step_10}},
+    {K::typed,     position, position_token,      position_label, step_11, {step_12, step_13}},
+    {K::item_list, list,     list_token,          list_request,   step_14, {list_made, step_15, step_16, list_retry}},
+    {K::amount,    first,    first_value_token,   first_label,    step_17, {first_value_taken, step_19, first_value_retry, step_18}},
+    {K::amount,    second,   second_value_token,  second_label,   step_20, {second_value_taken, step_22, second_value_retry, step_21}},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                           nullptr,           0,        Flow::complete, true,  step_2,             dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_23,
+    .show_all_key = show_all, .finishing = finishing, .finish = finish_item_list,
+    .closing = closing, .restart = restart_item_list,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         window_token,                nullptr,           0,        Flow::complete, false, step_4,             window_label},
-    {equals,         target_object_token,         nullptr,           0,        Flow::complete, false, step_8,             target_label},
-    {equals,         position_token,              nullptr,           0,        Flow::complete, false, step_11,            position_label},
-    {equals,         list_token,                  nullptr,           0,        Flow::complete, false, step_14,            list_request},
-    {equals,         first_value_token,           nullptr,           0,        Flow::complete, false, step_17,            first_label},
-    {equals,         second_value_token,          nullptr,           0,        Flow::complete, false, step_20,            second_label},
-    {equals,         closing_token,               apply_now,         0,        Flow::complete, false, step_23,            command_prompt},
-    {is_value,       0,                           end_prologue,      0,        Flow::complete, false, step_3,             command_prompt},
-};
-constexpr Row window_rows[] = {
-    {equals,         mk::toggle_on_token,         flag_on,           window,   Flow::complete, true,  step_5,             command_prompt},
-    {equals,         mk::toggle_off_token,        flag_off,          window,   Flow::complete, true,  step_6,             command_prompt},
-    {any_token,      0,                           fill,              window,   Flow::complete, true,  step_7,             dispatch},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                           store_answer,      target,   Flow::complete, true,  step_9,             command_prompt},
-    {any_token,      0,                           fill,              target,   Flow::complete, true,  step_10,            dispatch},
-};
-constexpr Row position_rows[] = {
-    {has_type,       mk::picked_value_type,       store_typed,       position, Flow::complete, true,  step_12,            command_prompt},
-    {any_token,      0,                           fill_accept,       position, Flow::complete, true,  step_13,            dispatch},
-};
-constexpr Row list_request_rows[] = {
-    {is_value,       0,                           request_item_list, list,     Flow::complete, false, list_made,          list_store},
-    {is_value,       0,                           close_pick,        0,        Flow::complete, false, step_15,            command_prompt},
-};
-constexpr Row list_store_rows[] = {
-    {any_token,      0,                           fill,              list,     Flow::complete, false, step_16,            dispatch},
-    {equals,         mk::value_stored_result,     fill,              list,     Flow::complete, false, step_15,            command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,           0,        Flow::complete, false, list_retry,         list_request},
-    {is_value,       0,                           fill,              list,     Flow::complete, false, step_16,            dispatch},
-};
-constexpr Row first_rows[] = {
-    {has_type,       mk::value_field_type,        nullptr,           0,        Flow::complete, true,  first_value_taken,  first_conversion},
-    {any_token,      0,                           fill,              first,    Flow::complete, true,  step_19,            dispatch},
-};
-constexpr Row first_conversion_rows[] = {
-    {equals,         mk::input_retry_result,      kept_entry,        first,    Flow::complete, false, first_value_retry,  first_label},
-    {equals,         mk::input_accepted_result,   take_entry,        first,    Flow::complete, false, step_18,            command_prompt},
-};
-constexpr Row second_rows[] = {
-    {has_type,       mk::value_field_type,        nullptr,           0,        Flow::complete, true,  second_value_taken, second_conversion},
-    {any_token,      0,                           fill,              second,   Flow::complete, true,  step_22,            dispatch},
-};
-constexpr Row second_conversion_rows[] = {
-    {equals,         mk::input_retry_result,      kept_entry,        second,   Flow::complete, false, second_value_retry, second_label},
-    {equals,         mk::input_accepted_result,   take_entry,        second,   Flow::complete, false, step_21,            command_prompt},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,      restart_item_list, 0,        Flow::complete, false, show_all,           command_prompt},
-};
+using machine_table = StepMachine<steps>;
 
-constexpr auto both = kit::Endings::repeat_finish;
-constexpr auto finish = kit::Endings::finish;
-constexpr auto none = kit::Endings::none;
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::store_pick;
-using family::act::take_input;
-
-constexpr kit::State states[] = {
-    // label            entry                    parameter flag   preparation        rows                    endings fallback
-    {fresh,             StateEntry::enter,       0,        false, nullptr,           fresh_rows,             finish, Flow::go, command_prompt},
-    {command_prompt,    StateEntry::ask_initial, 0,        false, nullptr,           prompt_rows,            both,   Flow::go, dispatch},
-    {dispatch,          StateEntry::enter,       0,        false, take_input,        dispatch_rows,          finish, Flow::go, window_label},
-    {window_label,      StateEntry::ask,         window,   true,  nullptr,           window_rows,            both,   Flow::ask_again},
-    {target_label,      StateEntry::ask,         target,   false, nullptr,           target_rows,            both,   Flow::ask_again},
-    {position_label,    StateEntry::ask,         position, false, place_fresh_input, position_rows,          both,   Flow::ask_again},
-    {list_request,      StateEntry::enter,       list,     false, open_pick,         list_request_rows,      both,   Flow::go, list_store},
-    {list_store,        StateEntry::enter,       list,     false, store_pick,        list_store_rows,        finish, Flow::go, first_label},
-    {first_label,       StateEntry::ask,         first,    false, nullptr,           first_rows,             both,   Flow::ask_again},
-    {first_conversion,  StateEntry::enter,       first,    false, convert,           first_conversion_rows,  finish, Flow::ask_again},
-    {second_label,      StateEntry::ask,         second,   false, nullptr,           second_rows,            both,   Flow::ask_again},
-    {second_conversion, StateEntry::enter,       second,   false, convert,           second_conversion_rows, finish, Flow::ask_again},
-    {finishing,         StateEntry::enter,       0,        false, finish_item_list,  {},                     none,   Flow::stop},
-    {closing,           StateEntry::enter,       0,        false, close_run,         closing_rows,           none,   Flow::stop},
-};
-
-// ORDER: the parameter table and the select tokens, in parameter order.
+// ORDER: the parameter table, in parameter order.
 constexpr int parameter_entries[] = {
     window, form_item::window, target, form_item::target_object, position, form_item::position,
     list, form_item::list, first, form_item::first_value, second, form_item::second_value,
     mk::closing_param, form_item::closing,
 };
-constexpr int select_tokens[] = {window_token, target_object_token, position_token, list_token,
-                                 first_value_token, second_value_token, closing_token};
 
 // ---------------------------------------------------------- local functions
 
@@ -216,8 +131,8 @@ constexpr Command command{
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,
-        .states             = states,
-        .select_tokens      = select_tokens,
+        .states             = machine_table::states,
+        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
         .closing_label      = closing,
