@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "kit/machine_plan.h"
@@ -34,6 +35,19 @@ enum class StepKind : unsigned char {
   fixed,      // never asks: with NIL as the input (clear_input), any value runs its action (take)
 };
 
+// Where a step departs from its kind: the function it gives in place of the
+// kind's, or none.  (Whether a function is given is kept beside it, since a
+// function's address is no constant to compare with null in every build.)
+template <class F>
+struct Given {
+  F function = nullptr;
+  bool given = false;
+  constexpr Given() = default;
+  constexpr Given(std::nullptr_t) {}
+  constexpr Given(F f) : function(f), given(true) {}
+  constexpr F or_kind(F kind) const { return given ? function : kind; }
+};
+
 // One step: its kind, its parameter, its select token, the label of its
 // state (a request's store and an amount's conversion at label + 2), the key
 // the dispatch signals on its token, and the keys of its rows in this order:
@@ -55,12 +69,12 @@ struct Step {
   int label;
   int select_key;
   std::array<int, 4> keys;
-  kit::RowAction take = nullptr;
-  kit::StatePrep convert = nullptr;
+  Given<kit::RowAction> take = {};
+  Given<kit::StatePrep> convert = {};
   kit::RowAction on_select = nullptr;
   int inputs = 0;
-  kit::RowAction other = nullptr;
-  kit::RowTest select_test = nullptr;
+  Given<kit::RowAction> other = {};
+  Given<kit::RowTest> select_test = {};
 };
 
 // A command's machine: its steps in the order of its parameter table, the
@@ -124,7 +138,6 @@ constexpr kit::Plan plan(const Steps& s) {
   constexpr auto finish = Endings::finish;
   constexpr int prompt = command_prompt;
   if (s.steps.empty()) throw "a direct-entry command asks for no parameter";
-  auto either = [](auto given, auto kind) { return given != nullptr ? given : kind; };
   const kit::RowTest token = s.token_test;
 
   kit::Plan p;
@@ -135,7 +148,7 @@ constexpr kit::Plan plan(const Steps& s) {
   p.row(kit::is_value, 0, nullptr, 0, true, s.prompt_key, dispatch);
   p.state(dispatch, enter, 0, false, take_input, finish, Flow::go, s.steps[0].label);
   for (const Step& t : s.steps)
-    p.row(either(t.select_test, kit::equals), t.token, t.on_select, 0, false, t.select_key, t.label);
+    p.row(t.select_test.or_kind(kit::equals), t.token, t.on_select, 0, false, t.select_key, t.label);
   p.row(kit::equals, mk::closing_token, apply_now, 0, false, s.closing_key, prompt);
   p.row(kit::is_value, 0, end_prologue, 0, false, s.prologue_key, prompt);
 
@@ -155,12 +168,12 @@ constexpr kit::Plan plan(const Steps& s) {
         break;
       case StepKind::answer:
         p.state(t.label, ask, q, false, nullptr, both, Flow::ask_again);
-        p.row(answers_prompt, 0, either(t.take, store_answer), q, true, k[0], prompt);
+        p.row(answers_prompt, 0, t.take.or_kind(store_answer), q, true, k[0], prompt);
         p.row(token, 0, fill, q, true, k[1], dispatch);
         break;
       case StepKind::typed:
         p.state(t.label, ask, q, false, place_fresh_input, both, Flow::ask_again);
-        p.row(has_type, mk::picked_value_type, either(t.take, store_typed), q, true, k[0], prompt);
+        p.row(has_type, mk::picked_value_type, t.take.or_kind(store_typed), q, true, k[0], prompt);
         p.row(token, 0, fill_accept, q, true, k[1], dispatch);
         break;
       case StepKind::selection:
@@ -183,31 +196,30 @@ constexpr kit::Plan plan(const Steps& s) {
         else
           p.row(kit::is_number, 0, nullptr, 0, true, k[0], second);
         p.row(token, 0, fill, q, true, k[1], dispatch);
-        p.state(second, enter, q, false, either(t.convert, act::convert), finish, Flow::ask_again);
+        p.state(second, enter, q, false, t.convert.or_kind(act::convert), finish, Flow::ask_again);
         p.row(kit::equals, mk::input_retry_result, kept_entry, q, false, k[2], t.label);
-        p.row(kit::equals, mk::input_accepted_result, either(t.take, take_entry), q, false, k[3], prompt);
+        p.row(kit::equals, mk::input_accepted_result, t.take.or_kind(take_entry), q, false, k[3], prompt);
         break;
       case StepKind::choice:
         p.state(t.label, ask, q, false, nullptr, both, Flow::go, next_label(s, i));
-        p.row(answers_prompt, 0, either(t.take, choose), q, true, k[0], prompt);
+        p.row(answers_prompt, 0, t.take.or_kind(choose), q, true, k[0], prompt);
         p.row(token, 0, nullptr, 0, true, k[1], dispatch);
         p.row(kit::is_value, 0, nullptr, 0, true, k[1], dispatch);
         break;
       case StepKind::listed:
-        if (t.take == nullptr || t.other == nullptr || t.inputs == 0)
-          throw "a listed choice names its inputs and actions";
+        if (!t.take.given || !t.other.given || t.inputs == 0) throw "a listed choice names its inputs and actions";
         p.state(t.label, ask, q, false, nullptr, both, Flow::go, next_label(s, i));
-        p.row(kit::is_member, t.inputs, t.take, q, true, k[0], prompt);
+        p.row(kit::is_member, t.inputs, t.take.function, q, true, k[0], prompt);
         p.row(token, 0, nullptr, 0, true, k[1], dispatch);
-        p.row(kit::is_value, 0, t.other, q, true, k[1], prompt);
+        p.row(kit::is_value, 0, t.other.function, q, true, k[1], prompt);
         break;
       case StepKind::fixed:
-        if (t.take == nullptr) throw "a fixed step names its action";
+        if (!t.take.given) throw "a fixed step names its action";
         p.state(t.label, enter, q, false, clear_input, finish, Flow::go, next_label(s, i));
-        p.row(kit::is_value, 0, t.take, 0, false, k[0], prompt);
+        p.row(kit::is_value, 0, t.take.function, 0, false, k[0], prompt);
         break;
     }
-    if (!two_states(t.kind) && t.convert != nullptr) throw "only a converted step has a conversion";
+    if (!two_states(t.kind) && t.convert.given) throw "only a converted step has a conversion";
   }
   // The finishing label (where the command has one) and the closing label,
   // which brings the command back to its prompt after a completed action.

@@ -2,26 +2,16 @@
 // its closures and its main function.  In place of a marked selection it has
 // an item list, asked with request_input_with_default and kept in a host
 // parameter object; its x extent's select token is value_field_type itself.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/rectangle.h"
 
 namespace trevix3::rectangle {
 namespace {
 
-using family::act::answers_prompt;
-using family::act::close_pick;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::flag_off;
-using family::act::flag_on;
 using family::act::has_type;
-using kit::equals;
-using kit::Flow;
-using kit::is_marker;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
@@ -32,139 +22,58 @@ constexpr int item_list = item_list_param;
 constexpr int x_param = x_extent_param;
 constexpr int y_param = y_extent_param;
 constexpr int amount = apply_amount_param;
-constexpr int closing_token = mk::closing_token;
 
-// ORDER: the select tokens in parameter order; the fifth, value_field_type,
-// selects the x extent.
-constexpr int select_tokens[] = {window_token,         target_object_token, position_token,     item_list_token,
-                                 mk::value_field_type, y_extent_token,      apply_amount_token, closing_token};
+// A select token at a parameter step (below).
+bool select_token(kit::Machine& m, LAOBJ* input, int);
 
-// A select token at a parameter step: each token by equal, but in the fifth
-// place an input of the value type (input_has_type), not the type itself.
-bool select_token(kit::Machine& m, LAOBJ* input, int) {
-  for (int token : select_tokens) {
-    if (token == mk::value_field_type ? has_type(m, input, token) : equal(input, m.k(token))) return true;
-  }
-  return false;
-}
-
+// Its labels; a request's store and an amount's conversion are two labels on.
 enum Label : int {
   window_label = 14,
   target_label = 15,
   position_label = 16,
   item_list_request = 17,
-  item_list_store = 19,
   x_label = 20,
-  x_conversion = 22,
   y_label = 23,
-  y_conversion = 25,
   amount_label = 26,
-  amount_conversion = 28,
   finishing = 29,
   closing = 30,
 };
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, and the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order).  The dispatch
+// takes the x extent's token by identity.
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                           nullptr,           0,         Flow::complete, false, step_1,             command_prompt},
+constexpr Step step_list[] = {
+    // kind        parameter  token                label              dispatch rows
+    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     position,  position_token,      position_label,    step_11, {step_12, step_13}},
+    {K::item_list, item_list, item_list_token,     item_list_request, step_14, {item_list_made, step_15, step_16, item_list_retry}},
+    {.kind = K::amount, .parameter = x_param, .token = mk::value_field_type, .label = x_label, .select_key = step_17,
+     .keys = {x_extent_taken, step_19, x_extent_retry, step_18}, .select_test = kit::is_marker},
+    {K::amount,    y_param,   y_extent_token,      y_label,           step_20, {y_extent_taken, step_22, y_extent_retry, step_21}},
+    {K::amount,    amount,    apply_amount_token,  amount_label,      step_23, {apply_amount_taken, step_25, apply_amount_retry, step_24}},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                           nullptr,           0,         Flow::complete, true,  step_2,             dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_26,
+    .show_all_key = show_all, .finishing = finishing, .finish = finish_item_list,
+    .closing = closing, .restart = restart_item_list, .token_test = select_token,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         window_token,                nullptr,           0,         Flow::complete, false, step_4,             window_label},
-    {equals,         target_object_token,         nullptr,           0,         Flow::complete, false, step_8,             target_label},
-    {equals,         position_token,              nullptr,           0,         Flow::complete, false, step_11,            position_label},
-    {equals,         item_list_token,             nullptr,           0,         Flow::complete, false, step_14,            item_list_request},
-    {is_marker,      mk::value_field_type,        nullptr,           0,         Flow::complete, false, step_17,            x_label},
-    {equals,         y_extent_token,              nullptr,           0,         Flow::complete, false, step_20,            y_label},
-    {equals,         apply_amount_token,          nullptr,           0,         Flow::complete, false, step_23,            amount_label},
-    {equals,         closing_token,               apply_now,         0,         Flow::complete, false, step_26,            command_prompt},
-    {is_value,       0,                           end_prologue,      0,         Flow::complete, false, step_3,             command_prompt},
-};
-constexpr Row window_rows[] = {
-    {equals,         mk::toggle_on_token,         flag_on,           window,    Flow::complete, true,  step_5,             command_prompt},
-    {equals,         mk::toggle_off_token,        flag_off,          window,    Flow::complete, true,  step_6,             command_prompt},
-    {select_token,   0,                           fill,              window,    Flow::complete, true,  step_7,             dispatch},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                           store_answer,      target,    Flow::complete, true,  step_9,             command_prompt},
-    {select_token,   0,                           fill,              target,    Flow::complete, true,  step_10,            dispatch},
-};
-constexpr Row position_rows[] = {
-    {has_type,       mk::picked_value_type,       store_typed,       position,  Flow::complete, true,  step_12,            command_prompt},
-    {select_token,   0,                           fill_accept,       position,  Flow::complete, true,  step_13,            dispatch},
-};
-constexpr Row item_list_request_rows[] = {
-    {is_value,       0,                           request_item_list, item_list, Flow::complete, false, item_list_made,     item_list_store},
-    {is_value,       0,                           close_pick,        0,         Flow::complete, false, step_15,            command_prompt},
-};
-constexpr Row item_list_store_rows[] = {
-    {select_token,   0,                           fill,              item_list, Flow::complete, false, step_16,            dispatch},
-    {equals,         mk::value_stored_result,     fill,              item_list, Flow::complete, false, step_15,            command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,           0,         Flow::complete, false, item_list_retry,    item_list_request},
-    {is_value,       0,                           fill,              item_list, Flow::complete, false, step_16,            dispatch},
-};
-constexpr Row x_rows[] = {
-    {has_type,       mk::value_field_type,        nullptr,           0,         Flow::complete, true,  x_extent_taken,     x_conversion},
-    {select_token,   0,                           fill,              x_param,   Flow::complete, true,  step_19,            dispatch},
-};
-constexpr Row x_conversion_rows[] = {
-    {equals,         mk::input_retry_result,      kept_entry,        x_param,   Flow::complete, false, x_extent_retry,     x_label},
-    {equals,         mk::input_accepted_result,   take_entry,        x_param,   Flow::complete, false, step_18,            command_prompt},
-};
-constexpr Row y_rows[] = {
-    {has_type,       mk::value_field_type,        nullptr,           0,         Flow::complete, true,  y_extent_taken,     y_conversion},
-    {select_token,   0,                           fill,              y_param,   Flow::complete, true,  step_22,            dispatch},
-};
-constexpr Row y_conversion_rows[] = {
-    {equals,         mk::input_retry_result,      kept_entry,        y_param,   Flow::complete, false, y_extent_retry,     y_label},
-    {equals,         mk::input_accepted_result,   take_entry,        y_param,   Flow::complete, false, step_21,            command_prompt},
-};
-constexpr Row amount_rows[] = {
-    {has_type,       mk::value_field_type,        nullptr,           0,         Flow::complete, true,  apply_amount_taken, amount_conversion},
-    {select_token,   0,                           fill,              amount,    Flow::complete, true,  step_25,            dispatch},
-};
-constexpr Row amount_conversion_rows[] = {
-    {equals,         mk::input_retry_result,      kept_entry,        amount,    Flow::complete, false, apply_amount_retry, amount_label},
-    {equals,         mk::input_accepted_result,   take_entry,        amount,    Flow::complete, false, step_24,            command_prompt},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,      restart_item_list, 0,         Flow::complete, false, show_all,           command_prompt},
-};
+using machine_table = StepMachine<steps>;
 
-constexpr auto both = kit::Endings::repeat_finish;
-constexpr auto finish = kit::Endings::finish;
-constexpr auto none = kit::Endings::none;
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::store_pick;
-using family::act::take_input;
+// A select token at a parameter step: each of the machine's select tokens by
+// equal, but in the x extent's place (value_field_type) an input of the value
+// type (input_has_type), not the type itself.
+bool select_token(kit::Machine& m, LAOBJ* input, int) {
+  for (int token : machine_table::select_tokens) {
+    if (token == mk::value_field_type ? has_type(m, input, token) : equal(input, m.k(token))) return true;
+  }
+  return false;
+}
 
-constexpr kit::State states[] = {
-    // label            entry                    parameter  flag   preparation        rows                    endings fallback
-    {fresh,             StateEntry::enter,       0,         false, nullptr,           fresh_rows,             finish, Flow::go, command_prompt},
-    {command_prompt,    StateEntry::ask_initial, 0,         false, nullptr,           prompt_rows,            both,   Flow::go, dispatch},
-    {dispatch,          StateEntry::enter,       0,         false, take_input,        dispatch_rows,          finish, Flow::go, window_label},
-    {window_label,      StateEntry::ask,         window,    true,  nullptr,           window_rows,            both,   Flow::ask_again},
-    {target_label,      StateEntry::ask,         target,    false, nullptr,           target_rows,            both,   Flow::ask_again},
-    {position_label,    StateEntry::ask,         position,  false, place_fresh_input, position_rows,          both,   Flow::ask_again},
-    {item_list_request, StateEntry::enter,       item_list, false, open_pick,         item_list_request_rows, both,   Flow::go, item_list_store},
-    {item_list_store,   StateEntry::enter,       item_list, false, store_pick,        item_list_store_rows,   finish, Flow::go, x_label},
-    {x_label,           StateEntry::ask,         x_param,   false, nullptr,           x_rows,                 both,   Flow::ask_again},
-    {x_conversion,      StateEntry::enter,       x_param,   false, convert,           x_conversion_rows,      finish, Flow::ask_again},
-    {y_label,           StateEntry::ask,         y_param,   false, nullptr,           y_rows,                 both,   Flow::ask_again},
-    {y_conversion,      StateEntry::enter,       y_param,   false, convert,           y_conversion_rows,      finish, Flow::ask_again},
-    {amount_label,      StateEntry::ask,         amount,    false, nullptr,           amount_rows,            both,   Flow::ask_again},
-    {amount_conversion, StateEntry::enter,       amount,    false, convert,           amount_conversion_rows, finish, Flow::ask_again},
-    {finishing,         StateEntry::enter,       0,         false, finish_item_list,  {},                     none,   Flow::stop},
-    {closing,           StateEntry::enter,       0,         false, close_run,         closing_rows,           none,   Flow::stop},
-};
 
 // ORDER: the parameter table, in parameter order.
 constexpr int parameter_entries[] = {
@@ -243,8 +152,8 @@ constexpr Command command{
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,
-        .states             = states,
-        .select_tokens      = select_tokens,
+        .states             = machine_table::states,
+        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
         .closing_label      = closing,

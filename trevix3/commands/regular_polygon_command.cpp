@@ -3,6 +3,7 @@
 // has a corner choice, accepted from a list of inputs and coerced by the host
 // through the command's choice table, and a side count that only a whole
 // number of at least three passes.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/regular_polygon.h"
 
 namespace trevix3::regular_polygon {
@@ -10,23 +11,10 @@ namespace {
 
 using family::var;
 using family::vv;
-using family::act::answers_prompt;
-using family::act::close_pick;
-using family::act::end_prologue;
 using family::act::fill;
-using family::act::flag_off;
-using family::act::flag_on;
-using family::act::has_type;
-using kit::any_token;
-using kit::equals;
-using kit::Flow;
-using kit::is_member;
-using kit::is_number;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
@@ -38,7 +26,6 @@ constexpr int first = first_amount_param;
 constexpr int corner = corner_param;
 constexpr int second = second_amount_param;
 constexpr int sides = side_count_param;
-constexpr int closing_token = mk::closing_token;
 
 // A listed corner input: coerced by the host through the corner's choices; a
 // value it gives becomes the corner flag and its field is written (the step's
@@ -57,142 +44,53 @@ LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int) {
   return family::NIL;
 }
 
+// Its labels; a request's store and an amount's conversion are two labels on.
 enum Label : int {
   window_label = 15,
   target_label = 16,
   typed_label = 17,
   selection_request = 18,
-  selection_store = 20,
   first_label = 21,
-  first_conversion = 23,
   corner_label = 24,
   second_label = 25,
-  second_conversion = 27,
   sides_label = 28,
-  sides_conversion = 30,
   finishing = 31,
   closing = 32,
 };
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, and the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order).  The corner is
+// chosen by its own actions; the side count is converted by its own check.
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                          nullptr,        0,         Flow::complete, false, step_1,              command_prompt},
+constexpr Step step_list[] = {
+    // kind        parameter  token                label              dispatch rows
+    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     typed,     typed_pick_token,    typed_label,       step_11, {step_12, step_13}},
+    {K::selection, selection, selection_token,     selection_request, step_14, {selection_made, step_15, step_16}},
+    {K::amount,    first,     first_amount_token,  first_label,       step_17, {first_amount_taken, step_19, first_amount_retry, step_18}},
+    {.kind = K::listed, .parameter = corner, .token = corner_token, .label = corner_label, .select_key = step_20,
+     .keys = {step_21, step_22}, .take = choose_corner, .inputs = corner_inputs, .other = apply_choice},
+    {K::amount,    second,    second_amount_token, second_label,      step_23, {second_amount_taken, step_25, second_amount_retry, step_24}},
+    {K::count,     sides,     side_count_token,    sides_label,       step_26, {side_count_taken, step_28, side_count_retry, step_27},
+     nullptr, kit::convert_by_closure<convert_side_count_cell>},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                          nullptr,        0,         Flow::complete, true,  step_2,              dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_29,
+    .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
+    .closing = closing, .restart = restart_marked,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         window_token,               nullptr,        0,         Flow::complete, false, step_4,              window_label},
-    {equals,         target_object_token,        nullptr,        0,         Flow::complete, false, step_8,              target_label},
-    {equals,         typed_pick_token,           nullptr,        0,         Flow::complete, false, step_11,             typed_label},
-    {equals,         selection_token,            nullptr,        0,         Flow::complete, false, step_14,             selection_request},
-    {equals,         first_amount_token,         nullptr,        0,         Flow::complete, false, step_17,             first_label},
-    {equals,         corner_token,               nullptr,        0,         Flow::complete, false, step_20,             corner_label},
-    {equals,         second_amount_token,        nullptr,        0,         Flow::complete, false, step_23,             second_label},
-    {equals,         side_count_token,           nullptr,        0,         Flow::complete, false, step_26,             sides_label},
-    {equals,         closing_token,              apply_now,      0,         Flow::complete, false, step_29,             command_prompt},
-    {is_value,       0,                          end_prologue,   0,         Flow::complete, false, step_3,              command_prompt},
-};
-constexpr Row window_rows[] = {
-    {equals,         mk::toggle_on_token,        flag_on,        window,    Flow::complete, true,  step_5,              command_prompt},
-    {equals,         mk::toggle_off_token,       flag_off,       window,    Flow::complete, true,  step_6,              command_prompt},
-    {any_token,      0,                          fill,           window,    Flow::complete, true,  step_7,              dispatch},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                          store_answer,   target,    Flow::complete, true,  step_9,              command_prompt},
-    {any_token,      0,                          fill,           target,    Flow::complete, true,  step_10,             dispatch},
-};
-constexpr Row typed_rows[] = {
-    {has_type,       mk::picked_value_type,      store_typed,    typed,     Flow::complete, true,  step_12,             command_prompt},
-    {any_token,      0,                          fill_accept,    typed,     Flow::complete, true,  step_13,             dispatch},
-};
-constexpr Row selection_request_rows[] = {
-    {is_value,       0,                          select,         selection, Flow::complete, false, selection_made,      selection_store},
-    {is_value,       0,                          close_pick,     0,         Flow::complete, false, step_15,             command_prompt},
-};
-constexpr Row selection_store_rows[] = {
-    {any_token,      0,                          fill,           selection, Flow::complete, false, step_16,             dispatch},
-    {equals,         mk::value_stored_result,    fill,           selection, Flow::complete, false, step_15,             command_prompt},
-    {is_value,       0,                          fill,           selection, Flow::complete, false, step_16,             dispatch},
-};
-constexpr Row first_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,        0,         Flow::complete, true,  first_amount_taken,  first_conversion},
-    {any_token,      0,                          fill,           first,     Flow::complete, true,  step_19,             dispatch},
-};
-constexpr Row first_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,     first,     Flow::complete, false, first_amount_retry,  first_label},
-    {equals,         mk::input_accepted_result,  take_entry,     first,     Flow::complete, false, step_18,             command_prompt},
-};
-constexpr Row corner_rows[] = {
-    {is_member,      corner_inputs,              choose_corner,  corner,    Flow::complete, true,  step_21,             command_prompt},
-    {any_token,      0,                          nullptr,        0,         Flow::complete, true,  step_22,             dispatch},
-    {is_value,       0,                          apply_choice,   corner,    Flow::complete, true,  step_22,             command_prompt},
-};
-constexpr Row second_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,        0,         Flow::complete, true,  second_amount_taken, second_conversion},
-    {any_token,      0,                          fill,           second,    Flow::complete, true,  step_25,             dispatch},
-};
-constexpr Row second_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,     second,    Flow::complete, false, second_amount_retry, second_label},
-    {equals,         mk::input_accepted_result,  take_entry,     second,    Flow::complete, false, step_24,             command_prompt},
-};
-constexpr Row sides_rows[] = {
-    {is_number,      0,                          nullptr,        0,         Flow::complete, true,  side_count_taken,    sides_conversion},
-    {any_token,      0,                          fill,           sides,     Flow::complete, true,  step_28,             dispatch},
-};
-constexpr Row sides_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,     sides,     Flow::complete, false, side_count_retry,    sides_label},
-    {equals,         mk::input_accepted_result,  take_entry,     sides,     Flow::complete, false, step_27,             command_prompt},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,     restart_marked, 0,         Flow::complete, false, show_all,            command_prompt},
-};
+using machine_table = StepMachine<steps>;
 
-constexpr auto both = kit::Endings::repeat_finish;
-constexpr auto finish = kit::Endings::finish;
-constexpr auto none = kit::Endings::none;
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::refresh_run;
-using family::act::store_pick;
-using family::act::take_input;
-constexpr auto convert_sides = kit::convert_by_closure<convert_side_count_cell>;
-
-constexpr kit::State states[] = {
-    // label            entry                    parameter  flag   preparation        rows                    endings fallback
-    {fresh,             StateEntry::enter,       0,         false, nullptr,           fresh_rows,             finish, Flow::go, command_prompt},
-    {command_prompt,    StateEntry::ask_initial, 0,         false, nullptr,           prompt_rows,            both,   Flow::go, dispatch},
-    {dispatch,          StateEntry::enter,       0,         false, take_input,        dispatch_rows,          finish, Flow::go, window_label},
-    {window_label,      StateEntry::ask,         window,    true,  nullptr,           window_rows,            both,   Flow::ask_again},
-    {target_label,      StateEntry::ask,         target,    false, nullptr,           target_rows,            both,   Flow::ask_again},
-    {typed_label,       StateEntry::ask,         typed,     false, place_fresh_input, typed_rows,             both,   Flow::ask_again},
-    {selection_request, StateEntry::enter,       selection, false, open_pick,         selection_request_rows, both,   Flow::go, selection_store},
-    {selection_store,   StateEntry::enter,       selection, false, store_pick,        selection_store_rows,   finish, Flow::go, first_label},
-    {first_label,       StateEntry::ask,         first,     false, nullptr,           first_rows,             both,   Flow::ask_again},
-    {first_conversion,  StateEntry::enter,       first,     false, convert,           first_conversion_rows,  finish, Flow::ask_again},
-    {corner_label,      StateEntry::ask,         corner,    false, nullptr,           corner_rows,            both,   Flow::go, second_label},
-    {second_label,      StateEntry::ask,         second,    false, nullptr,           second_rows,            both,   Flow::ask_again},
-    {second_conversion, StateEntry::enter,       second,    false, convert,           second_conversion_rows, finish, Flow::ask_again},
-    {sides_label,       StateEntry::ask,         sides,     false, nullptr,           sides_rows,             both,   Flow::ask_again},
-    {sides_conversion,  StateEntry::enter,       sides,     false, convert_sides,     sides_conversion_rows,  finish, Flow::ask_again},
-    {finishing,         StateEntry::enter,       0,         false, refresh_run,       {},                     none,   Flow::stop},
-    {closing,           StateEntry::enter,       0,         false, close_run,         closing_rows,           none,   Flow::stop},
-};
-
-// ORDER: the parameter table and the select tokens, in parameter order.
+// ORDER: the parameter table, in parameter order.
 constexpr int parameter_entries[] = {
     window, form_item::window, target, form_item::target_object, typed, form_item::typed_pick,
     selection, form_item::selection, first, form_item::first_amount, corner, form_item::corner,
     second, form_item::second_amount, sides, form_item::side_count, mk::closing_param, form_item::closing,
 };
-constexpr int select_tokens[] = {window_token, target_object_token, typed_pick_token, selection_token,
-                                 first_amount_token, corner_token, second_amount_token, side_count_token,
-                                 closing_token};
 
 // The corner's two choices (557 a 559 b 561 c choice_option_key d).
 constexpr family::ChoiceRecord corner_records[] = {{1690, 1691, 1692, 1693}, {1694, 1695, 1696, 1697}};
@@ -285,8 +183,8 @@ constexpr Command command{
         .start              = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
         .pending            = pending_stores,
         .setters            = setters,
-        .states             = states,
-        .select_tokens      = select_tokens,
+        .states             = machine_table::states,
+        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
         .closing_label      = closing,
