@@ -4,6 +4,7 @@
 // parameter, the position is asked again, and a selection that stores
 // nothing ends the call at the finishing label.  Its own closures are the
 // reset and the preset build; the rest are the families' bodies.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/preset_choice.h"
 
 namespace trevix3::preset_choice {
@@ -12,15 +13,9 @@ namespace {
 using family::NIL;
 using family::var;
 using family::vv;
-using family::act::answers_prompt;
-using family::act::choose;
-using family::act::close_pick;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::has_type;
-using namespace kit::tables;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
@@ -28,14 +23,13 @@ constexpr int first = first_choice_param;
 constexpr int preset = preset_param;
 constexpr int typed = typed_pick_param;
 constexpr int selection = selection_param;
-constexpr int closing_token = mk::closing_token;
 
+// Its labels; the selection's store is two labels on.
 enum Label : int {
   first_label = 11,
   preset_label = 12,
   typed_label = 13,
   selection_request = 14,
-  selection_store = 16,
   finishing = 17,
   closing = 18,
 };
@@ -106,78 +100,29 @@ void apply_preset(const Command& d, LAOBJ** cells) {
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.  After its rows each state tests the endings its
-// table names, then takes its fallback.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, and the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order).
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                        nullptr,        0,         Flow::complete, false, step_1,         command_prompt},
+constexpr Step step_list[] = {
+    // kind        parameter  token               label              dispatch rows
+    {K::choice,    first,     first_choice_token, first_label,       step_4,  {step_5, step_6}},
+    {K::choice,    preset,    preset_token,       preset_label,      step_7,  {step_8, step_9}},
+    {K::typed,     typed,     typed_pick_token,   typed_label,       step_10, {step_11, step_12}},
+    {K::selection, selection, selection_token,    selection_request, step_13, {selection_made, step_14, step_15}},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                        nullptr,        0,         Flow::complete, true,  step_2,         dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_16,
+    .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
+    .closing = closing, .restart = restart_marked,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         first_choice_token,       nullptr,        0,         Flow::complete, false, step_4,         first_label},
-    {equals,         preset_token,             nullptr,        0,         Flow::complete, false, step_7,         preset_label},
-    {equals,         typed_pick_token,         nullptr,        0,         Flow::complete, false, step_10,        typed_label},
-    {equals,         selection_token,          nullptr,        0,         Flow::complete, false, step_13,        selection_request},
-    {equals,         closing_token,            apply_now,      0,         Flow::complete, false, step_16,        command_prompt},
-    {is_value,       0,                        end_prologue,   0,         Flow::complete, false, step_3,         command_prompt},
-};
-constexpr Row first_rows[] = {
-    {answers_prompt, 0,                        choose,         first,     Flow::complete, true,  step_5,         command_prompt},
-    {any_token,      0,                        nullptr,        0,         Flow::complete, true,  step_6,         dispatch},
-    {is_value,       0,                        nullptr,        0,         Flow::complete, true,  step_6,         dispatch},
-};
-constexpr Row preset_rows[] = {
-    {answers_prompt, 0,                        choose,         preset,    Flow::complete, true,  step_8,         command_prompt},
-    {any_token,      0,                        nullptr,        0,         Flow::complete, true,  step_9,         dispatch},
-    {is_value,       0,                        nullptr,        0,         Flow::complete, true,  step_9,         dispatch},
-};
-constexpr Row typed_rows[] = {
-    {has_type,       mk::picked_value_type,    store_typed,    typed,     Flow::complete, true,  step_11,        command_prompt},
-    {any_token,      0,                        fill_accept,    typed,     Flow::complete, true,  step_12,        dispatch},
-};
-constexpr Row selection_request_rows[] = {
-    {is_value,       0,                        select,         selection, Flow::complete, false, selection_made, selection_store},
-    {is_value,       0,                        close_pick,     0,         Flow::complete, false, step_14,        command_prompt},
-};
-constexpr Row selection_store_rows[] = {
-    {any_token,      0,                        fill,           selection, Flow::complete, false, step_15,        dispatch},
-    {equals,         mk::value_stored_result,  fill,           selection, Flow::complete, false, step_14,        command_prompt},
-    {is_value,       0,                        fill,           selection, Flow::complete, false, step_15,        dispatch},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,   restart_marked, 0,         Flow::complete, false, show_all,       command_prompt},
-};
+using machine_table = StepMachine<steps>;
 
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::refresh_run;
-using family::act::store_pick;
-using family::act::take_input;
-
-constexpr kit::State states[] = {
-    // label            entry                    parameter  flag   preparation        rows                    endings fallback
-    {fresh,             StateEntry::enter,       0,         false, nullptr,           fresh_rows,             finish, go,        command_prompt},
-    {command_prompt,    StateEntry::ask_initial, 0,         false, nullptr,           prompt_rows,            both,   go,        dispatch},
-    {dispatch,          StateEntry::enter,       0,         false, take_input,        dispatch_rows,          finish, go,        first_label},
-    {first_label,       StateEntry::ask,         first,     false, nullptr,           first_rows,             both,   go,        preset_label},
-    {preset_label,      StateEntry::ask,         preset,    false, nullptr,           preset_rows,            both,   go,        typed_label},
-    {typed_label,       StateEntry::ask,         typed,     false, place_fresh_input, typed_rows,             both,   ask_again},
-    {selection_request, StateEntry::enter,       selection, false, open_pick,         selection_request_rows, both,   go,        selection_store},
-    {selection_store,   StateEntry::enter,       selection, false, store_pick,        selection_store_rows,   finish, go,        finishing},
-    {finishing,         StateEntry::enter,       0,         false, refresh_run,       {},                     none,   stop},
-    {closing,           StateEntry::enter,       0,         false, close_run,         closing_rows,           none,   stop},
-};
-
-// ORDER: the prompt table and the select tokens, in parameter order.
+// ORDER: the prompt table, in parameter order.
 constexpr int parameter_entries[] = {
     first, form_item::first_choice, preset, form_item::preset, typed, form_item::typed_pick,
     selection, form_item::selection, mk::closing_param, form_item::closing,
 };
-constexpr int select_tokens[] = {first_choice_token, preset_token, typed_pick_token, selection_token, closing_token};
 
 // Each choice's option list: one option record.
 constexpr family::ChoiceRecord first_choice_options[] = {
@@ -249,8 +194,8 @@ constexpr Command command{
         .pending               = pending_stores,
         .setters               = setters,
         .choice_type           = mk::option_list_field_type,
-        .states                = states,
-        .select_tokens         = select_tokens,
+        .states                = machine_table::states,
+        .select_tokens         = machine_table::select_tokens,
         .fresh_label           = fresh,
         .finishing_label       = finishing,
         .closing_label         = closing,

@@ -5,6 +5,7 @@
 // the fixed end has a step without a prompt (label 27), and a build with the
 // fixed end takes constant 1519 as its end size.  Its circle size passes
 // only as a number of at least one.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/slope_angle.h"
 
 namespace trevix3::slope_angle {
@@ -14,21 +15,9 @@ using family::NIL;
 using family::T;
 using family::var;
 using family::vv;
-using family::act::answers_prompt;
-using family::act::close_pick;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::flag_off;
-using family::act::flag_on;
-using family::act::has_type;
-using kit::any_token;
-using kit::equals;
-using kit::Flow;
-using kit::is_value;
-using kit::Row;
-using kit::StateEntry;
 using namespace direct_entry;
 using namespace direct_entry::act;
+using K = StepKind;
 
 extern const Command command;
 
@@ -40,7 +29,6 @@ constexpr int circle = circle_size_param;
 constexpr int end = end_size_param;
 constexpr int fixed = fixed_end_param;
 constexpr int second = second_amount_param;
-constexpr int closing_token = mk::closing_token;
 
 // ------------------------------------------------------ the end size's state
 
@@ -102,141 +90,57 @@ LAOBJ* keep_entered_end(kit::Machine& m, LAOBJ*, int) {
   return var(m, end_size);
 }
 
+// Its labels; a request's store and an amount's conversion are two labels on.
 enum Label : int {
   window_label = 15,
   target_label = 16,
   typed_label = 17,
   selection_request = 18,
-  selection_store = 20,
   circle_label = 21,
-  circle_conversion = 23,
   end_label = 24,
-  end_conversion = 26,
   fixed_end_label = 27,
   second_label = 28,
-  second_conversion = 30,
   finishing = 31,
   closing = 32,
 };
 
 using namespace key;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
-// clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                          nullptr,            0,         Flow::complete, false, step_1,              command_prompt},
-};
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                          nullptr,            0,         Flow::complete, true,  step_2,              dispatch},
-};
-constexpr Row dispatch_rows[] = {
-    {equals,         window_token,               nullptr,            0,         Flow::complete, false, step_4,              window_label},
-    {equals,         target_object_token,        nullptr,            0,         Flow::complete, false, step_8,              target_label},
-    {equals,         typed_pick_token,           nullptr,            0,         Flow::complete, false, step_11,             typed_label},
-    {equals,         selection_token,            nullptr,            0,         Flow::complete, false, step_14,             selection_request},
-    {equals,         circle_size_token,          nullptr,            0,         Flow::complete, false, step_17,             circle_label},
-    {equals,         end_size_token,             choose_entered_end, 0,         Flow::complete, false, step_20,             end_label},
-    {equals,         fixed_end_token,            drop_entered_end,   0,         Flow::complete, false, step_23,             fixed_end_label},
-    {equals,         second_amount_token,        nullptr,            0,         Flow::complete, false, step_27,             second_label},
-    {equals,         closing_token,              apply_now,          0,         Flow::complete, false, step_30,             command_prompt},
-    {is_value,       0,                          end_prologue,       0,         Flow::complete, false, step_3,              command_prompt},
-};
-constexpr Row window_rows[] = {
-    {equals,         mk::toggle_on_token,        flag_on,            window,    Flow::complete, true,  step_5,              command_prompt},
-    {equals,         mk::toggle_off_token,       flag_off,           window,    Flow::complete, true,  step_6,              command_prompt},
-    {any_token,      0,                          fill,               window,    Flow::complete, true,  step_7,              dispatch},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                          store_answer,       target,    Flow::complete, true,  step_9,              command_prompt},
-    {any_token,      0,                          fill,               target,    Flow::complete, true,  step_10,             dispatch},
-};
-constexpr Row typed_rows[] = {
-    {has_type,       mk::picked_value_type,      store_typed,        typed,     Flow::complete, true,  step_12,             command_prompt},
-    {any_token,      0,                          fill_accept,        typed,     Flow::complete, true,  step_13,             dispatch},
-};
-constexpr Row selection_request_rows[] = {
-    {is_value,       0,                          select,             selection, Flow::complete, false, selection_made,      selection_store},
-    {is_value,       0,                          close_pick,         0,         Flow::complete, false, step_15,             command_prompt},
-};
-constexpr Row selection_store_rows[] = {
-    {any_token,      0,                          fill,               selection, Flow::complete, false, step_16,             dispatch},
-    {equals,         mk::value_stored_result,    fill,               selection, Flow::complete, false, step_15,             command_prompt},
-    {is_value,       0,                          fill,               selection, Flow::complete, false, step_16,             dispatch},
-};
-constexpr Row circle_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,            0,         Flow::complete, true,  circle_size_taken,   circle_conversion},
-    {any_token,      0,                          fill,               circle,    Flow::complete, true,  step_19,             dispatch},
-};
-constexpr Row circle_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,         circle,    Flow::complete, false, circle_size_retry,   circle_label},
-    {equals,         mk::input_accepted_result,  take_entry,         circle,    Flow::complete, false, step_18,             command_prompt},
-};
-constexpr Row end_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,            0,         Flow::complete, true,  end_size_taken,      end_conversion},
-    {any_token,      0,                          fill,               end,       Flow::complete, true,  step_22,             dispatch},
-};
-constexpr Row end_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,         end,       Flow::complete, false, end_size_retry,      end_label},
-    {equals,         mk::input_accepted_result,  keep_entered_end,   end,       Flow::complete, false, step_21,             command_prompt},
-};
-constexpr Row fixed_end_rows[] = {
-    {is_value,       0,                          choose_fixed_end,   0,         Flow::complete, false, step_24,             command_prompt},
-};
-constexpr Row second_rows[] = {
-    {has_type,       mk::value_field_type,       nullptr,            0,         Flow::complete, true,  second_amount_taken, second_conversion},
-    {any_token,      0,                          fill,               second,    Flow::complete, true,  step_29,             dispatch},
-};
-constexpr Row second_conversion_rows[] = {
-    {equals,         mk::input_retry_result,     kept_entry,         second,    Flow::complete, false, second_amount_retry, second_label},
-    {equals,         mk::input_accepted_result,  take_entry,         second,    Flow::complete, false, step_28,             command_prompt},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,     restart_marked,     0,         Flow::complete, false, show_all,            command_prompt},
-};
-
-constexpr auto both = kit::Endings::repeat_finish;
-constexpr auto finish = kit::Endings::finish;
-constexpr auto none = kit::Endings::none;
-using family::act::clear_input;
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::refresh_run;
-using family::act::store_pick;
-using family::act::take_input;
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order), then where it
+// departs from its kind: the action on a value taken, the conversion, the
+// dispatch's action on its token.  The circle size passes its own check; the
+// end size's tokens switch between the entered and the fixed end.
 constexpr auto convert_circle = kit::convert_by_closure<convert_circle_size_cell>;
-
-constexpr kit::State states[] = {
-    // label            entry                    parameter  flag   preparation        rows                    endings fallback
-    {fresh,             StateEntry::enter,       0,         false, nullptr,           fresh_rows,             finish, Flow::go, command_prompt},
-    {command_prompt,    StateEntry::ask_initial, 0,         false, nullptr,           prompt_rows,            both,   Flow::go, dispatch},
-    {dispatch,          StateEntry::enter,       0,         false, take_input,        dispatch_rows,          finish, Flow::go, window_label},
-    {window_label,      StateEntry::ask,         window,    true,  nullptr,           window_rows,            both,   Flow::ask_again},
-    {target_label,      StateEntry::ask,         target,    false, nullptr,           target_rows,            both,   Flow::ask_again},
-    {typed_label,       StateEntry::ask,         typed,     false, place_fresh_input, typed_rows,             both,   Flow::ask_again},
-    {selection_request, StateEntry::enter,       selection, false, open_pick,         selection_request_rows, both,   Flow::go, selection_store},
-    {selection_store,   StateEntry::enter,       selection, false, store_pick,        selection_store_rows,   finish, Flow::go, circle_label},
-    {circle_label,      StateEntry::ask,         circle,    false, nullptr,           circle_rows,            both,   Flow::ask_again},
-    {circle_conversion, StateEntry::enter,       circle,    false, convert_circle,    circle_conversion_rows, finish, Flow::ask_again},
-    {end_label,         StateEntry::ask,         end,       false, nullptr,           end_rows,               both,   Flow::ask_again},
-    {end_conversion,    StateEntry::enter,       end,       false, convert,           end_conversion_rows,    finish, Flow::ask_again},
-    {fixed_end_label,   StateEntry::enter,       fixed,     false, clear_input,       fixed_end_rows,         finish, Flow::go, second_label},
-    {second_label,      StateEntry::ask,         second,    false, nullptr,           second_rows,            both,   Flow::ask_again},
-    {second_conversion, StateEntry::enter,       second,    false, convert,           second_conversion_rows, finish, Flow::ask_again},
-    {finishing,         StateEntry::enter,       0,         false, refresh_run,       {},                     none,   Flow::stop},
-    {closing,           StateEntry::enter,       0,         false, close_run,         closing_rows,           none,   Flow::stop},
+// clang-format off
+constexpr Step step_list[] = {
+    // kind        parameter  token                label              dispatch rows
+    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     typed,     typed_pick_token,    typed_label,       step_11, {step_12, step_13}},
+    {K::selection, selection, selection_token,     selection_request, step_14, {selection_made, step_15, step_16}},
+    {K::amount,    circle,    circle_size_token,   circle_label,      step_17, {circle_size_taken, step_19, circle_size_retry, step_18},
+     nullptr, convert_circle},
+    {K::amount,    end,       end_size_token,      end_label,         step_20, {end_size_taken, step_22, end_size_retry, step_21},
+     keep_entered_end, nullptr, choose_entered_end},
+    {K::fixed,     fixed,     fixed_end_token,     fixed_end_label,   step_23, {step_24},
+     choose_fixed_end, nullptr, drop_entered_end},
+    {K::amount,    second,    second_amount_token, second_label,      step_27, {second_amount_taken, step_29, second_amount_retry, step_28}},
 };
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_30,
+    .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
+    .closing = closing, .restart = restart_marked,
+};
+using machine_table = StepMachine<steps>;
 
-// ORDER: the parameter table and the select tokens, in parameter order.
+// ORDER: the parameter table, in parameter order.
 constexpr int parameter_entries[] = {
     window, form_item::window, target, form_item::target_object, typed, form_item::typed_pick,
     selection, form_item::selection, circle, form_item::circle_size, end, form_item::end_size,
     fixed, form_item::fixed_end, second, form_item::second_amount, mk::closing_param, form_item::closing,
 };
-constexpr int select_tokens[] = {window_token, target_object_token, typed_pick_token, selection_token,
-                                 circle_size_token, end_size_token, fixed_end_token, second_amount_token,
-                                 closing_token};
 
 // ---------------------------------------------------------- local functions
 
@@ -342,8 +246,8 @@ constexpr Command command{
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,
-        .states             = states,
-        .select_tokens      = select_tokens,
+        .states             = machine_table::states,
+        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
         .closing_label      = closing,
