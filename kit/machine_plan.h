@@ -1,7 +1,8 @@
 // A step machine made from a list of steps when it compiles.  A generator
 // (one per family of commands) lays the machine's states out in a `Plan`,
-// state after state, each followed by its rows; `planned_states<plan>` then
-// gives the kit's state table over the plan's rows, which the member names.
+// state after state, each followed by its rows; `make_planned_states<plan>`
+// then gives the kit's state table over the plan's rows, which the member
+// names.
 #pragma once
 
 #include <array>
@@ -49,7 +50,5 @@ constexpr std::array<State, P.state_count> make_planned_states() {
   }
   return states;
 }
-template <const Plan& P>
-inline constexpr auto planned_states = make_planned_states<P>();
 
 }  // namespace kit

@@ -12,6 +12,7 @@
 #include <array>
 #include <span>
 
+#include "kit/machine_plan.h"
 #include "trevix2/commands/item_dialog_family.h"
 
 namespace trevix2::item_dialog {
@@ -75,37 +76,12 @@ struct Steps {
 
 // ----------------------------------------------------------- the machine
 // A dialog's states, made once when it compiles: `plan` lays out every row
-// in one array and each state's share of it; `dialog_states<S>` gives the
-// states over the rows of `dialog_plan<S>`.
+// and state in a kit::Plan; `dialog_states<S>` gives the states over the
+// rows of `dialog_plan<S>`.
 
 namespace machine_plan {
 
-inline constexpr std::size_t max_rows = 96;
-inline constexpr std::size_t max_states = 24;
-
-struct Plan {
-  std::array<kit::Row, max_rows> rows{};
-  std::array<kit::State, max_states> states{};
-  std::array<std::size_t, max_states> first{};  // each state's first row
-  std::array<std::size_t, max_states> count{};  // and how many
-  std::size_t row_count = 0;
-  std::size_t state_count = 0;
-
-  constexpr void state(int label, kit::StateEntry entry, int parameter, bool flag, kit::StatePrep prep,
-                       kit::Endings endings, kit::Flow fallback, int fallback_next = 0) {
-    if (state_count == max_states) throw "an item dialog has more states than a plan holds";
-    states[state_count] = {label, entry, parameter, flag, prep, {}, endings, fallback, fallback_next};
-    first[state_count] = row_count;
-    ++state_count;
-  }
-  // A row of the latest state: it completes with `key` and enters `next`.
-  constexpr void row(kit::RowTest test, int operand, kit::RowAction action, int parameter, bool prev, int key,
-                     int next) {
-    if (row_count == max_rows) throw "an item dialog has more rows than a plan holds";
-    rows[row_count++] = {test, operand, action, parameter, kit::Flow::complete, prev, key, next};
-    ++count[state_count - 1];
-  }
-};
+using kit::Plan;
 
 // The label a step goes on to when no row takes its input: the first label
 // of the next step that has states, or the finishing label.
@@ -228,21 +204,10 @@ constexpr Plan plan(const Steps& s) {
 template <const Steps& S>
 inline constexpr Plan dialog_plan = plan(S);
 
-template <const Steps& S>
-constexpr std::array<kit::State, dialog_plan<S>.state_count> make_states() {
-  const Plan& p = dialog_plan<S>;
-  std::array<kit::State, dialog_plan<S>.state_count> states{};
-  for (std::size_t i = 0; i < states.size(); ++i) {
-    states[i] = p.states[i];
-    states[i].rows = std::span<const kit::Row>(p.rows.data() + p.first[i], p.count[i]);
-  }
-  return states;
-}
-
 }  // namespace machine_plan
 
 // The states of a dialog's machine, for its member.
 template <const Steps& S>
-inline constexpr auto dialog_states = machine_plan::make_states<S>();
+inline constexpr auto dialog_states = kit::make_planned_states<machine_plan::dialog_plan<S>>();
 
 }  // namespace trevix2::item_dialog
