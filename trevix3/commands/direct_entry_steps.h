@@ -30,6 +30,7 @@ enum class StepKind : unsigned char {
   item_list,  // the same (request_item_list); the store asks again on the alternative result
   amount,     // a value of the value type, converted at label + 2 (convert); accepted: take_entry
   count,      // the same for any host number
+  number,     // a host number (store_answer) to prompt; token (fill) to dispatch
   choice,     // an answer to the prompt (choose); a token or another value passes to dispatch
   listed,     // a member of its listed inputs (take); a token to dispatch; another value (other) to prompt
   fixed,      // never asks: with NIL as the input (clear_input), any value runs its action (take)
@@ -53,6 +54,7 @@ struct Given {
 // the dispatch signals on its token, and the keys of its rows in this order:
 //   flag               on, off, token
 //   answer, typed      taken, token
+//   number             taken, token
 //   selection          requested, answered (nothing picked, or stored), token
 //   item_list          requested, answered, token, again (the alternative result)
 //   amount, count      typed, token, refused, accepted
@@ -61,7 +63,8 @@ struct Given {
 // The last columns are where the step departs from its kind (null: the
 // kind's): the action on a value taken, the conversion's preparation, the
 // dispatch's action on its token, a listed choice's inputs and its action on
-// another value, and the dispatch's test of its token (kit::equals).
+// another value, the dispatch's test of its token (kit::equals), and whether
+// the dispatch's action acts on the step's parameter (otherwise on none).
 struct Step {
   StepKind kind;
   int parameter;
@@ -75,6 +78,7 @@ struct Step {
   int inputs = 0;
   Given<kit::RowAction> other = {};
   Given<kit::RowTest> select_test = {};
+  bool select_on_parameter = false;
 };
 
 // A command's machine: its steps in the order of its parameter table, the
@@ -148,7 +152,8 @@ constexpr kit::Plan plan(const Steps& s) {
   p.row(kit::is_value, 0, nullptr, 0, true, s.prompt_key, dispatch);
   p.state(dispatch, enter, 0, false, take_input, finish, Flow::go, s.steps[0].label);
   for (const Step& t : s.steps)
-    p.row(t.select_test.or_kind(kit::equals), t.token, t.on_select, 0, false, t.select_key, t.label);
+    p.row(t.select_test.or_kind(kit::equals), t.token, t.on_select, t.select_on_parameter ? t.parameter : 0, false,
+          t.select_key, t.label);
   p.row(kit::equals, mk::closing_token, apply_now, 0, false, s.closing_key, prompt);
   p.row(kit::is_value, 0, end_prologue, 0, false, s.prologue_key, prompt);
 
@@ -167,8 +172,10 @@ constexpr kit::Plan plan(const Steps& s) {
         p.row(token, 0, fill, q, true, k[2], dispatch);
         break;
       case StepKind::answer:
+      case StepKind::number:
         p.state(t.label, ask, q, false, nullptr, both, Flow::ask_again);
-        p.row(answers_prompt, 0, t.take.or_kind(store_answer), q, true, k[0], prompt);
+        p.row(t.kind == StepKind::answer ? answers_prompt : kit::is_number, 0, t.take.or_kind(store_answer), q, true,
+              k[0], prompt);
         p.row(token, 0, fill, q, true, k[1], dispatch);
         break;
       case StepKind::typed:

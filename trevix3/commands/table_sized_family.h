@@ -16,7 +16,7 @@
 // A command is its `Command`: the direct-entry command it extends (its
 // member, field writer, window, item list and reset), the alternatives, its
 // choices, its apply (the table reads and the build) and its action, and its
-// step protocol, the labels and keys from which `Protocol::states` makes its
+// step protocol, the labels and keys from which `Machine<protocol>` makes its
 // machine.  Its own files hold those tables; the bodies here run them.  The
 // fixed part commands (fixed_part.h) run the same protocol with three of the
 // steps only: the target, the typed position and the item list.
@@ -27,6 +27,7 @@
 
 #include "kit/handlers.h"
 #include "trevix3/commands/direct_entry_family.h"
+#include "trevix3/commands/direct_entry_steps.h"
 
 namespace trevix3::table_sized {
 
@@ -268,190 +269,90 @@ void finish(kit::Machine& m, int);
 // ------------------------------------------------------------- the machine
 
 constexpr int fresh_label = direct_entry::fresh;
-constexpr int prompt_label = direct_entry::command_prompt;
-constexpr int hub_label = direct_entry::dispatch;
 
 // The steps of a protocol that the command has, in parameter order.
 constexpr std::array<const Step Protocol::*, 8> step_order{
     &Protocol::flag,  &Protocol::target, &Protocol::typed,         &Protocol::selection,
     &Protocol::items, &Protocol::choice, &Protocol::second_choice, &Protocol::row};
 
-// The machine of a protocol: its select tokens and its states, made from the
-// labels and keys when they compile (kit::machine_table_holds checks them).
+// The machine of a protocol: the steps the command has, in parameter order,
+// each of the direct-entry kind that asks for it, made into its states and
+// select tokens by the direct-entry commands' generator (direct_entry_steps.h),
+// which checks them.  Where the command gives its target both ways, the
+// dispatch switches to the alternative whose token it takes.
 template <const Protocol& P>
 struct Machine {
+  static constexpr bool has(const Step& s) { return s.parameter != 0; }
   static constexpr int present = [] {
     int n = 0;
-    for (auto s : step_order) n += (P.*s).parameter != 0;
+    for (auto s : step_order) n += has(P.*s);
     return n;
   }();
-
-  static constexpr std::array<int, present + 1> select_tokens = [] {
-    std::array<int, present + 1> t{};
-    int i = 0;
-    for (auto s : step_order)
-      if ((P.*s).parameter != 0) t[i++] = (P.*s).token;
-    t[i] = mk::closing_token;
-    return t;
-  }();
-
-  static constexpr bool has(const Step& s) { return s.parameter != 0; }
-  // The label that follows a step whose input none of its rows took: the
-  // next step's, or for the last step the finishing label.
-  static constexpr int after(const Step& s) {
-    bool seen = false;
-    for (auto t : step_order) {
-      const Step& u = P.*t;
-      if (seen && has(u)) return u.label;
-      if (&u == &s) seen = true;
-    }
-    return P.finishing_label;
-  }
-  // The first step's label: where the hub sends an input it does not know.
-  static constexpr int first_label = [] {
-    for (auto t : step_order)
-      if (has(P.*t)) return (P.*t).label;
-    return 0;
-  }();
-  // Whether the command gives its target both ways, so that choosing one
-  // switches the other out of use.
   static constexpr bool alternatives = has(P.selection) && has(P.items);
 
-  using Row = kit::Row;
-  static constexpr auto complete = kit::Flow::complete;
-
-  static constexpr Row fresh_rows[] = {{kit::is_value, 0, nullptr, 0, complete, false, P.fresh_key, prompt_label}};
-  static constexpr Row prompt_rows[] = {{kit::is_value, 0, nullptr, 0, complete, true, P.prompt_key, hub_label}};
-  static constexpr std::array<Row, present + 2> hub_rows = [] {
-    std::array<Row, present + 2> r{};
+  // The direct-entry kind that asks for each step; a choice is a listed one.
+  static constexpr direct_entry::StepKind kind_of(const Step Protocol::*which) {
+    using K = direct_entry::StepKind;
+    if (which == &Protocol::flag) return K::flag;
+    if (which == &Protocol::target) return K::answer;
+    if (which == &Protocol::typed) return K::typed;
+    if (which == &Protocol::selection) return K::selection;
+    if (which == &Protocol::items) return K::item_list;
+    if (which == &Protocol::row) return P.row_test == RowTest::number ? K::number : K::answer;
+    return K::listed;
+  }
+  // A step with its keys in the order of its kind, and the protocol's own
+  // actions: a value of its own kind taken (act::take), a choice's values,
+  // the switch of the alternatives.
+  static constexpr direct_entry::Step step(const Step Protocol::*which) {
+    using K = direct_entry::StepKind;
+    const Step& s = P.*which;
+    direct_entry::Step t{.kind = kind_of(which),
+                         .parameter = s.parameter,
+                         .token = s.token,
+                         .label = s.label,
+                         .select_key = s.select_key,
+                         .keys = {s.value_key, s.token_key}};
+    switch (t.kind) {
+      case K::flag:
+        t.keys = {s.value_key, s.second_key, s.token_key};
+        break;
+      case K::selection:
+      case K::item_list:
+        t.keys = {s.second_key, s.value_key, s.token_key, s.retry_key};
+        if (alternatives) {
+          t.on_select = act::switch_to;
+          t.select_on_parameter = true;
+        }
+        break;
+      case K::listed:
+        t.take = family::act::choose;
+        t.inputs = s.values;
+        t.other = act::apply_choice;
+        break;
+      default:
+        t.take = act::take;
+        break;
+    }
+    return t;
+  }
+  static constexpr std::array<direct_entry::Step, present> step_list = [] {
+    std::array<direct_entry::Step, present> l{};
     int i = 0;
-    for (auto s : step_order) {
-      const Step& u = P.*s;
-      if (u.parameter == 0) continue;
-      bool switches = (&u == &P.selection || &u == &P.items) && alternatives;
-      r[i++] = {kit::equals,  u.token, switches ? act::switch_to : nullptr, switches ? u.parameter : 0, complete, false,
-                u.select_key, u.label};
-    }
-    r[i++] = {kit::equals,   mk::closing_token, direct_entry::act::apply_now, 0, complete, false,
-              P.closing_key, prompt_label};
-    r[i++] = {kit::is_value, 0, family::act::end_prologue, 0, complete, false, P.prologue_key, prompt_label};
-    return r;
+    for (auto s : step_order)
+      if (has(P.*s)) l[i++] = step(s);
+    return l;
   }();
-  static constexpr Row flag_rows[] = {
-      {kit::equals, mk::toggle_on_token, family::act::flag_on, P.flag.parameter, complete, true, P.flag.value_key,
-       prompt_label},
-      {kit::equals, mk::toggle_off_token, family::act::flag_off, P.flag.parameter, complete, true, P.flag.second_key,
-       prompt_label},
-      {kit::any_token, 0, family::act::fill, P.flag.parameter, complete, true, P.flag.token_key, hub_label},
+  // clang-format off
+  static constexpr direct_entry::Steps steps{
+      .steps = step_list, .fresh_key = P.fresh_key, .prompt_key = P.prompt_key, .prologue_key = P.prologue_key,
+      .closing_key = P.closing_key, .show_all_key = P.show_all_key,
+      .finishing = P.finishing_label, .finish = act::finish, .closing = P.closing_label, .restart = act::restart,
   };
-  static constexpr Row target_rows[] = {
-      {family::act::answers_prompt, 0, act::take, P.target.parameter, complete, true, P.target.value_key, prompt_label},
-      {kit::any_token, 0, family::act::fill, P.target.parameter, complete, true, P.target.token_key, hub_label},
-  };
-  static constexpr Row typed_rows[] = {
-      {family::act::has_type, mk::picked_value_type, act::take, P.typed.parameter, complete, true, P.typed.value_key,
-       prompt_label},
-      {kit::any_token, 0, direct_entry::act::fill_accept, P.typed.parameter, complete, true, P.typed.token_key,
-       hub_label},
-  };
-  static constexpr Row request_row(const Step& s, kit::RowAction request) {
-    return {kit::is_value, 0, request, s.parameter, complete, false, s.second_key, s.label + 2};
-  }
-  static constexpr Row selection_request_rows[] = {
-      request_row(P.selection, direct_entry::act::select),
-      {kit::is_value, 0, family::act::close_pick, 0, complete, false, P.selection.value_key, prompt_label},
-  };
-  static constexpr Row items_request_rows[] = {
-      request_row(P.items, direct_entry::act::request_item_list),
-      {kit::is_value, 0, family::act::close_pick, 0, complete, false, P.items.value_key, prompt_label},
-  };
-  static constexpr Row selection_store_rows[] = {
-      {kit::any_token, 0, family::act::fill, P.selection.parameter, complete, false, P.selection.token_key, hub_label},
-      {kit::equals, mk::value_stored_result, family::act::fill, P.selection.parameter, complete, false,
-       P.selection.value_key, prompt_label},
-      {kit::is_value, 0, family::act::fill, P.selection.parameter, complete, false, P.selection.token_key, hub_label},
-  };
-  static constexpr Row items_store_rows[] = {
-      {kit::any_token, 0, family::act::fill, P.items.parameter, complete, false, P.items.token_key, hub_label},
-      {kit::equals, mk::value_stored_result, family::act::fill, P.items.parameter, complete, false, P.items.value_key,
-       prompt_label},
-      {kit::equals, mk::value_stored_alt_result, nullptr, 0, complete, false, P.items.retry_key, P.items.label},
-      {kit::is_value, 0, family::act::fill, P.items.parameter, complete, false, P.items.token_key, hub_label},
-  };
-  static constexpr std::array<Row, 3> choice_rows(const Step& s) {
-    return {{
-        {kit::is_member, s.values, family::act::choose, s.parameter, complete, true, s.value_key, prompt_label},
-        {kit::any_token, 0, nullptr, 0, complete, true, s.token_key, hub_label},
-        {kit::is_value, 0, act::apply_choice, s.parameter, complete, true, s.token_key, prompt_label},
-    }};
-  }
-  static constexpr std::array<Row, 3> choice_state_rows = choice_rows(P.choice);
-  static constexpr std::array<Row, 3> second_choice_state_rows = choice_rows(P.second_choice);
-  static constexpr Row row_rows[] = {
-      {P.row_test == RowTest::number ? kit::is_number : family::act::answers_prompt, 0, act::take, P.row.parameter,
-       complete, true, P.row.value_key, prompt_label},
-      {kit::any_token, 0, family::act::fill, P.row.parameter, complete, true, P.row.token_key, hub_label},
-  };
-  static constexpr Row closing_rows[] = {
-      {kit::equals, mk::action_done_result, act::restart, 0, complete, false, P.show_all_key, prompt_label},
-  };
-
-  static constexpr auto both = kit::Endings::repeat_finish;
-  static constexpr auto finish = kit::Endings::finish;
-  static constexpr kit::State asked(const Step& s, std::span<const Row> rows, bool flag, kit::StatePrep prep,
-                                    kit::Flow fallback) {
-    return {s.label,
-            kit::StateEntry::ask,
-            s.parameter,
-            flag,
-            prep,
-            rows,
-            both,
-            fallback,
-            fallback == kit::Flow::go ? after(s) : 0};
-  }
-  static constexpr kit::State request(const Step& s, std::span<const Row> rows) {
-    return {s.label, kit::StateEntry::enter, s.parameter, false, family::act::open_pick, rows,
-            both,    kit::Flow::go,          s.label + 2};
-  }
-  static constexpr kit::State store(const Step& s, std::span<const Row> rows) {
-    return {s.label + 2, kit::StateEntry::enter, s.parameter, false, family::act::store_pick, rows,
-            finish,      kit::Flow::go,          after(s)};
-  }
-
-  // The fixed labels (fresh, prompt, hub, finishing, closing), one state a
-  // parameter and the request parameters' store states.
-  static constexpr int state_count = 5 + present + has(P.selection) + has(P.items);
-  static constexpr std::array<kit::State, state_count> states = [] {
-    std::array<kit::State, state_count> s{};
-    int i = 0;
-    s[i++] = {fresh_label, kit::StateEntry::enter, 0, false, nullptr, fresh_rows, finish, kit::Flow::go, prompt_label};
-    s[i++] = {prompt_label, kit::StateEntry::ask_initial, 0, false, nullptr, prompt_rows, both, kit::Flow::go,
-              hub_label};
-    s[i++] = {hub_label, kit::StateEntry::enter, 0,          false, family::act::take_input, hub_rows,
-              finish,    kit::Flow::go,          first_label};
-    if (has(P.flag)) s[i++] = asked(P.flag, flag_rows, true, nullptr, kit::Flow::ask_again);
-    if (has(P.target)) s[i++] = asked(P.target, target_rows, false, nullptr, kit::Flow::ask_again);
-    if (has(P.typed)) s[i++] = asked(P.typed, typed_rows, false, family::act::place_fresh_input, kit::Flow::ask_again);
-    if (has(P.selection)) {
-      s[i++] = request(P.selection, selection_request_rows);
-      s[i++] = store(P.selection, selection_store_rows);
-    }
-    if (has(P.items)) {
-      s[i++] = request(P.items, items_request_rows);
-      s[i++] = store(P.items, items_store_rows);
-    }
-    if (has(P.choice)) s[i++] = asked(P.choice, choice_state_rows, false, nullptr, kit::Flow::go);
-    if (has(P.second_choice)) s[i++] = asked(P.second_choice, second_choice_state_rows, false, nullptr, kit::Flow::go);
-    if (has(P.row)) s[i++] = asked(P.row, row_rows, false, nullptr, kit::Flow::ask_again);
-    s[i++] = {P.finishing_label,  kit::StateEntry::enter, 0, false, act::finish, {},
-              kit::Endings::none, kit::Flow::stop};
-    s[i++] = {P.closing_label,    kit::StateEntry::enter, 0, false, family::act::close_run, closing_rows,
-              kit::Endings::none, kit::Flow::stop};
-    return s;
-  }();
-  static_assert(kit::machine_table_holds(states, fresh_label, P.finishing_label, P.closing_label),
-                "a table-sized protocol's labels do not make a machine");
+  // clang-format on
+  using Generated = direct_entry::StepMachine<steps>;
+  static constexpr const auto& states = Generated::states;
+  static constexpr const auto& select_tokens = Generated::select_tokens;
 };
 
 // ------------------------------------------------------------- the command
