@@ -61,10 +61,12 @@ struct Given {
 //   choice, listed     taken, other
 //   fixed              taken
 // The last columns are where the step departs from its kind (null: the
-// kind's): the action on a value taken, the conversion's preparation, the
-// dispatch's action on its token, a listed choice's inputs and its action on
-// another value, the dispatch's test of its token (kit::equals), and whether
-// the dispatch's action acts on the step's parameter (otherwise on none).
+// kind's): the action on a value taken (a request's: the request), the
+// conversion's preparation, the dispatch's action on its token, a listed
+// choice's inputs and its action on another value, the dispatch's test of
+// its token (kit::equals), whether the dispatch's action acts on the step's
+// parameter (otherwise on none), and a listed choice's own test of a value
+// (in place of kit::is_member over its inputs).
 struct Step {
   StepKind kind;
   int parameter;
@@ -79,6 +81,7 @@ struct Step {
   Given<kit::RowAction> other = {};
   Given<kit::RowTest> select_test = {};
   bool select_on_parameter = false;
+  Given<kit::RowTest> accepts = {};
 };
 
 // A command's machine: its steps in the order of its parameter table, the
@@ -186,7 +189,8 @@ constexpr kit::Plan plan(const Steps& s) {
       case StepKind::selection:
       case StepKind::item_list:
         p.state(t.label, enter, q, false, open_pick, both, Flow::go, second);
-        p.row(kit::is_value, 0, t.kind == StepKind::selection ? select : request_item_list, q, false, k[0], second);
+        p.row(kit::is_value, 0, t.take.or_kind(t.kind == StepKind::selection ? select : request_item_list), q, false,
+              k[0], second);
         p.row(kit::is_value, 0, close_pick, 0, false, k[1], prompt);
         p.state(second, enter, q, false, store_pick, finish, Flow::go, next_label(s, i));
         p.row(token, 0, fill, q, false, k[2], dispatch);
@@ -214,9 +218,10 @@ constexpr kit::Plan plan(const Steps& s) {
         p.row(kit::is_value, 0, nullptr, 0, true, k[1], dispatch);
         break;
       case StepKind::listed:
-        if (!t.take.given || !t.other.given || t.inputs == 0) throw "a listed choice names its inputs and actions";
+        if (!t.take.given || !t.other.given || (t.inputs == 0) == !t.accepts.given)
+          throw "a listed choice names its inputs or its test, and its actions";
         p.state(t.label, ask, q, false, nullptr, both, Flow::go, next_label(s, i));
-        p.row(kit::is_member, t.inputs, t.take.function, q, true, k[0], prompt);
+        p.row(t.accepts.or_kind(kit::is_member), t.inputs, t.take.function, q, true, k[0], prompt);
         p.row(token, 0, nullptr, 0, true, k[1], dispatch);
         p.row(kit::is_value, 0, t.other.function, q, true, k[1], prompt);
         break;
@@ -227,6 +232,8 @@ constexpr kit::Plan plan(const Steps& s) {
         break;
     }
     if (!two_states(t.kind) && t.convert.given) throw "only a converted step has a conversion";
+    if (t.kind == StepKind::flag && t.take.given) throw "a flag step takes no action of its own";
+    if (t.kind != StepKind::listed && t.accepts.given) throw "only a listed choice has a test of its own";
   }
   // The finishing label (where the command has one) and the closing label,
   // which brings the command back to its prompt after a completed action.

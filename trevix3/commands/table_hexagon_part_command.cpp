@@ -4,6 +4,7 @@
 // one of the choices entry_choice_list gives and picks the row options and
 // the tables; the row is coerced to one of its options.  A start restores
 // the variant, the row and the row options the last run left.
+#include "trevix3/commands/direct_entry_steps.h"
 #include "trevix3/commands/table_hexagon_part.h"
 
 namespace trevix3::table_hexagon_part {
@@ -137,112 +138,46 @@ void cancel(kit::Machine& m, int) {
 
 // ------------------------------------------------------------- the machine
 
+// Its labels; an item list's store is two labels on from its request.
 enum Label : int {
   target_label = 13,
   position_label = 14,
   items_request = 15,
-  items_store = 17,
   second_request = 18,
-  second_store = 20,
   variant_label = 21,
   row_label = 22,
   finishing = 23,
   closing = 24,
 };
 
-using family::act::answers_prompt;
 using family::act::choose;
 using family::act::choose_option;
-using family::act::close_pick;
-using family::act::end_prologue;
-using family::act::fill;
-using family::act::has_type;
 using namespace key;
-constexpr auto complete = Flow::complete;
+using K = StepKind;
 
-// Each row: test, its operand, the action, the parameter it acts on, what
-// follows, prev, key, next.
+// The steps, in parameter order: kind, parameter, select token, label, the
+// key the dispatch signals on the token, the keys of the step's rows
+// (direct_entry_steps.h gives each kind's keys in order) and the step's own
+// action: the target and the position run their setters, each item list is
+// requested through its own list, the row is coerced to its options.  The
+// variant accepts the choices entry_choice_list gives and hands any other
+// value to the host with them.
 // clang-format off
-constexpr Row fresh_rows[] = {
-    {is_value,       0,                           nullptr,             0,                  complete, false, step_1,   command_prompt},
+constexpr Step step_list[] = {
+    // kind        parameter           token               label           dispatch rows                                 own action
+    {K::answer,    target_param,       target_token,       target_label,   step_4,  {step_5, step_6},                     take},
+    {K::typed,     position_param,     position_token,     position_label, step_7,  {step_8, step_9},                     take},
+    {K::item_list, items_param,        items_token,        items_request,  step_10, {extra_1, step_11, step_12, extra_2}, request},
+    {K::item_list, second_items_param, second_items_token, second_request, step_13, {extra_3, step_14, step_15, extra_4}, request},
+    {.kind = K::listed, .parameter = variant_param, .token = variant_token, .label = variant_label, .select_key = step_16,
+     .keys = {step_17, step_18}, .take = choose, .other = apply_listed_choice, .accepts = listed_choice},
+    {K::choice,    row_param,          row_token,          row_label,      step_19, {step_20, step_21},                   choose_option},
 };
-constexpr Row prompt_rows[] = {
-    {is_value,       0,                           nullptr,             0,                  complete, true,  step_2,   dispatch},
+constexpr Steps steps{
+    .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_22,
+    .show_all_key = show_all, .finishing = finishing, .finish = cancel, .closing = closing, .restart = restart,
 };
-constexpr Row dispatch_rows[] = {
-    {equals,         target_token,                nullptr,             0,                  complete, false, step_4,   target_label},
-    {equals,         position_token,              nullptr,             0,                  complete, false, step_7,   position_label},
-    {equals,         items_token,                 nullptr,             0,                  complete, false, step_10,  items_request},
-    {equals,         second_items_token,          nullptr,             0,                  complete, false, step_13,  second_request},
-    {equals,         variant_token,               nullptr,             0,                  complete, false, step_16,  variant_label},
-    {equals,         row_token,                   nullptr,             0,                  complete, false, step_19,  row_label},
-    {equals,         mk::closing_token,           act::apply_now,      0,                  complete, false, step_22,  command_prompt},
-    {is_value,       0,                           end_prologue,        0,                  complete, false, step_3,   command_prompt},
-};
-constexpr Row target_rows[] = {
-    {answers_prompt, 0,                           take,                target_param,       complete, true,  step_5,   command_prompt},
-    {any_token,      0,                           fill,                target_param,       complete, true,  step_6,   dispatch},
-};
-constexpr Row position_rows[] = {
-    {has_type,       mk::picked_value_type,       take,                position_param,     complete, true,  step_8,   command_prompt},
-    {any_token,      0,                           act::fill_accept,    position_param,     complete, true,  step_9,   dispatch},
-};
-constexpr Row items_request_rows[] = {
-    {is_value,       0,                           request,             items_param,        complete, false, extra_1,  items_store},
-    {is_value,       0,                           close_pick,          0,                  complete, false, step_11,  command_prompt},
-};
-constexpr Row items_store_rows[] = {
-    {any_token,      0,                           fill,                items_param,        complete, false, step_12,  dispatch},
-    {equals,         mk::value_stored_result,     fill,                items_param,        complete, false, step_11,  command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,             0,                  complete, false, extra_2,  items_request},
-    {is_value,       0,                           fill,                items_param,        complete, false, step_12,  dispatch},
-};
-constexpr Row second_request_rows[] = {
-    {is_value,       0,                           request,             second_items_param, complete, false, extra_3,  second_store},
-    {is_value,       0,                           close_pick,          0,                  complete, false, step_14,  command_prompt},
-};
-constexpr Row second_store_rows[] = {
-    {any_token,      0,                           fill,                second_items_param, complete, false, step_15,  dispatch},
-    {equals,         mk::value_stored_result,     fill,                second_items_param, complete, false, step_14,  command_prompt},
-    {equals,         mk::value_stored_alt_result, nullptr,             0,                  complete, false, extra_4,  second_request},
-    {is_value,       0,                           fill,                second_items_param, complete, false, step_15,  dispatch},
-};
-constexpr Row variant_rows[] = {
-    {listed_choice,  0,                           choose,              variant_param,      complete, true,  step_17,  command_prompt},
-    {any_token,      0,                           nullptr,             0,                  complete, true,  step_18,  dispatch},
-    {is_value,       0,                           apply_listed_choice, 0,                  complete, true,  step_18,  command_prompt},
-};
-constexpr Row row_rows[] = {
-    {answers_prompt, 0,                           choose_option,       row_param,          complete, true,  step_20,  command_prompt},
-    {any_token,      0,                           nullptr,             0,                  complete, true,  step_21,  dispatch},
-    {is_value,       0,                           nullptr,             0,                  complete, true,  step_21,  dispatch},
-};
-constexpr Row closing_rows[] = {
-    {equals,         mk::action_done_result,      restart,             0,                  complete, false, show_all, command_prompt},
-};
-
-using family::act::close_run;
-using family::act::open_pick;
-using family::act::place_fresh_input;
-using family::act::store_pick;
-using family::act::take_input;
-
-constexpr kit::State states[] = {
-    // label          entry                    parameter           flag   preparation        rows                 endings fallback
-    {fresh,           StateEntry::enter,       0,                  false, nullptr,           fresh_rows,          finish, go, command_prompt},
-    {command_prompt,  StateEntry::ask_initial, 0,                  false, nullptr,           prompt_rows,         both,   go, dispatch},
-    {dispatch,        StateEntry::enter,       0,                  false, take_input,        dispatch_rows,       finish, go, target_label},
-    {target_label,    StateEntry::ask,         target_param,       false, nullptr,           target_rows,         both,   ask_again},
-    {position_label,  StateEntry::ask,         position_param,     false, place_fresh_input, position_rows,       both,   ask_again},
-    {items_request,   StateEntry::enter,       items_param,        false, open_pick,         items_request_rows,  both,   go, items_store},
-    {items_store,     StateEntry::enter,       items_param,        false, store_pick,        items_store_rows,    finish, go, second_request},
-    {second_request,  StateEntry::enter,       second_items_param, false, open_pick,         second_request_rows, both,   go, second_store},
-    {second_store,    StateEntry::enter,       second_items_param, false, store_pick,        second_store_rows,   finish, go, variant_label},
-    {variant_label,   StateEntry::ask,         variant_param,      false, nullptr,           variant_rows,        both,   go, row_label},
-    {row_label,       StateEntry::ask,         row_param,          false, nullptr,           row_rows,            both,   go, finishing},
-    {finishing,       StateEntry::enter,       0,                  false, cancel,            {},                  none,   stop},
-    {closing,         StateEntry::enter,       0,                  false, close_run,         closing_rows,        none,   stop},
-};
+using machine_table = StepMachine<steps>;
 
 // ORDER: the prompt table and the select tokens, in parameter order.
 constexpr int parameter_entries[] = {
@@ -254,8 +189,6 @@ constexpr int parameter_entries[] = {
     row_param,          spec::row,
     closing_param,      spec::closing,
 };
-constexpr int select_tokens[] = {target_token,  position_token, items_token,      second_items_token,
-                                 variant_token, row_token,      mk::closing_token};
 constexpr family::ChoiceRecord variant_records[] = {{variant_text, variant_value, variant_alt_value, variant_option}};
 constexpr family::ChoiceRecord row_records[] = {{row_text, row_choice, row_choice, row_choice}};
 constexpr family::ChoiceList choice_lists[] = {{variant_param, variant_records}, {row_param, row_records}};
@@ -472,8 +405,8 @@ constexpr Command command{
             .pending = pending_stores,
             .setters = setters,
             .choice_type = mk::choice_field_type,
-            .states = states,
-            .select_tokens = select_tokens,
+            .states = machine_table::states,
+            .select_tokens = machine_table::select_tokens,
             .fresh_label = fresh,
             .finishing_label = finishing,
             .closing_label = closing,
