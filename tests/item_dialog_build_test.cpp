@@ -260,8 +260,9 @@ TEST(ItemDialogBuild, WrongArgumentCountIsRefusedBeforeAnyHostCall) {
   }
 }
 
-// A size or an amount that is missing (NIL) would reach the script's
-// arithmetic: the build is refused, reported, and the script returns normally.
+// A size or an amount that is missing (NIL) or no number would reach the
+// script's arithmetic: the build is refused, reported, and the script returns
+// normally.
 TEST(ItemDialogBuild, RefusesToBuildWithoutASizeOrAnAmount) {
   struct Case {
     const char* what;
@@ -270,6 +271,9 @@ TEST(ItemDialogBuild, RefusesToBuildWithoutASizeOrAnAmount) {
       {"no size", {"NIL", "0", "NIL", "7"}},
       {"no size, amount overridden", {"NIL", "0", "T", "7"}},
       {"no amount and no override", {"6", "0", "NIL", "NIL"}},
+      {"a size that is no number", {"T", "0", "NIL", "7"}},
+      {"a size that is no number, amount overridden", {"\"text\"", "0", "T", "7"}},
+      {"an amount that is no number and no override", {"6", "0", "NIL", "(1 2)"}},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(run_build("", k.args),

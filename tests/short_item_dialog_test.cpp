@@ -956,7 +956,8 @@ TEST_F(ShortItemDialogLocal, ApplyBuildsOnlyWhenAChangeIsPendingAndOnlyOnce) {
 }
 
 // Decision 5: item_dialog_build multiplies the size, and the amount unless the
-// override replaces it; without them the trigger refuses before the build.
+// override replaces it; without them as numbers the trigger refuses before
+// the build.
 TEST_F(ShortItemDialogLocal, ApplyRefusesABuildWithoutSizeOrAmount) {
   struct Case {
     const char* what;
@@ -968,6 +969,9 @@ TEST_F(ShortItemDialogLocal, ApplyRefusesABuildWithoutSizeOrAmount) {
       {"no size", "NIL", "T", "7", false},
       {"no amount and no override", "20", "NIL", "NIL", false},
       {"the override replaces a missing amount", "20", "T", "NIL", true},
+      {"a size that is no number", "T", "T", "7", false},
+      {"an amount that is no number and no override", "20", "NIL", "\"text\"", false},
+      {"the override replaces an amount that is no number", "20", "T", "OBJ", true},
   };
   for (const Case& c : cases) {
     host::clear_scripted_results();

@@ -59,12 +59,6 @@ constexpr int location_setting_value = 59;
 
 bool is_nil(LAOBJ* x) { return x == LSYMBOL::Snil; }
 
-// The script multiplies the size, and the amount unless the override replaces
-// it: a missing one leaves nothing to build with.
-bool lacks_arithmetic_operand(kit::BuildScript& s) {
-  return is_nil(s.arg(size)) || (is_nil(s.arg(amount_override_flag)) && is_nil(s.arg(amount)));
-}
-
 // Step 20: the search of the current object, whose value becomes found_item;
 // then the step on what it found, run also when the search failed (with NIL).
 void find_and_apply(kit::BuildScript& s) {
@@ -119,9 +113,15 @@ void build(kit::BuildScript& s) {
 
 }  // namespace
 
+// The script multiplies the size, and the amount unless the override replaces
+// it: a missing one, or one that is no number, leaves nothing to build with.
+bool item_dialog_build_lacks_number(LAOBJ* size, LAOBJ* amount_override_flag, LAOBJ* amount) {
+  return !kit::host_number(size) || (is_nil(amount_override_flag) && !kit::host_number(amount));
+}
+
 void item_dialog_build() {
   kit::BuildScript s(module, step_roles, argument_count);
-  if (lacks_arithmetic_operand(s)) {
+  if (item_dialog_build_lacks_number(s.arg(size), s.arg(amount_override_flag), s.arg(amount))) {
     // Refused before any host state is touched; the script returns normally.
     s.call(op::report_message, {s.value(C(refusal_message))});
     return s.frame().return_value(LSYMBOL::Snil);

@@ -3,6 +3,7 @@
 #include "trevix2/commands/item_dialog_family.h"
 
 #include "trevix2/commands/build_frame.h"
+#include "trevix2/commands/build_scripts.h"
 #include "trevix2/commands/constants.h"
 
 namespace trevix2::item_dialog {
@@ -46,10 +47,9 @@ void apply(const family::Member& d, const BuildTrigger& trigger, LAOBJ** cells) 
   LAOBJ* arguments[build_argument_count];
   for (int i = 0; i < build_argument_count; ++i) arguments[i] = family::build_argument(c, sources[i]);
   // item_dialog_build multiplies the size, and the amount unless the override
-  // replaces it: without them the build is refused before any of its calls,
-  // and the change stays pending until it can be built.
-  bool amount_missing = arguments[2] == NIL && arguments[3] == NIL;
-  if (arguments[0] == NIL || amount_missing) {
+  // replaces it: without them as numbers the build is refused before any of
+  // its calls, and the change stays pending until it can be built.
+  if (item_dialog_build_lacks_number(arguments[0], arguments[2], arguments[3])) {
     c.call(op::report_message, {vv(build_refusal_message)});
     return c.return_value(NIL);
   }
