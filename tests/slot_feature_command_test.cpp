@@ -418,6 +418,31 @@ TEST(SlotFeatureCommandBuild, SlotType2WithoutItsSecondSizeIsRefused) {
                      waits_at_initial_prompt));
 }
 
+// A size that is no number counts as missing: the build is refused in the
+// same way, for each outline size the build reads.
+TEST(SlotFeatureCommandBuild, SizeThatIsNoNumberIsRefused) {
+  struct Case {
+    const char* what;
+    std::string setup;
+    const char* sizes;
+  } cases[] = {
+      {"first size with the selector", std::string(size_selector_on), "10 | T | 30 | 40 | 50"},
+      {"first size without the selector", "set change_pending_flag 1\n", "\"text\" | 20 | 30 | 40 | 50"},
+      {"second size of slot type 2", std::string(slot_type_2), "10 | 20 | (1 2) | 40 | 50"},
+  };
+  for (const Case& c : cases) {
+    std::string out =
+        traced_part(std::string(started) + c.setup + "default error_report_text NO_SIZE\n",
+                    std::string("results lookup_table_value ") + c.sizes + "\ninput @206\nshow change_pending_flag\n");
+    EXPECT_EQ(out, doc(token_reaches_dispatch("@206") + table_reads +
+                       "error_report_text @1340\n"
+                       "report_message NO_SIZE\n"
+                       "signal_step_event @1366\n" +
+                       waits_at_initial_prompt + "@315 = 1\n"))
+        << c.what;
+  }
+}
+
 // ----------------------------------------------------- the other states
 
 TEST(SlotFeatureCommandStates, NoApplyTokenSwitchesTheAmountOffThenSetsTheFlag) {

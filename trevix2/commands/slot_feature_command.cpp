@@ -89,18 +89,19 @@ constexpr BuildArgument build_arguments[] = {
 };
 // clang-format on
 
-// The parameter whose missing value would stop slot_feature_build in its
-// arithmetic, or 0 when every value it computes with is there: the slot type
-// it compares with 2, the first outline size that the size selector picks
-// (build argument 12 when the selector is set, else 10), and for slot type 2
-// the second outline size.  The sizes come from the size row's table reads.
+// The parameter whose missing value (or one that is no number) would stop
+// slot_feature_build in its arithmetic, or 0 when every value it computes with
+// is there: the slot type it compares with 2, the first outline size that the
+// size selector picks (build argument 12 when the selector is set, else 10),
+// and for slot type 2 the second outline size.  The sizes come from the size
+// row's table reads.
 int missing_build_value(kit::Closure& c) {
   LAOBJ* type = c.cell(slot_type_value);
-  if (type == NIL) return slot_type.key;
+  if (!kit::host_number(type)) return slot_type.key;
   int first_size = c.cell(size_selector_value) != NIL ? extra_circle_size : main_circle_size;
-  if (global(first_size) == NIL) return size_row.key;
+  if (!kit::host_number(global(first_size))) return size_row.key;
   bool second_outline = number_compare(type, kit::fixnum(two_outline_slot_type)) == 0;
-  if (second_outline && global(second_circle_size) == NIL) return size_row.key;
+  if (second_outline && !kit::host_number(global(second_circle_size))) return size_row.key;
   return 0;
 }
 
