@@ -426,4 +426,23 @@ TEST(RoundFeatureCommand, AFinishSetDuringASignalGoesToTheClosingLabel) {
                "apply_on_finish = NIL\n");
 }
 
+// A start that an error stopped leaves the feature type unset; the build
+// compares the type as a number, so the action refuses it before any build
+// call: the type's error text reported, the operation it began ended, the
+// change kept pending.
+TEST(RoundFeatureCommand, ABuildWithoutAFeatureTypeIsRefused) {
+  test::SessionRun r = test::run(
+      "trace off\nload trevix2\ntrace ops\nerror store_parameter_value stopped\nrun round_feature_command\n"
+      "state apply_on_finish T\nset change_pending_flag 1\nresult input_is_value NIL\nresult begin_operation T\n"
+      "input trevix2:c172\nshow change_pending_flag\n",
+      "ops", "trevix2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string action = r.out.substr(r.out.find("begin_operation"));
+  EXPECT_EQ(action.find("round_feature_build"), std::string::npos) << action;
+  EXPECT_EQ(test::lines_starting(action, "!!"), "") << action;
+  EXPECT_NE(action.find("\nerror_report_text "), std::string::npos) << action;
+  EXPECT_NE(action.find("\nreport_message NIL\nend_operation NIL\n=> NIL\n"), std::string::npos) << action;
+  EXPECT_NE(action.find("trevix2:c315 = 1\n"), std::string::npos) << action;  // change_pending_flag
+}
+
 }  // namespace

@@ -80,10 +80,18 @@ constexpr BuildArgument build_arguments[] = {
     {BuildArgument::cell,   angle_value},            // 14 angle_choice
 };
 
+// The value without which the build refuses to run: round_feature_build
+// compares the feature type as a number.  A start leaves it set unless an
+// error stopped the start first.
+constexpr RequiredValue required_type[] = {
+    {type_value, type.key},
+};
+
 constexpr BuildTrigger build_trigger{
     .build_script = op::round_feature_build,
     .size = size_value,
     .table_reads = table_reads,
+    .required = required_type,
     .arguments = build_arguments,
 };
 
