@@ -123,8 +123,8 @@ const std::vector<std::string> hexagon_parts{
 
 // The whole run: the saves, the element, the plane, the hexagon, the parts,
 // the restores in the order work context, current object, mode (the mode
-// found at entry, not draw_regular_polygon's); its globals as the Part lists
-// them.
+// found at entry, not draw_regular_polygon's); and the globals the script keeps,
+// with their values.
 TEST(FixedHexagonPartBuild, DrawsTheHexagonTheCirclesAndTheKeyedValueAboutTheCarriedPosition) {
   std::string out = run("set script_angle_value 7\n", hexagon_call,
                         "show fixed_hexagon_part_local_position\nshow fixed_hexagon_part_centre\n"
