@@ -99,19 +99,14 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
   c.call(op::report_message, {c.call(op::error_report_text, {entry})});
 }
 
-bool open_operation(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record) {
-  if (var(c, f.cells.bracket_flag) != NIL && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.action_flag) = NIL;
-    return false;
-  }
-  var(c, f.cells.action_flag) = T;
-  return true;
-}
-
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
   bool brackets = var(c, f.cells.bracket_flag) != NIL;
-  if (!open_operation(c, f, record)) return c.return_value(vv(mk::action_done_result));
+  if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
+    var(c, f.cells.action_flag) = NIL;
+    return c.return_value(vv(mk::action_done_result));
+  }
+  var(c, f.cells.action_flag) = T;
   kit::run_in_operation(c, op::end_operation, brackets, work);
 }
 

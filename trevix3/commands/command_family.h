@@ -165,17 +165,14 @@ LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& 
 // report_message: how a command reports a parameter it refuses or misses.
 void report_parameter(kit::Closure& c, const Member& f, int parameter);
 
-// The opening of the operation bracket: while the bracket flag is set,
-// begin_operation with the record `record` makes; the host's NIL refuses the
-// operation (the action flag NIL, and false).  Otherwise the action flag is
-// T, and true.
-bool open_operation(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record);
-// An action's work inside the operation bracket, returning from the closure:
-// a refused operation gives action_done_result and the work does not run;
-// an operation begin_operation accepted is ended by a tail call of
-// end_operation with the work's value, and by end_operation (NIL) when an
-// error leaves the work; without the bracket flag the action gives the
-// work's value and ends no operation.
+// An action's work inside the operation bracket, returning from the closure.
+// While the bracket flag is set, begin_operation gets the record `record`
+// makes; the host's NIL refuses the operation: the action flag becomes NIL,
+// the action gives action_done_result and the work does not run.  Otherwise
+// the action flag becomes T and the work runs: an operation begin_operation
+// accepted is ended by a tail call of end_operation with the work's value,
+// and by end_operation (NIL) when an error leaves the work; without the
+// bracket flag the action gives the work's value and ends no operation.
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work);
 
