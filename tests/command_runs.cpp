@@ -1,6 +1,10 @@
 #include "tests/command_runs.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
+
+#include "tests/support.h"
 
 namespace test {
 namespace {
@@ -122,6 +126,22 @@ std::string run_part(const std::string& out, const std::string& stem) {
   if (from == std::string::npos) return "";
   std::size_t to = out.find("\n; run ", from + 1);
   return out.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
+std::string expect_run(const std::string& out, const CommandRun& c) {
+  std::string part = run_part(out, c.stem);
+  EXPECT_FALSE(part.empty()) << c.stem;
+  if (c.build) {
+    int builds = 0;
+    for (const std::string& line : lines_of(part)) builds += starts_with(line, std::string(c.build) + " ");
+    EXPECT_EQ(builds, c.builds) << c.stem << "\n" << part;
+  }
+  std::size_t finish = part.rfind("; finish\n");
+  EXPECT_NE(finish, std::string::npos) << c.stem;
+  if (finish != std::string::npos) {
+    EXPECT_TRUE(part.substr(finish).ends_with("\n=> NIL\n")) << c.stem << "\n" << part.substr(finish);
+  }
+  return part;
 }
 
 }  // namespace test

@@ -30,6 +30,11 @@ std::string run_of(const CommandRun& c);
 // next command's run.
 std::string run_part(const std::string& out, const std::string& stem);
 
+// Checks the run of `c` in the output `out` of a session with --echo: it is
+// there, it reaches its build (when it names one) as often as it says, and
+// step_finish_signal ends it with NIL.  Returns the run's lines.
+std::string expect_run(const std::string& out, const CommandRun& c);
+
 // The statements that set the host's defaults the runs rely on: table values,
 // an accepted begin_operation, the transformed and projected positions.
 extern const char* const run_defaults;

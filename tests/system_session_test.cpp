@@ -25,21 +25,11 @@ TEST(System, EveryCommandOfTheThreeModulesRunsInOneBalancedSession) {
   EXPECT_EQ(r.out.find("balance check"), std::string::npos) << r.out;
   EXPECT_EQ(test::lines_starting(r.out, "!!"), "");
   for (const test::CommandRun& c : runs) {
-    std::string part = test::run_part(r.out, c.stem);
-    ASSERT_FALSE(part.empty()) << c.stem;
+    std::string part = test::expect_run(r.out, c);
     // The engine starts the command under its own symbol.
     EXPECT_NE(part.find(std::string("\nrun_command_engine ") + c.stem + "_command "), std::string::npos)
         << c.stem << "\n"
         << part;
-    if (c.build) {
-      int builds = 0;
-      for (const std::string& line : test::lines_of(part))
-        builds += test::starts_with(line, std::string(c.build) + " ");
-      EXPECT_EQ(builds, c.builds) << c.stem << "\n" << part;
-    }
-    std::size_t finish = part.rfind("; finish\n");
-    ASSERT_NE(finish, std::string::npos) << c.stem;
-    EXPECT_TRUE(part.substr(finish).ends_with("\n=> NIL\n")) << c.stem << "\n" << part.substr(finish);
   }
   // Every command the modules define ran: the commands in
   // command_symbol_list (newest first) are the ones run.

@@ -29,16 +29,11 @@ TEST(Trevix2Commands, EveryCommandRunsToItsBuildInOneBalancedSession) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("balance check"), std::string::npos) << r.out;
   EXPECT_EQ(test::lines_starting(r.out, "!!"), "!! transform_position: no frame\n");
+  // Every run reaches its build as often as it says, and step_finish_signal
+  // ends it with NIL.
   for (const test::CommandRun& c : test::trevix2_runs()) {
-    std::string part = run_part(r.out, c.stem);
-    ASSERT_FALSE(part.empty()) << c.stem;
-    int builds = 0;
-    for (const std::string& line : test::lines_of(part)) builds += test::starts_with(line, std::string(c.build) + " ");
-    EXPECT_EQ(builds, c.builds) << c.stem << "\n" << part;
-    // step_finish_signal ends every run, with NIL.
-    std::size_t finish = part.rfind("; finish\n");
-    ASSERT_NE(finish, std::string::npos) << c.stem;
-    EXPECT_TRUE(part.substr(finish).ends_with("\n=> NIL\n")) << c.stem << "\n" << part.substr(finish);
+    ASSERT_NE(c.build, nullptr) << c.stem;
+    test::expect_run(r.out, c);
   }
   // The error came out of the build after the saved host states were given
   // back, and the operation begun was ended before it reached the host.
