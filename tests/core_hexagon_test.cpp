@@ -175,6 +175,21 @@ TEST(AxialHexagonCommand, ASelectionTheHostDoesNotMarkLeavesTheSelectionAsItWas)
   EXPECT_NE(second.find(lines({"request_input_with_default (NIL . @0) 26 NIL 611 NIL 115 2548"})), std::string::npos);
 }
 
+// The selection the host refused to mark is never the command's: its fields
+// are not written with it, and the build that follows gets the selection
+// marked before it.
+TEST(AxialHexagonCommand, ARefusedMarkKeepsTheSelectionTheBuildGets) {
+  std::string out = session("run axial_hexagon_command\n" + pick_selection +
+                            "result request_input_with_options (OTHER)\nresult mark_value NIL\ninput trevix3:c1272\n" +
+                            choose_one + row_three + place + build_host + "input trevix3:c101\n");
+  EXPECT_NE(out.find(lines({"value_is_marked OTHER (PICKED)", "unmark_value PICKED NIL", "mark_value OTHER"})),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find(lines({"set_form_field 90 2573 92 OTHER"})), std::string::npos) << out;
+  EXPECT_NE(out.find(lines({"axial_hexagon_build @6 POS PICKED NIL OBJ @8 @10 @3 @12 @5 @0"})), std::string::npos)
+      << out;
+}
+
 // item_list_token: the selection out of use (its option states switched,
 // cleared), the kept item list back; a result (a b NIL d) whose first element
 // is no list stores the list (a b d), hands it to its parameter object and
