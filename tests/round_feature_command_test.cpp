@@ -153,6 +153,39 @@ TEST(RoundFeatureCommand, ATokenAtAParameterPromptIsDispatchedWithoutASecondRequ
       << out;
 }
 
+// The extra circle's token leads from the dispatch to its on/off prompt (36).
+// Either answer there is taken by its own row: the flag set or cleared and
+// remembered, the row's key signalled, then straight back to the initial
+// prompt (4), which asks and waits.  The answer never reaches the dispatch,
+// where it would be no token: no end of the prologue, no signal of its pass.
+TEST(RoundFeatureCommand, AnOnOrOffAnswerAtTheExtraCircleFlagGoesBackToTheInitialPrompt) {
+  struct Case {
+    const char* answer;
+    const char* key;
+    const char* flag;
+  } cases[] = {{"trevix2:c209", "trevix2:c273", "T"}, {"trevix2:c211", "trevix2:c274", "NIL"}};
+  // Up to the flag's prompt: the initial prompt's step, the dispatch's.
+  const std::string asked =
+      "input_is_value trevix2:c204\n"
+      "signal_step_event trevix2:c173\n"
+      "signal_step_event trevix2:c205\n"
+      "make_parameter_prompt trevix2:c164 NIL T\n"
+      "request_step_input NIL (NIL) NIL\n"
+      "=> NIL\n";
+  for (const Case& k : cases) {
+    std::string out = session("run round_feature_command\ninput trevix2:c204\ninput " + std::string(k.answer) +
+                              "\nshow trevix2:c104\nshow state\n");
+    std::string answered =
+        "signal_step_event " + std::string(k.key) + "\nmake_initial_prompt\nrequest_step_input NIL (NIL) NIL\n=> NIL\n";
+    std::size_t at = out.find(asked);
+    ASSERT_NE(at, std::string::npos) << out;
+    std::string after = out.substr(at);
+    EXPECT_EQ(after.substr(0, after.find("status = ")), asked + answered + "trevix2:c104 = " + k.flag + "\n")
+        << k.answer;
+    EXPECT_NE(after.find("resume_label = 4\n"), std::string::npos) << after;
+  }
+}
+
 TEST(RoundFeatureCommand, APickCopiesItsCursorBackOnlyIntoACons) {
   // The host counts two arguments in the object request's cursor.
   auto prepare = [] {
