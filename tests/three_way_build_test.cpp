@@ -116,6 +116,43 @@ TEST(ThreeWayBuildCommand, TheClosingTokenBuildsWithHalfTheAmountOnceAfterAChang
                 prompt_again + "trevix3:c202 = 0\ntrevix3:c204 = 5\n");
 }
 
+// Every value the build takes set through its step (the object OBJ picked,
+// the position POS, the operand OPD picked and marked, the source SRC, the
+// amount 10), then one of the three ways, then the closing token: the build
+// gets (half the amount, the flag way's flag, the value way's value, the
+// object, the operand, the selection way's value, the position, the source,
+// the variant).  The ways exclude each other, so each case leaves two of
+// their three values NIL; across the three cases every two arguments differ
+// in at least one.
+TEST(ThreeWayBuildCommand, TheBuildGetsEachValueInItsPlace) {
+  struct Case {
+    const char* way;
+    const char* script;
+    const char* arguments;
+  } cases[] = {
+      {"the flag way, chosen at the start", "", "@5 T NIL OBJ OPD NIL POS SRC 210"},
+      {"the value way",
+       "input trevix3:c87\nresult input_has_type T\nresult convert_step_input_b trevix3:c146\ninput 7\n",
+       "@5 NIL @7 OBJ OPD NIL POS SRC 207"},
+      {"the selection way", "result request_input_with_options (SEL)\nresult mark_value T\ninput trevix3:c97\n",
+       "@5 NIL NIL OBJ OPD SEL POS SRC 208"},
+  };
+  const std::string values =
+      "result request_input_with_options (OBJ)\ninput trevix3:c77\n"
+      "input trevix3:c79\nresult input_has_type T\ninput POS\n"
+      "result request_input_with_options (OPD)\nresult mark_value T\ninput trevix3:c81\n"
+      "input trevix3:c83\nresult input_has_type T\ninput SRC\n" +
+      amount_of("10");
+  for (const Case& k : cases) {
+    std::string out = session("run three_way_build_command\n" + values + k.script +
+                              "result project_to_point_2d #S(point_2d 0 0)\ninput trevix3:c101\n");
+    EXPECT_NE(out.find(lines({"forward_callback_value 101 NIL", std::string("three_way_build ") + k.arguments})),
+              std::string::npos)
+        << k.way << "\n"
+        << out;
+  }
+}
+
 // A build with a change pending but no amount entered is refused before any
 // of its calls: the amount's parameter is reported and the change stays
 // pending.
