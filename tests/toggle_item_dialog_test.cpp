@@ -290,6 +290,29 @@ TEST(ToggleItemDialogCommand, TheDepthPairSwitchesAndReadsTheFormClosingsRecord)
                    "563 4414)) @0"}));
 }
 
+// The form closing's availability follows what read_record_field reads from
+// its record source, not the source itself: a depth taken gives the source
+// T, the derived depth's step NIL, and the host reads the other.  A read
+// that is not NIL frees the form closing (remove_from_list), NIL locks it
+// (added to the locked keys, untraced); list_contains then shows the keys.
+TEST(ToggleItemDialogCommand, TheFormClosingIsAvailableByWhatItsRecordReads) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"a source T whose record reads NIL",
+       "input trevix3:c4326\nresult input_has_type T\nresult read_record_field NIL\n"
+       "result convert_step_input_b trevix3:c146 NIL 7\ninput 5\n",
+       {"read_record_field T 4446", "list_contains 68 (68)"}},
+      {"a source NIL whose record reads a value",
+       "results input_is_value T | T\nresult read_record_field AVAILABLE\ninput trevix3:c4327\n",
+       {"read_record_field NIL 4446", "remove_from_list 68 (68)", "list_contains 68 NIL"}},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(between(started(k.script), "read_record_field", "convert_value_for_field"), lines(k.calls)) << k.what;
+}
+
 // The stores of a pick: a message the host wrapped is the result and
 // nothing is stored; the host's "no object" is stored without a change; an
 // item list whose first element is no list is its first, second and fourth
