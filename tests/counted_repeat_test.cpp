@@ -80,31 +80,76 @@ TEST(CountedRepeatCommand, TheCountIsConvertedAndAConversionThatNeverAnswersStop
   EXPECT_NE(endless.find("resume_label = 18\n"), std::string::npos);
 }
 
-// The counted action in the offset's mode: after the bracket and the release
-// of the two-element value's object, one guarded pass per count, pass k with
-// the offset scaled by k, read back from its global; end_operation (NIL)
-// even when no pass runs.
+// The counted action in the offset's mode, the offset (1 2 3), from its
+// record (the count as the trace shows it, "@N" for the integer N): the
+// bracket, the release of the two-element value's object, one guarded pass
+// per count, pass k with the offset scaled by k, read back from its global;
+// end_operation (NIL) even when no pass runs.
+std::string offset_action(const std::string& count, int passes) {
+  const char* scaled[] = {"#S(point_3d @1 @2 @3)", "#S(point_3d @2 @4 @6)", "#S(point_3d @3 @6 @9)"};
+  std::string want = lines({"make_operation_record 643 (NIL " + count +
+                                " \"counted_repeat_offset_mode\" #S(point_3d @1 @2 @3) NIL NIL) (569 570 571 572 556 "
+                                "573 574 575 576 577 578 579)",
+                            "begin_operation REC", "release_parameter_object_b NIL", "refresh_parameter_objects"});
+  for (int pass = 1; pass <= passes; ++pass)
+    want += lines({"scale_vector #S(point_3d @1 @2 @3) @" + std::to_string(pass),
+                   std::string("apply_round_step 646 NIL 647 632 ") + scaled[pass - 1] + " 648 649"});
+  return want + lines({"end_operation NIL"}) + "=> NIL\n";
+}
+const std::string record_and_end = "result make_operation_record REC\nresult end_operation OVER\n";
+
 TEST(CountedRepeatCommand, TheOffsetLoopMakesOnePassPerCount) {
   struct Case {
     const char* count;
     int passes;
-  } cases[] = {{"0", 0}, {"1", 1}, {"3", 3}, {"-2", 0}};
-  const char* scaled[] = {"#S(point_3d @1 @2 @3)", "#S(point_3d @2 @4 @6)", "#S(point_3d @3 @6 @9)"};
+  } cases[] = {{"0", 0}, {"1", 1}, {"3", 3}};
   for (const Case& k : cases) {
     std::string out = session("run counted_repeat_command\n" + offset_mode + offset_1_2_3 + count_of(k.count) +
-                              "result make_operation_record REC\nresult end_operation OVER\n" + closing +
-                              "show counted_repeat_pass_offset\n");
-    std::string want = lines({"input_is_value 72",
-                              std::string("make_operation_record 643 (NIL @") + k.count +
-                                  " \"counted_repeat_offset_mode\" #S(point_3d @1 @2 @3) NIL NIL) (569 570 571 572 "
-                                  "556 573 574 575 576 577 578 579)",
-                              "begin_operation REC", "release_parameter_object_b NIL", "refresh_parameter_objects"});
-    for (int pass = 1; pass <= k.passes; ++pass)
-      want += lines({"scale_vector #S(point_3d @1 @2 @3) @" + std::to_string(pass),
-                     std::string("apply_round_step 646 NIL 647 632 ") + scaled[pass - 1] + " 648 649"});
-    want += lines({"end_operation NIL"}) + "=> NIL\n";
+                              record_and_end + closing + "show counted_repeat_pass_offset\n");
+    std::string want = lines({"input_is_value 72"}) + offset_action(std::string("@") + k.count, k.passes);
     std::string tail = from(out, "input_is_value 72");
     EXPECT_EQ(tail.substr(0, tail.find("trevix3:c645 =")), want) << k.count;
+  }
+}
+
+// Only a whole count of at least 0 is kept, a float whose value is whole
+// included, whether typed or given by the host's conversion in place of
+// the input.  Any other count the host's conversion accepts is refused at
+// the count's conversion as a refusal of the host's is: the host's value of
+// the entry kept, the refusal's key, the count's prompt asked again.  The
+// count keeps what it held (2 here), and the action counts its passes by
+// that.
+TEST(CountedRepeatCommand, OnlyAWholeCountOfAtLeastZeroIsKept) {
+  struct Case {
+    const char* input;  // as typed and traced, "@N" for the integer N
+    const char* given;  // the count the conversion gives in its place ("": none)
+    bool kept;
+    int passes;
+  } cases[] = {
+      {"@0", "", true, 0},   {"@3", "", true, 3},  {"3.0", "", true, 3}, {"@3", "3.0", true, 3},  {"5/2", "", false, 2},
+      {"2.5", "", false, 2}, {"-1", "", false, 2}, {"-2", "", false, 2}, {"@3", "5/2", false, 2},
+  };
+  for (const Case& k : cases) {
+    std::string typed = k.input[0] == '@' ? k.input + 1 : k.input;
+    std::string count = *k.given != '\0' ? k.given : k.input;
+    std::string out = session("run counted_repeat_command\n" + offset_mode + offset_1_2_3 + count_of("2") +
+                              "input trevix3:c584\nresult convert_step_input_d trevix3:c146 NIL " + k.given +
+                              "\ninput " + typed + "\n" + record_and_end + closing);
+    std::string converted = lines({std::string("convert_step_input_d ") + k.input});
+    ASSERT_NE(out.find(converted), std::string::npos) << out;
+    std::string after = out.substr(out.find(converted) + converted.size());
+    if (k.kept) {
+      EXPECT_TRUE(after.starts_with(lines({"set_form_field 90 635 92 " + count, "signal_step_event 604"}))) << after;
+    } else {
+      EXPECT_TRUE(after.starts_with(lines({"parameter_entry_value (571 (143 " + count + " 144 NIL)) 571",
+                                           "signal_step_event 603", "make_parameter_prompt 572 NIL NIL"}) +
+                                    "request_step_input NIL (NIL) NIL\n=> NIL\n"))
+          << after;
+      EXPECT_EQ(after.find(test::numbered_constants_of("set_form_field 90 635 ", "trevix3")), std::string::npos)
+          << after;
+    }
+    EXPECT_EQ(from(out, "make_operation_record"), offset_action(k.kept ? count : "@2", k.passes))
+        << typed << " " << k.given;
   }
 }
 

@@ -2,7 +2,8 @@
 // command applies one host operation, apply_round_step, to a selected object
 // in a counted number of passes, each pass a guarded step: in one mode with
 // an offset scaled by the pass number, in the other with a two-element value
-// and a step times the pass number.  Its member and machine are in
+// and a step times the pass number.  The count it takes is a whole number of
+// at least 0; its conversion refuses any other.  Its member and machine are in
 // counted_repeat_command.cpp, its local functions and counted action in
 // counted_repeat_closures.cpp, its handlers in counted_repeat_handlers.cpp and
 // its form in counted_repeat_form.cpp.

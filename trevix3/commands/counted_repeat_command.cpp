@@ -2,9 +2,12 @@
 // and its main function.  The machine asks the initial prompt and dispatches
 // the answer: each of the six select tokens leads to its parameter's state.
 // The object, the offset and the two-element value come through requests
-// that answer within the call, the count and the step through conversions,
-// the mode through a choice state.  step_finish_signal releases the
-// two-element value's host object and stops at the finishing label.
+// that answer within the call, the count and the step through conversions
+// (the count's keeps only a whole number of at least 0), the mode through a
+// choice state.  step_finish_signal releases the two-element value's host
+// object and stops at the finishing label.
+#include <cmath>
+
 #include "trevix3/commands/counted_repeat.h"
 
 namespace trevix3::counted_repeat {
@@ -49,6 +52,27 @@ LAOBJ* request_pair(kit::Machine& m, LAOBJ* input, int) {
 // A refused conversion: what the host makes of the entry just kept.
 LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) {
   return m.call(op::parameter_entry_value, {var(m, raw_entries), vv(parameter)});
+}
+
+// A count is a whole number of at least 0: an integer, or a float whose
+// value is whole (3.0 makes three passes); a ratio never is.
+bool is_whole_count(LAOBJ* x) {
+  if (x->type == LType::Fixnum) return static_cast<LFIXNUM*>(x)->value >= 0;
+  if (x->type != LType::Float) return false;
+  double v = static_cast<LFLOAT*>(x)->value;
+  return std::isfinite(v) && v >= 0 && v == std::floor(v);
+}
+
+// The count's conversion: the host's, then a count the host accepts is kept
+// only when its entry's raw value (what the count would hold) is a whole
+// number of at least 0.  Any other reads as a refused conversion: the
+// count's state asks again with its prompt and the count keeps what it
+// held, so the action never counts passes with it.
+void convert_count(kit::Machine& m, int parameter) {
+  m.convert_input(parameter, op::convert_step_input_d);
+  if (!m.is(m.state(kit::state_current_input), mk::input_accepted_result)) return;
+  LAOBJ* entry = family::plist_get(m, var(m, raw_entries), vv(parameter));
+  if (!is_whole_count(family::plist_get(m, entry, vv(mk::entry_input_key)))) m.set_input(vv(mk::input_retry_result));
 }
 
 // An accepted count or step: the raw value of its entry stored and shown.
@@ -186,27 +210,26 @@ constexpr auto finish = kit::Endings::finish;
 constexpr auto none = kit::Endings::none;
 constexpr auto go = Flow::go;
 constexpr auto ask_again = Flow::ask_again;
-constexpr auto convert_d = kit::convert_with<op::convert_step_input_d>;
 constexpr auto convert_c = kit::convert_with<op::convert_step_input_c>;
 
 constexpr kit::State states[] = {
-    // label           entry                    parameter     flag   preparation rows                   endings fallback
-    {fresh,            StateEntry::enter,       0,            false, nullptr,    fresh_rows,            finish, go,        initial_prompt},
-    {initial_prompt,   StateEntry::ask_initial, 0,            false, nullptr,    initial_rows,          both,   go,        dispatch},
-    {dispatch,         StateEntry::enter,       0,            false, take_input, dispatch_rows,         finish, go,        object_request},
-    {object_request,   StateEntry::enter,       object_param, false, open_pick,  object_request_rows,   both,   go,        object_store},
-    {object_store,     StateEntry::enter,       object_param, false, store_pick, object_store_rows,     finish, go,        count_state},
-    {count_state,      StateEntry::ask,         count_param,  false, nullptr,    count_rows,            both,   ask_again},
-    {count_conversion, StateEntry::enter,       count_param,  false, convert_d,  count_conversion_rows, finish, ask_again},
-    {mode_state,       StateEntry::ask,         mode_param,   false, nullptr,    mode_rows,             both,   go,        offset_request},
-    {offset_request,   StateEntry::enter,       offset_param, false, open_pick,  offset_request_rows,   both,   go,        offset_store},
-    {offset_store,     StateEntry::enter,       offset_param, false, store_pick, offset_store_rows,     finish, go,        pair_request},
-    {pair_request,     StateEntry::enter,       pair_param,   false, open_pick,  pair_request_rows,     both,   go,        pair_store},
-    {pair_store,       StateEntry::enter,       pair_param,   false, store_pick, pair_store_rows,       finish, go,        step_state},
-    {step_state,       StateEntry::ask,         step_param,   false, nullptr,    step_rows,             both,   ask_again},
-    {step_conversion,  StateEntry::enter,       step_param,   false, convert_c,  step_conversion_rows,  finish, ask_again},
-    {finishing,        StateEntry::enter,       0,            false, finish_run, {},                    none,   Flow::stop},
-    {closing,          StateEntry::enter,       0,            false, close_run,  closing_rows,          none,   Flow::stop},
+    // label           entry                    parameter     flag   preparation    rows                   endings fallback
+    {fresh,            StateEntry::enter,       0,            false, nullptr,       fresh_rows,            finish, go,        initial_prompt},
+    {initial_prompt,   StateEntry::ask_initial, 0,            false, nullptr,       initial_rows,          both,   go,        dispatch},
+    {dispatch,         StateEntry::enter,       0,            false, take_input,    dispatch_rows,         finish, go,        object_request},
+    {object_request,   StateEntry::enter,       object_param, false, open_pick,     object_request_rows,   both,   go,        object_store},
+    {object_store,     StateEntry::enter,       object_param, false, store_pick,    object_store_rows,     finish, go,        count_state},
+    {count_state,      StateEntry::ask,         count_param,  false, nullptr,       count_rows,            both,   ask_again},
+    {count_conversion, StateEntry::enter,       count_param,  false, convert_count, count_conversion_rows, finish, ask_again},
+    {mode_state,       StateEntry::ask,         mode_param,   false, nullptr,       mode_rows,             both,   go,        offset_request},
+    {offset_request,   StateEntry::enter,       offset_param, false, open_pick,     offset_request_rows,   both,   go,        offset_store},
+    {offset_store,     StateEntry::enter,       offset_param, false, store_pick,    offset_store_rows,     finish, go,        pair_request},
+    {pair_request,     StateEntry::enter,       pair_param,   false, open_pick,     pair_request_rows,     both,   go,        pair_store},
+    {pair_store,       StateEntry::enter,       pair_param,   false, store_pick,    pair_store_rows,       finish, go,        step_state},
+    {step_state,       StateEntry::ask,         step_param,   false, nullptr,       step_rows,             both,   ask_again},
+    {step_conversion,  StateEntry::enter,       step_param,   false, convert_c,     step_conversion_rows,  finish, ask_again},
+    {finishing,        StateEntry::enter,       0,            false, finish_run,    {},                    none,   Flow::stop},
+    {closing,          StateEntry::enter,       0,            false, close_run,     closing_rows,          none,   Flow::stop},
 };
 
 // -------------------------------------------------------------- the member
