@@ -131,14 +131,23 @@ int processors() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// `path` as a reader types it: relative to the working folder when inside it.
-std::string shown(const std::string& path) {
-  static const std::string here = [] {
+// The working folder, ending in a slash.
+const std::string& here() {
+  static const std::string folder = [] {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) + "/" : std::string();
   }();
-  return !here.empty() && path.rfind(here, 0) == 0 ? path.substr(here.size()) : path;
+  return folder;
 }
+
+// `path` as a reader types it in `folder`: relative to it when inside it.
+std::string shown(const std::string& path, const std::string& folder = here()) {
+  std::string absolute = path.empty() || path[0] == '/' ? path : here() + path;
+  return !folder.empty() && absolute.rfind(folder, 0) == 0 ? absolute.substr(folder.size()) : absolute;
+}
+
+// `path` as tools/fuzz, which runs from the source folder, takes it.
+std::string for_tools(const std::string& path) { return shown(path, QUARNEL_SOURCE_DIR "/"); }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -156,7 +165,8 @@ std::string tail(const std::string& text, int lines) {
 }
 
 // The options that bring one session of this pass back: the seed and the
-// session, and whatever else changes what the sessions are.
+// session, and whatever else changes what the sessions are, with paths as
+// tools/fuzz takes them.
 std::string seed_options(const Options& o, long session) {
   const Options defaults;
   std::string text = "--seed " + std::to_string(o.seed) + " --session " + std::to_string(session);
@@ -164,9 +174,9 @@ std::string seed_options(const Options& o, long session) {
   if (o.discovery.depth != defaults.discovery.depth) text += " --depth " + std::to_string(o.discovery.depth);
   if (o.discovery.expansions != defaults.discovery.expansions)
     text += " --expansions " + std::to_string(o.discovery.expansions);
-  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + shown(o.run.modules_dir);
-  if (o.run.host_program != defaults.run.host_program) text += " --host " + shown(o.run.host_program);
-  if (!o.starts_file.empty()) text += " --starts " + shown(o.starts_file);
+  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + for_tools(o.run.modules_dir);
+  if (o.run.host_program != defaults.run.host_program) text += " --host " + for_tools(o.run.host_program);
+  if (!o.starts_file.empty()) text += " --starts " + for_tools(o.starts_file);
   return text;
 }
 
