@@ -312,6 +312,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  progress.say(o.show_model ? "discovery done" : "discovery done; the sessions next", true);
   if (o.show_model) {
     print_model(model);
     return 0;
