@@ -6,6 +6,8 @@
 // first load, so the first one (which maps and relocates them) is shown
 // apart.  A session run is the whole of run_session: a fresh world, then every
 // statement, with the trace written to a string.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -106,6 +108,16 @@ int main(int argc, char** argv) {
   std::istringstream names(QUARNEL_BENCH_MODULES);
   std::vector<std::string> modules;
   for (std::string name; names >> name;) modules.push_back(name);
+  // Every module the build made must be in the folder, library and data file.
+  std::string missing;
+  for (const std::string& name : modules)
+    for (const char* suffix : {".so", ".data"})
+      if (access((modules_dir + "/" + name + suffix).c_str(), R_OK) != 0) missing += " " + name + suffix;
+  if (!missing.empty()) {
+    std::cerr << "quarnel-bench: " << modules_dir << " lacks" << missing << " (the benchmark loads "
+              << QUARNEL_BENCH_MODULES << ")\n";
+    return 1;
+  }
   auto fresh_world = [] {
     host::reset_world();
     host::set_trace_level(host::TraceLevel::off);

@@ -111,11 +111,16 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
   std::vector<CommandProfile> profiles(names.size());
   auto file = [&](std::size_t i, const char* suffix) { return options.work_dir + "/discovery-" + names[i] + suffix; };
   std::map<pid_t, std::size_t> running;
+  std::size_t explored = 0;
   auto wait_one = [&] {
     int status = 0;
     pid_t pid = wait(&status);
     std::size_t i = running.at(pid);
     running.erase(pid);
+    ++explored;
+    if (options.progress != nullptr)
+      options.progress->say("discovery: " + std::to_string(explored) + " of " + std::to_string(names.size()) +
+                            " commands explored");
     profiles[i].name = names[i];
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read_profile(file(i, ".profile"), profiles[i])) {
       std::cerr << "quarnel-fuzz: FAILED: exploring " << names[i] << " ended abnormally; the session it ran is "

@@ -146,9 +146,11 @@ using Path = std::vector<Step>;
 // compares the response with those to inputs nothing recognises, one of each
 // kind of value: an input whose response differs is recognised, and one whose
 // response is new leads to a state worth probing too.  Then, for those plain
-// inputs, it tries every candidate as the result of each operation they call:
-// a result that changes the response is one the module acts on, and the
-// operations the changed response calls are tried in turn.  An operation that
+// inputs, it tries the plain results and the inputs the command recognises as
+// the result of each operation they call (a machine compares the results it
+// acts on with the constants it compares inputs with, a conversion's result
+// with its tokens): a result that changes the response is one the module acts
+// on, and the operations the changed response calls are tried in turn.  An operation that
 // only recognised inputs call gets a few plain results instead, since each
 // try then starts the command again.  Each operation is tried once for each
 // command.
@@ -254,6 +256,10 @@ class Explorer {
     }
   }
 
+  bool recognised(const Candidate& c) const {
+    return std::find(profile_->inputs.begin(), profile_->inputs.end(), c.text) != profile_->inputs.end();
+  }
+
   std::vector<std::string> operations_called(const Response& r) const {
     std::vector<std::string> called;
     for (const std::string& line : r.lines) {
@@ -308,6 +314,7 @@ class Explorer {
         // after a few.
         std::vector<std::string>& values = profile_->result_values[op];
         for (std::size_t i = 0; i < results_.size() && values.size() < max_result_values; ++i) {
+          if (i >= plain_results && !recognised(results_[i])) continue;
           Step extra{op, &results_[i]};
           Response r = try_input(&extra);
           if (plain.count(r.shape)) continue;
@@ -345,7 +352,8 @@ class Explorer {
       {"(fuzz_unrecognised_input)", host::make_list({host::intern("fuzz_unrecognised_input")})},
   };
   // Results worth trying: T and a few plain values (the first
-  // `plain_results`), then every candidate.
+  // `plain_results`), then the candidates, of which those the command
+  // recognises as inputs are tried.
   static constexpr std::size_t plain_results = 6;
   const std::vector<Candidate> results_ = with_plain_values(candidates_);
   const std::map<std::string, const Candidate*> results_by_text_ = by_text(results_);

@@ -10,6 +10,7 @@
 // `quarnel-host` process and judges what it printed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -70,12 +71,26 @@ struct Model {
   std::vector<std::string> state_slots;       // settable slots of the command state record
 };
 
+// Says on standard error how a long step of a pass is going, a line every few
+// seconds: "quarnel-fuzz: TEXT (N s)", N the seconds since it was made.
+// Not thread-safe: callers from several threads hold a lock.
+class Progress {
+ public:
+  // Prints the line when the last one is a few seconds old, or when `now`.
+  void say(const std::string& text, bool now = false);
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double last_ = 0;
+};
+
 struct DiscoveryOptions {
   std::string modules_dir;
   std::string work_dir;  // where the exploring processes leave their sessions
   int depth = 3;         // how many inputs deep to look for recognised inputs
   int expansions = 16;   // states per command in which to look
   int jobs = 1;          // commands explored side by side
+  Progress* progress = nullptr;
 };
 
 // Loads the modules into this process and learns the model.  Exits with a
@@ -83,7 +98,11 @@ struct DiscoveryOptions {
 Model discover(const DiscoveryOptions& options);
 
 // The script of one session: statements of the session language, one a line.
-std::vector<std::string> session_script(const Model& model, std::uint64_t seed, long session, int max_statements);
+// Session N drives command N modulo the number of commands, so that a pass of
+// as many sessions as commands runs each; `start` (statements) comes right
+// after the load.
+std::vector<std::string> session_script(const Model& model, std::uint64_t seed, long session, int max_statements,
+                                        const std::vector<std::string>& start = {});
 
 // How a session ended.
 struct Outcome {

@@ -271,11 +271,13 @@ class Writer {
 
 }  // namespace
 
-std::vector<std::string> session_script(const Model& model, std::uint64_t seed, long session, int max_statements) {
+std::vector<std::string> session_script(const Model& model, std::uint64_t seed, long session, int max_statements,
+                                        const std::vector<std::string>& start) {
   Rng rng(session_seed(seed, session));
   // Modules without a built command still have functions to call.
   static const CommandProfile no_command;
-  const CommandProfile& command = model.commands.empty() ? no_command : rng.pick(model.commands);
+  const CommandProfile& command =
+      model.commands.empty() ? no_command : model.commands[static_cast<std::size_t>(session) % model.commands.size()];
   Writer writer(model, command, rng);
   // Most sessions load quietly: the load's long trace is the same every time.
   bool quiet = rng.percent(90);
@@ -283,6 +285,7 @@ std::vector<std::string> session_script(const Model& model, std::uint64_t seed, 
   if (quiet) script.push_back("trace off");
   script.push_back(writer.load());
   if (quiet) script.push_back("trace ops");
+  script.insert(script.end(), start.begin(), start.end());
   // A few settings before the command starts.
   for (std::size_t n = rng.below(3); n > 0; --n) {
     if (rng.percent(50))

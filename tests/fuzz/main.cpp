@@ -1,10 +1,14 @@
 // quarnel-fuzz: runs a pass of bounded random sessions over every command the
 // modules build, each in its own quarnel-host process, and reports every
 // failure with its seed and a script that reproduces it.
+#include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -12,6 +16,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tests/fuzz/fuzz.h"
 
@@ -23,18 +28,21 @@ struct Options {
   bool show_model = false;
   bool keep = false;
   long sessions = 200;
+  double budget = 0;  // seconds; 0 for none
   long only_session = -1;
   int jobs = 0;
   int statements = 30;
-  std::string work_dir = QUARNEL_FUZZ_WORK_DIR;
+  std::string work_dir;  // default: a folder of this process's own under QUARNEL_FUZZ_WORK_DIR
+  std::string starts_file;
+  std::vector<std::vector<std::string>> starts;  // read from starts_file
   fuzz::RunOptions run{QUARNEL_HOST_PROGRAM, QUARNEL_MODULE_DIR, 20};
   fuzz::DiscoveryOptions discovery;
 };
 
 int usage() {
-  std::cerr << "usage: quarnel-fuzz [--seed N] [--sessions N] [--session I] [--jobs N] [--statements N]\n"
-               "                    [--timeout SECONDS] [--depth N] [--expansions N]\n"
-               "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--model] [--keep]\n";
+  std::cerr << "usage: quarnel-fuzz [--seed N] [--sessions N] [--budget SECONDS] [--session I] [--jobs N]\n"
+               "                    [--statements N] [--timeout SECONDS] [--depth N] [--expansions N]\n"
+               "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--starts FILE] [--model] [--keep]\n";
   return 2;
 }
 
@@ -54,6 +62,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.seed_given = true;
     } else if (arg == "--sessions") {
       o.sessions = static_cast<long>(number());
+    } else if (arg == "--budget") {
+      o.budget = std::strtod(value.c_str(), &end);
     } else if (arg == "--session") {
       o.only_session = static_cast<long>(number());
     } else if (arg == "--jobs") {
@@ -75,13 +85,69 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (arg == "--work") {
       o.work_dir = value;
       end = nullptr;
+    } else if (arg == "--starts") {
+      o.starts_file = value;
+      end = nullptr;
     } else {
       return false;
     }
     if (end != nullptr && *end != '\0') return false;
   }
-  return o.statements > 0 && o.sessions >= 0 && o.run.timeout_seconds > 0;
+  return o.statements > 0 && o.sessions >= 0 && o.run.timeout_seconds > 0 && o.budget >= 0;
 }
+
+// The starts of a --starts file: groups of statements, one a line, separated
+// by blank lines.
+bool read_starts(Options& o) {
+  std::ifstream in(o.starts_file);
+  if (!in) return false;
+  std::vector<std::string> start;
+  for (std::string line;;) {
+    bool more = static_cast<bool>(std::getline(in, line));
+    if (more && line.find_first_not_of(" \t\r") != std::string::npos) {
+      start.push_back(line);
+      continue;
+    }
+    if (!start.empty()) o.starts.push_back(std::move(start));
+    start.clear();
+    if (!more) return true;
+  }
+}
+
+// The start of session `session`: the starts are taken in turn.
+const std::vector<std::string>& start_of(const Options& o, long session) {
+  static const std::vector<std::string> none;
+  return o.starts.empty() ? none : o.starts[static_cast<std::size_t>(session) % o.starts.size()];
+}
+
+std::vector<std::string> script_of(const Options& o, const fuzz::Model& model, long session) {
+  return fuzz::session_script(model, o.seed, session, o.statements, start_of(o, session));
+}
+
+// The processors this process may run on.
+int processors() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The working folder, ending in a slash.
+const std::string& here() {
+  static const std::string folder = [] {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) + "/" : std::string();
+  }();
+  return folder;
+}
+
+// `path` as a reader types it in `folder`: relative to it when inside it.
+std::string shown(const std::string& path, const std::string& folder = here()) {
+  std::string absolute = path.empty() || path[0] == '/' ? path : here() + path;
+  return !folder.empty() && absolute.rfind(folder, 0) == 0 ? absolute.substr(folder.size()) : absolute;
+}
+
+// `path` as tools/fuzz, which runs from the source folder, takes it.
+std::string for_tools(const std::string& path) { return shown(path, QUARNEL_SOURCE_DIR "/"); }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -99,7 +165,8 @@ std::string tail(const std::string& text, int lines) {
 }
 
 // The options that bring one session of this pass back: the seed and the
-// session, and whatever else changes what the sessions are.
+// session, and whatever else changes what the sessions are, with paths as
+// tools/fuzz takes them.
 std::string seed_options(const Options& o, long session) {
   const Options defaults;
   std::string text = "--seed " + std::to_string(o.seed) + " --session " + std::to_string(session);
@@ -107,8 +174,9 @@ std::string seed_options(const Options& o, long session) {
   if (o.discovery.depth != defaults.discovery.depth) text += " --depth " + std::to_string(o.discovery.depth);
   if (o.discovery.expansions != defaults.discovery.expansions)
     text += " --expansions " + std::to_string(o.discovery.expansions);
-  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + o.run.modules_dir;
-  if (o.run.host_program != defaults.run.host_program) text += " --host " + o.run.host_program;
+  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + for_tools(o.run.modules_dir);
+  if (o.run.host_program != defaults.run.host_program) text += " --host " + for_tools(o.run.host_program);
+  if (!o.starts_file.empty()) text += " --starts " + for_tools(o.starts_file);
   return text;
 }
 
@@ -125,10 +193,22 @@ std::string excerpt(const fuzz::Outcome& failure, const std::string& output) {
   return text.substr(0, end == std::string::npos ? std::string::npos : end + 1);
 }
 
+// The command that runs a script as the pass ran it.
+std::string reproduce_command(const Options& o, const std::string& script) {
+  const Options defaults;
+  std::string command = shown(o.run.host_program);
+  if (o.run.modules_dir != defaults.run.modules_dir) command += " --modules " + shown(o.run.modules_dir);
+  command += " " + shown(script);
+  // The build without the sanitizers has its own modules, not the pass's.
+  if (o.run.host_program == defaults.run.host_program && o.run.modules_dir == defaults.run.modules_dir)
+    command += "   (or build/quarnel-host, without the sanitizers)";
+  return command;
+}
+
 // Shrinks a failing session's script, keeps both scripts in the work folder
-// and prints what a reader needs to reproduce the failure.
-void report(const Options& o, const fuzz::Model& model, long session, const fuzz::Outcome& failure) {
-  std::vector<std::string> script = fuzz::session_script(model, o.seed, session, o.statements);
+// and returns what a reader needs to reproduce the failure.
+std::string report(const Options& o, const fuzz::Model& model, long session, const fuzz::Outcome& failure) {
+  std::vector<std::string> script = script_of(o, model, session);
   std::string stem = o.work_dir + "/seed-" + std::to_string(o.seed) + "-session-" + std::to_string(session);
   std::vector<std::string> shorter = fuzz::shrink(o.run, script, failure, stem + "-shrinking");
   std::ofstream(stem + "-full.session") << fuzz::join_lines(script);
@@ -137,16 +217,17 @@ void report(const Options& o, const fuzz::Model& model, long session, const fuzz
     std::ofstream(stem + ".session") << fuzz::join_lines(shorter);
   else
     output = fuzz::run_script(o.run, shorter, stem).output;
-  std::cout << "\nFAILED: session " << session << " of seed " << o.seed << ": " << fuzz::kind_name(failure.kind)
-            << "\n  " << failure.detail << "\n"
-            << "  script: " << stem << ".session (" << shorter.size() << " of the session's " << script.size()
-            << " statements; the whole session is " << stem << "-full.session)\n"
-            << "  reproduce: build-test/quarnel-host " << stem
-            << ".session   (or build/quarnel-host, without the sanitizers)\n"
-            << "  regenerate: tools/fuzz " << seed_options(o, session) << "\n"
-            << "---- script ----\n"
-            << fuzz::join_lines(shorter) << "---- what it printed ----\n"
-            << excerpt(failure, output) << "----\n";
+  std::ostringstream text;
+  text << "\nFAILED: session " << session << " of seed " << o.seed << ": " << fuzz::kind_name(failure.kind) << "\n  "
+       << failure.detail << "\n"
+       << "  script: " << shown(stem) << ".session (" << shorter.size() << " of the session's " << script.size()
+       << " statements; the whole session is " << shown(stem) << "-full.session)\n"
+       << "  reproduce: " << reproduce_command(o, stem + ".session") << "\n"
+       << "  regenerate: tools/fuzz " << seed_options(o, session) << "\n"
+       << "---- script ----\n"
+       << fuzz::join_lines(shorter) << "---- what it printed ----\n"
+       << excerpt(failure, output) << "----\n";
+  return text.str();
 }
 
 void print_list(const char* what, const std::vector<std::string>& items) {
@@ -181,76 +262,147 @@ void print_model(const fuzz::Model& model) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Discovery runs the modules in this process through many thousand probes.
+// AddressSanitizer's default quarantine of freed memory (256 MB) would make
+// much of its time page faults, and recording where each block was allocated
+// and filling it would take a third of the rest.  A fault discovery meets is
+// reported with the session that leads to it, which quarnel-host replays
+// with the full reports; the sessions' processes keep the defaults.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+  return "quarantine_size_mb=16:malloc_context_size=0:max_malloc_fill_size=0";
+}
+#endif
+
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) return usage();
+  if (!o.starts_file.empty() && (!read_starts(o) || o.starts.empty())) {
+    std::cerr << "quarnel-fuzz: no starts in " << o.starts_file << "\n";
+    return 2;
+  }
   if (!o.seed_given)
     o.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007;
-  if (o.jobs <= 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  mkdir(o.work_dir.c_str(), 0755);
+  if (o.jobs <= 0) o.jobs = processors();
+  if (o.work_dir.empty()) {
+    // Passes side by side each write their own files.
+    mkdir(QUARNEL_FUZZ_WORK_DIR, 0755);
+    o.work_dir =
+        std::string(QUARNEL_FUZZ_WORK_DIR) + "/seed-" + std::to_string(o.seed) + "-process-" + std::to_string(getpid());
+  }
+  if (mkdir(o.work_dir.c_str(), 0755) != 0 && errno != EEXIST) {
+    std::perror(("quarnel-fuzz: " + o.work_dir).c_str());
+    return 2;
+  }
+  fuzz::Progress progress;
   o.discovery.modules_dir = o.run.modules_dir;
   o.discovery.work_dir = o.work_dir;
   o.discovery.jobs = o.jobs;
+  o.discovery.progress = &progress;
 
   auto start = std::chrono::steady_clock::now();
   fuzz::Model model = fuzz::discover(o.discovery);
   std::size_t recognised = 0;
   for (const fuzz::CommandProfile& c : model.commands) recognised += c.inputs.size();
-  std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " commands, " << recognised << " recognised inputs, "
-            << model.functions.size() << " module functions (discovery " << seconds_since(start) << " s)\n";
+  std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " commands, " << recognised
+            << " recognised inputs, " << model.functions.size() << " module functions (discovery "
+            << std::lround(seconds_since(start)) << " s)" << std::endl;
   if (model.commands.empty() && model.functions.empty()) {
     std::cerr << "quarnel-fuzz: no built command or function to drive\n";
     return 2;
   }
 
+  progress.say(o.show_model ? "discovery done" : "discovery done; the sessions next", true);
   if (o.show_model) {
     print_model(model);
     return 0;
   }
   if (o.only_session >= 0) {
-    std::vector<std::string> script = fuzz::session_script(model, o.seed, o.only_session, o.statements);
+    std::vector<std::string> script = script_of(o, model, o.only_session);
     std::cout << fuzz::join_lines(script);
     fuzz::Outcome outcome = fuzz::run_script(o.run, script, o.work_dir + "/session");
     if (outcome.kind == fuzz::Outcome::passed) {
       std::cout << "quarnel-fuzz: session " << o.only_session << " passed\n";
       return 0;
     }
-    report(o, model, o.only_session, outcome);
+    std::cout << report(o, model, o.only_session, outcome);
     return 1;
   }
 
   // The pass: workers take sessions in turn; failures are reported by
-  // session number, one for each distinct fault.
+  // session number, one for each distinct fault.  Under a budget no session
+  // starts once it is spent, but every command and every start gets one.
   start = std::chrono::steady_clock::now();
+  const long covering = static_cast<long>(std::max(model.commands.size(), o.starts.size()));
   std::atomic<long> next{0};
+  std::atomic<long> ran{0};
   std::mutex lock;
   std::map<long, fuzz::Outcome> failures;
   std::vector<std::thread> workers;
   for (int w = 0; w < o.jobs; ++w) {
     workers.emplace_back([&, w] {
-      for (long s; (s = next++) < o.sessions;) {
+      for (;;) {
+        // Checked before a session is taken, so that the sessions run are
+        // the first ones, without a gap.
+        if (o.budget > 0 && next >= covering && seconds_since(start) > o.budget) break;
+        long s = next++;
+        if (s >= o.sessions) break;
         std::string stem = o.work_dir + (o.keep ? "/session-" + std::to_string(s) : "/worker-" + std::to_string(w));
-        fuzz::Outcome outcome = fuzz::run_script(o.run, fuzz::session_script(model, o.seed, s, o.statements), stem);
-        if (outcome.kind == fuzz::Outcome::passed) continue;
+        fuzz::Outcome outcome = fuzz::run_script(o.run, script_of(o, model, s), stem);
         std::lock_guard<std::mutex> guard(lock);
-        failures.emplace(s, outcome);
+        ++ran;
+        if (outcome.kind != fuzz::Outcome::passed) failures.emplace(s, outcome);
+        progress.say(std::to_string(ran) + " sessions run, " + std::to_string(failures.size()) + " failed");
       }
     });
   }
   for (std::thread& t : workers) t.join();
 
+  const long sessions = ran;             // sessions 0 to ran - 1
   std::map<std::string, long> distinct;  // first session of each kind and detail
   for (const auto& [session, outcome] : failures) distinct.emplace(fuzz::signature(outcome), session);
-  std::cout << "quarnel-fuzz: seed " << o.seed << ": " << o.sessions << " sessions in " << seconds_since(start)
-            << " s, " << failures.size() << " failed\n";
-  if (failures.empty()) return 0;
-  int reported = 0;
-  for (const auto& [what, session] : distinct) {
-    if (++reported > 5) {
-      std::cout << "(" << distinct.size() - 5 << " more distinct failures not shown)\n";
-      break;
+  std::cout << "quarnel-fuzz: seed " << o.seed << ": " << sessions << " sessions in "
+            << std::lround(seconds_since(start)) << " s, " << failures.size() << " failed\n";
+  if (!model.commands.empty()) {
+    std::cout << "quarnel-fuzz: sessions per command:";
+    for (std::size_t c = 0; c < model.commands.size(); ++c) {
+      long n = sessions / static_cast<long>(model.commands.size()) +
+               (static_cast<long>(c) < sessions % static_cast<long>(model.commands.size()) ? 1 : 0);
+      std::cout << (c == 0 ? " " : ", ") << model.commands[c].name << " " << n;
     }
-    report(o, model, session, failures.at(session));
+    std::cout << "\n";
   }
+  for (std::size_t k = 0; k < o.starts.size(); ++k) {
+    long taken = 0, failed = 0;
+    for (long s = static_cast<long>(k); s < sessions; s += static_cast<long>(o.starts.size())) {
+      ++taken;
+      failed += static_cast<long>(failures.count(s));
+    }
+    std::string statements;
+    for (const std::string& line : o.starts[k]) statements += (statements.empty() ? "" : "; ") + line;
+    std::cout << "quarnel-fuzz: start " << k + 1 << " (" << statements << "): " << taken << " sessions, " << failed
+              << " failed\n";
+  }
+  if (failures.empty()) return 0;
+
+  // The first failure of each distinct kind is cut down and reported, the
+  // scripts cut down side by side.
+  std::vector<long> shown_sessions;
+  for (const auto& [what, session] : distinct)
+    if (shown_sessions.size() < 5) shown_sessions.push_back(session);
+  progress.say("cutting down the scripts of " + std::to_string(shown_sessions.size()) + " failures", true);
+  std::vector<std::string> reports(shown_sessions.size());
+  std::atomic<std::size_t> next_report{0};
+  workers.clear();
+  for (int w = 0; w < std::min<int>(o.jobs, static_cast<int>(shown_sessions.size())); ++w) {
+    workers.emplace_back([&] {
+      for (std::size_t r; (r = next_report++) < shown_sessions.size();)
+        reports[r] = report(o, model, shown_sessions[r], failures.at(shown_sessions[r]));
+    });
+  }
+  for (std::thread& t : workers) t.join();
+  for (const std::string& text : reports) std::cout << text;
+  if (distinct.size() > shown_sessions.size())
+    std::cout << "(" << distinct.size() - shown_sessions.size() << " more distinct failures not shown)\n";
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -160,6 +161,13 @@ Outcome judge(const Exit& exit, const std::string& out, const std::string& err, 
 
 }  // namespace
 
+void Progress::say(const std::string& text, bool now) {
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  if (!now && seconds - last_ < 5) return;
+  last_ = seconds;
+  std::fprintf(stderr, "quarnel-fuzz: %s (%.0f s)\n", text.c_str(), seconds);
+}
+
 std::string signature(const Outcome& o) {
   static const std::regex noise("0x[0-9a-fA-F]+|[0-9]+");
   return std::string(kind_name(o.kind)) + ": " + std::regex_replace(o.detail, noise, "#");
@@ -179,6 +187,16 @@ std::vector<std::string> shrink(const RunOptions& options, std::vector<std::stri
   if (failure.kind == Outcome::hang) return script;  // each try could take the whole time bound
   std::string wanted = signature(failure);
   int tries = 0;
+  // What comes after the statement that fails does not matter: the shortest
+  // beginning of the script that fails the same way, by halving, first.
+  std::size_t failing = script.size(), passing = 1;
+  while (failing - passing > 1) {
+    std::size_t middle = passing + (failing - passing) / 2;
+    ++tries;
+    std::vector<std::string> beginning(script.begin(), script.begin() + static_cast<long>(middle));
+    (signature(run_script(options, beginning, stem)) == wanted ? failing : passing) = middle;
+  }
+  script.resize(failing);
   // Drops chunks of statements, halving the chunk size whenever no chunk can
   // go; the first line always stays.
   for (std::size_t chunk = script.size() / 2; chunk >= 1 && tries < 400; chunk /= 2) {
