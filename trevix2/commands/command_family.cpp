@@ -333,13 +333,7 @@ void pick_marked(const Member& f, LAOBJ** cells) {
   Unwrapped u = unwrap(f, c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* v = element(f, u.picked, 0);
-  if (c.call(op::value_is_marked, {v, cons(var(c, f.cells.marked_value), NIL)}) == NIL)
-    c.call(op::unmark_value, {var(c, f.cells.marked_value), NIL});
-  // The value is stored only once the host has marked it: a refused mark
-  // leaves the marked value as it was.
-  if (c.call(op::mark_value, {v}) == NIL) return c.return_value(NIL);
-  var(c, f.cells.marked_value) = v;
+  if (!kit::store_marked(c, mark_roles, f.cells.marked_value, element(f, u.picked, 0))) return c.return_value(NIL);
   c.funcall(f.cells.use_marked, {});
   switch_on(c, f, f.marked_param, f.marked_state_field);
   plist_store(c, f.cells.kept_values, var(c, f.cells.marked_value), f.marked_param);

@@ -71,15 +71,7 @@ void store_marked_selection(const Command& d, LAOBJ** cells) {
   family::Unwrapped u = family::unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* picked = car(u.picked);
-  LAOBJ*& selected = var(c, d.selection_value);
-  if (c.call(trevix3::op::value_is_marked, {picked, family::cons(selected, NIL)}) == NIL)
-    c.call(trevix3::op::unmark_value, {selected, NIL});
-  // A value the host refuses to mark is not stored: the selection keeps what
-  // it held.
-  LAOBJ* marked = c.call(trevix3::op::mark_value, {picked});
-  if (marked == NIL) return c.return_value(NIL);
-  selected = picked;
+  if (!kit::store_marked(c, mark_roles, d.selection_value, car(u.picked))) return c.return_value(NIL);
   c.return_value(vv(mk::value_stored_result));
 }
 
