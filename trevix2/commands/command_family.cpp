@@ -41,13 +41,6 @@ void set_state_field(kit::Closure& c, int state_field, int state) {
   c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(state_field), vv(mk::field_value_keyword), vv(state)});
 }
 
-// A choice parameter's value converted for its form field.
-LAOBJ* converted(kit::Closure& c, const Member& f, const Parameter& row) {
-  return c.call(
-      op::convert_value_for_field,
-      {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.key)), var(c, row.variable)});
-}
-
 // Element i (from 0) of the list x, as the pick closures take it: NIL past a
 // dotted tail where the command reads it so (dotted_pick_reads_nil),
 // otherwise through the host's accessor of that element (car, cadr, caddr,
@@ -273,46 +266,26 @@ void init_values(const Member& f, LAOBJ** cells) {
   c.return_value(NIL);
 }
 
+const kit::FieldRoles field_roles{
+    .set_form_field = op::set_form_field,
+    .convert_value_for_field = op::convert_value_for_field,
+    .read_record_field = family_op::read_record_field,
+    .commit_form_fields = op::commit_form_fields,
+    .field_key_keyword = mk::field_key_keyword,
+    .field_value_keyword = mk::field_value_keyword,
+    .field_type_keyword = mk::field_type_keyword,
+    .fields_done_tag = mk::fields_done_tag,
+    .load_values_keyword = mk::load_values_keyword,
+};
+
 void fill_fields(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
-  LAOBJ* source = NIL;
-  bool source_given = false;
-  LAOBJ* load = T;
-  if (f.cells.set_locked != 0) {
-    LAOBJ* values[2] = {NIL, NIL};
-    LAOBJ* supplied[2] = {NIL, NIL};
-    c.parse_keywords({record_source_keyword, mk::load_values_keyword}, values, supplied);
-    source = values[0];
-    source_given = supplied[0] != NIL;
-    if (supplied[1] != NIL) load = values[1];
-  } else {
-    LAOBJ* value = NIL;
-    LAOBJ* supplied = NIL;
-    c.parse_keywords({mk::load_values_keyword}, &value, &supplied);
-    if (supplied != NIL) load = value;
-  }
-  LAOBJ* p = c.arg(1);
-  for (const Parameter& row : f.parameters) {
-    if (p != vv(row.key)) continue;
-    if (load != NIL) {
-      LAOBJ* shown = row.choice ? converted(c, f, row) : var(c, row.variable);
-      if (row.type != 0)
-        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown,
-                                    vv(mk::field_type_keyword), vv(row.type)});
-      else
-        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown});
-    }
-    if (row.plain_field != 0)
-      c.call(op::set_form_field,
-             {vv(mk::field_key_keyword), vv(row.plain_field), vv(mk::field_value_keyword), var(c, row.variable)});
-    if (source_given) {
-      c.call(family_op::read_record_field, {source, vv(row.record_key)});
-      c.funcall(f.cells.set_locked, {p, source});
-    }
-    c.return_value(row.choice ? converted(c, f, row) : var(c, row.variable));
-    return;
-  }
-  c.tail_call(op::commit_form_fields, {vv(mk::fields_done_tag), p});
+  kit::write_fields(c, {.roles = &field_roles,
+                        .rows = f.parameters,
+                        .choice_type = mk::choice_field_type,
+                        .choice_lists = f.cells.choice_lists,
+                        .record_keyword = f.cells.set_locked != 0 ? record_source_keyword : 0,
+                        .set_enabled = f.cells.set_locked});
 }
 
 void pick_object(const Member& f, LAOBJ** cells) {

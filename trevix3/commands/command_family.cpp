@@ -101,12 +101,12 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
-  bool brackets = var(c, f.cells.bracket_flag) != NIL;
+  bool brackets = var(c, f.cells.record_operation) != NIL;
   if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.action_flag) = NIL;
+    var(c, f.cells.operation_begun) = NIL;
     return c.return_value(vv(mk::action_done_result));
   }
-  var(c, f.cells.action_flag) = T;
+  var(c, f.cells.operation_begun) = T;
   kit::run_in_operation(c, op::end_operation, brackets, work);
 }
 
@@ -139,7 +139,7 @@ void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
 }
 
 LAOBJ* fill(kit::Closure& c, const Member& f, int parameter) {
-  return c.funcall(f.cells.field_writer, {vv(parameter)});
+  return c.funcall(f.cells.fill_fields, {vv(parameter)});
 }
 
 const kit::LockRoles lock_roles{
@@ -193,9 +193,9 @@ void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
     c.call(op::set_option_state, {plist_get(c, plist, key), vv(option_state_keyword), values[1]});
   }
   if (supplied[0] != NIL)
-    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL, vv(w.record_keyword), values[0]});
+    c.tail_funcall(f.cells.fill_fields, {key, vv(mk::load_values_keyword), NIL, vv(w.record_keyword), values[0]});
   else
-    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL});
+    c.tail_funcall(f.cells.fill_fields, {key, vv(mk::load_values_keyword), NIL});
 }
 
 void idle(const Member& f, LAOBJ** cells) {
@@ -245,7 +245,7 @@ void fresh_start(kit::Machine& m, int) {
   var(m, f.cells.current_value) = NIL;
   var(m, f.cells.step_result) = NIL;
   for (int cell : s.cleared) var(m, cell) = NIL;
-  var(m, f.cells.bracket_flag) = T;
+  var(m, f.cells.record_operation) = T;
   if (!s.parameter_entries.empty()) var(m, f.cells.parameter_table) = constant_list(s.parameter_entries);
   if (!s.choice_lists.empty()) {
     LAOBJ* lists = NIL;
@@ -258,7 +258,7 @@ void fresh_start(kit::Machine& m, int) {
   run_initial(m, 0);
 }
 
-void run_initial(kit::Machine& m, int) { m.set_input(m.funcall(member(m).cells.initial, {})); }
+void run_initial(kit::Machine& m, int) { m.set_input(m.funcall(member(m).cells.init_values, {})); }
 void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
 void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
 void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
@@ -280,7 +280,7 @@ void store_pick(kit::Machine& m, int parameter) {
 
 void close_run(kit::Machine& m, int) {
   const Member& f = member(m);
-  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.alternative_finish;
+  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.clear_selection;
   m.set_input(m.funcall(closure, {}));
 }
 

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "kit/command.h"
+#include "kit/family.h"
 #include "kit/fields.h"
 #include "kit/locks.h"
 #include "kit/machine.h"
@@ -41,87 +42,18 @@ void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
 
 // ------------------------------------------------------------ the tables
 
-// A choice record: the fresh property list (557 a 559 b 561 c
-// choice_option_key d).  A choice list: a parameter and its records, kept in
-// the command's choice property list under the parameter.
-struct ChoiceRecord {
-  int a, b, c, d;
-};
-struct ChoiceList {
-  int parameter;
-  std::span<const ChoiceRecord> records;
-};
-
-// A selection request that may still be open when the action runs: the
-// parameter it asks for and the closure cell that stores its result.
-struct PendingStore {
-  int parameter;
-  int store;
-};
-
-// A parameter that a state sets from its input: its variable and the closure
-// cell run after the store (its setter), whose value is the step result.
-struct Setter {
-  int parameter;
-  int variable;
-  int setter;
-};
-
-// What the fresh start of a command's step machine does besides clearing the
-// current value and the step result: cells set to NIL, the bracket flag set
-// to T, and the lists built afresh: the parameter table (each parameter
-// followed by its entry), the choice property list and a cell given a
-// constant.
-struct FreshStart {
-  std::span<const int> cleared = {};
-  std::span<const int> parameter_entries = {};
-  std::span<const ChoiceList> choice_lists = {};
-  int constant_cell = 0;
-  int constant = 0;
-};
-
-// The cells of one command by role (0: the command has none).
-struct MemberCells {
-  // variables
-  int current_value;
-  int step_result;
-  int bracket_flag;  // T from every start: the action brackets its operation
-  int action_flag;   // T once the action's operation began, NIL when refused
-  int parameter_table = 0;
-  int choice_lists = 0;
-  int choice_sources = 0;  // where store_choices finds each choice list's source
-  int raw_entries = 0;     // converted entries
-  int pending_pick = 0;
-  // local functions
-  int initial;
-  int action;
-  int alternative_finish;
-  int field_writer = 0;
-};
-
-// One command: its cells, its fresh start, the requests its action finishes,
-// and its step machine.
-struct Member {
-  int cell_count;
-  int command_symbol;
-  MemberCells cells;
-  FreshStart start = {};
-  std::span<const PendingStore> pending = {};
-  std::span<const Setter> setters = {};
-  int choice_type = 0;  // the type a choice state coerces its input to
-  std::span<const kit::State> states = {};
-  std::span<const int> select_tokens = {};
-  int fresh_label = 0;
-  int finishing_label = 0;  // 0: step_finish_signal returns NIL at once
-  int closing_label = 0;
-  int bad_label_constant = 0;
-  bool bad_label_names_label = false;  // the bad-label Lerror passes the label it found
-  int guard_cell = 0;                  // the closure asked before every store (kit::MachineSpec::guard_cell)
-  bool makes_requests = true;
-};
-
-// The member of the command whose machine runs.
-inline const Member& member(const kit::Machine& m) { return m.context<Member>(); }
+// The family's rows and member, one shape for the commands of every module
+// (kit/family.h).  A choice record is the fresh property list (557 a 559 b
+// 561 c choice_option_key d); a choice list, a parameter and its records,
+// kept in the command's choice property list under the parameter.
+using kit::family::ChoiceList;
+using kit::family::ChoiceRecord;
+using kit::family::FreshStart;
+using kit::family::Member;
+using kit::family::MemberCells;
+using kit::family::member;
+using kit::family::PendingStore;
+using kit::family::Setter;
 
 // ----------------------------------------------------- local functions
 

@@ -336,7 +336,7 @@ LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int parameter) {
 LAOBJ* restart(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
-  if (var(m, d.base.member.cells.action_flag) == NIL) return NIL;
+  if (var(m, d.base.member.cells.operation_begun) == NIL) return NIL;
   LAOBJ* updated = d.items.parameter != 0 ? update_item_object(m, d) : NIL;
   if (d.selection.parameter == 0) return updated;
   return m.call(trevix3::op::mark_value, {var(m, variable_of(d, d.selection.parameter))});
