@@ -337,9 +337,9 @@ struct Member {
   int fresh_label = 0;
   int finishing_label = 0;  // 0: step_finish_signal returns NIL at once
   int closing_label = 0;
-  int bad_label_constant = 0;           // third argument of the bad-label Lerror
-  bool bad_label_names_label = false;   // the bad-label Lerror passes the label it found
-  int guard_cell = 0;                   // the closure asked before every store (MachineSpec::guard_cell)
+  int bad_label_constant = 0;          // third argument of the bad-label Lerror
+  bool bad_label_names_label = false;  // the bad-label Lerror passes the label it found
+  int guard_cell = 0;                  // the closure asked before every store (MachineSpec::guard_cell)
   bool makes_requests = true;
 };
 
@@ -377,5 +377,86 @@ constexpr Member make_member(Member m) {
 
 // The member of the command whose machine runs.
 inline const Member& member(const Machine& m) { return m.context<Member>(); }
+
+// ------------------------------------------------------- the module's roles
+
+// The constants of one module that the family's pieces use: the host
+// operations of the step machine's preparations and row actions, and the
+// keys of a choice record.
+struct Roles {
+  int fresh_input_value;          // the input of a position state before its request
+  int refresh_parameter_objects;  // the finishing label's refresh
+  int end_interaction_prologue;
+  int input_answers_prompt;
+  // the keys of a choice record, in order, and the key that holds a pair in
+  // place of the first
+  int choice_record_keys[4];
+  int pair_choice_key;
+};
+
+// The choice records as a fresh list.
+LAOBJ* choice_records(const Closure& c, const Roles& r, std::span<const ChoiceRecord> records);
+
+// Fill(p): the field writer with the parameter p; its value.
+LAOBJ* fill(Closure& c, const Member& f, int parameter);
+
+// The row tests, row actions and state preparations of every command's
+// machine.  Each acts on the parameter its row (or state) names, whose
+// variable, setter and fields it finds in the member.  `using namespace
+// kit::family::act` brings in the kit's words for the tables too.
+namespace act {
+using namespace kit::tables;
+
+// ---------------------------------------------------------- preparations
+// (StatePrep)
+
+// The fresh start: the parameter table built (from the start's entries, or
+// each parameter followed by its entry), current_value and step_result NIL,
+// the start's cells cleared, record_operation T, the choice lists and the
+// choice sources made, the start's constant cell set, the fresh label
+// stored, and init_values's value as the input.
+void fresh_start(Machine& m, int);
+// The input taken as it is, NIL, fresh_input_value's value (a position
+// state before its request), or refresh_parameter_objects's value.
+void take_input(Machine& m, int);
+void clear_input(Machine& m, int);
+void place_fresh_input(Machine& m, int);
+void refresh_run(Machine& m, int);
+// A request state's entry: the parameter named the pending pick and placed
+// as the input.  The store state's entry: the pending pick dropped and the
+// value of the parameter's store closure on the request's result as the
+// input, when the command lets the parameter change (Machine::may_store); a
+// refused parameter reads as a refused conversion.
+void open_pick(Machine& m, int parameter);
+void store_pick(Machine& m, int parameter);
+// The closing label: the action, or the alternative finisher
+// (clear_selection) when state_apply_on_finish is NIL; its value as the
+// input.
+void close_run(Machine& m, int);
+
+// ------------------------------------------------------------ row tests
+// (RowTest)
+
+// input_answers_prompt (input) gives non-NIL.
+bool answers_prompt(Machine& m, LAOBJ* input, int);
+
+// ---------------------------------------------------------- row actions
+// (RowAction)
+
+// Fill(p); end_interaction_prologue.
+LAOBJ* fill(Machine& m, LAOBJ*, int parameter);
+LAOBJ* end_prologue(Machine& m, LAOBJ*, int);
+// A request that brought nothing: the pending pick dropped; NIL.
+LAOBJ* close_pick(Machine& m, LAOBJ*, int);
+// An on/off parameter answered: its variable set to T or NIL (when the
+// command lets it change), its field filled, its setter's value (the fill's
+// where it has none).
+LAOBJ* flag_on(Machine& m, LAOBJ*, int parameter);
+LAOBJ* flag_off(Machine& m, LAOBJ*, int parameter);
+// After an action that gave action_done_result: the status slots and the
+// step result cleared; NIL.
+LAOBJ* restart(Machine& m, LAOBJ*, int);
+
+}  // namespace act
 
 }  // namespace kit::family

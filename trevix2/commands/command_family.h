@@ -105,8 +105,8 @@ inline LAOBJ* const T = LSYMBOL::St;
 inline LAOBJ* vv(int k) { return module.VV[k]; }
 inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
-// The choice records as a fresh list.
-LAOBJ* choice_records(std::span<const ChoiceRecord> records);
+// The constants of the command family's pieces (kit::family::Roles).
+extern const kit::family::Roles family_roles;
 
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
@@ -115,7 +115,7 @@ LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
 void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
 
 // Fill(p): fill_fields with the parameter p.
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
+using kit::family::fill;
 // A parameter of an alternative pair switched on: its key joins
 // unmarked_keys (Ladjoin) and its state field shows field_state_unmarked.
 // Switched off: its key leaves the list (remove_from_list) and the field
@@ -253,38 +253,35 @@ void body(LAOBJ** cells) {
 // variable, setter and fields it reads from the member.  `using namespace
 // family::act` brings in the kit's words for the tables too.
 namespace act {
+// The kit's words for the tables and the pieces every command's machine
+// shares (kit::family::act), then what only this module's commands share.
 using namespace kit::tables;
+using kit::family::act::answers_prompt;
+using kit::family::act::clear_input;
+using kit::family::act::close_pick;
+using kit::family::act::close_run;
+using kit::family::act::end_prologue;
+using kit::family::act::fill;
+using kit::family::act::flag_off;
+using kit::family::act::flag_on;
+using kit::family::act::fresh_start;
+using kit::family::act::open_pick;
+using kit::family::act::place_fresh_input;
+using kit::family::act::refresh_run;
+using kit::family::act::store_pick;
+using kit::family::act::take_input;
 
 // ---------------------------------------------------------- preparations
 // (kit::StatePrep)
 
-// The fresh start: current_value and step_result NIL, record_operation T,
-// the member's choice lists, its choice sources and its parameter table
-// (each parameter followed by its entry) built, the fresh label set, and
-// init_values's value as the input.
-void fresh_start(kit::Machine& m, int);
 // The dispatch state's input: taken as it is, or through the command's
 // input filter (an input the host takes over arrives as NIL).
-void take_input(kit::Machine& m, int);
 void filter_dispatch_input(kit::Machine& m, int);
-// A request state's entry: the parameter named the pending pick and placed
-// as the input.  The store state's entry: the pending pick dropped and the
-// value of the parameter's pick closure on the request's result as the
-// input, when the command lets the parameter change
-// (kit::Machine::may_store); a refused parameter reads as a refused input.
-void open_pick(kit::Machine& m, int parameter);
-void store_pick(kit::Machine& m, int parameter);
-// The input of a position state before its request, and of the end-profile
-// state, which makes none.
-void place_fresh_input(kit::Machine& m, int);
-void clear_input(kit::Machine& m, int);
 // A conversion state's entry (kit::Machine::convert_input).
 void convert(kit::Machine& m, int parameter);
 // The finishing label: the selection's parameter object released, the value
-// of refresh_parameter_objects as the input.  The closing label: the action,
-// or clear_selection when state_apply_on_finish is NIL.
+// of refresh_parameter_objects as the input.
 void finish_run(kit::Machine& m, int);
-void close_run(kit::Machine& m, int);
 
 // ------------------------------------------------------------ row tests
 // (kit::RowTest)
@@ -301,18 +298,14 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 // ---------------------------------------------------------- row actions
 // (kit::RowAction)
 
-// Fill(p); the build trigger; end_interaction_prologue; apply_forwarded run
-// on the value the input filter took over.
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
+// The build trigger; apply_forwarded run on the value the input filter took
+// over.
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
 LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
 // The three requests, which answer within the call (kit::Machine::pick_request).
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);
-// A request that brought nothing: the pending pick dropped; NIL.
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);
 // The switches of the dispatch state: to the marked value (the selection
 // off), to the selection (the marked value off), the amount on (the end
 // profile cleared) or off.
@@ -320,10 +313,6 @@ LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int);
 LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int);
-// An on/off parameter answered: its variable set (when it may change), its
-// field filled; its setter gives the step result.
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A typed position: stored (when it may change), accepted, filled, and
 // marked as a change by its setter.  A token at its prompt: filled, then
 // accepted.
@@ -351,7 +340,7 @@ LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int);
 // and, when the action had begun its operation, the selection's parameter
 // object renewed and the marked value marked again, whose mark is the step
 // result.
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
+LAOBJ* restart_and_mark(kit::Machine& m, LAOBJ*, int);
 
 }  // namespace act
 
@@ -399,6 +388,7 @@ inline constexpr kit::MachineSpec machine_spec{
     .conversion = &conversion_of<M>,
     .error_passes_label = M.departures.bad_label_names_label,
     .context = &M,
+    .family = &family_roles,
 };
 
 // The checks of a member's tables, made when they compile: the machine's
@@ -487,8 +477,6 @@ struct KeptChoice {
 void keep_choice(const Member& f, const KeptChoice& k, LAOBJ** cells);
 
 namespace act {
-// Test: input_answers_prompt (input) gives non-NIL.
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
 // Action: the input stored into the parameter's variable (when the command
 // lets it change) and filled; the value of its setter, or of the fill when
 // it has none.

@@ -113,13 +113,16 @@ void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*(
 // pending pick cleared.
 void finish_pending(kit::Closure& c, const Member& f);
 
+// The constants of the command family's pieces (kit::family::Roles).
+extern const kit::family::Roles family_roles;
+
 // The fields of trevix3's form (kit::FieldRoles).
 extern const kit::FieldRoles field_roles;
 
 // The field writer's closure body (kit::write_fields).
 void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells);
 // Runs the field writer on a parameter; its value.
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
+using kit::family::fill;
 
 // ------------------------------------- availability and the host's input
 
@@ -183,31 +186,28 @@ void body(LAOBJ** cells) {
 // The pieces that rows and states name.  Each acts on the parameter its row
 // (or state) names.
 namespace act {
-// The fresh start: the member's start, the fresh label stored and the
-// initial function's value as the input.
-void fresh_start(kit::Machine& m, int);
-// Preparations (kit::StatePrep).
-void run_initial(kit::Machine& m, int);        // the initial function's value as the input
-void take_input(kit::Machine& m, int);         // the input taken as it is
-void clear_input(kit::Machine& m, int);        // NIL as the input
-void place_fresh_input(kit::Machine& m, int);  // fresh_input_value's value as the input
-void open_pick(kit::Machine& m, int parameter);
-void store_pick(kit::Machine& m, int parameter);  // the parameter's store closure (PendingStore)
-void close_run(kit::Machine& m, int);             // the action, or the alternative finisher
-void refresh_run(kit::Machine& m, int);           // refresh_parameter_objects's value as the input
-// Tests (kit::RowTest): input_has_type with the row's type constant, and
-// input_answers_prompt.
+// The kit's words for the tables and the pieces every command's machine
+// shares (kit::family::act), then what only this module's commands share.
+using namespace kit::tables;
+using kit::family::act::answers_prompt;
+using kit::family::act::clear_input;
+using kit::family::act::close_pick;
+using kit::family::act::close_run;
+using kit::family::act::end_prologue;
+using kit::family::act::fill;
+using kit::family::act::flag_off;
+using kit::family::act::flag_on;
+using kit::family::act::fresh_start;
+using kit::family::act::open_pick;
+using kit::family::act::place_fresh_input;
+using kit::family::act::refresh_run;
+using kit::family::act::restart;
+using kit::family::act::store_pick;
+using kit::family::act::take_input;
+// Preparations (kit::StatePrep): the initial function's value as the input.
+void run_initial(kit::Machine& m, int);
+// Tests (kit::RowTest): input_has_type with the row's type constant.
 bool has_type(kit::Machine& m, LAOBJ* input, int type);
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
-// Actions (kit::RowAction).
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);  // the pending pick dropped; NIL
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int);     // the status slots and the step result cleared; NIL
-// An on/off parameter answered: its variable set to T or NIL (when the
-// command lets it change), its field written, its setter's value.
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A choice answered: the input coerced (coerce_input_to_type) to the
 // command's choice type against the parameter's choice list; a NIL result
 // stores nothing and gives NIL, any other is stored (when the command lets
@@ -241,6 +241,7 @@ constexpr kit::MachineSpec machine_spec(const Member& f) {
       .error_passes_label = f.bad_label_names_label,
       .context = &f,
       .makes_requests = f.makes_requests,
+      .family = &family_roles,
   };
 }
 
