@@ -1,11 +1,18 @@
-// Form fields as data: a command's field writer is a table of its
-// parameters, each with the variable it shows and the fields it writes, read
-// by `write_fields`.
+// Form fields as data: a command's field writer is the table of its
+// parameters (kit::family::Parameter), each with the variable it shows and
+// the fields it writes, read by `write_fields`: the variable is written into
+// its field when values are loaded (with its type under field_type_keyword
+// where it has one; a choice's value converted through its choice list, to
+// a type of its own where its command's choices convert to two types); in
+// the commands that keep two fields per parameter, the plain field is
+// written on every call; in the commands with locked parameters, the record
+// key is read from a record source.
 #pragma once
 
 #include <span>
 
 #include "kit/command.h"
+#include "kit/family.h"
 
 namespace kit {
 
@@ -24,32 +31,13 @@ struct FieldRoles {
   int load_values_keyword;
 };
 
-// One parameter as a field writer shows it: its key, its variable (a cell),
-// and the field written from the variable when values are loaded (with its
-// type under field_type_keyword where it has one; a choice's value converted
-// through its choice list); in the commands that keep two fields per
-// parameter, the second field, written on every call; in the commands with
-// locked parameters, the record key read from a record source; a choice
-// converted to a type of its own where its command's choices convert to two
-// types (0: the writer's).
-struct FieldRow {
-  int key;
-  int variable;
-  int field;
-  int type = 0;
-  bool converted = false;
-  int second_field = 0;
-  int record_key = 0;
-  int choice_type = 0;
-};
-
 // A command's field writer: its rows; the type its choices convert to and
 // the cell of its choice property list; in the commands with locked
 // parameters, the keyword of the record source and the closure cell that
 // locks or frees a parameter by the source.
 struct FieldWriter {
   const FieldRoles* roles;
-  std::span<const FieldRow> rows;
+  std::span<const family::Parameter> rows;
   int choice_type = 0;
   int choice_lists = 0;
   int record_keyword = 0;

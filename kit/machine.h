@@ -18,6 +18,10 @@
 
 namespace kit {
 
+namespace family {
+struct Roles;
+}  // namespace family
+
 // Slots of the host's command_state_record that machines use.
 enum StateSlot : int {
   state_status = 0,
@@ -166,6 +170,8 @@ struct MachineSpec {
   // (state_repeat_bound) calls end_parameter_step, keeps its label stored and
   // returns NIL, so that the host resumes it later.
   bool makes_requests = true;
+  // The constants of the command family's pieces (kit/family.h).
+  const family::Roles* family = nullptr;
 };
 
 // Checks of a machine's table, made when it is compiled: labels unique and

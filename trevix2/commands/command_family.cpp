@@ -12,9 +12,6 @@
 namespace trevix2::family {
 namespace {
 
-// The keys of a choice record, in order.
-constexpr int choice_record_keys[] = {116, 118, 120, mk::choice_option_key};
-
 // The fixed operands of every table read of a build trigger: the key before
 // the size, the key before the column, and the value after choice_keyword.
 constexpr int lookup_row_key = 327;
@@ -39,13 +36,6 @@ LAOBJ* as_list(LAOBJ* x) { return x == NIL || is_cons(x) ? x : NIL; }
 
 void set_state_field(kit::Closure& c, int state_field, int state) {
   c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(state_field), vv(mk::field_value_keyword), vv(state)});
-}
-
-// A choice parameter's value converted for its form field.
-LAOBJ* converted(kit::Closure& c, const Member& f, const Parameter& row) {
-  return c.call(
-      op::convert_value_for_field,
-      {vv(mk::choice_field_type), plist_get(c, var(c, f.cells.choice_lists), vv(row.key)), var(c, row.variable)});
 }
 
 // Element i (from 0) of the list x, as the pick closures take it: NIL past a
@@ -112,21 +102,14 @@ LAOBJ* accepted_default(kit::Closure& c, LAOBJ* d) {
 
 // ------------------------------------------ helpers of both kinds of piece
 
-LAOBJ* choice_records(std::span<const ChoiceRecord> records) {
-  LAOBJ* list = NIL;
-  for (auto r = records.rbegin(); r != records.rend(); ++r) {
-    const int values[] = {r->a, r->b, r->c, r->d};
-    LAOBJ* record = NIL;
-    for (int i = std::size(values) - 1; i > 0; --i)
-      record = cons(vv(choice_record_keys[i]), cons(vv(values[i]), record));
-    if (r->a_second != 0)
-      record = cons(vv(pair_choice_key), cons(cons(vv(r->a), cons(vv(r->a_second), NIL)), record));
-    else
-      record = cons(vv(choice_record_keys[0]), cons(vv(r->a), record));
-    list = cons(record, list);
-  }
-  return list;
-}
+const kit::family::Roles family_roles{
+    .fresh_input_value = op::fresh_input_value,
+    .refresh_parameter_objects = op::refresh_parameter_objects,
+    .end_interaction_prologue = op::end_interaction_prologue,
+    .input_answers_prompt = family_op::input_answers_prompt,
+    .choice_record_keys = {116, 118, 120, mk::choice_option_key},
+    .pair_choice_key = pair_choice_key,
+};
 
 LAOBJ* global(int k) { return symbol_value(vv(k)); }
 void set_global(int k, LAOBJ* value) { setq(vv(k), value); }
@@ -135,8 +118,6 @@ LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_prim
 void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key) {
   var(c, cell) = c.call_primitive(siLput_f, {var(c, cell), value, vv(key)});
 }
-
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter) { return c.funcall(f.cells.fill_fields, {vv(parameter)}); }
 
 void switch_on(kit::Closure& c, const Member& f, int parameter, int state_field) {
   var(c, f.cells.unmarked_keys) = c.call_primitive(Ladjoin, {vv(parameter), var(c, f.cells.unmarked_keys)});
@@ -273,46 +254,26 @@ void init_values(const Member& f, LAOBJ** cells) {
   c.return_value(NIL);
 }
 
+const kit::FieldRoles field_roles{
+    .set_form_field = op::set_form_field,
+    .convert_value_for_field = op::convert_value_for_field,
+    .read_record_field = family_op::read_record_field,
+    .commit_form_fields = op::commit_form_fields,
+    .field_key_keyword = mk::field_key_keyword,
+    .field_value_keyword = mk::field_value_keyword,
+    .field_type_keyword = mk::field_type_keyword,
+    .fields_done_tag = mk::fields_done_tag,
+    .load_values_keyword = mk::load_values_keyword,
+};
+
 void fill_fields(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
-  LAOBJ* source = NIL;
-  bool source_given = false;
-  LAOBJ* load = T;
-  if (f.cells.set_locked != 0) {
-    LAOBJ* values[2] = {NIL, NIL};
-    LAOBJ* supplied[2] = {NIL, NIL};
-    c.parse_keywords({record_source_keyword, mk::load_values_keyword}, values, supplied);
-    source = values[0];
-    source_given = supplied[0] != NIL;
-    if (supplied[1] != NIL) load = values[1];
-  } else {
-    LAOBJ* value = NIL;
-    LAOBJ* supplied = NIL;
-    c.parse_keywords({mk::load_values_keyword}, &value, &supplied);
-    if (supplied != NIL) load = value;
-  }
-  LAOBJ* p = c.arg(1);
-  for (const Parameter& row : f.parameters) {
-    if (p != vv(row.key)) continue;
-    if (load != NIL) {
-      LAOBJ* shown = row.choice ? converted(c, f, row) : var(c, row.variable);
-      if (row.type != 0)
-        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown,
-                                    vv(mk::field_type_keyword), vv(row.type)});
-      else
-        c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(row.field), vv(mk::field_value_keyword), shown});
-    }
-    if (row.plain_field != 0)
-      c.call(op::set_form_field,
-             {vv(mk::field_key_keyword), vv(row.plain_field), vv(mk::field_value_keyword), var(c, row.variable)});
-    if (source_given) {
-      c.call(family_op::read_record_field, {source, vv(row.record_key)});
-      c.funcall(f.cells.set_locked, {p, source});
-    }
-    c.return_value(row.choice ? converted(c, f, row) : var(c, row.variable));
-    return;
-  }
-  c.tail_call(op::commit_form_fields, {vv(mk::fields_done_tag), p});
+  kit::write_fields(c, {.roles = &field_roles,
+                        .rows = f.parameters,
+                        .choice_type = mk::choice_field_type,
+                        .choice_lists = f.cells.choice_lists,
+                        .record_keyword = f.cells.set_locked != 0 ? record_source_keyword : 0,
+                        .set_enabled = f.cells.set_locked});
 }
 
 void pick_object(const Member& f, LAOBJ** cells) {
@@ -333,13 +294,7 @@ void pick_marked(const Member& f, LAOBJ** cells) {
   Unwrapped u = unwrap(f, c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* v = element(f, u.picked, 0);
-  if (c.call(op::value_is_marked, {v, cons(var(c, f.cells.marked_value), NIL)}) == NIL)
-    c.call(op::unmark_value, {var(c, f.cells.marked_value), NIL});
-  // The value is stored only once the host has marked it: a refused mark
-  // leaves the marked value as it was.
-  if (c.call(op::mark_value, {v}) == NIL) return c.return_value(NIL);
-  var(c, f.cells.marked_value) = v;
+  if (!kit::store_marked(c, mark_roles, f.cells.marked_value, element(f, u.picked, 0))) return c.return_value(NIL);
   c.funcall(f.cells.use_marked, {});
   switch_on(c, f, f.marked_param, f.marked_state_field);
   plist_store(c, f.cells.kept_values, var(c, f.cells.marked_value), f.marked_param);
@@ -542,11 +497,6 @@ namespace trevix2::family::act {
 namespace {
 
 // The pick closure of one of the three requested parameters.
-int pick_cell(const Member& f, int parameter) {
-  if (parameter == f.object_param) return f.cells.pick_object;
-  if (parameter == f.marked_param) return f.cells.pick_marked;
-  return f.cells.pick_selection;
-}
 
 LAOBJ* entry_choices(kit::Machine& m, int parameter) {
   return m.call(op::entry_choice_list, {plist_get(m, var(m, member(m).cells.choice_lists), vv(parameter))});
@@ -600,56 +550,15 @@ LAOBJ* store_and_set(kit::Machine& m, int parameter, LAOBJ* value) {
 
 // ---------------------------------------------------------- preparations
 
-void fresh_start(kit::Machine& m, int) {
-  const Member& f = member(m);
-  LAOBJ* parameter_table = NIL;
-  if (f.cells.parameter_table != 0)
-    for (auto p = f.parameters.rbegin(); p != f.parameters.rend(); ++p)
-      parameter_table = cons(vv(p->key), cons(vv(p->entry), parameter_table));
-  var(m, f.cells.current_value) = NIL;
-  var(m, f.cells.step_result) = NIL;
-  var(m, f.cells.record_operation) = T;
-  LAOBJ* lists = NIL;
-  for (auto l = f.choice_lists.rbegin(); l != f.choice_lists.rend(); ++l)
-    lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
-  var(m, f.cells.choice_lists) = lists;
-  if (f.choice_sources_constant != 0) var(m, f.cells.choice_sources) = vv(f.choice_sources_constant);
-  if (f.cells.parameter_table != 0) var(m, f.cells.parameter_table) = parameter_table;
-  m.set_state(kit::state_resume_label, kit::fixnum(f.fresh_label));
-  m.set_input(m.funcall(f.cells.init_values, {}));
-}
-
-void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
-
 void filter_dispatch_input(kit::Machine& m, int) {
   m.set_input(m.funcall(member(m).cells.filter_input, {m.state(kit::state_current_input)}));
 }
 
-void open_pick(kit::Machine& m, int parameter) {
-  var(m, member(m).cells.pending_pick) = vv(parameter);
-  m.set_input(vv(parameter));
-}
-
-void store_pick(kit::Machine& m, int parameter) {
-  const Member& f = member(m);
-  var(m, f.cells.pending_pick) = NIL;
-  m.set_input(m.may_store(parameter) ? m.funcall(pick_cell(f, parameter), {var(m, f.cells.step_result)})
-                                     : vv(mk::conversion_refused));
-}
-
-void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
-void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
 void convert(kit::Machine& m, int parameter) { m.convert_input(parameter); }
 
 void finish_run(kit::Machine& m, int) {
   release_selection(m, member(m));
   m.set_input(m.call(op::refresh_parameter_objects, {}));
-}
-
-void close_run(kit::Machine& m, int) {
-  const Member& f = member(m);
-  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.clear_selection;
-  m.set_input(m.funcall(closure, {}));
 }
 
 // ------------------------------------------------------------ row tests
@@ -672,9 +581,7 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
 
 // ---------------------------------------------------------- row actions
 
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter) { return family::fill(m, member(m), parameter); }
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.run_build, {}); }
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(op::end_interaction_prologue, {}); }
 LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
@@ -716,11 +623,6 @@ LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
       input);
 }
 
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) {
-  var(m, member(m).cells.pending_pick) = NIL;
-  return NIL;
-}
-
 LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) {
   const Member& f = member(m);
   clear_alternative(m, f, f.selection_param, f.cells.selection_value, f.selection_state_field);
@@ -755,9 +657,6 @@ LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int) {
   clear_alternative(m, f, f.amount_param, f.cells.amount_value, f.amount_state_field);
   return NIL;
 }
-
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) { return store_and_set(m, parameter, T); }
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) { return store_and_set(m, parameter, NIL); }
 
 LAOBJ* accept_position(kit::Machine& m, LAOBJ* input, int parameter) {
   const Parameter& p = family::parameter(member(m), parameter);
@@ -822,7 +721,7 @@ LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int) {
   return m.funcall(f.cells.touch_end_profile, {});
 }
 
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
+LAOBJ* restart_and_mark(kit::Machine& m, LAOBJ*, int) {
   const Member& f = member(m);
   m.set_state(kit::state_status, NIL);
   m.set_state(kit::state_status_detail, NIL);
@@ -867,10 +766,6 @@ void keep_choice(const Member& f, const KeptChoice& k, LAOBJ** cells) {
 }
 
 namespace act {
-
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int) {
-  return m.call(family_op::input_answers_prompt, {input}) != NIL;
-}
 
 LAOBJ* store_answer(kit::Machine& m, LAOBJ* input, int parameter) {
   const Parameter& p = family::parameter(member(m), parameter);

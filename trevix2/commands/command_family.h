@@ -17,6 +17,8 @@
 #include <type_traits>
 
 #include "kit/command.h"
+#include "kit/family.h"
+#include "kit/fields.h"
 #include "kit/machine.h"
 #include "kit/toplevel.h"
 #include "trevix2/commands/machine_roles.h"
@@ -49,101 +51,32 @@ inline constexpr int forwarded_table_key = 915;
 
 // --------------------------------------------------- the tables' rows
 
-// What the command's start hands fill_fields as the record source of a row:
-// none, T (the parameter starts free to change) or NIL (it starts locked).
-enum class StartLock : unsigned char { none, unlocked, locked };
-
-// One parameter of a command, named once, in the order of its parameter
-// table.  Columns: its key in the command's tables; the select token that
-// leads to it from the dispatch state (kit::any_token tests them in this
-// order); its variable (a cell); its form field as fill_fields writes it,
-// the value of `variable` into `field` (with `type` under
-// field_type_keyword where it is not 0; a choice parameter's value converted
-// through its choice list); the plain field written on every fill, where it
-// has one; in the commands with locked parameters the record key that goes
-// to read_record_field with a record source, and the record source the
-// command's start fills it with; its entry in parameter_table; the closure
-// cell run after a store (its setter; 0 where the family reaches the
-// closure by its role); the state field of an alternative pair; the name of
-// its form entry; and, for a choice whose state accepts the members of a
-// fixed list (act::is_listed_choice), the constant holding that list.  The form,
-// the panel rows and the machine's rows read these from the parameter.
-struct Parameter {
-  int key;
-  int token;
-  int variable;
-  int field;
-  int type = 0;
-  bool choice = false;
-  int plain_field = 0;
-  int record_key = 0;
-  StartLock at_start = StartLock::none;
-  int entry = 0;
-  int setter = 0;
-  int state_field = 0;
-  int form_entry = 0;
-  int choices = 0;
-};
+// The family's rows, one shape for the commands of every module
+// (kit/family.h).
+using kit::family::BuildArgument;
+using kit::family::ChoiceList;
+using kit::family::ChoiceRecord;
+using kit::family::Departures;
+using kit::family::make_member;
+using kit::family::Member;
+using kit::family::MemberCells;
+using kit::family::Parameter;
+using kit::family::parameter;
+using kit::family::StartLock;
+using kit::family::StartOp;
+using kit::family::StartStep;
+using kit::family::TableRead;
+using kit::family::cells_by_role;
 
 // The two answers of an on/off parameter.
 inline constexpr int on_answer = 209;
 inline constexpr int off_answer = 211;
 
-// Choice records: each a fresh property list of its four values under the
-// keys 116, 118, 120 and choice_option_key.  A record whose first value is a
-// pair (a a_second) keeps it under pair_choice_key in place of 116.
+// Choice records (kit::family::ChoiceRecord): each a fresh property list of
+// its four values under the keys 116, 118, 120 and choice_option_key; a
+// record whose first value is a pair keeps it under pair_choice_key in place
+// of 116.
 inline constexpr int pair_choice_key = 4830;
-struct ChoiceRecord {
-  int a, b, c, d;
-  int a_second = 0;
-};
-// A parameter and the choice records of its choice list.
-struct ChoiceList {
-  int parameter;
-  std::span<const ChoiceRecord> records;
-};
-
-// What one step of init_values does with its operands a and b.
-enum class StartOp : unsigned char {
-  store_choices,              // store_choice (parameter a, constant b)
-  store_choices_from_global,  // store_choice (parameter a, the value of global b)
-  from_global,                // cell a := the value of global b
-  set_nil,                    // cell a := NIL
-  set_t,                      // cell a := T
-  set_fixnum,                 // cell a := fixnum b
-  second_default,             // cell a := the second default b when the host accepts it
-                              //   (convert_step_input_c answers input_accepted), else NIL
-  accepted_fixnum,            // cell a := fixnum b when the host accepts it, else NIL
-  set_constant,               // cell a := constant b
-  queried_object,             // the object := the host's current selection (query_selection
-                              //   (284, NIL, 285, NIL)) when apply_selection_result accepts it
-  mark_nothing,               // mark_value (NIL)
-  marked_on,                  // NIL kept for the marked parameter, marked value := NIL,
-                              //   the marked parameter switched on
-  selection_off,              // NIL kept for the selection, the selection switched off
-  amount_off,                 // NIL kept for the amount, the amount switched off
-  named_object,               // cell a := the object the host keeps under the name b
-                              //   (family::named_object)
-};
-struct StartStep {
-  StartOp op;
-  int a = 0;
-  int b = 0;
-};
-
-// Where a build argument comes from: a cell, a global's value, NIL, a small
-// integer or a constant of the module.
-struct BuildArgument {
-  enum Source : unsigned char { cell, global, nil, fixnum, constant } source;
-  int index;
-};
-// One table read of a build trigger: lookup_table_value (table, 327, the
-// size, 328, column, choice_keyword, 330), its first value into `global`.
-struct TableRead {
-  int table;
-  int column;
-  int global;
-};
 
 // The operation the action records: its name, the cells whose values its
 // record lists, and its details, one or two groups of two (parameter value)
@@ -163,237 +96,6 @@ struct Operation {
   bool records_option = true;
 };
 
-// ------------------------------------------------------------- a member
-
-// The cells of one command by role (0: the command has no such cell).  A
-// command names each cell once, in its `Cell` enum, and the cells that play
-// one of these roles by the role's word (a closure's by the word and
-// `_cell`): `cells_by_role` reads them from the enum.  The role words are
-// those of round_feature_command; a command whose documents call a cell
-// otherwise gives that name in the enum's comment.  The slot features call
-// the marked value their reference, the end profile their no-apply flag or
-// flag; the item dialogs call the current value their step value, the
-// pending pick their open request, fill_fields their field writer
-// (load_fields), the pick closures their select functions, the touch and
-// use setters their set_ functions, the end profile their amount override,
-// raw entries their converted entries, the unmarked keys their active
-// parameters, the locked keys their disabled parameters, set_locked and
-// may_change set_enabled and check_enabled, the build trigger apply and
-// clear_selection their alternative finisher.
-struct MemberCells {
-  // variables
-  int current_value;
-  int step_result;
-  int selection_value;
-  int marked_value;
-  int object_value;
-  int raw_entries;
-  int operation_begun;
-  int record_operation;
-  int parameter_objects;
-  int amount_value;
-  int end_profile_value;
-  int window_value;  // the auxiliary window flag
-  int parameter_table;
-  int unmarked_keys;  // the parameters of the alternative pairs in use
-  int kept_values;
-  int choice_lists;
-  int pending_pick;
-  // local functions
-  int init_values;
-  int fill_fields;
-  int pick_object;
-  int pick_marked;
-  int pick_selection;
-  int touch_object;
-  int use_marked;
-  int use_selection;
-  int touch_amount;
-  int touch_end_profile;
-  int run_build;
-  int show_window;
-  int entry_property;
-  int action;
-  int clear_selection;
-  // the choice sources and the local function that stores a choice list,
-  // in the commands that keep them
-  int choice_sources = 0;
-  int store_choice = 0;
-  // the locked parameters, the guard asked before every store
-  // (kit::MachineSpec::guard_cell) and the input filter, in the commands
-  // that have them
-  int locked_keys = 0;
-  int forwarded_value = 0;
-  int set_locked = 0;
-  int may_change = 0;
-  int filter_input = 0;
-  int apply_forwarded = 0;
-  int forward_value = 0;
-};
-
-// The cells by role of a command whose `Cell` enum names them: a role whose
-// word the enum does not have is 0.
-template <class Cell>
-constexpr MemberCells cells_by_role() {
-  MemberCells r{};
-  if constexpr (requires { Cell::current_value; }) r.current_value = Cell::current_value;
-  if constexpr (requires { Cell::step_result; }) r.step_result = Cell::step_result;
-  if constexpr (requires { Cell::selection_value; }) r.selection_value = Cell::selection_value;
-  if constexpr (requires { Cell::marked_value; }) r.marked_value = Cell::marked_value;
-  if constexpr (requires { Cell::object_value; }) r.object_value = Cell::object_value;
-  if constexpr (requires { Cell::raw_entries; }) r.raw_entries = Cell::raw_entries;
-  if constexpr (requires { Cell::operation_begun; }) r.operation_begun = Cell::operation_begun;
-  if constexpr (requires { Cell::record_operation; }) r.record_operation = Cell::record_operation;
-  if constexpr (requires { Cell::parameter_objects; }) r.parameter_objects = Cell::parameter_objects;
-  if constexpr (requires { Cell::amount_value; }) r.amount_value = Cell::amount_value;
-  if constexpr (requires { Cell::end_profile_value; }) r.end_profile_value = Cell::end_profile_value;
-  if constexpr (requires { Cell::window_value; }) r.window_value = Cell::window_value;
-  if constexpr (requires { Cell::parameter_table; }) r.parameter_table = Cell::parameter_table;
-  if constexpr (requires { Cell::unmarked_keys; }) r.unmarked_keys = Cell::unmarked_keys;
-  if constexpr (requires { Cell::kept_values; }) r.kept_values = Cell::kept_values;
-  if constexpr (requires { Cell::choice_lists; }) r.choice_lists = Cell::choice_lists;
-  if constexpr (requires { Cell::pending_pick; }) r.pending_pick = Cell::pending_pick;
-  if constexpr (requires { Cell::choice_sources; }) r.choice_sources = Cell::choice_sources;
-  if constexpr (requires { Cell::locked_keys; }) r.locked_keys = Cell::locked_keys;
-  if constexpr (requires { Cell::forwarded_value; }) r.forwarded_value = Cell::forwarded_value;
-  if constexpr (requires { Cell::init_values_cell; }) r.init_values = Cell::init_values_cell;
-  if constexpr (requires { Cell::fill_fields_cell; }) r.fill_fields = Cell::fill_fields_cell;
-  if constexpr (requires { Cell::pick_object_cell; }) r.pick_object = Cell::pick_object_cell;
-  if constexpr (requires { Cell::pick_marked_cell; }) r.pick_marked = Cell::pick_marked_cell;
-  if constexpr (requires { Cell::pick_selection_cell; }) r.pick_selection = Cell::pick_selection_cell;
-  if constexpr (requires { Cell::touch_object_cell; }) r.touch_object = Cell::touch_object_cell;
-  if constexpr (requires { Cell::use_marked_cell; }) r.use_marked = Cell::use_marked_cell;
-  if constexpr (requires { Cell::use_selection_cell; }) r.use_selection = Cell::use_selection_cell;
-  if constexpr (requires { Cell::touch_amount_cell; }) r.touch_amount = Cell::touch_amount_cell;
-  if constexpr (requires { Cell::touch_end_profile_cell; }) r.touch_end_profile = Cell::touch_end_profile_cell;
-  if constexpr (requires { Cell::run_build_cell; }) r.run_build = Cell::run_build_cell;
-  if constexpr (requires { Cell::show_window_cell; }) r.show_window = Cell::show_window_cell;
-  if constexpr (requires { Cell::entry_property_cell; }) r.entry_property = Cell::entry_property_cell;
-  if constexpr (requires { Cell::action_cell; }) r.action = Cell::action_cell;
-  if constexpr (requires { Cell::clear_selection_cell; }) r.clear_selection = Cell::clear_selection_cell;
-  if constexpr (requires { Cell::store_choice_cell; }) r.store_choice = Cell::store_choice_cell;
-  if constexpr (requires { Cell::set_locked_cell; }) r.set_locked = Cell::set_locked_cell;
-  if constexpr (requires { Cell::may_change_cell; }) r.may_change = Cell::may_change_cell;
-  if constexpr (requires { Cell::filter_input_cell; }) r.filter_input = Cell::filter_input_cell;
-  if constexpr (requires { Cell::apply_forwarded_cell; }) r.apply_forwarded = Cell::apply_forwarded_cell;
-  if constexpr (requires { Cell::forward_value_cell; }) r.forward_value = Cell::forward_value_cell;
-  return r;
-}
-
-// Where a command's documents depart from round_feature_command's (all
-// false there).
-struct Departures {
-  // the choice store coerces state_current_input, read afresh, in place of
-  // the state's input (round_feature_command, the item dialogs)
-  bool choice_store_rereads_input = false;
-  // the choice store gives NIL in place of its setter's result
-  // (round_feature_subpanel_command)
-  bool choice_store_gives_nil = false;
-  // the object pick stores a NIL item like any other and calls its setter
-  // (slot_feature_command)
-  bool object_pick_takes_nil = false;
-  // a selection pick whose first element is NIL picks nothing, where the
-  // others make a list of it (slot_feature_command)
-  bool nil_selection_picks_nothing = false;
-  // the remembering setters return their global read back, where the others
-  // return the value they stored (slot_feature_command, the item dialogs)
-  bool remembered_value_read_back = false;
-  // the pick closures read an element that lies past a dotted tail of a pick
-  // result as NIL, where the others take it with the host's list accessors,
-  // which signal an error there (the item dialogs)
-  bool dotted_pick_reads_nil = false;
-  // the object and marked requests make their prompt (and the object request
-  // its callback) before they read the global passed under
-  // request_context_keyword, where the others read it first (the item
-  // dialogs)
-  bool prompt_before_context = false;
-  // the marked and selection requests show these constant prompts in place
-  // of their parameters' (0: the parameter's prompt; multi_option_round_command)
-  int marked_prompt = 0;
-  int selection_prompt = 0;
-  // the bad-label Lerror passes the label it found as its second argument,
-  // where the others pass NIL (slot_feature_command, the item dialogs)
-  bool bad_label_names_label = false;
-  // how a conversion state converts its input (the item dialogs convert
-  // with convert_step_input_b)
-  const kit::ConversionRoles* conversion = &conversion_roles;
-};
-
-// One command: its cells, its parameters of fixed role with the state fields
-// of the alternative pairs, its three requests, its auxiliary window, where
-// its documents depart from the others, and its tables.  A command writes
-// what is its own and `make_member` completes the rest.
-struct Member {
-  int cell_count = 0;
-  MemberCells cells = {};
-  // the parameters of fixed role (make_member finds them by their
-  // variables) and the state (option) fields of the alternative pairs
-  int object_param = 0;
-  int marked_param = 0;
-  int selection_param = 0;
-  int amount_param = 0;
-  int end_profile_param = 0;
-  int marked_state_field = 0;
-  int selection_state_field = 0;
-  int amount_state_field = 0;
-  int command_symbol;
-  // the units of the object, marked and selection requests
-  int object_request_unit;
-  int marked_request_unit;
-  int selection_request_unit;
-  // the global that remembers the window flag, and the constant that
-  // designates the auxiliary window (the four constants after it are its
-  // creation operand, hidden value, creation option value and linked item)
-  int last_window;
-  int aux_window;
-  Departures departures = {};
-  // The command's tables: its parameters in the order of parameter_table,
-  // the steps of init_values, and its step machine with the fresh start's
-  // choice lists and choice sources.
-  std::span<const Parameter> parameters;
-  std::span<const StartStep> start_steps;
-  std::span<const kit::State> states;
-  std::span<const ChoiceList> choice_lists = {};
-  int choice_sources_constant = 0;
-  int fresh_label;
-  int finishing_label;
-  int closing_label;
-  int bad_label_constant;  // third argument of the bad-label Lerror
-};
-
-// The parameter of `m` with this key; every key a row names is in the table
-// (tables_hold).
-constexpr const Parameter& parameter(const Member& f, int key) {
-  for (const Parameter& p : f.parameters)
-    if (p.key == key) return p;
-  throw "a row names a parameter its command does not have";
-}
-
-// A command's member completed from what the command wrote: its cell count
-// and cells by role from its `Cell` enum, and its parameters of fixed role,
-// each the parameter whose variable is the cell of that role (0 where the
-// command has no cell of the role).
-template <class Cell>
-constexpr Member make_member(Member m) {
-  m.cell_count = Cell::cell_count;
-  m.cells = cells_by_role<Cell>();
-  auto by_variable = [&](int variable) -> Parameter {
-    if (variable == 0) return {};
-    for (const Parameter& p : m.parameters)
-      if (p.variable == variable) return p;
-    throw "a command has no parameter for a cell of fixed role";
-  };
-  m.object_param = by_variable(m.cells.object_value).key;
-  m.marked_param = by_variable(m.cells.marked_value).key;
-  m.selection_param = by_variable(m.cells.selection_value).key;
-  m.amount_param = by_variable(m.cells.amount_value).key;
-  m.end_profile_param = by_variable(m.cells.end_profile_value).key;
-  m.marked_state_field = by_variable(m.cells.marked_value).state_field;
-  m.selection_state_field = by_variable(m.cells.selection_value).state_field;
-  m.amount_state_field = by_variable(m.cells.amount_value).state_field;
-  return m;
-}
-
 // ------------------------------------------ helpers of both kinds of piece
 
 // NIL and T as objects, a constant of trevix2 by its index, and a cell of a
@@ -403,8 +105,8 @@ inline LAOBJ* const T = LSYMBOL::St;
 inline LAOBJ* vv(int k) { return module.VV[k]; }
 inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
-// The choice records as a fresh list.
-LAOBJ* choice_records(std::span<const ChoiceRecord> records);
+// The constants of the command family's pieces (kit::family::Roles).
+extern const kit::family::Roles family_roles;
 
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
@@ -413,7 +115,7 @@ LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
 void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
 
 // Fill(p): fill_fields with the parameter p.
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
+using kit::family::fill;
 // A parameter of an alternative pair switched on: its key joins
 // unmarked_keys (Ladjoin) and its state field shows field_state_unmarked.
 // Switched off: its key leaves the list (remove_from_list) and the field
@@ -457,6 +159,8 @@ void init_values(const Member& f, LAOBJ** cells);
 // source); the value is returned (a choice converted anew).  Any other first
 // argument goes to commit_form_fields.
 void fill_fields(const Member& f, LAOBJ** cells);
+// The fields of trevix2's form (kit::FieldRoles).
+extern const kit::FieldRoles field_roles;
 
 // The pick closures digest the result of the object, marked and selection
 // requests: value_stored_result when they stored a value,
@@ -526,7 +230,7 @@ void apply_forwarded(const Member& f, LAOBJ** cells);
 // member.
 
 // The member of the command whose machine runs.
-inline const Member& member(const kit::Machine& m) { return m.context<Member>(); }
+using kit::family::member;
 
 // A closure body over the command's cells that runs a family body for the
 // member M: Body (M, cells); with one of the command's tables X,
@@ -549,38 +253,35 @@ void body(LAOBJ** cells) {
 // variable, setter and fields it reads from the member.  `using namespace
 // family::act` brings in the kit's words for the tables too.
 namespace act {
+// The kit's words for the tables and the pieces every command's machine
+// shares (kit::family::act), then what only this module's commands share.
 using namespace kit::tables;
+using kit::family::act::answers_prompt;
+using kit::family::act::clear_input;
+using kit::family::act::close_pick;
+using kit::family::act::close_run;
+using kit::family::act::end_prologue;
+using kit::family::act::fill;
+using kit::family::act::flag_off;
+using kit::family::act::flag_on;
+using kit::family::act::fresh_start;
+using kit::family::act::open_pick;
+using kit::family::act::place_fresh_input;
+using kit::family::act::refresh_run;
+using kit::family::act::store_pick;
+using kit::family::act::take_input;
 
 // ---------------------------------------------------------- preparations
 // (kit::StatePrep)
 
-// The fresh start: current_value and step_result NIL, record_operation T,
-// the member's choice lists, its choice sources and its parameter table
-// (each parameter followed by its entry) built, the fresh label set, and
-// init_values's value as the input.
-void fresh_start(kit::Machine& m, int);
 // The dispatch state's input: taken as it is, or through the command's
 // input filter (an input the host takes over arrives as NIL).
-void take_input(kit::Machine& m, int);
 void filter_dispatch_input(kit::Machine& m, int);
-// A request state's entry: the parameter named the pending pick and placed
-// as the input.  The store state's entry: the pending pick dropped and the
-// value of the parameter's pick closure on the request's result as the
-// input, when the command lets the parameter change
-// (kit::Machine::may_store); a refused parameter reads as a refused input.
-void open_pick(kit::Machine& m, int parameter);
-void store_pick(kit::Machine& m, int parameter);
-// The input of a position state before its request, and of the end-profile
-// state, which makes none.
-void place_fresh_input(kit::Machine& m, int);
-void clear_input(kit::Machine& m, int);
 // A conversion state's entry (kit::Machine::convert_input).
 void convert(kit::Machine& m, int parameter);
 // The finishing label: the selection's parameter object released, the value
-// of refresh_parameter_objects as the input.  The closing label: the action,
-// or clear_selection when state_apply_on_finish is NIL.
+// of refresh_parameter_objects as the input.
 void finish_run(kit::Machine& m, int);
-void close_run(kit::Machine& m, int);
 
 // ------------------------------------------------------------ row tests
 // (kit::RowTest)
@@ -597,18 +298,14 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 // ---------------------------------------------------------- row actions
 // (kit::RowAction)
 
-// Fill(p); the build trigger; end_interaction_prologue; apply_forwarded run
-// on the value the input filter took over.
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
+// The build trigger; apply_forwarded run on the value the input filter took
+// over.
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
 LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
 // The three requests, which answer within the call (kit::Machine::pick_request).
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);
-// A request that brought nothing: the pending pick dropped; NIL.
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);
 // The switches of the dispatch state: to the marked value (the selection
 // off), to the selection (the marked value off), the amount on (the end
 // profile cleared) or off.
@@ -616,10 +313,6 @@ LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int);
 LAOBJ* switch_to_selection(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_on(kit::Machine& m, LAOBJ*, int);
 LAOBJ* amount_off(kit::Machine& m, LAOBJ*, int);
-// An on/off parameter answered: its variable set (when it may change), its
-// field filled; its setter gives the step result.
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A typed position: stored (when it may change), accepted, filled, and
 // marked as a change by its setter.  A token at its prompt: filled, then
 // accepted.
@@ -647,7 +340,7 @@ LAOBJ* set_end_profile(kit::Machine& m, LAOBJ*, int);
 // and, when the action had begun its operation, the selection's parameter
 // object renewed and the marked value marked again, whose mark is the step
 // result.
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int);
+LAOBJ* restart_and_mark(kit::Machine& m, LAOBJ*, int);
 
 }  // namespace act
 
@@ -668,6 +361,13 @@ inline constexpr auto select_tokens = [] {
   return tokens;
 }();
 
+// How the member's conversion states convert their input: the module's
+// conversion, with the command's own converter where it has one.
+template <const Member& M>
+inline constexpr kit::ConversionRoles conversion_of{
+    M.departures.converter != 0 ? M.departures.converter : conversion_roles.converter, conversion_roles.entry_raw_key,
+    conversion_roles.entry_second_key, conversion_roles.conversion_refused};
+
 // The spec of the member's step machine.
 template <const Member& M>
 inline constexpr kit::MachineSpec machine_spec{
@@ -685,9 +385,10 @@ inline constexpr kit::MachineSpec machine_spec{
     .states = M.states,
     .guard_cell = M.cells.may_change,
     .raw_entries_cell = M.cells.raw_entries,
-    .conversion = M.departures.conversion,
+    .conversion = &conversion_of<M>,
     .error_passes_label = M.departures.bad_label_names_label,
     .context = &M,
+    .family = &family_roles,
 };
 
 // The checks of a member's tables, made when they compile: the machine's
@@ -776,8 +477,6 @@ struct KeptChoice {
 void keep_choice(const Member& f, const KeptChoice& k, LAOBJ** cells);
 
 namespace act {
-// Test: input_answers_prompt (input) gives non-NIL.
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
 // Action: the input stored into the parameter's variable (when the command
 // lets it change) and filled; the value of its setter, or of the fill when
 // it has none.

@@ -197,7 +197,7 @@ constexpr Plan plan(const Steps& s) {
   // again at the initial prompt after an action that the host refused.
   p.state(s.finishing, enter, 0, false, finish_run, none, stop);
   p.state(s.closing, enter, 0, false, close_run, none, stop);
-  p.row(equals, mk::action_done_result, restart, 0, false, s.show_all_key, s.initial);
+  p.row(equals, mk::action_done_result, restart_and_mark, 0, false, s.show_all_key, s.initial);
   return p;
 }
 

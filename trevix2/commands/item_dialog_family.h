@@ -41,9 +41,6 @@ inline constexpr int closing_token = 206;
 inline constexpr int choice_token = 9;  // choice_keyword
 inline constexpr int form_closing_token = 399;
 
-// How the item dialogs convert an entered amount (kit::Machine::convert_input).
-inline constexpr kit::ConversionRoles conversion_roles{dialog_op::convert_step_input_b, mk::entry_raw_key,
-                                                       mk::entry_second_key, mk::conversion_refused};
 
 // The build trigger's arguments: ten for item_dialog_build, and the
 // positions (from 0) of those that item_dialog_build computes with.
@@ -92,7 +89,7 @@ inline constexpr family::Departures departures{
     .dotted_pick_reads_nil = true,
     .prompt_before_context = true,
     .bad_label_names_label = true,
-    .conversion = &conversion_roles,
+    .converter = dialog_op::convert_step_input_b,  // how they convert an entered amount
 };
 
 }  // namespace trevix2::item_dialog

@@ -21,4 +21,6 @@ const kit::MachineRoles machine_roles{
     op::end_parameter_step,
 };
 
+const kit::MarkRoles mark_roles{op::value_is_marked, op::unmark_value, op::mark_value};
+
 }  // namespace trevix2

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "kit/machine.h"
+#include "kit/marks.h"
 
 namespace trevix2 {
 
 extern const kit::MachineRoles machine_roles;
+// The host operations of the marked stores.
+extern const kit::MarkRoles mark_roles;
 
 // Results and markers the machines compare.
 namespace mk {

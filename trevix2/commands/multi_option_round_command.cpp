@@ -275,7 +275,7 @@ constexpr Row second_part_conversion_rows[] = {
     {equals,    mk::input_accepted,     accept_number,    second_part.key, Flow::complete, false, step_32,     initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
+    {equals,    mk::action_done_result, restart_and_mark, 0,             Flow::complete, false, show_all, initial},
 };
 
 // The prompt column: what a state's request shows, and what a state that

@@ -244,7 +244,7 @@ constexpr Row form_closing_rows[] = {
     {is_value,          0,                           apply_entry_choice,  form_closing.key, Flow::complete, true,  step_35,     initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,            mk::action_done_result,      restart,             0,                Flow::complete, false, show_all,    initial},
+    {equals,            mk::action_done_result,      restart_and_mark,    0,                Flow::complete, false, show_all,    initial},
 };
 
 constexpr kit::State states[] = {

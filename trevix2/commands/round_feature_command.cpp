@@ -237,7 +237,7 @@ constexpr Row extra_circle_rows[] = {
     {any_token, 0,                   fill,                extra_circle.key, Flow::complete, true, step_39, dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,          0,             Flow::complete, false, show_all, initial},
+    {equals,    mk::action_done_result, restart_and_mark, 0,             Flow::complete, false, show_all, initial},
 };
 
 constexpr kit::State states[] = {

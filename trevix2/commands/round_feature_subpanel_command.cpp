@@ -237,7 +237,7 @@ constexpr Row second_profile_conversion_rows[] = {
     {equals,    mk::input_accepted,     accept_number,     second_profile.key, Flow::complete, false, step_37,      initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result, restart,           0,             Flow::complete, false, show_all, initial},
+    {equals,    mk::action_done_result, restart_and_mark,  0,             Flow::complete, false, show_all, initial},
 };
 
 constexpr kit::State states[] = {

@@ -170,7 +170,7 @@ constexpr Row override_rows[] = {
     {is_value,          0,                           set_end_profile,     0,              Flow::complete, false, step_27,     initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,            mk::action_done_result,      restart,             0,              Flow::complete, false, show_all,    initial},
+    {equals,            mk::action_done_result,      restart_and_mark,    0,              Flow::complete, false, show_all,    initial},
 };
 
 constexpr kit::State states[] = {

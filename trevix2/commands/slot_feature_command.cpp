@@ -264,7 +264,7 @@ constexpr Row size_selector_rows[] = {
     {any_token,         0,                           fill,                size_selector.key, Flow::complete, true,  step_42,     dispatch},
 };
 constexpr Row closing_rows[] = {
-    {equals,            mk::action_done_result,      restart,             0,                 Flow::complete, false, show_all,    initial},
+    {equals,            mk::action_done_result,      restart_and_mark,    0,                 Flow::complete, false, show_all,    initial},
 };
 
 constexpr kit::State states[] = {

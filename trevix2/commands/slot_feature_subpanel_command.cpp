@@ -246,7 +246,7 @@ constexpr Row end_amount_conversion_rows[] = {
     {equals,            mk::input_accepted,          accept_number,       end_amount.key,   Flow::complete, false, step_40,              initial},
 };
 constexpr Row closing_rows[] = {
-    {equals,            mk::action_done_result,      restart,             0,                Flow::complete, false, show_all,             initial},
+    {equals,            mk::action_done_result,      restart_and_mark,    0,                Flow::complete, false, show_all,             initial},
 };
 
 constexpr kit::State states[] = {

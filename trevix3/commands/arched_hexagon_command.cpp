@@ -52,16 +52,16 @@ constexpr family::Setter setters[] = {
     {table_row_param, table_row_value, mark_changed_cell},
 };
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable             field             type                converted  second field
-    {aux_flag_param,    aux_flag,            field::aux_flag,  0,                  false,     3725},
-    {target,            target_object_value, field::target,    0,                  false,     3727},
-    {placement_param,   placement_value,     field::placement, mk::field_alt_type, false,     3729},
-    {reference_param,   reference_value,     field::reference, 0,                  false,     3731},
-    {item_list_param,   item_list_value,     field::items,     0,                  false,     3733},
-    {choice_param,      choice_value,        field::choice,    0,                  true,      3651},
-    {table_row_param,   table_row_value,     field::table_row, 0,                  false,     3736},
-    {mk::closing_param, closing_value,       3737,             0,                  false,     3738},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable             field             type                choice  plain
+    {aux_flag_param,    0,     aux_flag,            field::aux_flag,  0,                  false,  3725},
+    {target,            0,     target_object_value, field::target,    0,                  false,  3727},
+    {placement_param,   0,     placement_value,     field::placement, mk::field_alt_type, false,  3729},
+    {reference_param,   0,     reference_value,     field::reference, 0,                  false,  3731},
+    {item_list_param,   0,     item_list_value,     field::items,     0,                  false,  3733},
+    {choice_param,      0,     choice_value,        field::choice,    0,                  true,   3651},
+    {table_row_param,   0,     table_row_value,     field::table_row, 0,                  false,  3736},
+    {mk::closing_param, 0,     closing_value,       3737,             0,                  false,  3738},
 };
 // clang-format on
 constexpr kit::FieldWriter field_writer{

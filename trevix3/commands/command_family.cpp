@@ -10,22 +10,6 @@ namespace {
 bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
 bool is_list(LAOBJ* x) { return x == NIL || is_cons(x); }
 
-// The keys of a choice record, in order.
-constexpr int choice_record_keys[] = {mk::choice_record_first_key, mk::choice_record_second_key,
-                                      mk::choice_record_third_key, mk::choice_option_key};
-
-LAOBJ* choice_records(std::span<const ChoiceRecord> records) {
-  LAOBJ* list = NIL;
-  for (auto r = records.rbegin(); r != records.rend(); ++r) {
-    const int values[] = {r->a, r->b, r->c, r->d};
-    LAOBJ* record = NIL;
-    for (int i = std::size(values) - 1; i >= 0; --i)
-      record = cons(vv(choice_record_keys[i]), cons(vv(values[i]), record));
-    list = cons(record, list);
-  }
-  return list;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- helpers
@@ -101,12 +85,12 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
-  bool brackets = var(c, f.cells.bracket_flag) != NIL;
+  bool brackets = var(c, f.cells.record_operation) != NIL;
   if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.action_flag) = NIL;
+    var(c, f.cells.operation_begun) = NIL;
     return c.return_value(vv(mk::action_done_result));
   }
-  var(c, f.cells.action_flag) = T;
+  var(c, f.cells.operation_begun) = T;
   kit::run_in_operation(c, op::end_operation, brackets, work);
 }
 
@@ -120,6 +104,16 @@ void finish_pending(kit::Closure& c, const Member& f) {
   }
   var(c, f.cells.pending_pick) = NIL;
 }
+
+const kit::family::Roles family_roles{
+    .fresh_input_value = op::fresh_input_value,
+    .refresh_parameter_objects = op::refresh_parameter_objects,
+    .end_interaction_prologue = op::end_interaction_prologue,
+    .input_answers_prompt = op::input_answers_prompt,
+    .choice_record_keys = {mk::choice_record_first_key, mk::choice_record_second_key, mk::choice_record_third_key,
+                           mk::choice_option_key},
+    .pair_choice_key = 0,
+};
 
 const kit::FieldRoles field_roles{
     .set_form_field = op::set_form_field,
@@ -136,10 +130,6 @@ const kit::FieldRoles field_roles{
 void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
   kit::write_fields(c, w);
-}
-
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter) {
-  return c.funcall(f.cells.field_writer, {vv(parameter)});
 }
 
 const kit::LockRoles lock_roles{
@@ -193,9 +183,9 @@ void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
     c.call(op::set_option_state, {plist_get(c, plist, key), vv(option_state_keyword), values[1]});
   }
   if (supplied[0] != NIL)
-    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL, vv(w.record_keyword), values[0]});
+    c.tail_funcall(f.cells.fill_fields, {key, vv(mk::load_values_keyword), NIL, vv(w.record_keyword), values[0]});
   else
-    c.tail_funcall(f.cells.field_writer, {key, vv(mk::load_values_keyword), NIL});
+    c.tail_funcall(f.cells.fill_fields, {key, vv(mk::load_values_keyword), NIL});
 }
 
 void idle(const Member& f, LAOBJ** cells) {
@@ -239,69 +229,9 @@ void remember(const Member& f, LAOBJ** cells, int variable, int remembered) {
 
 namespace act {
 
-void fresh_start(kit::Machine& m, int) {
-  const Member& f = member(m);
-  const FreshStart& s = f.start;
-  var(m, f.cells.current_value) = NIL;
-  var(m, f.cells.step_result) = NIL;
-  for (int cell : s.cleared) var(m, cell) = NIL;
-  var(m, f.cells.bracket_flag) = T;
-  if (!s.parameter_entries.empty()) var(m, f.cells.parameter_table) = constant_list(s.parameter_entries);
-  if (!s.choice_lists.empty()) {
-    LAOBJ* lists = NIL;
-    for (auto l = s.choice_lists.rbegin(); l != s.choice_lists.rend(); ++l)
-      lists = cons(vv(l->parameter), cons(choice_records(l->records), lists));
-    var(m, f.cells.choice_lists) = lists;
-  }
-  if (s.constant_cell != 0) var(m, s.constant_cell) = vv(s.constant);
-  m.set_state(kit::state_resume_label, kit::fixnum(f.fresh_label));
-  run_initial(m, 0);
-}
-
-void run_initial(kit::Machine& m, int) { m.set_input(m.funcall(member(m).cells.initial, {})); }
-void take_input(kit::Machine& m, int) { m.set_input(m.state(kit::state_current_input)); }
-void clear_input(kit::Machine& m, int) { m.set_input(NIL); }
-void place_fresh_input(kit::Machine& m, int) { m.set_input(m.call(op::fresh_input_value, {})); }
-void refresh_run(kit::Machine& m, int) { m.set_input(m.call(op::refresh_parameter_objects, {})); }
-
-void open_pick(kit::Machine& m, int parameter) {
-  var(m, member(m).cells.pending_pick) = vv(parameter);
-  m.set_input(vv(parameter));
-}
-
-void store_pick(kit::Machine& m, int parameter) {
-  const Member& f = member(m);
-  var(m, f.cells.pending_pick) = NIL;
-  int store = 0;
-  for (const PendingStore& p : f.pending)
-    if (p.parameter == parameter) store = p.store;
-  m.set_input(m.may_store(parameter) ? m.funcall(store, {var(m, f.cells.step_result)}) : vv(mk::input_retry_result));
-}
-
-void close_run(kit::Machine& m, int) {
-  const Member& f = member(m);
-  int closure = m.state(kit::state_apply_on_finish) != NIL ? f.cells.action : f.cells.alternative_finish;
-  m.set_input(m.funcall(closure, {}));
-}
+void run_initial(kit::Machine& m, int) { m.set_input(m.funcall(member(m).cells.init_values, {})); }
 
 bool has_type(kit::Machine& m, LAOBJ* input, int type) { return m.call(op::input_has_type, {input, vv(type)}) != NIL; }
-
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int) { return m.call(op::input_answers_prompt, {input}) != NIL; }
-
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter) { return family::fill(m, member(m), parameter); }
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int) { return m.call(op::end_interaction_prologue, {}); }
-
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int) {
-  var(m, member(m).cells.pending_pick) = NIL;
-  return NIL;
-}
-
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int) {
-  m.set_state(kit::state_status, NIL);
-  m.set_state(kit::state_status_detail, NIL);
-  var(m, member(m).cells.step_result) = NIL;
-  return NIL;
-}
 
 namespace {
 
@@ -310,21 +240,6 @@ const Setter& setter_of(const Member& f, int parameter) {
     if (s.parameter == parameter) return s;
   throw LispError("a row names a parameter its command sets no way");
 }
-
-LAOBJ* set_flag(kit::Machine& m, int parameter, LAOBJ* value) {
-  const Member& f = member(m);
-  const Setter& s = setter_of(f, parameter);
-  if (m.may_store(parameter)) var(m, s.variable) = value;
-  family::fill(m, f, parameter);
-  return m.funcall(s.setter, {});
-}
-
-}  // namespace
-
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, T); }
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter) { return set_flag(m, parameter, NIL); }
-
-namespace {
 
 LAOBJ* choose_as(kit::Machine& m, LAOBJ* input, int parameter, int type) {
   const Member& f = member(m);

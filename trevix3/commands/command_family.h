@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "kit/command.h"
+#include "kit/family.h"
 #include "kit/fields.h"
 #include "kit/locks.h"
 #include "kit/machine.h"
@@ -41,87 +42,18 @@ void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
 
 // ------------------------------------------------------------ the tables
 
-// A choice record: the fresh property list (557 a 559 b 561 c
-// choice_option_key d).  A choice list: a parameter and its records, kept in
-// the command's choice property list under the parameter.
-struct ChoiceRecord {
-  int a, b, c, d;
-};
-struct ChoiceList {
-  int parameter;
-  std::span<const ChoiceRecord> records;
-};
-
-// A selection request that may still be open when the action runs: the
-// parameter it asks for and the closure cell that stores its result.
-struct PendingStore {
-  int parameter;
-  int store;
-};
-
-// A parameter that a state sets from its input: its variable and the closure
-// cell run after the store (its setter), whose value is the step result.
-struct Setter {
-  int parameter;
-  int variable;
-  int setter;
-};
-
-// What the fresh start of a command's step machine does besides clearing the
-// current value and the step result: cells set to NIL, the bracket flag set
-// to T, and the lists built afresh: the parameter table (each parameter
-// followed by its entry), the choice property list and a cell given a
-// constant.
-struct FreshStart {
-  std::span<const int> cleared = {};
-  std::span<const int> parameter_entries = {};
-  std::span<const ChoiceList> choice_lists = {};
-  int constant_cell = 0;
-  int constant = 0;
-};
-
-// The cells of one command by role (0: the command has none).
-struct MemberCells {
-  // variables
-  int current_value;
-  int step_result;
-  int bracket_flag;  // T from every start: the action brackets its operation
-  int action_flag;   // T once the action's operation began, NIL when refused
-  int parameter_table = 0;
-  int choice_lists = 0;
-  int choice_sources = 0;  // where store_choices finds each choice list's source
-  int raw_entries = 0;     // converted entries
-  int pending_pick = 0;
-  // local functions
-  int initial;
-  int action;
-  int alternative_finish;
-  int field_writer = 0;
-};
-
-// One command: its cells, its fresh start, the requests its action finishes,
-// and its step machine.
-struct Member {
-  int cell_count;
-  int command_symbol;
-  MemberCells cells;
-  FreshStart start = {};
-  std::span<const PendingStore> pending = {};
-  std::span<const Setter> setters = {};
-  int choice_type = 0;  // the type a choice state coerces its input to
-  std::span<const kit::State> states = {};
-  std::span<const int> select_tokens = {};
-  int fresh_label = 0;
-  int finishing_label = 0;  // 0: step_finish_signal returns NIL at once
-  int closing_label = 0;
-  int bad_label_constant = 0;
-  bool bad_label_names_label = false;  // the bad-label Lerror passes the label it found
-  int guard_cell = 0;                  // the closure asked before every store (kit::MachineSpec::guard_cell)
-  bool makes_requests = true;
-};
-
-// The member of the command whose machine runs.
-inline const Member& member(const kit::Machine& m) { return m.context<Member>(); }
+// The family's rows and member, one shape for the commands of every module
+// (kit/family.h).  A choice record is the fresh property list (557 a 559 b
+// 561 c choice_option_key d); a choice list, a parameter and its records,
+// kept in the command's choice property list under the parameter.
+using kit::family::ChoiceList;
+using kit::family::ChoiceRecord;
+using kit::family::FreshStart;
+using kit::family::Member;
+using kit::family::MemberCells;
+using kit::family::member;
+using kit::family::PendingStore;
+using kit::family::Setter;
 
 // ----------------------------------------------------- local functions
 
@@ -181,13 +113,16 @@ void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*(
 // pending pick cleared.
 void finish_pending(kit::Closure& c, const Member& f);
 
+// The constants of the command family's pieces (kit::family::Roles).
+extern const kit::family::Roles family_roles;
+
 // The fields of trevix3's form (kit::FieldRoles).
 extern const kit::FieldRoles field_roles;
 
 // The field writer's closure body (kit::write_fields).
 void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells);
 // Runs the field writer on a parameter; its value.
-LAOBJ* fill(kit::Closure& c, const Member& f, int parameter);
+using kit::family::fill;
 
 // ------------------------------------- availability and the host's input
 
@@ -251,31 +186,28 @@ void body(LAOBJ** cells) {
 // The pieces that rows and states name.  Each acts on the parameter its row
 // (or state) names.
 namespace act {
-// The fresh start: the member's start, the fresh label stored and the
-// initial function's value as the input.
-void fresh_start(kit::Machine& m, int);
-// Preparations (kit::StatePrep).
-void run_initial(kit::Machine& m, int);        // the initial function's value as the input
-void take_input(kit::Machine& m, int);         // the input taken as it is
-void clear_input(kit::Machine& m, int);        // NIL as the input
-void place_fresh_input(kit::Machine& m, int);  // fresh_input_value's value as the input
-void open_pick(kit::Machine& m, int parameter);
-void store_pick(kit::Machine& m, int parameter);  // the parameter's store closure (PendingStore)
-void close_run(kit::Machine& m, int);             // the action, or the alternative finisher
-void refresh_run(kit::Machine& m, int);           // refresh_parameter_objects's value as the input
-// Tests (kit::RowTest): input_has_type with the row's type constant, and
-// input_answers_prompt.
+// The kit's words for the tables and the pieces every command's machine
+// shares (kit::family::act), then what only this module's commands share.
+using namespace kit::tables;
+using kit::family::act::answers_prompt;
+using kit::family::act::clear_input;
+using kit::family::act::close_pick;
+using kit::family::act::close_run;
+using kit::family::act::end_prologue;
+using kit::family::act::fill;
+using kit::family::act::flag_off;
+using kit::family::act::flag_on;
+using kit::family::act::fresh_start;
+using kit::family::act::open_pick;
+using kit::family::act::place_fresh_input;
+using kit::family::act::refresh_run;
+using kit::family::act::restart;
+using kit::family::act::store_pick;
+using kit::family::act::take_input;
+// Preparations (kit::StatePrep): the initial function's value as the input.
+void run_initial(kit::Machine& m, int);
+// Tests (kit::RowTest): input_has_type with the row's type constant.
 bool has_type(kit::Machine& m, LAOBJ* input, int type);
-bool answers_prompt(kit::Machine& m, LAOBJ* input, int);
-// Actions (kit::RowAction).
-LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
-LAOBJ* close_pick(kit::Machine& m, LAOBJ*, int);  // the pending pick dropped; NIL
-LAOBJ* restart(kit::Machine& m, LAOBJ*, int);     // the status slots and the step result cleared; NIL
-// An on/off parameter answered: its variable set to T or NIL (when the
-// command lets it change), its field written, its setter's value.
-LAOBJ* flag_on(kit::Machine& m, LAOBJ*, int parameter);
-LAOBJ* flag_off(kit::Machine& m, LAOBJ*, int parameter);
 // A choice answered: the input coerced (coerce_input_to_type) to the
 // command's choice type against the parameter's choice list; a NIL result
 // stores nothing and gives NIL, any other is stored (when the command lets
@@ -309,6 +241,7 @@ constexpr kit::MachineSpec machine_spec(const Member& f) {
       .error_passes_label = f.bad_label_names_label,
       .context = &f,
       .makes_requests = f.makes_requests,
+      .family = &family_roles,
   };
 }
 

@@ -185,16 +185,16 @@ struct Core {
   // The field writer: two fields each, the first only when values are
   // loaded; the choice's first converted, its second the mode field.
   static constexpr int f(int i) { return W.first_field + i; }
-  static constexpr kit::FieldRow fields[] = {
-      // key                              variable             field  type                converted  second field
-      {W.window_param,                    aux_flag,            f(0),  0,                  false,     f(1)},
-      {direct_entry::target_object_param, target_object_value, f(2),  0,                  false,     f(3)},
-      {direct_entry::typed_pick_param,    typed_pick_value,    f(4),  mk::field_alt_type, false,     f(5)},
-      {direct_entry::selection_param,     selection_value,     f(6),  0,                  false,     f(7)},
-      {item_list_param,                   item_list_value,     f(8),  0,                  false,     f(9)},
-      {choice_param,                      choice_value,        f(10), 0,                  true,      W.mode_field},
-      {aux_value_param,                   aux_value,           f(11), 0,                  false,     f(12)},
-      {mk::closing_param,                 closing_value,       f(13), 0,                  false,     f(14)},
+  static constexpr kit::family::Parameter fields[] = {
+      // key                              token  variable             field  type                choice  plain
+      {W.window_param,                    0,     aux_flag,            f(0),  0,                  false,  f(1)},
+      {direct_entry::target_object_param, 0,     target_object_value, f(2),  0,                  false,  f(3)},
+      {direct_entry::typed_pick_param,    0,     typed_pick_value,    f(4),  mk::field_alt_type, false,  f(5)},
+      {direct_entry::selection_param,     0,     selection_value,     f(6),  0,                  false,  f(7)},
+      {item_list_param,                   0,     item_list_value,     f(8),  0,                  false,  f(9)},
+      {choice_param,                      0,     choice_value,        f(10), 0,                  true,   W.mode_field},
+      {aux_value_param,                   0,     aux_value,           f(11), 0,                  false,  f(12)},
+      {mk::closing_param,                 0,     closing_value,       f(13), 0,                  false,  f(14)},
   };
   // clang-format on
   static constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,

@@ -79,7 +79,7 @@ void initial(const Member& f, LAOBJ** cells) {
 
 // counted_repeat_store_selection (result): the picked list, whole, becomes
 // the object, unmarking the one before unless the new one is marked already;
-// value_stored_result when the host marks it.
+// value_stored_result when the host marks it; a refused one is not stored.
 void store_selection(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
   LAOBJ* r = c.arg(1);
@@ -89,10 +89,7 @@ void store_selection(const Member& f, LAOBJ** cells) {
     picked = element(r, 2);
   }
   if (picked == NIL) return c.return_value(NIL);
-  if (c.call(op::value_is_marked, {picked, cons(var(c, object_value), NIL)}) == NIL)
-    c.call(op::unmark_value, {var(c, object_value), NIL});
-  var(c, object_value) = picked;
-  bool marked = c.call(op::mark_value, {var(c, object_value)}) != NIL;
+  bool marked = kit::store_marked(c, mark_roles, object_value, picked);
   c.return_value(marked ? vv(mk::value_stored_result) : NIL);
 }
 

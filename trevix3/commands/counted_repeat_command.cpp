@@ -236,14 +236,14 @@ constexpr kit::State states[] = {
 
 // The field writer: each parameter's variable and field, the offset and the
 // step with their types, the mode converted through its choice list.
-constexpr kit::FieldRow fields[] = {
-    // key        variable      field          type                 converted
-    {object_param, object_value, field::object},
-    {count_param,  count_value,  field::count},
-    {mode_param,   mode_value,   field::mode,   0,                   true},
-    {offset_param, offset_value, field::offset, mk::field_alt_type},
-    {pair_param,   pair_value,   field::pair},
-    {step_param,   step_value,   field::step,   step_field_type},
+constexpr kit::family::Parameter fields[] = {
+    // key         token  variable      field          type  choice
+    {object_param, 0,     object_value, field::object},
+    {count_param,  0,     count_value,  field::count},
+    {mode_param,   0,     mode_value,   field::mode,   0,    true},
+    {offset_param, 0,     offset_value, field::offset, mk::field_alt_type},
+    {pair_param,   0,     pair_value,   field::pair},
+    {step_param,   0,     step_value,   field::step,   step_field_type},
 };
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields,
                                         .choice_type = mk::choice_field_type, .choice_lists = choice_lists};
@@ -286,21 +286,21 @@ constexpr PendingStore pending_stores[] = {
 
 constexpr Member command{
     .cell_count     = cell_count,
-    .command_symbol = command_symbol,
     .cells = {
-        .current_value      = current_value,
-        .step_result        = step_result,
-        .bracket_flag       = bracket_flag,
-        .action_flag        = action_flag,
-        .parameter_table    = parameter_table,
-        .choice_lists       = choice_lists,
-        .raw_entries        = raw_entries,
-        .pending_pick       = pending_pick,
-        .initial            = initial_cell,
-        .action             = action_cell,
-        .alternative_finish = cancel_cell,
-        .field_writer       = show_field_cell,
+        .current_value    = current_value,
+        .step_result      = step_result,
+        .raw_entries      = raw_entries,
+        .operation_begun  = action_flag,
+        .record_operation = bracket_flag,
+        .parameter_table  = parameter_table,
+        .choice_lists     = choice_lists,
+        .pending_pick     = pending_pick,
+        .init_values      = initial_cell,
+        .fill_fields      = show_field_cell,
+        .action           = action_cell,
+        .clear_selection  = cancel_cell,
     },
+    .command_symbol = command_symbol,
     .start = {
         .parameter_entries = parameter_entries,
         .choice_lists      = fresh_choice_lists,

@@ -35,7 +35,7 @@ const Command& command(const kit::Machine& m) {
 }
 
 int variable_of(const Command& c, int key) {
-  for (const kit::FieldRow& row : c.fields->rows)
+  for (const kit::family::Parameter& row : c.fields->rows)
     if (row.key == key) return row.variable;
   throw LispError("a direct-entry command has no variable for this parameter");
 }
@@ -60,7 +60,7 @@ void reset(const Command& d, LAOBJ** cells) {
     if (i == 0 && r.marks) c.call(trevix3::op::mark_value, {NIL});
   }
   if (r.settle != nullptr) r.settle(c);
-  for (const kit::FieldRow& row : d.fields->rows) fill(c, d, row.key);
+  for (const kit::family::Parameter& row : d.fields->rows) fill(c, d, row.key);
   c.return_value(NIL);
 }
 
@@ -71,15 +71,7 @@ void store_marked_selection(const Command& d, LAOBJ** cells) {
   family::Unwrapped u = family::unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* picked = car(u.picked);
-  LAOBJ*& selected = var(c, d.selection_value);
-  if (c.call(trevix3::op::value_is_marked, {picked, family::cons(selected, NIL)}) == NIL)
-    c.call(trevix3::op::unmark_value, {selected, NIL});
-  // A value the host refuses to mark is not stored: the selection keeps what
-  // it held.
-  LAOBJ* marked = c.call(trevix3::op::mark_value, {picked});
-  if (marked == NIL) return c.return_value(NIL);
-  selected = picked;
+  if (!kit::store_marked(c, mark_roles, d.selection_value, car(u.picked))) return c.return_value(NIL);
   c.return_value(vv(mk::value_stored_result));
 }
 
@@ -287,14 +279,14 @@ LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int) { return m.funcall(command(m).app
 LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
-  if (var(m, d.member.cells.action_flag) == NIL) return NIL;
+  if (var(m, d.member.cells.operation_begun) == NIL) return NIL;
   return m.call(trevix3::op::mark_value, {var(m, d.selection_value)});
 }
 
 LAOBJ* restart_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
-  if (var(m, d.member.cells.action_flag) == NIL) return NIL;
+  if (var(m, d.member.cells.operation_begun) == NIL) return NIL;
   return m.funcall(d.item_list.update, {});
 }
 

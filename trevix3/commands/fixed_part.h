@@ -162,12 +162,12 @@ struct Part {
       {direct_entry::target_object_param, target_value,   set_target_cell},
       {mk::part_position_param,           position_value, set_position_cell},
   };
-  static constexpr kit::FieldRow fields[] = {
-      // key                              variable        field        type
-      {direct_entry::target_object_param, target_value,   W.fields[0]},
-      {mk::part_position_param,           position_value, W.fields[1], mk::field_alt_type},
-      {table_sized::item_list_param,      items_value,    W.fields[2]},
-      {mk::closing_param,                 closing_value,  W.fields[3]},
+  static constexpr kit::family::Parameter fields[] = {
+      // key                              token  variable        field        type
+      {direct_entry::target_object_param, 0,     target_value,   W.fields[0]},
+      {mk::part_position_param,           0,     position_value, W.fields[1], mk::field_alt_type},
+      {table_sized::item_list_param,      0,     items_value,    W.fields[2]},
+      {mk::closing_param,                 0,     closing_value,  W.fields[3]},
   };
   // clang-format on
   static constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
@@ -183,20 +183,20 @@ struct Part {
 
   static constexpr family::Member member{
       .cell_count = cell_count,
-      .command_symbol = W.command,
       .cells =
           {
-              .current_value = last_result,
-              .step_result = step_value,
-              .bracket_flag = use_operation,
-              .action_flag = action_ran,
-              .parameter_table = prompt_table,
-              .pending_pick = pending_param,
-              .initial = reset_cell,
-              .action = action_cell,
-              .alternative_finish = release_items_cell,
-              .field_writer = load_values_cell,
+              .current_value    = last_result,
+              .step_result      = step_value,
+              .operation_begun  = action_ran,
+              .record_operation = use_operation,
+              .parameter_table  = prompt_table,
+              .pending_pick     = pending_param,
+              .init_values      = reset_cell,
+              .fill_fields      = load_values_cell,
+              .action           = action_cell,
+              .clear_selection  = release_items_cell,
           },
+      .command_symbol = W.command,
       .start = {.parameter_entries = parameter_entries},
       .pending = pending,
       .setters = setters,

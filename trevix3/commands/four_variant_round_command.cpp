@@ -55,17 +55,17 @@ constexpr family::Setter setters[] = {
     {table_row_param,     table_row_value,     mark_changed_cell},
 };
 
-constexpr kit::FieldRow fields[] = {
-    // key                variable             field                 type                converted  second field
-    {aux_flag_param,      aux_flag,            field::aux_flag,      0,                  false,     4080},
-    {target,              target_object_value, field::target,        0,                  false,     4082},
-    {placement_param,     placement_value,     field::placement,     mk::field_alt_type, false,     4084},
-    {reference_param,     reference_value,     field::reference,     0,                  false,     4086},
-    {item_list_param,     item_list_value,     field::items,         0,                  false,     4088},
-    {choice_param,        choice_value,        field::choice,        0,                  true,      3987},
-    {second_choice_param, second_choice_value, field::second_choice, 0,                  true,      3988},
-    {table_row_param,     table_row_value,     field::table_row,     0,                  false,     4092},
-    {mk::closing_param,   closing_value,       4093,                 0,                  false,     4094},
+constexpr kit::family::Parameter fields[] = {
+    // key                token  variable             field                 type                choice  plain
+    {aux_flag_param,      0,     aux_flag,            field::aux_flag,      0,                  false,  4080},
+    {target,              0,     target_object_value, field::target,        0,                  false,  4082},
+    {placement_param,     0,     placement_value,     field::placement,     mk::field_alt_type, false,  4084},
+    {reference_param,     0,     reference_value,     field::reference,     0,                  false,  4086},
+    {item_list_param,     0,     item_list_value,     field::items,         0,                  false,  4088},
+    {choice_param,        0,     choice_value,        field::choice,        0,                  true,   3987},
+    {second_choice_param, 0,     second_choice_value, field::second_choice, 0,                  true,   3988},
+    {table_row_param,     0,     table_row_value,     field::table_row,     0,                  false,  4092},
+    {mk::closing_param,   0,     closing_value,       4093,                 0,                  false,  4094},
 };
 // clang-format on
 constexpr kit::FieldWriter field_writer{

@@ -48,12 +48,12 @@ constexpr int parameter_entries[] = {
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable         field                  type
-    {target,            target_object,   field::target_object},
-    {position,          picked_position, field::position,       mk::field_alt_type},
-    {size,              size_value,      field::size,           mk::value_field_type},
-    {mk::closing_param, closing_value,   field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable         field            type
+    {target,            0,     target_object,   field::target_object},
+    {position,          0,     picked_position, field::position, mk::field_alt_type},
+    {size,              0,     size_value,      field::size,     mk::value_field_type},
+    {mk::closing_param, 0,     closing_value,   field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
 
@@ -84,19 +84,19 @@ constexpr kit::ClosureCell closures[] = {
 constexpr Command command{
     .member = {
         .cell_count     = cell_count,
-        .command_symbol = command_symbol,
         .cells = {
-            .current_value      = input_value,
-            .step_result        = result_value,
-            .bracket_flag       = record_operation,
-            .action_flag        = operation_open,
-            .parameter_table    = parameter_table,
-            .raw_entries        = entry_table,
-            .initial            = reset_cell,
-            .action             = action_cell,
-            .alternative_finish = no_action_cell,
-            .field_writer       = keyword_entry_cell,
+            .current_value    = input_value,
+            .step_result      = result_value,
+            .raw_entries      = entry_table,
+            .operation_begun  = operation_open,
+            .record_operation = record_operation,
+            .parameter_table  = parameter_table,
+            .init_values      = reset_cell,
+            .fill_fields      = keyword_entry_cell,
+            .action           = action_cell,
+            .clear_selection  = no_action_cell,
         },
+        .command_symbol = command_symbol,
         .start              = {.parameter_entries = parameter_entries},
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,

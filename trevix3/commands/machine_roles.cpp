@@ -9,4 +9,6 @@ const kit::MachineRoles machine_roles{
     op::make_parameter_prompt, op::end_parameter_step,
 };
 
+const kit::MarkRoles mark_roles{op::value_is_marked, op::unmark_value, op::mark_value};
+
 }  // namespace trevix3

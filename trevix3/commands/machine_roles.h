@@ -4,11 +4,14 @@
 #pragma once
 
 #include "kit/machine.h"
+#include "kit/marks.h"
 #include "trevix3/commands/constants.h"
 
 namespace trevix3 {
 
 extern const kit::MachineRoles machine_roles;
+// The host operations of the marked stores.
+extern const kit::MarkRoles mark_roles;
 
 // Results, markers and values that the machines compare and pass on.
 namespace mk {

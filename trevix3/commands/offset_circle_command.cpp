@@ -65,15 +65,15 @@ constexpr int parameter_entries[] = {
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable         field                 type
-    {window,            window_flag,     field::window},
-    {target,            target_object,   field::target_object},
-    {position,          picked_position, field::position,      mk::field_alt_type},
-    {list,              list_selection,  field::list},
-    {first,             first_value,     field::first_value,   mk::value_field_type},
-    {second,            second_value,    field::second_value,  mk::value_field_type},
-    {mk::closing_param, closing_value,   field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable         field                type
+    {window,            0,     window_flag,     field::window},
+    {target,            0,     target_object,   field::target_object},
+    {position,          0,     picked_position, field::position,     mk::field_alt_type},
+    {list,              0,     list_selection,  field::list},
+    {first,             0,     first_value,     field::first_value,  mk::value_field_type},
+    {second,            0,     second_value,    field::second_value, mk::value_field_type},
+    {mk::closing_param, 0,     closing_value,   field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
 
@@ -114,20 +114,20 @@ constexpr family::Setter setters[] = {{window, window_flag, remember_flag_cell}}
 constexpr Command command{
     .member = {
         .cell_count     = cell_count,
-        .command_symbol = command_symbol,
         .cells = {
-            .current_value      = input_value,
-            .step_result        = result_value,
-            .bracket_flag       = record_operation,
-            .action_flag        = operation_open,
-            .parameter_table    = parameter_table,
-            .raw_entries        = entry_table,
-            .pending_pick       = list_step,
-            .initial            = reset_cell,
-            .action             = action_cell,
-            .alternative_finish = cancel_cell,
-            .field_writer       = set_field_cell,
+            .current_value    = input_value,
+            .step_result      = result_value,
+            .raw_entries      = entry_table,
+            .operation_begun  = operation_open,
+            .record_operation = record_operation,
+            .parameter_table  = parameter_table,
+            .pending_pick     = list_step,
+            .init_values      = reset_cell,
+            .fill_fields      = set_field_cell,
+            .action           = action_cell,
+            .clear_selection  = cancel_cell,
         },
+        .command_symbol = command_symbol,
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,

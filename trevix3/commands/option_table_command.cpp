@@ -147,16 +147,16 @@ constexpr kit::State states[] = {
 
 // The field writer: each parameter's variable and field; the options are
 // shown converted through their choice lists.
-constexpr kit::FieldRow fields[] = {
-    // key               variable             field                type converted
-    {target,              target_value,        field::target},
-    {first_option_param,  first_option_value,  field::first_option,  0,  true},
-    {second_option_param, second_option_value, field::second_option, 0,  true},
-    {first_flag_param,    first_flag_value,    field::first_flag},
-    {second_flag_param,   second_flag_value,   field::second_flag},
-    {third_flag_param,    third_flag_value,    field::third_flag},
-    {fourth_flag_param,   fourth_flag_value,   field::fourth_flag},
-    {mk::closing_param,   closing_value,       field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key                token  variable             field                 type  choice
+    {target,              0,     target_value,        field::target},
+    {first_option_param,  0,     first_option_value,  field::first_option,  0,    true},
+    {second_option_param, 0,     second_option_value, field::second_option, 0,    true},
+    {first_flag_param,    0,     first_flag_value,    field::first_flag},
+    {second_flag_param,   0,     second_flag_value,   field::second_flag},
+    {third_flag_param,    0,     third_flag_value,    field::third_flag},
+    {fourth_flag_param,   0,     fourth_flag_value,   field::fourth_flag},
+    {mk::closing_param,   0,     closing_value,       field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields,
                                         .choice_type = mk::option_list_field_type, .choice_lists = choice_lists};
@@ -220,21 +220,21 @@ constexpr PendingStore pending_stores[] = {{target, store_selection_cell}};
 
 constexpr Member command{
     .cell_count     = cell_count,
-    .command_symbol = command_symbol,
     .cells = {
-        .current_value      = current_value,
-        .step_result        = step_result,
-        .bracket_flag       = bracket_flag,
-        .action_flag        = action_flag,
-        .parameter_table    = parameter_table,
-        .choice_lists       = choice_lists,
-        .choice_sources     = choice_sources,
-        .pending_pick       = pending_pick,
-        .initial            = initial_cell,
-        .action             = action_cell,
-        .alternative_finish = alternative_finish_cell,
-        .field_writer       = set_field_cell,
+        .current_value    = current_value,
+        .step_result      = step_result,
+        .operation_begun  = action_flag,
+        .record_operation = bracket_flag,
+        .parameter_table  = parameter_table,
+        .choice_lists     = choice_lists,
+        .pending_pick     = pending_pick,
+        .init_values      = initial_cell,
+        .fill_fields      = set_field_cell,
+        .action           = action_cell,
+        .clear_selection  = alternative_finish_cell,
+        .choice_sources   = choice_sources,
     },
+    .command_symbol = command_symbol,
     .start = {
         .parameter_entries = parameter_entries,
         .choice_lists      = fresh_choice_lists,

@@ -57,7 +57,7 @@ void reset(const Command& d, LAOBJ** cells) {
   c.call(trevix3::op::mark_value, {NIL});
   var(c, selection_value) = NIL;
   var(c, closing_value) = NIL;
-  for (const kit::FieldRow& row : d.fields->rows) family::fill(c, d.member, row.key);
+  for (const kit::family::Parameter& row : d.fields->rows) family::fill(c, d.member, row.key);
   c.return_value(NIL);
 }
 
@@ -135,13 +135,13 @@ constexpr int option_sources = 5772;
 
 // The field writer: each parameter's variable and field; the choices are
 // shown converted through their option lists.
-constexpr kit::FieldRow fields[] = {
-    // key              variable            field               type               converted
-    {first,             first_choice_value, field::first_choice, 0,                true},
-    {preset,            preset_value,       field::preset,       0,                true},
-    {typed,             picked_value,       field::typed_pick,   mk::field_alt_type},
-    {selection,         selection_value,    field::selection},
-    {mk::closing_param, closing_value,      field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable            field                type  choice
+    {first,             0,     first_choice_value, field::first_choice, 0,    true},
+    {preset,            0,     preset_value,       field::preset,       0,    true},
+    {typed,             0,     picked_value,       field::typed_pick,   mk::field_alt_type},
+    {selection,         0,     selection_value,    field::selection},
+    {mk::closing_param, 0,     closing_value,      field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields,
                                         .choice_type = mk::option_list_field_type, .choice_lists = choice_lists};
@@ -170,21 +170,21 @@ constexpr family::Setter setters[] = {{first, first_choice_value, 0}, {preset, p
 constexpr Command command{
     .member = {
         .cell_count     = cell_count,
-        .command_symbol = command_symbol,
         .cells = {
-            .current_value      = current_value,
-            .step_result        = step_result,
-            .bracket_flag       = bracket_flag,
-            .action_flag        = action_flag,
-            .parameter_table    = parameter_table,
-            .choice_lists       = choice_lists,
-            .choice_sources     = choice_sources,
-            .pending_pick       = pending_pick,
-            .initial            = reset_cell,
-            .action             = action_cell,
-            .alternative_finish = no_action_cell,
-            .field_writer       = load_values_cell,
+            .current_value    = current_value,
+            .step_result      = step_result,
+            .operation_begun  = action_flag,
+            .record_operation = bracket_flag,
+            .parameter_table  = parameter_table,
+            .choice_lists     = choice_lists,
+            .pending_pick     = pending_pick,
+            .init_values      = reset_cell,
+            .fill_fields      = load_values_cell,
+            .action           = action_cell,
+            .clear_selection  = no_action_cell,
+            .choice_sources   = choice_sources,
         },
+        .command_symbol = command_symbol,
         .start = {
             .parameter_entries = parameter_entries,
             .choice_lists      = option_lists,

@@ -51,15 +51,15 @@ constexpr family::Setter setters[] = {
     {aux_value_param, aux_value,    mark_changed_cell},
 };
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable             field            type                converted  second field
-    {aux_flag_param,    aux_flag,            field::aux_flag,  0,                 false,     3178},
-    {target,            target_object_value, field::target,    0,                 false,     3180},
-    {typed,             typed_pick_value,    field::typed,     mk::field_alt_type, false,    3182},
-    {selection,         selection_value,     field::selection, 0,                 false,     3184},
-    {choice_param,      choice_value,        field::choice,    0,                 true,      3120},
-    {aux_value_param,   aux_value,           field::aux,       0,                 false,     3187},
-    {mk::closing_param, closing_value,       3188,             0,                 false,     3189},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable             field             type                choice  plain
+    {aux_flag_param,    0,     aux_flag,            field::aux_flag,  0,                  false,  3178},
+    {target,            0,     target_object_value, field::target,    0,                  false,  3180},
+    {typed,             0,     typed_pick_value,    field::typed,     mk::field_alt_type, false,  3182},
+    {selection,         0,     selection_value,     field::selection, 0,                  false,  3184},
+    {choice_param,      0,     choice_value,        field::choice,    0,                  true,   3120},
+    {aux_value_param,   0,     aux_value,           field::aux,       0,                  false,  3187},
+    {mk::closing_param, 0,     closing_value,       3188,             0,                  false,  3189},
 };
 // clang-format on
 constexpr kit::FieldWriter field_writer{

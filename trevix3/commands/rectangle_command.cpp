@@ -84,16 +84,16 @@ constexpr int parameter_entries[] = {
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable         field                 type
-    {window,            window_flag,     field::window},
-    {target,            target_object,   field::target_object},
-    {position,          picked_value,    field::position,      mk::field_alt_type},
-    {item_list,         item_list_value, field::item_list},
-    {x_param,           x_extent,        field::x_extent,      mk::value_field_type},
-    {y_param,           y_extent,        field::y_extent,      mk::value_field_type},
-    {amount,            apply_amount,    field::apply_amount,  mk::value_field_type},
-    {mk::closing_param, closing_value,   field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable         field                type
+    {window,            0,     window_flag,     field::window},
+    {target,            0,     target_object,   field::target_object},
+    {position,          0,     picked_value,    field::position,     mk::field_alt_type},
+    {item_list,         0,     item_list_value, field::item_list},
+    {x_param,           0,     x_extent,        field::x_extent,     mk::value_field_type},
+    {y_param,           0,     y_extent,        field::y_extent,     mk::value_field_type},
+    {amount,            0,     apply_amount,    field::apply_amount, mk::value_field_type},
+    {mk::closing_param, 0,     closing_value,   field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
 
@@ -135,20 +135,20 @@ constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell
 constexpr Command command{
     .member = {
         .cell_count     = cell_count,
-        .command_symbol = command_symbol,
         .cells = {
-            .current_value      = input_value,
-            .step_result        = result_value,
-            .bracket_flag       = record_operation,
-            .action_flag        = operation_open,
-            .parameter_table    = parameter_table,
-            .raw_entries        = entry_table,
-            .pending_pick       = pending_selection,
-            .initial            = reset_cell,
-            .action             = action_cell,
-            .alternative_finish = release_item_list_cell,
-            .field_writer       = keyword_entry_cell,
+            .current_value    = input_value,
+            .step_result      = result_value,
+            .raw_entries      = entry_table,
+            .operation_begun  = operation_open,
+            .record_operation = record_operation,
+            .parameter_table  = parameter_table,
+            .pending_pick     = pending_selection,
+            .init_values      = reset_cell,
+            .fill_fields      = keyword_entry_cell,
+            .action           = action_cell,
+            .clear_selection  = release_item_list_cell,
         },
+        .command_symbol = command_symbol,
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,

@@ -144,17 +144,17 @@ constexpr int parameter_entries[] = {
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable         field                 type
-    {window,            window_flag,     field::window},
-    {target,            target_object,   field::target_object},
-    {typed,             picked_value,    field::typed_pick,    mk::field_alt_type},
-    {selection,         selection_value, field::selection},
-    {circle,            circle_size,     field::circle_size,   mk::value_field_type},
-    {end,               end_size,        field::end_size,      mk::value_field_type},
-    {fixed,             fixed_end_flag,  field::fixed_end},
-    {second,            second_amount,   field::second_amount, mk::value_field_type},
-    {mk::closing_param, closing_value,   field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key              token  variable         field                 type
+    {window,            0,     window_flag,     field::window},
+    {target,            0,     target_object,   field::target_object},
+    {typed,             0,     picked_value,    field::typed_pick,    mk::field_alt_type},
+    {selection,         0,     selection_value, field::selection},
+    {circle,            0,     circle_size,     field::circle_size,   mk::value_field_type},
+    {end,               0,     end_size,        field::end_size,      mk::value_field_type},
+    {fixed,             0,     fixed_end_flag,  field::fixed_end},
+    {second,            0,     second_amount,   field::second_amount, mk::value_field_type},
+    {mk::closing_param, 0,     closing_value,   field::closing},
 };
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
 
@@ -229,20 +229,20 @@ constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell
 constexpr Command command{
     .member = {
         .cell_count     = cell_count,
-        .command_symbol = command_symbol,
         .cells = {
-            .current_value      = input_value,
-            .step_result        = result_value,
-            .bracket_flag       = record_operation,
-            .action_flag        = operation_open,
-            .parameter_table    = parameter_table,
-            .raw_entries        = entry_table,
-            .pending_pick       = pending_selection,
-            .initial            = reset_cell,
-            .action             = action_cell,
-            .alternative_finish = refresh_cell,
-            .field_writer       = keyword_entry_cell,
+            .current_value    = input_value,
+            .step_result      = result_value,
+            .raw_entries      = entry_table,
+            .operation_begun  = operation_open,
+            .record_operation = record_operation,
+            .parameter_table  = parameter_table,
+            .pending_pick     = pending_selection,
+            .init_values      = reset_cell,
+            .fill_fields      = keyword_entry_cell,
+            .action           = action_cell,
+            .clear_selection  = refresh_cell,
         },
+        .command_symbol = command_symbol,
         .start              = {.parameter_entries = parameter_entries},
         .pending            = pending_stores,
         .setters            = setters,

@@ -195,15 +195,15 @@ constexpr family::ChoiceList choice_lists[] = {{variant_param, variant_records},
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::FieldRow fields[] = {
-    // key               variable       field                type                converted  second  record  choice type
-    {target_param,       target,        field::target},
-    {position_param,     position,      field::position,     mk::field_alt_type},
-    {items_param,        items,         field::items},
-    {second_items_param, second_items,  field::second_items},
-    {variant_param,      variant,       field::variant,      0,                  true},
-    {row_param,          row,           field::row,          0,                  true,      0,      0,      mk::option_list_field_type},
-    {closing_param,      closing_value, field::closing},
+constexpr kit::family::Parameter fields[] = {
+    // key               token  variable       field            type  choice  plain  record                                               choice_type
+    {target_param,       0,     target,        field::target},
+    {position_param,     0,     position,      field::position, mk::field_alt_type},
+    {items_param,        0,     items,         field::items},
+    {second_items_param, 0,     second_items,  field::second_items},
+    {variant_param,      0,     variant,       field::variant,  0,    true},
+    {row_param,          0,     row,           field::row,      0,    true,   0,     0,      kit::family::StartLock::none, 0, 0, 0, 0, 0, mk::option_list_field_type},
+    {closing_param,      0,     closing_value, field::closing},
 };
 // clang-format on
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
@@ -383,21 +383,21 @@ constexpr Command command{
     .member =
         {
             .cell_count = cell_count,
-            .command_symbol = command_symbol,
             .cells =
                 {
-                    .current_value = last_result,
-                    .step_result = step_value,
-                    .bracket_flag = use_operation,
-                    .action_flag = action_ran,
-                    .parameter_table = prompt_table,
-                    .choice_lists = choice_entries,
-                    .pending_pick = pending_param,
-                    .initial = reset_cell,
-                    .action = action_cell,
-                    .alternative_finish = release_items_cell,
-                    .field_writer = load_values_cell,
+                    .current_value    = last_result,
+                    .step_result      = step_value,
+                    .operation_begun  = action_ran,
+                    .record_operation = use_operation,
+                    .parameter_table  = prompt_table,
+                    .choice_lists     = choice_entries,
+                    .pending_pick     = pending_param,
+                    .init_values      = reset_cell,
+                    .fill_fields      = load_values_cell,
+                    .action           = action_cell,
+                    .clear_selection  = release_items_cell,
                 },
+            .command_symbol = command_symbol,
             .start = {.parameter_entries = parameter_entries,
                       .choice_lists = choice_lists,
                       .constant_cell = entry_specs,

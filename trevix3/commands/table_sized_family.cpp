@@ -123,22 +123,12 @@ void store_selection(const Command& d, LAOBJ** cells) {
   family::Unwrapped u = family::unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* picked = family::element(u.picked, 0);
-  LAOBJ*& selected = var(c, variable_of(d, d.selection.parameter));
-  if (c.call(trevix3::op::value_is_marked, {picked, family::cons(selected, NIL)}) == NIL)
-    c.call(trevix3::op::unmark_value, {selected, NIL});
-  // The selection is kept only once the host has marked it: a refused mark
-  // leaves the one before.
-  LAOBJ* before = selected;
-  selected = picked;
-  if (c.call(trevix3::op::mark_value, {selected}) == NIL) {
-    selected = before;
-    return c.return_value(NIL);
-  }
+  int selected = variable_of(d, d.selection.parameter);
+  if (!kit::store_marked(c, mark_roles, selected, family::element(u.picked, 0))) return c.return_value(NIL);
   if (d.items.parameter != 0) {
     c.funcall(d.selection.use_cell, {});
     put_in_use(c, d, d.selection);
-    family::plist_store(c, d.kept_alternative_values, selected, d.selection.parameter);
+    family::plist_store(c, d.kept_alternative_values, var(c, selected), d.selection.parameter);
   }
   c.return_value(vv(mk::value_stored_result));
 }
@@ -346,7 +336,7 @@ LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int parameter) {
 LAOBJ* restart(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
   const Command& d = command(m);
-  if (var(m, d.base.member.cells.action_flag) == NIL) return NIL;
+  if (var(m, d.base.member.cells.operation_begun) == NIL) return NIL;
   LAOBJ* updated = d.items.parameter != 0 ? update_item_object(m, d) : NIL;
   if (d.selection.parameter == 0) return updated;
   return m.call(trevix3::op::mark_value, {var(m, variable_of(d, d.selection.parameter))});

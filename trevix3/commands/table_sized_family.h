@@ -391,21 +391,21 @@ template <class Cell, const Protocol& P>
 constexpr Command command_of(const Parts& p) {
   Member m{
       .cell_count = Cell::cell_count,
-      .command_symbol = p.command_symbol,
       .cells =
           {
-              .current_value = Cell::step_value,
-              .step_result = Cell::last_step_result,
-              .bracket_flag = Cell::operation_recording,
-              .action_flag = Cell::operation_ran,
-              .parameter_table = Cell::parameter_table,
-              .choice_lists = Cell::choice_table,
-              .pending_pick = Cell::pending_store_key,
-              .initial = Cell::reset_cell,
-              .action = Cell::action_cell,
-              .alternative_finish = 0,
-              .field_writer = Cell::write_fields_cell,
+              .current_value    = Cell::step_value,
+              .step_result      = Cell::last_step_result,
+              .operation_begun  = Cell::operation_ran,
+              .record_operation = Cell::operation_recording,
+              .parameter_table  = Cell::parameter_table,
+              .choice_lists     = Cell::choice_table,
+              .pending_pick     = Cell::pending_store_key,
+              .init_values      = Cell::reset_cell,
+              .fill_fields      = Cell::write_fields_cell,
+              .action           = Cell::action_cell,
+              .clear_selection  = 0,
           },
+      .command_symbol = p.command_symbol,
       .start = {.parameter_entries = p.parameter_entries, .choice_lists = p.choice_lists},
       .pending = p.pending,
       .setters = p.setters,
@@ -436,7 +436,7 @@ constexpr Command command_of(const Parts& p) {
       .action = p.action,
   };
   if constexpr (WithItemList<Cell>) {
-    c.base.member.cells.alternative_finish = Cell::release_items_cell;
+    c.base.member.cells.clear_selection = Cell::release_items_cell;
     c.base.item_list = {P.items.parameter, Cell::item_list_value, Cell::parameter_objects, p.items_unit,
                         Cell::use_items_cell};
     c.selection.use_cell = Cell::use_selection_cell;
@@ -444,7 +444,7 @@ constexpr Command command_of(const Parts& p) {
     c.active_alternatives = Cell::active_alternatives;
     c.kept_alternative_values = Cell::kept_alternative_values;
   } else {
-    c.base.member.cells.alternative_finish = Cell::refresh_cell;
+    c.base.member.cells.clear_selection = Cell::refresh_cell;
   }
   return c;
 }

@@ -95,14 +95,10 @@ Picked picked_item(LAOBJ* x) {
   return {nullptr, true, car(u.picked)};
 }
 
-// A marked store: the old value unmarked unless the host says the new item
-// is marked for it (excluding the other marked cell), the item stored and
-// marked; whether the host marked it.
+// A marked store whose unmarking keeps the other marked cell's value marked;
+// whether the host marked the item (a refused item is not stored).
 bool store_marked(kit::Closure& c, int variable, int other, LAOBJ* item) {
-  if (c.call(op::value_is_marked, {item, cons(var(c, variable), NIL)}) == NIL)
-    c.call(op::unmark_value, {var(c, variable), cons(var(c, other), NIL)});
-  var(c, variable) = item;
-  return c.call(op::mark_value, {var(c, variable)}) != NIL;
+  return kit::store_marked(c, mark_roles, variable, item, cons(var(c, other), NIL));
 }
 
 }  // namespace

@@ -250,18 +250,18 @@ constexpr kit::State states[] = {
 // The field writer: each parameter's variable, its two fields (the first
 // written when values are loaded, with its type where it has one) and its
 // record key; a record source locks or frees the parameter.
-constexpr kit::FieldRow fields[] = {
-    // key               variable             field type                  converted second record
-    {window_param,        window_value,        165,  0,                    false,    166,   167},
-    {object_param,        object_value,        168,  0,                    false,    169,   170},
-    {position_param,      position_value,      171,  mk::field_alt_type,   false,    174,   175},
-    {operand_param,       operand_value,       176,  0,                    false,    177,   178},
-    {source_param,        source_value,        179,  mk::field_alt_type,   false,    180,   181},
-    {amount_param,        amount_value,        182,  mk::value_field_type, false,    183,   184},
-    {value_way_param,     value_way_value,     185,  mk::value_field_type, false,    186,   187},
-    {selection_way_param, selection_way_value, 188,  0,                    false,    189,   190},
-    {flag_way_param,      flag_way_value,      191,  0,                    false,    192,   193},
-    {closing_param,       closing_value,       194,  0,                    false,    195,   196},
+constexpr kit::family::Parameter fields[] = {
+    // key                token  variable             field  type                  choice  plain  record
+    {window_param,        0,     window_value,        165,   0,                    false,  166,   167},
+    {object_param,        0,     object_value,        168,   0,                    false,  169,   170},
+    {position_param,      0,     position_value,      171,   mk::field_alt_type,   false,  174,   175},
+    {operand_param,       0,     operand_value,       176,   0,                    false,  177,   178},
+    {source_param,        0,     source_value,        179,   mk::field_alt_type,   false,  180,   181},
+    {amount_param,        0,     amount_value,        182,   mk::value_field_type, false,  183,   184},
+    {value_way_param,     0,     value_way_value,     185,   mk::value_field_type, false,  186,   187},
+    {selection_way_param, 0,     selection_way_value, 188,   0,                    false,  189,   190},
+    {flag_way_param,      0,     flag_way_value,      191,   0,                    false,  192,   193},
+    {closing_param,       0,     closing_value,       194,   0,                    false,  195,   196},
 };
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields, .record_keyword = 205,
                                         .set_enabled = set_enabled_cell};
@@ -318,20 +318,20 @@ constexpr PendingStore pending_stores[] = {
 
 constexpr Member command{
     .cell_count     = cell_count,
-    .command_symbol = command_symbol,
     .cells = {
-        .current_value      = current_value,
-        .step_result        = step_result,
-        .bracket_flag       = bracket_flag,
-        .action_flag        = action_flag,
-        .parameter_table    = parameter_table,
-        .raw_entries        = raw_entries,
-        .pending_pick       = pending_pick,
-        .initial            = initial_cell,
-        .action             = action_cell,
-        .alternative_finish = alternative_finish_cell,
-        .field_writer       = show_field_cell,
+        .current_value    = current_value,
+        .step_result      = step_result,
+        .raw_entries      = raw_entries,
+        .operation_begun  = action_flag,
+        .record_operation = bracket_flag,
+        .parameter_table  = parameter_table,
+        .pending_pick     = pending_pick,
+        .init_values      = initial_cell,
+        .fill_fields      = show_field_cell,
+        .action           = action_cell,
+        .clear_selection  = alternative_finish_cell,
     },
+    .command_symbol = command_symbol,
     .start              = {.parameter_entries = parameter_entries},
     .pending            = pending_stores,
     .setters            = setters,

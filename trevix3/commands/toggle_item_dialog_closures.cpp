@@ -129,13 +129,7 @@ void store_element(const Member& f, LAOBJ** cells) {
   Picked p = picked_first(c.arg(1));
   if (p.early != nullptr) return c.return_value(p.early);
   if (!p.found) return c.return_value(NIL);
-  LAOBJ* before = var(c, element_value);
-  if (c.call(op::value_is_marked, {p.first, cons(before, NIL)}) == NIL) c.call(op::unmark_value, {before, NIL});
-  var(c, element_value) = p.first;
-  if (c.call(op::mark_value, {p.first}) == NIL) {
-    var(c, element_value) = before;
-    return c.return_value(NIL);
-  }
+  if (!kit::store_marked(c, mark_roles, element_value, p.first)) return c.return_value(NIL);
   c.funcall(element_changed_cell, {});
   switch_on(c, element, element_option_field);
   plist_store(c, kept_values, var(c, element_value), element.key);

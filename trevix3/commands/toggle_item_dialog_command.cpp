@@ -302,10 +302,10 @@ constexpr kit::State states[] = {
 // one; a choice's converted through its option list) and its record key; a
 // record source makes the parameter available or not by what
 // read_record_field reads from it.
-constexpr kit::FieldRow field_row(const Parameter& p, int type = 0, bool converted = false) {
-  return {p.key, p.variable, p.field, type, converted, p.second_field, p.record_key};
+constexpr kit::family::Parameter field_row(const Parameter& p, int type = 0, bool converted = false) {
+  return {p.key, 0, p.variable, p.field, type, converted, p.second_field, p.record_key};
 }
-constexpr kit::FieldRow fields[] = {
+constexpr kit::family::Parameter fields[] = {
     field_row(window),  field_row(object),  field_row(item, mk::field_alt_type), field_row(element),
     field_row(items),   field_row(choice, 0, true), field_row(amount, mk::value_field_type),
     field_row(deduct, mk::value_field_type), field_row(depth, mk::value_field_type), field_row(derived),
@@ -382,21 +382,21 @@ constexpr PendingStore pending_stores[] = {
 
 constexpr Member command{
     .cell_count     = cell_count,
-    .command_symbol = command_symbol,
     .cells = {
-        .current_value      = current_value,
-        .step_result        = step_result,
-        .bracket_flag       = bracket_flag,
-        .action_flag        = action_flag,
-        .parameter_table    = parameter_table,
-        .choice_lists       = choice_lists,
-        .raw_entries        = raw_entries,
-        .pending_pick       = pending_pick,
-        .initial            = reset_cell,
-        .action             = action_cell,
-        .alternative_finish = release_items_cell,
-        .field_writer       = load_values_cell,
+        .current_value    = current_value,
+        .step_result      = step_result,
+        .raw_entries      = raw_entries,
+        .operation_begun  = action_flag,
+        .record_operation = bracket_flag,
+        .parameter_table  = parameter_table,
+        .choice_lists     = choice_lists,
+        .pending_pick     = pending_pick,
+        .init_values      = reset_cell,
+        .fill_fields      = load_values_cell,
+        .action           = action_cell,
+        .clear_selection  = release_items_cell,
     },
+    .command_symbol = command_symbol,
     .start              = {.parameter_entries = parameter_entries, .choice_lists = fresh_choice_lists},
     .pending            = pending_stores,
     .setters            = setters,

@@ -150,11 +150,11 @@ constexpr kit::State states[] = {
 
 // -------------------------------------------------------------- the member
 
-constexpr kit::FieldRow fields[] = {
-    // key              variable      field
-    {object,             object_value, field::object},
-    {first_value_param,  first_value,  field::first_value},
-    {second_value_param, second_value, field::second_value},
+constexpr kit::family::Parameter fields[] = {
+    // key               token  variable      field
+    {object,             0,     object_value, field::object},
+    {first_value_param,  0,     first_value,  field::first_value},
+    {second_value_param, 0,     second_value, field::second_value},
 };
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields};
 
@@ -174,18 +174,18 @@ constexpr PendingStore pending_stores[] = {{object, store_selection_cell}};
 
 constexpr Member command{
     .cell_count     = cell_count,
-    .command_symbol = command_symbol,
     .cells = {
-        .current_value      = current_value,
-        .step_result        = step_result,
-        .bracket_flag       = bracket_flag,
-        .action_flag        = 0,
-        .pending_pick       = pending_pick,
-        .initial            = initial_cell,
-        .action             = action_cell,
-        .alternative_finish = alternative_finish_cell,
-        .field_writer       = show_field_cell,
+        .current_value    = current_value,
+        .step_result      = step_result,
+        .operation_begun  = 0,
+        .record_operation = bracket_flag,
+        .pending_pick     = pending_pick,
+        .init_values      = initial_cell,
+        .fill_fields      = show_field_cell,
+        .action           = action_cell,
+        .clear_selection  = alternative_finish_cell,
     },
+    .command_symbol = command_symbol,
     .pending            = pending_stores,
     .states             = states,
     .fresh_label        = fresh,
