@@ -18,6 +18,7 @@
 
 #include "kit/command.h"
 #include "kit/machine.h"
+#include "kit/requests.h"
 #include "kit/toplevel.h"
 #include "trevix2/commands/machine_roles.h"
 #include "trevix2/commands/module.h"
@@ -300,12 +301,12 @@ struct Departures {
   bool remembered_value_read_back = false;
   // the pick closures read an element that lies past a dotted tail of a pick
   // result as NIL, where the others take it with the host's list accessors,
-  // which signal an error there (the item dialogs)
+  // which signal an error there (the item dialogs; kit::DottedTail)
   bool dotted_pick_reads_nil = false;
   // the object and marked requests make their prompt (and the object request
   // its callback) before they read the global passed under
   // request_context_keyword, where the others read it first (the item
-  // dialogs)
+  // dialogs; kit::SelectionRequest::context_first)
   bool prompt_before_context = false;
   // the marked and selection requests show these constant prompts in place
   // of their parameters' (0: the parameter's prompt; multi_option_round_command)
@@ -403,6 +404,9 @@ inline LAOBJ* const T = LSYMBOL::St;
 inline LAOBJ* vv(int k) { return module.VV[k]; }
 inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 
+// The constants of the requests and of their results (kit/requests.h).
+extern const kit::RequestRoles request_roles;
+
 // The choice records as a fresh list.
 LAOBJ* choice_records(std::span<const ChoiceRecord> records);
 
@@ -459,9 +463,9 @@ void init_values(const Member& f, LAOBJ** cells);
 void fill_fields(const Member& f, LAOBJ** cells);
 
 // The pick closures digest the result of the object, marked and selection
-// requests: value_stored_result when they stored a value,
-// value_stored_alt_result for the object's alternative pick, a wrapped
-// value passed on, or NIL.
+// requests (kit::unwrap, kit::list_answer): value_stored_result when they
+// stored a value, value_stored_alt_result for the object's alternative pick,
+// a wrapped value passed on, or NIL.
 void pick_object(const Member& f, LAOBJ** cells);
 void pick_marked(const Member& f, LAOBJ** cells);
 void pick_selection(const Member& f, LAOBJ** cells);
@@ -603,7 +607,9 @@ LAOBJ* fill(kit::Machine& m, LAOBJ*, int parameter);
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
 LAOBJ* end_prologue(kit::Machine& m, LAOBJ*, int);
 LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
-// The three requests, which answer within the call (kit::Machine::pick_request).
+// The three requests, which answer within the call (kit::request): the
+// object and marked requests are selection requests, the selection request
+// offers the selection held.
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);
