@@ -124,7 +124,7 @@ void store_selection(const Command& d, LAOBJ** cells) {
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
   int selected = variable_of(d, d.selection.parameter);
-  if (!kit::store_marked(c, mark_roles, selected, family::element(u.picked, 0))) return c.return_value(NIL);
+  if (!kit::store_marked(c, mark_roles, selected, u.first)) return c.return_value(NIL);
   if (d.items.parameter != 0) {
     c.funcall(d.selection.use_cell, {});
     put_in_use(c, d, d.selection);
@@ -135,13 +135,10 @@ void store_selection(const Command& d, LAOBJ** cells) {
 
 void store_items(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.base.member, cells, 1);
-  // A result that is no list counts as no answer.
-  LAOBJ* x = c.arg(1);
-  if (x != NIL && x->type != LType::Cons) x = NIL;
-  if (c.call(trevix3::op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
-  if (LAOBJ* passed = family::element(x, 2); passed != NIL) return c.return_value(passed);
-  LAOBJ* first = family::element(x, 0);
-  LAOBJ* items = first->type == LType::Cons ? first : list(3, first, family::element(x, 1), family::element(x, 3));
+  kit::Answer a = family::list_answer(c, c.arg(1));
+  if (a.early != nullptr) return c.return_value(a.early);
+  if (a.picked == NIL) return c.return_value(NIL);
+  LAOBJ* items = a.picked;
   var(c, d.base.item_list.value) = items;
   c.funcall(d.items.use_cell, {});
   put_in_use(c, d, d.items);

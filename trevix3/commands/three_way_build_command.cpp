@@ -21,19 +21,23 @@ using namespace family::act;
 
 // ------------------------------------------------------------ the requests
 
-constexpr SelectionRequest object_request_options{mk::action_context_value, true, 116, false};
-constexpr SelectionRequest operand_request_options{mk::selection_request_setting, true, 131, true};
-constexpr SelectionRequest selection_way_request_options{mk::selection_request_setting, true, 153, true};
+// Columns: the global passed as context, flag, unit, option, the parameter
+// whose prompt the request shows, and the callback where there is one.
+// clang-format off
+constexpr SelectionRequest object_request_options       {mk::action_context_value,      true, 116,  false,  {object_param},
+                                                         body<selection_callback, command>};
+constexpr SelectionRequest operand_request_options      {mk::selection_request_setting, true, 131,  true,   {operand_param}};
+constexpr SelectionRequest selection_way_request_options{mk::selection_request_setting, true, 153,  true,   {selection_way_param}};
+// clang-format on
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(object_param, false);
-  return request_selection(m, input, object_request_options, prompt, m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, object_request_options);
 }
 LAOBJ* request_operand(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, operand_request_options, m.parameter_prompt(operand_param, false));
+  return request_selection(m, input, operand_request_options);
 }
 LAOBJ* request_selection_way(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, selection_way_request_options, m.parameter_prompt(selection_way_param, false));
+  return request_selection(m, input, selection_way_request_options);
 }
 
 // ---------------------------------------------------- the other row pieces

@@ -27,25 +27,21 @@ constexpr int items_request_unit = 4364;
 constexpr int choice_inputs = 4366;
 constexpr int form_closing_inputs = 4369;
 
-constexpr SelectionRequest object_request_options{mk::action_context_value, true, object_request_unit, false};
-constexpr SelectionRequest element_request_options{mk::selection_request_setting, true, element_request_unit, true};
+constexpr SelectionRequest object_request_options{
+    mk::action_context_value, true, object_request_unit, false, {object.key}, body<selection_callback, command>};
+constexpr SelectionRequest element_request_options{
+    mk::selection_request_setting, true, element_request_unit, true, {element.key}};
+// The item list: request_input_with_default with the list as it stands.
+constexpr OfferingRequest items_request_options{
+    direct_entry::op::request_input_with_default, item_list_value, {items.key}, items_request_unit};
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(object.key, false);
-  return request_selection(m, input, object_request_options, prompt, m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, object_request_options);
 }
 LAOBJ* request_element(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, element_request_options, m.parameter_prompt(element.key, false));
+  return request_selection(m, input, element_request_options);
 }
-// The item list: request_input_with_default with the list as it stands.
-LAOBJ* request_items(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(items.key, false);
-  return m.pick_request(
-      direct_entry::op::request_input_with_default,
-      {vv(direct_entry::long_entry_shared_value), var(m, item_list_value), vv(mk::request_default_prompt_keyword),
-       prompt, vv(mk::request_unit_keyword), vv(items_request_unit)},
-      input);
-}
+LAOBJ* request_items(kit::Machine& m, LAOBJ* input, int) { return request_offering(m, input, items_request_options); }
 
 // ---------------------------------------------------- the other row pieces
 
