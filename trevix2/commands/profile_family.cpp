@@ -24,10 +24,13 @@ LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
 }  // namespace
 
 void run_mode_helper(const ModeSwitch& s) {
-  family::choose_mode({s.field,
-                       s.action_global,
-                       {s.zero.action, s.table_global, s.zero.table},
-                       {s.other.action, s.table_global, s.other.table}});
+  const kit::ModeCase zero[] = {{.action = s.zero.action, .value = s.zero.table}};
+  const kit::ModeCase other{.action = s.other.action, .value = s.other.table};
+  kit::run_mode_helper(family::mode_roles, {.first_field = s.field,
+                                            .action_global = s.action_global,
+                                            .table_global = s.table_global,
+                                            .cases = zero,
+                                            .otherwise = &other});
 }
 
 void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) {

@@ -3,6 +3,7 @@
 #include "trevix3/commands/table_sized_family.h"
 
 #include "kit/frame.h"
+#include "trevix3/commands/mode_helper.h"
 #include "trevix3/commands/panel_roles.h"
 
 namespace trevix3::table_sized {
@@ -260,27 +261,7 @@ void release_items(const Command& d, LAOBJ** cells) {
 
 // ---------------------------------------------------------------- mode helper
 
-void run_mode_helper(const ModeHelper& h) {
-  // Any number of arguments, all ignored: the frame keeps them as it would
-  // keyword pairs, and nothing reads them.
-  kit::Frame f(module, kit::Arity{0, 0, true});
-  auto field = [&](int k) { return f.call(panel_op::get_form_field, {vv(mk::field_key_keyword), vv(k)}); };
-  auto set = [&](const ModeCase& m) {
-    family::set_global(h.action_global, vv(m.action));
-    family::set_global(h.table_global, vv(m.table));
-  };
-  bool matched = false;
-  LAOBJ* first = NIL;
-  for (const ModeCase& m : h.cases) {
-    first = field(h.first_field);
-    if (!numerically(first, m.first)) continue;
-    if (h.second_field != 0 && !numerically(field(h.second_field), m.second)) continue;
-    set(m);
-    matched = true;
-  }
-  if (!matched && h.otherwise != nullptr && kit::host_number(first)) set(*h.otherwise);
-  f.tail_call(trevix3::op::run_named_action, {family::global(h.action_global)});
-}
+void run_mode_helper(const ModeHelper& h) { kit::run_mode_helper(mode_roles, h); }
 
 // ------------------------------------------------------- step machine pieces
 

@@ -5,6 +5,7 @@
 // the tokens of the three ways switch ways first; the closing token runs the
 // build trigger.  Every store asks the command first whether the parameter
 // may change.  step_finish_signal stops at the finishing label.
+#include "trevix3/commands/mode_helper.h"
 #include "trevix3/commands/three_way_build.h"
 
 namespace trevix3::three_way_build {
@@ -359,15 +360,13 @@ constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::mac
 
 // What the mode helper runs: run_named_action (38 39 40).
 constexpr int fixed_mode_action[] = {38, 39, 40};
+constexpr kit::ModeHelper fixed_mode_helper{.run = kit::ModeRun::constants, .constants = fixed_mode_action};
 
 }  // namespace
 
 // three_way_build_fixed_mode (&rest ignored): the named action of the
 // command's fixed mode.
-void fixed_mode() {
-  kit::Frame f(module, kit::any_count());
-  f.tail_call(op::run_named_action, {vv(fixed_mode_action[0]), vv(fixed_mode_action[1]), vv(fixed_mode_action[2])});
-}
+void fixed_mode() { kit::run_mode_helper(mode_roles, fixed_mode_helper); }
 
 constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 
