@@ -101,13 +101,7 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
-  bool brackets = var(c, f.cells.bracket_flag) != NIL;
-  if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.action_flag) = NIL;
-    return c.return_value(vv(mk::action_done_result));
-  }
-  var(c, f.cells.action_flag) = T;
-  kit::run_in_operation(c, op::end_operation, brackets, work);
+  kit::run_bracketed(c, bracket_roles, {f.cells.bracket_flag, f.cells.action_flag}, record, work);
 }
 
 void finish_pending(kit::Closure& c, const Member& f) {
