@@ -368,14 +368,13 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   }
   var(c, f.cells.pending_pick) = NIL;
 
-  bool begun = false;
-  if (var(c, f.cells.record_operation) != NIL) {
-    // The record and the details name the parameter table where the command
-    // keeps one.
+  // The record and the details name the parameter table where the command
+  // keeps one.
+  auto record = [&] {
     LAOBJ* table = f.cells.parameter_table != 0 ? var(c, f.cells.parameter_table) : NIL;
     LAOBJ* values = NIL;
     for (auto it = operation.values.rbegin(); it != operation.values.rend(); ++it) values = cons(var(c, *it), values);
-    LAOBJ* record = c.call(op::make_operation_record, {vv(operation.name), values, table});
+    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation.name), values, table});
     LAOBJ* groups = NIL;
     for (int g = operation.detail_groups - 1; g >= 0; --g) {
       LAOBJ* pairs = NIL;
@@ -384,14 +383,9 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
       groups = cons(pairs, groups);
     }
     LAOBJ* details = c.call(op::make_operation_details, {groups, table});
-    if (c.call(op::begin_operation, {kit::appendl(record, details)}) == NIL) {
-      var(c, f.cells.operation_begun) = NIL;
-      return c.return_value(vv(mk::action_done_result));
-    }
-    begun = true;
-  }
-  kit::run_in_operation(c, op::end_operation, begun, [&] {
-    var(c, f.cells.operation_begun) = T;
+    return kit::appendl(rec, details);
+  };
+  kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, [&] {
     release_selection(c, f);
     c.call(op::refresh_parameter_objects, {});
     if (operation.records_option)

@@ -79,13 +79,7 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
-  bool brackets = var(c, f.cells.record_operation) != NIL;
-  if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.operation_begun) = NIL;
-    return c.return_value(vv(mk::action_done_result));
-  }
-  var(c, f.cells.operation_begun) = T;
-  kit::run_in_operation(c, op::end_operation, brackets, work);
+  kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, work);
 }
 
 void finish_pending(kit::Closure& c, const Member& f) {

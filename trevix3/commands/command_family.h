@@ -97,14 +97,8 @@ LAOBJ* request_offering(kit::Machine& m, LAOBJ* input, const OfferingRequest& r)
 // report_message: how a command reports a parameter it refuses or misses.
 void report_parameter(kit::Closure& c, const Member& f, int parameter);
 
-// An action's work inside the operation bracket, returning from the closure.
-// While the bracket flag is set, begin_operation gets the record `record`
-// makes; the host's NIL refuses the operation: the action flag becomes NIL,
-// the action gives action_done_result and the work does not run.  Otherwise
-// the action flag becomes T and the work runs: an operation begin_operation
-// accepted is ended by a tail call of end_operation with the work's value,
-// and by end_operation (NIL) when an error leaves the work; without the
-// bracket flag the action gives the work's value and ends no operation.
+// An action's work inside the operation bracket (kit::run_bracketed over the
+// command's bracket flag and action flag), returning from the closure.
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work);
 
