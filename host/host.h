@@ -107,8 +107,9 @@ std::size_t value_stack_capacity();
 // ------------------------------------------------------- balance checks
 // Every call from the host into module code is checked when it ends: its
 // results must start at the vs_base it was given with vs_top not below it,
-// the binding stack must be at the depth it had, and every protected frame
-// the call opened must be closed.  A violation is a BalanceError whose
+// the binding stack must be at the depth it had with its caller's newest
+// binding in place, and every protected frame the call opened must be
+// closed.  A violation is a BalanceError whose
 // message starts with "balance check:", names the call and says what was left
 // behind; the stacks are put back where they were before it is signalled.
 
@@ -143,9 +144,18 @@ class CheckedCall {
   void left_by(const LispThrow& thrown);
 
  private:
+  // Checks the binding stack down to `depth` and the frames from `frames`
+  // on, appending the faults and putting both back.
+  void check_bindings_and_frames(bds_bd* depth, std::size_t frames, bool strict, std::vector<std::string>& faults);
+
   LAOBJ** base_;
   bds_bd* bds_;
   std::size_t frames_;
+  // The binding just below bds_ when the call began (no symbol when there
+  // was none) and the value its symbol had: the caller's newest binding,
+  // which the call must leave as it found it.
+  bds_bd newest_;
+  LAOBJ* newest_value_;
   Callee callee_;
 };
 

@@ -158,7 +158,12 @@ std::string describe(const Callee& callee) {
 }
 
 CheckedCall::CheckedCall(LAOBJ** base, const Callee& callee)
-    : base_(base), bds_(bds_top), frames_(open_frames.size()), callee_(callee) {
+    : base_(base),
+      bds_(bds_top),
+      frames_(open_frames.size()),
+      newest_(bds_top > binding_stack ? bds_top[-1] : bds_bd{nullptr, nullptr}),
+      newest_value_(newest_.symbol != nullptr ? reinterpret_cast<LSYMBOL*>(newest_.symbol)->value : nullptr),
+      callee_(callee) {
   running_calls.push_back(this);
 }
 
@@ -166,30 +171,46 @@ CheckedCall::~CheckedCall() {
   if (!running_calls.empty() && running_calls.back() == this) running_calls.pop_back();
 }
 
-namespace {
-
 // What a call left on the binding stack and among the protected frames,
-// appended to `faults`; both are put back at the call's marks.  `strict`
-// bindings are a fault when left; otherwise (an error or a throw leaving the
-// call) the host undoes them itself, as its unwinding does.
-void check_bindings_and_frames(bds_bd* bds, std::size_t frames, bool strict, std::vector<std::string>& faults) {
+// appended to `faults`; both are put back at the marks `depth` and `frames`.
+// `strict` bindings are a fault when left; otherwise (an error or a throw
+// leaving the call) the host undoes them itself, as its unwinding does.  At
+// the call's own mark the caller's newest binding must be the one it had: a
+// call that undid it and bound another symbol in its place leaves the depth
+// as it was.
+void CheckedCall::check_bindings_and_frames(bds_bd* depth, std::size_t frames, bool strict,
+                                            std::vector<std::string>& faults) {
+  bool undone = false;
   if (bds_top < binding_stack || bds_top > bds_limit) {
     faults.push_back("left the binding stack top outside the binding stack");
-    bds_top = bds;
-  } else if (bds_top > bds) {
+    bds_top = depth;
+  } else if (bds_top > depth) {
     if (strict)
-      for (bds_bd* b = bds; b < bds_top; ++b) faults.push_back("left a binding of " + print(b->symbol));
-    unbind_to(bds);
-  } else if (bds_top < bds) {
-    for (bds_bd* b = bds_top; b < bds; ++b)
+      for (bds_bd* b = depth; b < bds_top; ++b) faults.push_back("left a binding of " + print(b->symbol));
+    unbind_to(depth);
+  } else if (bds_top < depth) {
+    for (bds_bd* b = bds_top; b < depth; ++b)
       faults.push_back("undid a binding of " + print(b->symbol) + " it did not make");
-    bds_top = bds;
+    bds_top = depth;
+    undone = true;
+  }
+  if (depth == bds_ && newest_.symbol != nullptr) {
+    bds_bd& entry = bds_[-1];
+    bool intact = entry.symbol == newest_.symbol && entry.old_value == newest_.old_value;
+    if (!intact && !undone) {
+      faults.push_back("replaced its caller's binding of " + print(newest_.symbol) + " with one of " +
+                       print(entry.symbol));
+      if (is_symbol(entry.symbol)) reinterpret_cast<LSYMBOL*>(entry.symbol)->value = entry.old_value;
+    }
+    // The caller's binding again, with the value it had when the call began.
+    if (!intact || undone) {
+      entry = newest_;
+      reinterpret_cast<LSYMBOL*>(newest_.symbol)->value = newest_value_;
+    }
   }
   for (std::size_t i = frames; i < open_frames.size(); ++i) faults.push_back("left " + frame_text(open_frames[i]));
   if (open_frames.size() > frames) open_frames.resize(frames);
 }
-
-}  // namespace
 
 void CheckedCall::returned() {
   std::vector<std::string> faults;

@@ -35,6 +35,9 @@ enum Constant : int {
   // Correct behaviour.
   throw_through,  // binds, opens a frame on `inner_tag` and calls `operation`; a throw to `tag` passes
   error_through,  // binds, opens a frame and calls `operation`; an error passes, leaving the binding
+  // Faults against what the caller holds.
+  other_special,    // the special variable swapped_binding binds
+  swapped_binding,  // undoes the newest binding, which its caller made, and binds `other_special`
   constant_count
 };
 
@@ -67,6 +70,9 @@ void commit(LAOBJ** free) {
     bds_bind(VV[special], LSYMBOL::St);
   } else if (fault == VV[unbinding]) {
     unbind_newest();
+  } else if (fault == VV[swapped_binding]) {
+    unbind_newest();
+    bds_bind(VV[other_special], LSYMBOL::St);
   } else if (fault == VV[open_frame]) {
     open_and_forget();
   } else if (fault == VV[closing_frame]) {
