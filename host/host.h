@@ -94,6 +94,12 @@ std::string print_line(std::string_view head, std::span<LAOBJ* const> values, co
 // Throws `value` to the innermost protected frame for `tag`.
 [[noreturn]] void throw_to(LAOBJ* tag, LAOBJ* value);
 
+// What stops the session outright, not only a statement: a line it cannot
+// run, a load that cannot start.  It passes the balance checks unchecked.
+struct SessionStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Brings the value stack, binding stack and frame chain back to their empty
 // state after a host error ended a statement.
 void reset_stacks();
@@ -142,6 +148,9 @@ class CheckedCall {
   void returned();
   void left_by(const LispError& error);
   void left_by(const LispThrow& thrown);
+  // For any other exception: the exception is the violation, reported with
+  // its type and text, the stacks put back as for an error.
+  [[noreturn]] void left_by_other_exception();
 
  private:
   // Checks the binding stack down to `depth` and the frames from `frames`
@@ -171,6 +180,10 @@ void checked_call(LAOBJ** base, const Callee& callee, Call&& call) {
   } catch (const LispError& error) {
     check.left_by(error);
     throw;
+  } catch (const SessionStop&) {
+    throw;
+  } catch (...) {
+    check.left_by_other_exception();
   }
   check.returned();
 }
@@ -273,8 +286,8 @@ void load_module(const std::string& dir, const std::string& name);
 Values read_constant_text(const Values& arguments);
 
 // What stops a load before the module's top-level forms run.
-struct LoadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct LoadError : SessionStop {
+  using SessionStop::SessionStop;
 };
 
 // The constants vector of a loaded module, or nullptr.

@@ -1,7 +1,11 @@
 // The value stack, the binding stack, protected frames, errors and throws,
 // symbol values and properties, and function and closure objects.
+#include <cxxabi.h>
+
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,6 +262,33 @@ void CheckedCall::left_by(const LispThrow& thrown) {
   }
   vs_base = vs_top = base_;
   violation(describe(callee_), faults, context);
+}
+
+void CheckedCall::left_by_other_exception() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  std::string what;
+  try {
+    throw;
+  } catch (const abi::__forced_unwind&) {
+    throw;  // a thread's cancellation is no exception of the call's
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string type_name = "an exception of unknown type";
+  if (type != nullptr) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    type_name = status == 0 && demangled ? demangled.get() : type->name();
+  }
+  std::vector<std::string> faults{"let a C++ exception escape: " + type_name + (what.empty() ? "" : ": " + what)};
+  // The frames the call opened died as the exception passed: they go with it
+  // and are not reported apart.
+  if (open_frames.size() > frames_) open_frames.resize(frames_);
+  check_bindings_and_frames(bds_, frames_, false, faults);
+  vs_base = vs_top = base_;
+  violation(describe(callee_), faults);
 }
 
 LAOBJ** value_stack_base() { return value_stack; }

@@ -4,6 +4,8 @@
 // handler) commits the fault that the global `unbalanced_fault` names, or
 // none when it names none, and returns NIL.  Two of the names are correct
 // behaviour the checks must let pass.  Its constants are in unbalanced.data.
+#include <map>
+
 #include "runtime/quarnel.h"
 
 namespace {
@@ -38,6 +40,8 @@ enum Constant : int {
   // Faults against what the caller holds.
   other_special,    // the special variable swapped_binding binds
   swapped_binding,  // undoes the newest binding, which its caller made, and binds `other_special`
+  // A fault of the call as a whole.
+  library_exception,  // binds, opens a frame, and a library call throws std::out_of_range past both
   constant_count
 };
 
@@ -73,6 +77,13 @@ void commit(LAOBJ** free) {
   } else if (fault == VV[swapped_binding]) {
     unbind_newest();
     bds_bind(VV[other_special], LSYMBOL::St);
+  } else if (fault == VV[library_exception]) {
+    static const std::map<int, int> empty;
+    bds_bind(VV[special], LSYMBOL::St);
+    VRK_TRY_INFO frame(1, VV[inner_tag]);
+    static_cast<void>(empty.at(0));
+    VRK_TRY_INFO::popglobal();
+    unbind_newest();
   } else if (fault == VV[open_frame]) {
     open_and_forget();
   } else if (fault == VV[closing_frame]) {
