@@ -113,9 +113,10 @@ std::size_t value_stack_capacity();
 // ------------------------------------------------------- balance checks
 // Every call from the host into module code is checked when it ends: its
 // results must start at the vs_base it was given with vs_top not below it,
-// the binding stack must be at the depth it had with its caller's newest
-// binding in place, and every protected frame the call opened must be
-// closed.  A violation is a BalanceError whose
+// the slots below that vs_base must hold what they held, the binding stack
+// must be at the depth it had with its caller's newest binding in place,
+// every protected frame the call opened must be closed, and nothing but a
+// host error or throw may leave it.  A violation is a BalanceError whose
 // message starts with "balance check:", names the call and says what was left
 // behind; the stacks are put back where they were before it is signalled.
 
@@ -156,6 +157,9 @@ class CheckedCall {
   // Checks the binding stack down to `depth` and the frames from `frames`
   // on, appending the faults and putting both back.
   void check_bindings_and_frames(bds_bd* depth, std::size_t frames, bool strict, std::vector<std::string>& faults);
+  // Checks the value stack below base_ against its copy from the call's
+  // start, appending the fault and putting the slots back.
+  void check_below_base(std::vector<std::string>& faults);
 
   LAOBJ** base_;
   bds_bd* bds_;
@@ -165,6 +169,9 @@ class CheckedCall {
   // which the call must leave as it found it.
   bds_bd newest_;
   LAOBJ* newest_value_;
+  // Where the copy of the value stack below base_ starts among the copies
+  // of the calls running.
+  std::size_t below_copy_;
   Callee callee_;
 };
 

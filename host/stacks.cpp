@@ -36,6 +36,11 @@ std::vector<OpenFrame> open_frames;
 // The checked calls now running, innermost last.
 std::vector<const host::CheckedCall*> running_calls;
 
+// For each checked call now running, outermost first, the value stack from
+// its bottom up to the vs_base the call was given, as it was when the call
+// began.
+std::vector<LAOBJ*> below_base_copies;
+
 char* copy_text(const char* text) {
   std::size_t n = std::strlen(text);
   char* copy = new char[n + 1];
@@ -167,12 +172,30 @@ CheckedCall::CheckedCall(LAOBJ** base, const Callee& callee)
       frames_(open_frames.size()),
       newest_(bds_top > binding_stack ? bds_top[-1] : bds_bd{nullptr, nullptr}),
       newest_value_(newest_.symbol != nullptr ? reinterpret_cast<LSYMBOL*>(newest_.symbol)->value : nullptr),
+      below_copy_(below_base_copies.size()),
       callee_(callee) {
+  if (base > value_stack && base <= value_stack + value_stack_size)
+    below_base_copies.insert(below_base_copies.end(), value_stack, base);
   running_calls.push_back(this);
 }
 
 CheckedCall::~CheckedCall() {
   if (!running_calls.empty() && running_calls.back() == this) running_calls.pop_back();
+  below_base_copies.resize(below_copy_);
+}
+
+// Slots below the call's vs_base that differ from what they held when it
+// began: the call wrote into its callers' frames.  They get their values back.
+void CheckedCall::check_below_base(std::vector<std::string>& faults) {
+  LAOBJ** copy = below_base_copies.data() + below_copy_;
+  std::size_t count = below_base_copies.size() - below_copy_;
+  std::ptrdiff_t changed = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (value_stack[i] == copy[i]) continue;
+    value_stack[i] = copy[i];
+    ++changed;
+  }
+  if (changed > 0) faults.push_back("changed " + slots(changed) + " below the vs_base it was given");
 }
 
 // What a call left on the binding stack and among the protected frames,
@@ -226,6 +249,7 @@ void CheckedCall::returned() {
                      (vs_base > base_ ? " above" : " below") + " the vs_base it was given");
   else if (vs_top < vs_base)
     faults.push_back("left vs_top " + slots(vs_base - vs_top) + " below vs_base");
+  check_below_base(faults);
   check_bindings_and_frames(bds_, frames_, true, faults);
   if (faults.empty()) return;
   vs_base = vs_top = base_;
@@ -234,6 +258,7 @@ void CheckedCall::returned() {
 
 void CheckedCall::left_by(const LispError& error) {
   std::vector<std::string> faults;
+  check_below_base(faults);
   check_bindings_and_frames(bds_, frames_, false, faults);
   // A violation found further in has been signalled already.
   if (faults.empty() || dynamic_cast<const BalanceError*>(&error) != nullptr) return;
@@ -254,6 +279,7 @@ void CheckedCall::left_by(const LispThrow& thrown) {
     if (faults.empty()) return;
     context = " (while a throw passed)";
   } else {
+    check_below_base(faults);
     check_bindings_and_frames(bds_, frames_, false, faults);
     if (n == 0)
       faults.push_back("let a throw go on to a frame that is no longer open");
@@ -286,6 +312,7 @@ void CheckedCall::left_by_other_exception() {
   // The frames the call opened died as the exception passed: they go with it
   // and are not reported apart.
   if (open_frames.size() > frames_) open_frames.resize(frames_);
+  check_below_base(faults);
   check_bindings_and_frames(bds_, frames_, false, faults);
   vs_base = vs_top = base_;
   violation(describe(callee_), faults);

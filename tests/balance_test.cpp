@@ -48,6 +48,8 @@ const Check checks[] = {
      "replaced its caller's binding of unbalanced_special with one of unbalanced_other_special"},
     // The caller's frame and binding are undone as for an error.
     {"LibraryException", "library_exception", "", "let a C++ exception escape: std::out_of_range: map::at"},
+    // The slot below is where unbalanced_caller keeps the function it calls.
+    {"WriteBelowTheBase", "below_base", "", "changed 1 slot below the vs_base it was given"},
     {"OpenFrame", "open_frame", "", "left an open frame for tag unbalanced_tag"},
     {"ClosedFrame", "closing_frame", "", "closed a protected frame it did not open"},
     {"ValuesOffTheBase", "base_moved", "", "left its values 1 slot above the vs_base it was given"},

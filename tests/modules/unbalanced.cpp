@@ -42,10 +42,16 @@ enum Constant : int {
   swapped_binding,  // undoes the newest binding, which its caller made, and binds `other_special`
   // A fault of the call as a whole.
   library_exception,  // binds, opens a frame, and a library call throws std::out_of_range past both
+  // A fault against the caller's frame.
+  below_base,  // writes T into the slot just below its vs_base (where the value stack has one)
   constant_count
 };
 
 LAOBJ* VV[constant_count];
+
+// The value-stack top the initializer was given: the stack's bottom, as far
+// as the module knows, so below_base writes only above it.
+LAOBJ** bottom = nullptr;
 
 LAOBJ* named_fault() {
   LAOBJ* value = static_cast<LSYMBOL*>(VV[fault_global])->value;
@@ -121,9 +127,10 @@ void commit(LAOBJ** free) {
 }
 
 // Leaves NIL as the one value of a call whose frame starts at `base`, or
-// leaves it off the base as the fault says.
+// leaves it off the base or writes below the base as the fault says.
 void finish(LAOBJ** base) {
   LAOBJ* fault = named_fault();
+  if (fault == VV[below_base] && base > bottom) base[-1] = LSYMBOL::St;
   if (fault == VV[base_moved]) ++base;
   base[0] = LSYMBOL::Snil;
   vs_base = base;
@@ -183,6 +190,7 @@ void command_entry() {
 
 __attribute__((visibility("default"))) void unbalanced_initialize(char* data, int length, LAOBJ* module) {
   LAOBJ** base = vs_top;
+  bottom = base;
   set_VV_data(VV, constant_count, module, data, length);
   MFnew(VV[function], faulty_entry, module);
   MFnew(VV[machine], faulty_entry, module);
