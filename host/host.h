@@ -94,6 +94,12 @@ std::string print_line(std::string_view head, std::span<LAOBJ* const> values, co
 // Throws `value` to the innermost protected frame for `tag`.
 [[noreturn]] void throw_to(LAOBJ* tag, LAOBJ* value);
 
+// What stops the session outright, not only a statement: a line it cannot
+// run, a load that cannot start.  It passes the balance checks unchecked.
+struct SessionStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Brings the value stack, binding stack and frame chain back to their empty
 // state after a host error ended a statement.
 void reset_stacks();
@@ -107,8 +113,10 @@ std::size_t value_stack_capacity();
 // ------------------------------------------------------- balance checks
 // Every call from the host into module code is checked when it ends: its
 // results must start at the vs_base it was given with vs_top not below it,
-// the binding stack must be at the depth it had, and every protected frame
-// the call opened must be closed.  A violation is a BalanceError whose
+// the slots below that vs_base must hold what they held, the binding stack
+// must be at the depth it had with its caller's newest binding in place,
+// every protected frame the call opened must be closed, and nothing but a
+// host error or throw may leave it.  A violation is a BalanceError whose
 // message starts with "balance check:", names the call and says what was left
 // behind; the stacks are put back where they were before it is signalled.
 
@@ -141,11 +149,29 @@ class CheckedCall {
   void returned();
   void left_by(const LispError& error);
   void left_by(const LispThrow& thrown);
+  // For any other exception: the exception is the violation, reported with
+  // its type and text, the stacks put back as for an error.
+  [[noreturn]] void left_by_other_exception();
 
  private:
+  // Checks the binding stack down to `depth` and the frames from `frames`
+  // on, appending the faults and putting both back.
+  void check_bindings_and_frames(bds_bd* depth, std::size_t frames, bool strict, std::vector<std::string>& faults);
+  // Checks the value stack below base_ against its copy from the call's
+  // start, appending the fault and putting the slots back.
+  void check_below_base(std::vector<std::string>& faults);
+
   LAOBJ** base_;
   bds_bd* bds_;
   std::size_t frames_;
+  // The binding just below bds_ when the call began (no symbol when there
+  // was none) and the value its symbol had: the caller's newest binding,
+  // which the call must leave as it found it.
+  bds_bd newest_;
+  LAOBJ* newest_value_;
+  // Where the copy of the value stack below base_ starts among the copies
+  // of the calls running.
+  std::size_t below_copy_;
   Callee callee_;
 };
 
@@ -161,6 +187,10 @@ void checked_call(LAOBJ** base, const Callee& callee, Call&& call) {
   } catch (const LispError& error) {
     check.left_by(error);
     throw;
+  } catch (const SessionStop&) {
+    throw;
+  } catch (...) {
+    check.left_by_other_exception();
   }
   check.returned();
 }
@@ -263,8 +293,8 @@ void load_module(const std::string& dir, const std::string& name);
 Values read_constant_text(const Values& arguments);
 
 // What stops a load before the module's top-level forms run.
-struct LoadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct LoadError : SessionStop {
+  using SessionStop::SessionStop;
 };
 
 // The constants vector of a loaded module, or nullptr.

@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // A line the session cannot run: the program stops with a message naming it.
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct ScriptError : SessionStop {
+  using SessionStop::SessionStop;
 };
 
 LAOBJ* resolve_constant(std::string_view module, long index) {

@@ -1,7 +1,11 @@
 // The value stack, the binding stack, protected frames, errors and throws,
 // symbol values and properties, and function and closure objects.
+#include <cxxabi.h>
+
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,11 @@ std::vector<OpenFrame> open_frames;
 
 // The checked calls now running, innermost last.
 std::vector<const host::CheckedCall*> running_calls;
+
+// For each checked call now running, outermost first, the value stack from
+// its bottom up to the vs_base the call was given, as it was when the call
+// began.
+std::vector<LAOBJ*> below_base_copies;
 
 char* copy_text(const char* text) {
   std::size_t n = std::strlen(text);
@@ -158,38 +167,77 @@ std::string describe(const Callee& callee) {
 }
 
 CheckedCall::CheckedCall(LAOBJ** base, const Callee& callee)
-    : base_(base), bds_(bds_top), frames_(open_frames.size()), callee_(callee) {
+    : base_(base),
+      bds_(bds_top),
+      frames_(open_frames.size()),
+      newest_(bds_top > binding_stack ? bds_top[-1] : bds_bd{nullptr, nullptr}),
+      newest_value_(newest_.symbol != nullptr ? reinterpret_cast<LSYMBOL*>(newest_.symbol)->value : nullptr),
+      below_copy_(below_base_copies.size()),
+      callee_(callee) {
+  if (base > value_stack && base <= value_stack + value_stack_size)
+    below_base_copies.insert(below_base_copies.end(), value_stack, base);
   running_calls.push_back(this);
 }
 
 CheckedCall::~CheckedCall() {
   if (!running_calls.empty() && running_calls.back() == this) running_calls.pop_back();
+  below_base_copies.resize(below_copy_);
 }
 
-namespace {
+// Slots below the call's vs_base that differ from what they held when it
+// began: the call wrote into its callers' frames.  They get their values back.
+void CheckedCall::check_below_base(std::vector<std::string>& faults) {
+  LAOBJ** copy = below_base_copies.data() + below_copy_;
+  std::size_t count = below_base_copies.size() - below_copy_;
+  std::ptrdiff_t changed = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (value_stack[i] == copy[i]) continue;
+    value_stack[i] = copy[i];
+    ++changed;
+  }
+  if (changed > 0) faults.push_back("changed " + slots(changed) + " below the vs_base it was given");
+}
 
 // What a call left on the binding stack and among the protected frames,
-// appended to `faults`; both are put back at the call's marks.  `strict`
-// bindings are a fault when left; otherwise (an error or a throw leaving the
-// call) the host undoes them itself, as its unwinding does.
-void check_bindings_and_frames(bds_bd* bds, std::size_t frames, bool strict, std::vector<std::string>& faults) {
+// appended to `faults`; both are put back at the marks `depth` and `frames`.
+// `strict` bindings are a fault when left; otherwise (an error or a throw
+// leaving the call) the host undoes them itself, as its unwinding does.  At
+// the call's own mark the caller's newest binding must be the one it had: a
+// call that undid it and bound another symbol in its place leaves the depth
+// as it was.
+void CheckedCall::check_bindings_and_frames(bds_bd* depth, std::size_t frames, bool strict,
+                                            std::vector<std::string>& faults) {
+  bool undone = false;
   if (bds_top < binding_stack || bds_top > bds_limit) {
     faults.push_back("left the binding stack top outside the binding stack");
-    bds_top = bds;
-  } else if (bds_top > bds) {
+    bds_top = depth;
+  } else if (bds_top > depth) {
     if (strict)
-      for (bds_bd* b = bds; b < bds_top; ++b) faults.push_back("left a binding of " + print(b->symbol));
-    unbind_to(bds);
-  } else if (bds_top < bds) {
-    for (bds_bd* b = bds_top; b < bds; ++b)
+      for (bds_bd* b = depth; b < bds_top; ++b) faults.push_back("left a binding of " + print(b->symbol));
+    unbind_to(depth);
+  } else if (bds_top < depth) {
+    for (bds_bd* b = bds_top; b < depth; ++b)
       faults.push_back("undid a binding of " + print(b->symbol) + " it did not make");
-    bds_top = bds;
+    bds_top = depth;
+    undone = true;
+  }
+  if (depth == bds_ && newest_.symbol != nullptr) {
+    bds_bd& entry = bds_[-1];
+    bool intact = entry.symbol == newest_.symbol && entry.old_value == newest_.old_value;
+    if (!intact && !undone) {
+      faults.push_back("replaced its caller's binding of " + print(newest_.symbol) + " with one of " +
+                       print(entry.symbol));
+      if (is_symbol(entry.symbol)) reinterpret_cast<LSYMBOL*>(entry.symbol)->value = entry.old_value;
+    }
+    // The caller's binding again, with the value it had when the call began.
+    if (!intact || undone) {
+      entry = newest_;
+      reinterpret_cast<LSYMBOL*>(newest_.symbol)->value = newest_value_;
+    }
   }
   for (std::size_t i = frames; i < open_frames.size(); ++i) faults.push_back("left " + frame_text(open_frames[i]));
   if (open_frames.size() > frames) open_frames.resize(frames);
 }
-
-}  // namespace
 
 void CheckedCall::returned() {
   std::vector<std::string> faults;
@@ -201,6 +249,7 @@ void CheckedCall::returned() {
                      (vs_base > base_ ? " above" : " below") + " the vs_base it was given");
   else if (vs_top < vs_base)
     faults.push_back("left vs_top " + slots(vs_base - vs_top) + " below vs_base");
+  check_below_base(faults);
   check_bindings_and_frames(bds_, frames_, true, faults);
   if (faults.empty()) return;
   vs_base = vs_top = base_;
@@ -209,6 +258,7 @@ void CheckedCall::returned() {
 
 void CheckedCall::left_by(const LispError& error) {
   std::vector<std::string> faults;
+  check_below_base(faults);
   check_bindings_and_frames(bds_, frames_, false, faults);
   // A violation found further in has been signalled already.
   if (faults.empty() || dynamic_cast<const BalanceError*>(&error) != nullptr) return;
@@ -229,6 +279,7 @@ void CheckedCall::left_by(const LispThrow& thrown) {
     if (faults.empty()) return;
     context = " (while a throw passed)";
   } else {
+    check_below_base(faults);
     check_bindings_and_frames(bds_, frames_, false, faults);
     if (n == 0)
       faults.push_back("let a throw go on to a frame that is no longer open");
@@ -237,6 +288,34 @@ void CheckedCall::left_by(const LispThrow& thrown) {
   }
   vs_base = vs_top = base_;
   violation(describe(callee_), faults, context);
+}
+
+void CheckedCall::left_by_other_exception() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  std::string what;
+  try {
+    throw;
+  } catch (const abi::__forced_unwind&) {
+    throw;  // a thread's cancellation is no exception of the call's
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string type_name = "an exception of unknown type";
+  if (type != nullptr) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    type_name = status == 0 && demangled ? demangled.get() : type->name();
+  }
+  std::vector<std::string> faults{"let a C++ exception escape: " + type_name + (what.empty() ? "" : ": " + what)};
+  // The frames the call opened died as the exception passed: they go with it
+  // and are not reported apart.
+  if (open_frames.size() > frames_) open_frames.resize(frames_);
+  check_below_base(faults);
+  check_bindings_and_frames(bds_, frames_, false, faults);
+  vs_base = vs_top = base_;
+  violation(describe(callee_), faults);
 }
 
 LAOBJ** value_stack_base() { return value_stack; }

@@ -92,18 +92,4 @@ void run_with_exit(Body&& body, OnExit&& on_exit) {
   }
 }
 
-// Runs an action's work inside its operation bracket and returns from the
-// function: `end_operation` (the module's symbol) closes only an operation
-// that begin_operation accepted (`begun`), with the work's value as the
-// function's tail call, and closes it with NIL before an error or a throw
-// leaving the work goes on.  Without an operation the work's value is the
-// function's value.
-template <class Work>
-void run_in_operation(Frame& f, int end_operation, bool begun, Work&& work) {
-  if (!begun) return f.return_value(work());
-  LAOBJ* result = nullptr;
-  run_with_exit([&] { result = work(); }, [&] { f.call(end_operation, {LSYMBOL::Snil}); });
-  f.tail_call(end_operation, {result});
-}
-
 }  // namespace kit

@@ -53,27 +53,6 @@ LAOBJ* Machine::parameter_prompt(int parameter, bool flag) {
   return call(roles_.make_parameter_prompt, {entry, LSYMBOL::Snil, flag ? LSYMBOL::St : LSYMBOL::Snil});
 }
 
-void Machine::copy_back_cursor(LAOBJ* cursor) {
-  if (number_compare(fixnum(0), cdr(cursor)) >= 0) return;
-  // On a resume the machine's argument is NIL: there is nothing to copy into.
-  if (argument_->type != LType::Cons) return;
-  rplaca(argument_, car(cursor));
-  rplacd(argument_, cdr(cursor));
-}
-
-LAOBJ* Machine::pick_request(int operation, std::initializer_list<LAOBJ*> operands, LAOBJ* input) {
-  LAOBJ* cursor = new (mobject(sizeof(LCONS))) LCONS(car(argument_), fixnum(0));
-  LAOBJ* staged[call_staging_slots];
-  LAOBJ** p = staged;
-  *p++ = cursor;
-  for (LAOBJ* o : operands) *p++ = o;
-  LAOBJ* result = call_staged(operation, staged, p);
-  copy_back_cursor(cursor);
-  if (state(state_status) != LSYMBOL::Snil || result != LSYMBOL::Snil) return result;
-  set_state(state_current_input, input);
-  return decline;
-}
-
 bool Machine::may_store(int parameter) {
   if (spec_.guard_cell == 0) return true;
   return funcall(spec_.guard_cell, {k(parameter)}) != LSYMBOL::Snil;

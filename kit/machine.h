@@ -210,18 +210,6 @@ class Machine : public Closure {
   // make_parameter_prompt with the parameter's entry in parameter_table.
   LAOBJ* parameter_prompt(int parameter, bool flag);
 
-  // A pick request: copies the cursor back into the machine's argument when
-  // the host counted arguments in it and the argument is a cons.
-  void copy_back_cursor(LAOBJ* cursor);
-
-  // A request that answers within the call (object, marked and selection
-  // picks): calls `operation` with a fresh cursor (first of the machine's
-  // argument . 0) followed by `operands`, and copies the cursor back.  When
-  // the host set a status or gave a result, that result is the step result;
-  // otherwise `input` goes back into state_current_input and the row
-  // declines, so that the state's next row tests it.
-  LAOBJ* pick_request(int operation, std::initializer_list<LAOBJ*> operands, LAOBJ* input);
-
   // Whether the command lets `parameter` change: the answer of its guard
   // closure, asked with the parameter key alone; true without a guard.
   bool may_store(int parameter);

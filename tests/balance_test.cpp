@@ -43,6 +43,13 @@ TEST_P(BalanceCheck, NamesTheFunctionAndWhatItLeftAndTheSessionGoesOn) {
 const Check checks[] = {
     {"LeftBinding", "binding", "", "left a binding of unbalanced_special"},
     {"UndoneBinding", "unbinding", "", "undid a binding of unbalanced_special it did not make"},
+    // The depth is as it was: only the entry below the call's mark shows it.
+    {"SwappedBinding", "swapped_binding", "",
+     "replaced its caller's binding of unbalanced_special with one of unbalanced_other_special"},
+    // The caller's frame and binding are undone as for an error.
+    {"LibraryException", "library_exception", "", "let a C++ exception escape: std::out_of_range: map::at"},
+    // The slot below is where unbalanced_caller keeps the function it calls.
+    {"WriteBelowTheBase", "below_base", "", "changed 1 slot below the vs_base it was given"},
     {"OpenFrame", "open_frame", "", "left an open frame for tag unbalanced_tag"},
     {"ClosedFrame", "closing_frame", "", "closed a protected frame it did not open"},
     {"ValuesOffTheBase", "base_moved", "", "left its values 1 slot above the vs_base it was given"},
@@ -105,6 +112,36 @@ TEST(BalanceCheckedStatement, AStatementThatLeavesABindingIsReported) {
             "=> NIL\n"
             "!! balance check: the statement `call leaky_operation` left a binding of leaked_special\n"
             "leaked_special = #<unbound>\n");
+}
+
+using BalanceCheckedBinding = test::HostFixture;
+
+// A call that undid its caller's binding and left one of its own in its place
+// is reported with both put back: the caller holds its binding and value
+// again, and the symbol the call bound has the value it had before.
+TEST_F(BalanceCheckedBinding, ASwappedBindingIsPutBackBeforeItIsReported) {
+  LAOBJ* mine = host::intern("callers_special");
+  LAOBJ* theirs = host::intern("callees_special");
+  bds_bind(mine, make_fixnum(1));
+  bds_bd* mark = bds_top;
+  std::string message = "(no error)";
+  try {
+    host::checked_call(vs_base, host::Callee{nullptr, nullptr, "swapping_call"}, [&] {
+      --bds_top;
+      reinterpret_cast<LSYMBOL*>(mine)->value = bds_top->old_value;
+      bds_bind(theirs, host::t());
+    });
+  } catch (const host::BalanceError& e) {
+    message = e.message();
+  }
+  EXPECT_EQ(message,
+            "balance check: swapping_call replaced its caller's binding of callers_special with one of "
+            "callees_special");
+  ASSERT_EQ(bds_top, mark);
+  EXPECT_EQ(mark[-1].symbol, mine);
+  EXPECT_EQ(mark[-1].old_value, LSYMBOL::Unbound);
+  EXPECT_EQ(host::print(reinterpret_cast<LSYMBOL*>(mine)->value), "1");
+  EXPECT_EQ(reinterpret_cast<LSYMBOL*>(theirs)->value, LSYMBOL::Unbound);
 }
 
 // A throw to a frame the caller opened unwinds the callee's binding and frame

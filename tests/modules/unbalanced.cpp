@@ -4,6 +4,8 @@
 // handler) commits the fault that the global `unbalanced_fault` names, or
 // none when it names none, and returns NIL.  Two of the names are correct
 // behaviour the checks must let pass.  Its constants are in unbalanced.data.
+#include <map>
+
 #include "runtime/quarnel.h"
 
 namespace {
@@ -35,10 +37,21 @@ enum Constant : int {
   // Correct behaviour.
   throw_through,  // binds, opens a frame on `inner_tag` and calls `operation`; a throw to `tag` passes
   error_through,  // binds, opens a frame and calls `operation`; an error passes, leaving the binding
+  // Faults against what the caller holds.
+  other_special,    // the special variable swapped_binding binds
+  swapped_binding,  // undoes the newest binding, which its caller made, and binds `other_special`
+  // A fault of the call as a whole.
+  library_exception,  // binds, opens a frame, and a library call throws std::out_of_range past both
+  // A fault against the caller's frame.
+  below_base,  // writes T into the slot just below its vs_base (where the value stack has one)
   constant_count
 };
 
 LAOBJ* VV[constant_count];
+
+// The value-stack top the initializer was given: the stack's bottom, as far
+// as the module knows, so below_base writes only above it.
+LAOBJ** bottom = nullptr;
 
 LAOBJ* named_fault() {
   LAOBJ* value = static_cast<LSYMBOL*>(VV[fault_global])->value;
@@ -66,6 +79,16 @@ void commit(LAOBJ** free) {
   if (fault == VV[binding]) {
     bds_bind(VV[special], LSYMBOL::St);
   } else if (fault == VV[unbinding]) {
+    unbind_newest();
+  } else if (fault == VV[swapped_binding]) {
+    unbind_newest();
+    bds_bind(VV[other_special], LSYMBOL::St);
+  } else if (fault == VV[library_exception]) {
+    static const std::map<int, int> empty;
+    bds_bind(VV[special], LSYMBOL::St);
+    VRK_TRY_INFO frame(1, VV[inner_tag]);
+    static_cast<void>(empty.at(0));
+    VRK_TRY_INFO::popglobal();
     unbind_newest();
   } else if (fault == VV[open_frame]) {
     open_and_forget();
@@ -104,9 +127,10 @@ void commit(LAOBJ** free) {
 }
 
 // Leaves NIL as the one value of a call whose frame starts at `base`, or
-// leaves it off the base as the fault says.
+// leaves it off the base or writes below the base as the fault says.
 void finish(LAOBJ** base) {
   LAOBJ* fault = named_fault();
+  if (fault == VV[below_base] && base > bottom) base[-1] = LSYMBOL::St;
   if (fault == VV[base_moved]) ++base;
   base[0] = LSYMBOL::Snil;
   vs_base = base;
@@ -166,6 +190,7 @@ void command_entry() {
 
 __attribute__((visibility("default"))) void unbalanced_initialize(char* data, int length, LAOBJ* module) {
   LAOBJ** base = vs_top;
+  bottom = base;
   set_VV_data(VV, constant_count, module, data, length);
   MFnew(VV[function], faulty_entry, module);
   MFnew(VV[machine], faulty_entry, module);

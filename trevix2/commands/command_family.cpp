@@ -30,50 +30,18 @@ bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
 LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 LAOBJ* boolean(bool b) { return b ? T : NIL; }
 
-// A request's or a pick's result that is neither NIL nor a list counts as no
-// answer before its elements are taken.
-LAOBJ* as_list(LAOBJ* x) { return x == NIL || is_cons(x) ? x : NIL; }
-
 void set_state_field(kit::Closure& c, int state_field, int state) {
   c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(state_field), vv(mk::field_value_keyword), vv(state)});
 }
 
-// Element i (from 0) of the list x, as the pick closures take it: NIL past a
-// dotted tail where the command reads it so (dotted_pick_reads_nil),
-// otherwise through the host's accessor of that element (car, cadr, caddr,
-// cadddr), which signals an error there.
-LAOBJ* element(const Member& f, LAOBJ* x, int i) {
-  if (f.departures.dotted_pick_reads_nil) {
-    for (; i > 0 && is_cons(x); --i) x = cdr(x);
-    return is_cons(x) ? car(x) : NIL;
-  }
-  switch (i) {
-    case 0:
-      return car(x);
-    case 1:
-      return cadr(x);
-    case 2:
-      return caddr(x);
-    default:
-      return cadddr(x);
-  }
+// How the member's pick closures take an element past a dotted tail of a
+// result: as NIL (dotted_pick_reads_nil) or through the host's accessors.
+kit::DottedTail dotted_tail(const Member& f) {
+  return f.departures.dotted_pick_reads_nil ? kit::DottedTail::reads_nil : kit::DottedTail::host_accessors;
 }
 
-// A pick result unwrapped: a wrapper (pick_wrapper_head value rest) with a
-// non-NIL value gives that value to return at once (`early`); otherwise the
-// picked list is the wrapper's rest, or the result itself.
-struct Unwrapped {
-  LAOBJ* early;
-  LAOBJ* picked;
-};
-Unwrapped unwrap(const Member& f, LAOBJ* x) {
-  if (is_cons(x) && car(x) == vv(mk::pick_wrapper_head)) {
-    LAOBJ* value = element(f, x, 1);
-    if (value != NIL) return {value, NIL};
-    x = element(f, x, 2);
-  }
-  return {nullptr, as_list(x)};
-}
+// A pick result unwrapped (kit::unwrap), as the member reads it.
+kit::Answer unwrap(const Member& f, LAOBJ* x) { return kit::unwrap(module, request_roles, x, dotted_tail(f)); }
 
 // Releases the selection's host object and forgets it.
 void release_selection(kit::Closure& c, const Member& f) {
@@ -99,6 +67,22 @@ LAOBJ* accepted_default(kit::Closure& c, LAOBJ* d) {
 }
 
 }  // namespace
+
+const kit::RequestRoles request_roles{
+    .request_input_with_options = op::request_input_with_options,
+    .context_keyword = mk::request_context_keyword,
+    .prompt_keyword = mk::request_prompt_keyword,
+    .flag_keyword = mk::request_flag_keyword,
+    .unit_keyword = mk::request_unit_keyword,
+    .option_keyword = mk::request_option_keyword,
+    .extra_keyword = mk::request_extra_keyword,
+    .callback_keyword = mk::request_callback_keyword,
+    .last_keyword = mk::request_last_keyword,
+    .offered_value_key = mk::long_entry_shared_value,
+    .offered_prompt_keyword = mk::request_default_prompt_keyword,
+    .result_marker = mk::pick_wrapper_head,
+    .remove_from_list = op::remove_from_list,
+};
 
 // ------------------------------------------ helpers of both kinds of piece
 
@@ -278,10 +262,10 @@ void fill_fields(const Member& f, LAOBJ** cells) {
 
 void pick_object(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  Unwrapped u = unwrap(f, c.arg(1));
+  kit::Answer u = unwrap(f, c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* item = var(c, f.cells.object_value) = element(f, u.picked, 0);
+  LAOBJ* item = var(c, f.cells.object_value) = u.first;
   if (item == NIL && !f.departures.object_pick_takes_nil) return c.return_value(NIL);
   if (item == vv(mk::pick_alt_value)) return c.return_value(vv(mk::value_stored_alt_result));
   // The concentric circle commands mark no change for a picked object.
@@ -291,10 +275,10 @@ void pick_object(const Member& f, LAOBJ** cells) {
 
 void pick_marked(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  Unwrapped u = unwrap(f, c.arg(1));
+  kit::Answer u = unwrap(f, c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  if (!kit::store_marked(c, mark_roles, f.cells.marked_value, element(f, u.picked, 0))) return c.return_value(NIL);
+  if (!kit::store_marked(c, mark_roles, f.cells.marked_value, u.first)) return c.return_value(NIL);
   c.funcall(f.cells.use_marked, {});
   switch_on(c, f, f.marked_param, f.marked_state_field);
   plist_store(c, f.cells.kept_values, var(c, f.cells.marked_value), f.marked_param);
@@ -303,20 +287,11 @@ void pick_marked(const Member& f, LAOBJ** cells) {
 
 void pick_selection(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* x = as_list(c.arg(1));
-  if (c.call(op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
-  if (LAOBJ* third = element(f, x, 2); third != NIL) return c.return_value(third);
-  LAOBJ* first = element(f, x, 0);
-  if (first == NIL && f.departures.nil_selection_picks_nothing) return c.return_value(NIL);
-  // A first element that is itself a list is the selection; otherwise the
-  // first, second and fourth elements make it.
-  if (is_cons(first)) {
-    var(c, f.cells.selection_value) = first;
-  } else {
-    LAOBJ* second = element(f, x, 1);
-    LAOBJ* fourth = element(f, x, 3);
-    var(c, f.cells.selection_value) = cons(first, cons(second, cons(fourth, NIL)));
-  }
+  kit::Answer a =
+      kit::list_answer(c, request_roles, c.arg(1), dotted_tail(f), f.departures.nil_selection_picks_nothing);
+  if (a.early != nullptr) return c.return_value(a.early);
+  if (a.picked == NIL) return c.return_value(NIL);
+  var(c, f.cells.selection_value) = a.picked;
   c.funcall(f.cells.use_selection, {});
   // A command without alternative pairs neither switches nor keeps it.
   if (f.cells.unmarked_keys != 0) switch_on(c, f, f.selection_param, f.selection_state_field);
@@ -393,14 +368,13 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   }
   var(c, f.cells.pending_pick) = NIL;
 
-  bool begun = false;
-  if (var(c, f.cells.record_operation) != NIL) {
-    // The record and the details name the parameter table where the command
-    // keeps one.
+  // The record and the details name the parameter table where the command
+  // keeps one.
+  auto record = [&] {
     LAOBJ* table = f.cells.parameter_table != 0 ? var(c, f.cells.parameter_table) : NIL;
     LAOBJ* values = NIL;
     for (auto it = operation.values.rbegin(); it != operation.values.rend(); ++it) values = cons(var(c, *it), values);
-    LAOBJ* record = c.call(op::make_operation_record, {vv(operation.name), values, table});
+    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation.name), values, table});
     LAOBJ* groups = NIL;
     for (int g = operation.detail_groups - 1; g >= 0; --g) {
       LAOBJ* pairs = NIL;
@@ -409,14 +383,9 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
       groups = cons(pairs, groups);
     }
     LAOBJ* details = c.call(op::make_operation_details, {groups, table});
-    if (c.call(op::begin_operation, {kit::appendl(record, details)}) == NIL) {
-      var(c, f.cells.operation_begun) = NIL;
-      return c.return_value(vv(mk::action_done_result));
-    }
-    begun = true;
-  }
-  kit::run_in_operation(c, op::end_operation, begun, [&] {
-    var(c, f.cells.operation_begun) = T;
+    return kit::appendl(rec, details);
+  };
+  kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, [&] {
     release_selection(c, f);
     c.call(op::refresh_parameter_objects, {});
     if (operation.records_option)
@@ -546,6 +515,10 @@ LAOBJ* store_and_set(kit::Machine& m, int parameter, LAOBJ* value) {
   return m.funcall(p.setter, {});
 }
 
+// Whether the member's object and marked requests read the global they pass
+// as context before they make their prompt (and callback).
+bool context_first(const Member& f) { return !f.departures.prompt_before_context; }
+
 }  // namespace
 
 // ---------------------------------------------------------- preparations
@@ -586,41 +559,38 @@ LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* context = f.departures.prompt_before_context ? nullptr : global(mk::action_context_value);
-  LAOBJ* prompt = m.parameter_prompt(f.object_param, false);
-  LAOBJ* callback = m.make_closure(family::selection_callback);
-  if (f.departures.prompt_before_context) context = global(mk::action_context_value);
-  return m.pick_request(op::request_input_with_options,
-                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
-                         vv(mk::request_flag_keyword), T, vv(mk::request_unit_keyword), vv(f.object_request_unit),
-                         vv(mk::request_option_keyword), NIL, vv(mk::request_extra_keyword), NIL,
-                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
-                        input);
+  return kit::request(m, request_roles,
+                      kit::SelectionRequest{mk::action_context_value,
+                                            true,
+                                            f.object_request_unit,
+                                            false,
+                                            {f.object_param},
+                                            family::selection_callback,
+                                            context_first(f)},
+                      input);
 }
 
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* setting = f.departures.prompt_before_context ? nullptr : global(mk::selection_request_setting);
-  LAOBJ* prompt =
-      f.departures.marked_prompt != 0 ? vv(f.departures.marked_prompt) : m.parameter_prompt(f.marked_param, false);
-  if (f.departures.prompt_before_context) setting = global(mk::selection_request_setting);
-  return m.pick_request(
-      op::request_input_with_options,
-      {vv(mk::request_context_keyword), setting, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
-       T, vv(mk::request_unit_keyword), vv(f.marked_request_unit), vv(mk::request_option_keyword), T,
-       vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
-      input);
+  return kit::request(m, request_roles,
+                      kit::SelectionRequest{mk::selection_request_setting,
+                                            true,
+                                            f.marked_request_unit,
+                                            true,
+                                            {f.marked_param, f.departures.marked_prompt},
+                                            nullptr,
+                                            context_first(f)},
+                      input);
 }
 
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);
-  LAOBJ* prompt = f.departures.selection_prompt != 0 ? vv(f.departures.selection_prompt)
-                                                     : m.parameter_prompt(f.selection_param, false);
-  return m.pick_request(
-      op::request_input_with_default,
-      {vv(mk::long_entry_shared_value), var(m, f.cells.selection_value), vv(mk::request_default_prompt_keyword), prompt,
-       vv(mk::request_unit_keyword), vv(f.selection_request_unit)},
-      input);
+  return kit::request(m, request_roles,
+                      kit::OfferingRequest{op::request_input_with_default,
+                                           f.cells.selection_value,
+                                           {f.selection_param, f.departures.selection_prompt},
+                                           f.selection_request_unit},
+                      input);
 }
 
 LAOBJ* switch_to_marked(kit::Machine& m, LAOBJ*, int) {

@@ -20,6 +20,7 @@
 #include "kit/family.h"
 #include "kit/fields.h"
 #include "kit/machine.h"
+#include "kit/requests.h"
 #include "kit/toplevel.h"
 #include "trevix2/commands/machine_roles.h"
 #include "trevix2/commands/module.h"
@@ -108,6 +109,9 @@ inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 // The constants of the command family's pieces (kit::family::Roles).
 extern const kit::family::Roles family_roles;
 
+// The constants of the requests and of their results (kit/requests.h).
+extern const kit::RequestRoles request_roles;
+
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
 LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
@@ -163,9 +167,9 @@ void fill_fields(const Member& f, LAOBJ** cells);
 extern const kit::FieldRoles field_roles;
 
 // The pick closures digest the result of the object, marked and selection
-// requests: value_stored_result when they stored a value,
-// value_stored_alt_result for the object's alternative pick, a wrapped
-// value passed on, or NIL.
+// requests (kit::unwrap, kit::list_answer): value_stored_result when they
+// stored a value, value_stored_alt_result for the object's alternative pick,
+// a wrapped value passed on, or NIL.
 void pick_object(const Member& f, LAOBJ** cells);
 void pick_marked(const Member& f, LAOBJ** cells);
 void pick_selection(const Member& f, LAOBJ** cells);
@@ -302,7 +306,9 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 // over.
 LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
 LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
-// The three requests, which answer within the call (kit::Machine::pick_request).
+// The three requests, which answer within the call (kit::request): the
+// object and marked requests are selection requests, the selection request
+// offers the selection held.
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_marked(kit::Machine& m, LAOBJ* input, int);
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, int);

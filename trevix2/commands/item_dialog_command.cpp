@@ -56,12 +56,10 @@ constexpr int operation_values[] = {object_value, plain_value, choice_value, ent
 constexpr Operation operation = variant_operation<Cell>(3983, operation_values);
 
 // The mode helper: the choice's raw field picks the mode.
-constexpr family::ModeChoice modes{
-    .field         = choice_param.plain_field,
-    .action_global = mode_action,
-    .zero          = {3847, mode_second, 3848},
-    .other         = {3849, mode_alternate, 3851},
-};
+constexpr kit::ModeCase zero_mode[] = {{.action = 3847, .value = 3848, .global = mode_second}};
+constexpr kit::ModeCase other_mode{.action = 3849, .value = 3851, .global = mode_alternate};
+constexpr kit::ModeHelper modes{
+    .first_field = choice_param.plain_field, .action_global = mode_action, .cases = zero_mode, .otherwise = &other_mode};
 
 // ----------------------------------------------------------- step machine
 
@@ -126,6 +124,6 @@ constexpr Member command = variant_member<Cell, steps>({
 
 constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
-void mode_helper() { choose_mode(modes); }
+void mode_helper() { kit::run_mode_helper(mode_roles, modes); }
 
 }  // namespace trevix2::reference_item_dialog

@@ -1,5 +1,5 @@
-// The fixed mode helper and the setters of the item dialog variants, written
-// once for the three of them (item_dialog_variants.h).
+// The setters of the item dialog variants, written once for the three of
+// them (item_dialog_variants.h).
 #include "trevix2/commands/item_dialog_variants.h"
 
 namespace trevix2::item_dialog {
@@ -11,17 +11,9 @@ using family::set_global;
 using family::T;
 using family::vv;
 
-// A mode helper's frame: any number of arguments, which it ignores.
-constexpr kit::Arity any_arguments{0, 0, true};
-
 constexpr int variant_marked = 0;
 
 }  // namespace
-
-void run_fixed_mode(const FixedMode& m) {
-  kit::Frame f(module, any_arguments);
-  f.tail_call(family::mode_op::run_named_action, {vv(m.action), vv(m.first), vv(m.second)});
-}
 
 void use_base_link(const family::Member& d, LAOBJ** cells) {
   kit::Closure c = family::enter(d, cells, kit::optional(1));

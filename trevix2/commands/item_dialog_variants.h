@@ -33,24 +33,17 @@ inline constexpr int first_plain_token = 1351;
 inline constexpr int second_plain_token = 1353;
 
 // ----------------------------------------------------------- mode helpers
-// The mode helpers of the dialogs with a choice are family::choose_mode
-// (mode_helper.h) over a family::ModeChoice: the mode globals below, which
-// item_dialog_command and slot_item_dialog_command share (both helpers set
-// them, both mode items show the first).  A mode chosen by 0 sets the second
-// global, any other the alternate one.
+// The mode helpers are kit::ModeHelper tables run over family::mode_roles
+// (mode_helper.h).  Those of the dialogs with a choice read the choice's raw
+// field and set the mode globals below, which item_dialog_command and
+// slot_item_dialog_command share (both helpers set them, both mode items
+// show the first): 0 selects a case that sets the second global, any other
+// number one that sets the alternate global; then the named action of
+// mode_action runs.  The lean dialog's makes no choice: run_named_action
+// (action, first, second), whatever the panel holds.
 inline constexpr int mode_action = 3841;
 inline constexpr int mode_second = 3843;
 inline constexpr int mode_alternate = 3850;
-
-// A mode helper that makes no choice: any number of arguments, ignored, and
-// a tail call of run_named_action (action, first, second), whatever the
-// panel holds.
-struct FixedMode {
-  int action;
-  int first;
-  int second;
-};
-void run_fixed_mode(const FixedMode& m);
 
 // ---------------------------------------------------------------- setters
 

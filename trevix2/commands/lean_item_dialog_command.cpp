@@ -41,8 +41,9 @@ constexpr const feature::BuildTrigger& build_trigger = HalvedBuild<Cell>::trigge
 constexpr int operation_values[] = {object_value, plain_value, entered_value, form_closing_value};
 constexpr Operation operation = variant_operation<Cell>(3507, operation_values);
 
-// The fixed mode helper's named action and its two operands.
-constexpr FixedMode fixed_mode{3388, 3389, 3390};
+// The fixed mode helper: its named action and its two operands.
+constexpr int fixed_action[] = {3388, 3389, 3390};
+constexpr kit::ModeHelper fixed_mode{.run = kit::ModeRun::constants, .constants = fixed_action};
 
 // ----------------------------------------------------------- step machine
 
@@ -104,6 +105,6 @@ constexpr Member command = variant_member<Cell, steps>({
 
 constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
-void mode_helper() { run_fixed_mode(fixed_mode); }
+void mode_helper() { kit::run_mode_helper(mode_roles, fixed_mode); }
 
 }  // namespace trevix2::lean_item_dialog

@@ -2,6 +2,7 @@
 // protocol and of the requests, and the host operations the machines call.
 #pragma once
 
+#include "kit/bracket.h"
 #include "kit/machine.h"
 #include "kit/marks.h"
 
@@ -107,5 +108,8 @@ inline constexpr int record_operation_option = 6504;
 inline constexpr int end_operation = 6505;
 inline constexpr int round_feature_build = 6361;  // the build script, a function of this module
 }  // namespace op
+
+// The operation bracket of the actions (kit::run_bracketed).
+inline constexpr kit::BracketRoles bracket_roles{op::begin_operation, op::end_operation, mk::action_done_result};
 
 }  // namespace trevix2

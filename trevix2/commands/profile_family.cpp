@@ -12,7 +12,6 @@ namespace {
 using family::global;
 using family::NIL;
 using family::set_global;
-using family::T;
 using family::var;
 using family::vv;
 
@@ -24,10 +23,13 @@ LAOBJ* read_table(kit::Closure& c, const SizedBuild& b, int column) {
 }  // namespace
 
 void run_mode_helper(const ModeSwitch& s) {
-  family::choose_mode({s.field,
-                       s.action_global,
-                       {s.zero.action, s.table_global, s.zero.table},
-                       {s.other.action, s.table_global, s.other.table}});
+  const kit::ModeCase zero[] = {{.action = s.zero.action, .value = s.zero.table}};
+  const kit::ModeCase other{.action = s.other.action, .value = s.other.table};
+  kit::run_mode_helper(family::mode_roles, {.first_field = s.field,
+                                            .action_global = s.action_global,
+                                            .table_global = s.table_global,
+                                            .cases = zero,
+                                            .otherwise = &other});
 }
 
 void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) {
@@ -75,20 +77,13 @@ void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ**
   }
   var(c, f.cells.pending_pick) = NIL;
 
-  bool begun = false;
-  if (var(c, f.cells.record_operation) != NIL) {
+  auto record = [&] {
     LAOBJ* values = NIL;
     for (auto v = a.values.rbegin(); v != a.values.rend(); ++v)
       values = new (mobject(sizeof(LCONS))) LCONS(var(c, *v), values);
-    LAOBJ* record = c.call(op::make_operation_record, {vv(a.name), values, var(c, f.cells.parameter_table)});
-    if (c.call(op::begin_operation, {record}) == NIL) {
-      var(c, f.cells.operation_begun) = NIL;
-      return c.return_value(vv(mk::action_done_result));
-    }
-    begun = true;
-  }
-  kit::run_in_operation(c, op::end_operation, begun, [&] {
-    var(c, f.cells.operation_begun) = T;
+    return c.call(op::make_operation_record, {vv(a.name), values, var(c, f.cells.parameter_table)});
+  };
+  kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, [&] {
     family::release_selection_object(c, f);
     if (a.records_option)
       c.call(op::record_operation_option,

@@ -33,10 +33,10 @@ struct ModeSwitch {
   ModePair other;
 };
 
-// The mode helper's body (family::choose_mode, mode_helper.h): the field
-// read once; the pair set when it holds a number (a field holding no number
-// matches no case and sets nothing); then a tail call of run_named_action
-// with the value of the action global.
+// The mode helper: the switch as a kit::ModeHelper run by the kit's body
+// (mode_helper.h): the field read once; the pair set when it holds a number
+// (a field holding no number matches no case and sets nothing); then a tail
+// call of run_named_action with the value of the action global.
 void run_mode_helper(const ModeSwitch& s);
 
 // ---------------------------------------------------------- build trigger

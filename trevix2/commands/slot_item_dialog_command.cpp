@@ -78,12 +78,10 @@ constexpr Operation operation = variant_operation<Cell>(4439, operation_values);
 
 // The mode helper: the choice's raw field picks the mode, in the mode
 // globals the reference dialog's helper sets too.
-constexpr family::ModeChoice modes{
-    .field         = choice_param.plain_field,
-    .action_global = mode_action,
-    .zero          = {4314, mode_second, 4315},
-    .other         = {4316, mode_alternate, 4317},
-};
+constexpr kit::ModeCase zero_mode[] = {{.action = 4314, .value = 4315, .global = mode_second}};
+constexpr kit::ModeCase other_mode{.action = 4316, .value = 4317, .global = mode_alternate};
+constexpr kit::ModeHelper modes{
+    .first_field = choice_param.plain_field, .action_global = mode_action, .cases = zero_mode, .otherwise = &other_mode};
 
 // ----------------------------------------------------------- step machine
 
@@ -146,6 +144,6 @@ constexpr Member command = variant_member<Cell, steps>({
 
 constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
-void mode_helper() { choose_mode(modes); }
+void mode_helper() { kit::run_mode_helper(mode_roles, modes); }
 
 }  // namespace trevix2::slot_item_dialog

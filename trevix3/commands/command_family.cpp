@@ -7,8 +7,6 @@
 namespace trevix3::family {
 namespace {
 
-bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
-bool is_list(LAOBJ* x) { return x == NIL || is_cons(x); }
 
 }  // namespace
 
@@ -40,18 +38,25 @@ kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count) {
   return kit::Closure(module, cells, f.cell_count, count);
 }
 
-LAOBJ* element(LAOBJ* x, int i) {
-  for (; i > 0 && is_cons(x); --i) x = cdr(x);
-  return is_cons(x) ? car(x) : NIL;
-}
+const kit::RequestRoles request_roles{
+    .request_input_with_options = op::request_input_with_options,
+    .context_keyword = mk::request_context_keyword,
+    .prompt_keyword = mk::request_prompt_keyword,
+    .flag_keyword = mk::request_flag_keyword,
+    .unit_keyword = mk::request_unit_keyword,
+    .option_keyword = mk::request_option_keyword,
+    .extra_keyword = mk::request_extra_keyword,
+    .callback_keyword = mk::request_callback_keyword,
+    .last_keyword = mk::request_last_keyword,
+    .offered_value_key = k::long_entry_shared_value,
+    .offered_prompt_keyword = mk::request_default_prompt_keyword,
+    .result_marker = mk::selection_result_marker,
+    .remove_from_list = op::remove_from_list,
+};
 
-Unwrapped unwrap(LAOBJ* x) {
-  if (is_cons(x) && car(x) == vv(mk::selection_result_marker)) {
-    if (LAOBJ* r = element(x, 1); r != NIL) return {r, NIL};
-    x = element(x, 2);
-  }
-  return {nullptr, is_list(x) ? x : NIL};
-}
+LAOBJ* element(LAOBJ* x, int i) { return kit::element(x, i); }
+Unwrapped unwrap(LAOBJ* x) { return kit::unwrap(module, request_roles, x); }
+kit::Answer list_answer(kit::Closure& c, LAOBJ* x) { return kit::list_answer(c, request_roles, x); }
 
 LAOBJ* queried_object(kit::Closure& c) {
   LAOBJ* q = c.call(op::query_selection, {vv(mk::selection_query_first), NIL, vv(mk::selection_query_third), NIL});
@@ -59,23 +64,12 @@ LAOBJ* queried_object(kit::Closure& c) {
   return c.call(op::apply_selection_result, {q}) == vv(mk::input_accepted_result) ? q : NIL;
 }
 
-LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r, LAOBJ* prompt, LAOBJ* callback) {
-  LAOBJ* context = global(r.context);
-  LAOBJ* flag = boolean(r.flag);
-  LAOBJ* option = boolean(r.option);
-  if (callback == nullptr)
-    return m.pick_request(
-        op::request_input_with_options,
-        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt, vv(mk::request_flag_keyword),
-         flag, vv(mk::request_unit_keyword), vv(r.unit), vv(mk::request_option_keyword), option,
-         vv(mk::request_extra_keyword), NIL, vv(mk::request_last_keyword), NIL},
-        input);
-  return m.pick_request(op::request_input_with_options,
-                        {vv(mk::request_context_keyword), context, vv(mk::request_prompt_keyword), prompt,
-                         vv(mk::request_flag_keyword), flag, vv(mk::request_unit_keyword), vv(r.unit),
-                         vv(mk::request_option_keyword), option, vv(mk::request_extra_keyword), NIL,
-                         vv(mk::request_callback_keyword), callback, vv(mk::request_last_keyword), NIL},
-                        input);
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r) {
+  return kit::request(m, request_roles, r, input);
+}
+
+LAOBJ* request_offering(kit::Machine& m, LAOBJ* input, const OfferingRequest& r) {
+  return kit::request(m, request_roles, r, input);
 }
 
 void report_parameter(kit::Closure& c, const Member& f, int parameter) {
@@ -85,13 +79,7 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter) {
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work) {
-  bool brackets = var(c, f.cells.record_operation) != NIL;
-  if (brackets && c.call(op::begin_operation, {record()}) == NIL) {
-    var(c, f.cells.operation_begun) = NIL;
-    return c.return_value(vv(mk::action_done_result));
-  }
-  var(c, f.cells.operation_begun) = T;
-  kit::run_in_operation(c, op::end_operation, brackets, work);
+  kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, work);
 }
 
 void finish_pending(kit::Closure& c, const Member& f) {

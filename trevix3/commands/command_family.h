@@ -19,6 +19,7 @@
 #include "kit/fields.h"
 #include "kit/locks.h"
 #include "kit/machine.h"
+#include "kit/requests.h"
 #include "trevix3/commands/machine_roles.h"
 #include "trevix3/commands/module.h"
 
@@ -61,50 +62,43 @@ using kit::family::Setter;
 kit::Closure enter(const Member& f, LAOBJ** cells, kit::Arity arity);
 kit::Closure enter_fixed(const Member& f, LAOBJ** cells, int count);
 
+// The constants of the requests and of their results (kit/requests.h).
+extern const kit::RequestRoles request_roles;
+
 // Element i (from 0) of x: NIL past its end, past a dotted tail, or when x
-// is no list at all.
+// is no list at all (kit::element).
 LAOBJ* element(LAOBJ* x, int i);
 
-// A selection result unwrapped: (selection_result_marker r items) with a
-// non-NIL r gives r, to return at once (`early`); otherwise the picked list
-// is its items, or the result itself.  A picked list that is neither NIL nor
-// a list counts as no answer (NIL).
-struct Unwrapped {
-  LAOBJ* early;
-  LAOBJ* picked;
-};
+// A selection result unwrapped (kit::unwrap): (selection_result_marker r
+// items) with a non-NIL r gives r, to return at once (`early`); otherwise the
+// picked list is its items, or the result itself.  A picked list that is
+// neither NIL nor a list counts as no answer (NIL).
+using Unwrapped = kit::Answer;
 Unwrapped unwrap(LAOBJ* x);
+// A list request's result digested (kit::list_answer).
+kit::Answer list_answer(kit::Closure& c, LAOBJ* x);
 
 // The host's current selection (query_selection (163 NIL 164 NIL)) when
 // apply_selection_result accepts it (input_accepted_result), else NIL;
 // apply_selection_result is not asked when there is no selection.
 LAOBJ* queried_object(kit::Closure& c);
 
-// A selection request of the machine (request_input_with_options, which
-// answers within the call: kit::Machine::pick_request): the global whose
-// value it passes as context, its flag, its unit and its option; with a
-// callback it passes that too.
-struct SelectionRequest {
-  int context;
-  bool flag;
-  int unit;
-  bool option;
-};
-LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r, LAOBJ* prompt,
-                         LAOBJ* callback = nullptr);
+// The requests of the machine, which answer within the call (kit::request):
+// a selection request (request_input_with_options: the global whose value it
+// passes as context, its flag, its unit, its option, its prompt and the body
+// of its callback where it has one; the prompt and the callback are made
+// before the context is read), and a request that offers a cell's value.
+using SelectionRequest = kit::SelectionRequest;
+using OfferingRequest = kit::OfferingRequest;
+LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r);
+LAOBJ* request_offering(kit::Machine& m, LAOBJ* input, const OfferingRequest& r);
 
 // The error text of `parameter`'s entry in the parameter table, to
 // report_message: how a command reports a parameter it refuses or misses.
 void report_parameter(kit::Closure& c, const Member& f, int parameter);
 
-// An action's work inside the operation bracket, returning from the closure.
-// While the bracket flag is set, begin_operation gets the record `record`
-// makes; the host's NIL refuses the operation: the action flag becomes NIL,
-// the action gives action_done_result and the work does not run.  Otherwise
-// the action flag becomes T and the work runs: an operation begin_operation
-// accepted is ended by a tail call of end_operation with the work's value,
-// and by end_operation (NIL) when an error leaves the work; without the
-// bracket flag the action gives the work's value and ends no operation.
+// An action's work inside the operation bracket (kit::run_bracketed over the
+// command's bracket flag and action flag), returning from the closure.
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work);
 

@@ -82,12 +82,9 @@ void initial(const Member& f, LAOBJ** cells) {
 // value_stored_result when the host marks it; a refused one is not stored.
 void store_selection(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* r = c.arg(1);
-  LAOBJ* picked = r;
-  if (r->type == LType::Cons && car(r) == vv(mk::selection_result_marker)) {
-    if (LAOBJ* early = element(r, 1); early != NIL) return c.return_value(early);
-    picked = element(r, 2);
-  }
+  Unwrapped u = unwrap(c.arg(1));
+  if (u.early != nullptr) return c.return_value(u.early);
+  LAOBJ* picked = u.whole;
   if (picked == NIL) return c.return_value(NIL);
   bool marked = kit::store_marked(c, mark_roles, object_value, picked);
   c.return_value(marked ? vv(mk::value_stored_result) : NIL);

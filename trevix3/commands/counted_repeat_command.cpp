@@ -28,24 +28,14 @@ using namespace family::act;
 
 // The object's selection request, and the requests of the offset and the
 // two-element value, each with the value it starts from.
-constexpr SelectionRequest object_request_options{mk::selection_request_setting, false, 595, true};
+constexpr SelectionRequest object_request_options{mk::selection_request_setting, false, 595, true, {object_param}};
+constexpr OfferingRequest offset_request_options{op::request_input_with_default_b, offset_value, {offset_param}, 612};
+constexpr OfferingRequest pair_request_options{op::request_input_with_default_c, pair_value, {pair_param}, 618};
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, object_request_options, m.parameter_prompt(object_param, false));
+  return request_selection(m, input, object_request_options);
 }
-
-LAOBJ* request_with_default(kit::Machine& m, LAOBJ* input, int operation, int value, int parameter, int unit) {
-  LAOBJ* prompt = m.parameter_prompt(parameter, false);
-  return m.pick_request(operation,
-                        {vv(k::long_entry_shared_value), var(m, value), vv(mk::request_default_prompt_keyword), prompt,
-                         vv(mk::request_unit_keyword), vv(unit)},
-                        input);
-}
-LAOBJ* request_offset(kit::Machine& m, LAOBJ* input, int) {
-  return request_with_default(m, input, op::request_input_with_default_b, offset_value, offset_param, 612);
-}
-LAOBJ* request_pair(kit::Machine& m, LAOBJ* input, int) {
-  return request_with_default(m, input, op::request_input_with_default_c, pair_value, pair_param, 618);
-}
+LAOBJ* request_offset(kit::Machine& m, LAOBJ* input, int) { return request_offering(m, input, offset_request_options); }
+LAOBJ* request_pair(kit::Machine& m, LAOBJ* input, int) { return request_offering(m, input, pair_request_options); }
 
 // ---------------------------------------------------- the other row pieces
 

@@ -71,7 +71,7 @@ void store_marked_selection(const Command& d, LAOBJ** cells) {
   family::Unwrapped u = family::unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  if (!kit::store_marked(c, mark_roles, d.selection_value, car(u.picked))) return c.return_value(NIL);
+  if (!kit::store_marked(c, mark_roles, d.selection_value, u.first)) return c.return_value(NIL);
   c.return_value(vv(mk::value_stored_result));
 }
 
@@ -150,16 +150,10 @@ void store_item_list(const Command& d, LAOBJ** cells) { store_list(d, d.item_lis
 
 void store_list(const Command& d, const ItemList& l, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 1);
-  // A result that is no list counts as no answer.
-  LAOBJ* x = c.arg(1);
-  if (x != NIL && x->type != LType::Cons) x = NIL;
-  if (c.call(trevix3::op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
-  if (LAOBJ* passed = family::element(x, 2); passed != NIL) return c.return_value(passed);
-  LAOBJ* first = family::element(x, 0);
-  LAOBJ* v = first->type == LType::Cons
-                 ? first
-                 : family::cons(first, family::cons(family::element(x, 1), family::cons(family::element(x, 3), NIL)));
-  var(c, l.value) = v;
+  kit::Answer a = family::list_answer(c, c.arg(1));
+  if (a.early != nullptr) return c.return_value(a.early);
+  if (a.picked == NIL) return c.return_value(NIL);
+  var(c, l.value) = a.picked;
   c.funcall(l.update, {});
   c.return_value(vv(mk::value_stored_result));
 }
@@ -258,8 +252,8 @@ LAOBJ* take_entry(kit::Machine& m, LAOBJ*, int parameter) {
 
 LAOBJ* select(kit::Machine& m, LAOBJ* input, int parameter) {
   const Command& d = command(m);
-  family::SelectionRequest r{mk::selection_request_setting, true, d.selection_unit, true};
-  return family::request_selection(m, input, r, m.parameter_prompt(parameter, false));
+  return family::request_selection(m, input,
+                                   {mk::selection_request_setting, true, d.selection_unit, true, {parameter}});
 }
 
 LAOBJ* request_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
@@ -267,11 +261,7 @@ LAOBJ* request_item_list(kit::Machine& m, LAOBJ* input, int parameter) {
 }
 
 LAOBJ* request_list(kit::Machine& m, LAOBJ* input, int parameter, const ItemList& l) {
-  LAOBJ* prompt = m.parameter_prompt(parameter, false);
-  return m.pick_request(op::request_input_with_default,
-                        {vv(long_entry_shared_value), var(m, l.value), vv(mk::request_default_prompt_keyword), prompt,
-                         vv(mk::request_unit_keyword), vv(l.request_unit)},
-                        input);
+  return family::request_offering(m, input, {op::request_input_with_default, l.value, {parameter}, l.request_unit});
 }
 
 LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int) { return m.funcall(command(m).apply, {}); }

@@ -3,6 +3,7 @@
 // that the machines and the commands' local functions call.
 #pragma once
 
+#include "kit/bracket.h"
 #include "kit/machine.h"
 #include "kit/marks.h"
 #include "trevix3/commands/constants.h"
@@ -144,5 +145,8 @@ inline constexpr int update_parameter_object_b = 6148;
 // a state that converts with another operation names it (kit::convert_with).
 inline constexpr kit::ConversionRoles conversion_roles{op::convert_step_input_b, mk::entry_input_key,
                                                        mk::entry_extra_key, mk::input_retry_result};
+
+// The operation bracket of the actions (kit::run_bracketed).
+inline constexpr kit::BracketRoles bracket_roles{op::begin_operation, op::end_operation, mk::action_done_result};
 
 }  // namespace trevix3

@@ -128,7 +128,7 @@ void store_selection(const Member& f, LAOBJ** cells) {
   Unwrapped u = unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* target = var(c, target_value) = car(u.picked);
+  LAOBJ* target = var(c, target_value) = u.first;
   c.return_value(vv(target == vv(mk::picked_alternative) ? mk::value_stored_alt_result : mk::value_stored_result));
 }
 

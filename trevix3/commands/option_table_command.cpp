@@ -24,10 +24,10 @@ using namespace family::act;
 // ----------------------------------------------------------- step machine
 
 // The selection request of the target, with the callback it hands the host.
-constexpr SelectionRequest target_request_options{mk::action_context_value, true, 854, false};
+constexpr SelectionRequest target_request_options{
+    mk::action_context_value, true, 854, false, {mk::picked_object_param}, body<selection_callback, command>};
 LAOBJ* request_target(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(mk::picked_object_param, false);
-  return request_selection(m, input, target_request_options, prompt, m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, target_request_options);
 }
 
 // closing_token at the dispatch: the apply at once.

@@ -3,6 +3,7 @@
 #include "trevix3/commands/table_sized_family.h"
 
 #include "kit/frame.h"
+#include "trevix3/commands/mode_helper.h"
 #include "trevix3/commands/panel_roles.h"
 
 namespace trevix3::table_sized {
@@ -124,7 +125,7 @@ void store_selection(const Command& d, LAOBJ** cells) {
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
   int selected = variable_of(d, d.selection.parameter);
-  if (!kit::store_marked(c, mark_roles, selected, family::element(u.picked, 0))) return c.return_value(NIL);
+  if (!kit::store_marked(c, mark_roles, selected, u.first)) return c.return_value(NIL);
   if (d.items.parameter != 0) {
     c.funcall(d.selection.use_cell, {});
     put_in_use(c, d, d.selection);
@@ -135,13 +136,10 @@ void store_selection(const Command& d, LAOBJ** cells) {
 
 void store_items(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.base.member, cells, 1);
-  // A result that is no list counts as no answer.
-  LAOBJ* x = c.arg(1);
-  if (x != NIL && x->type != LType::Cons) x = NIL;
-  if (c.call(trevix3::op::remove_from_list, {NIL, x}) == NIL) return c.return_value(NIL);
-  if (LAOBJ* passed = family::element(x, 2); passed != NIL) return c.return_value(passed);
-  LAOBJ* first = family::element(x, 0);
-  LAOBJ* items = first->type == LType::Cons ? first : list(3, first, family::element(x, 1), family::element(x, 3));
+  kit::Answer a = family::list_answer(c, c.arg(1));
+  if (a.early != nullptr) return c.return_value(a.early);
+  if (a.picked == NIL) return c.return_value(NIL);
+  LAOBJ* items = a.picked;
   var(c, d.base.item_list.value) = items;
   c.funcall(d.items.use_cell, {});
   put_in_use(c, d, d.items);
@@ -263,27 +261,7 @@ void release_items(const Command& d, LAOBJ** cells) {
 
 // ---------------------------------------------------------------- mode helper
 
-void run_mode_helper(const ModeHelper& h) {
-  // Any number of arguments, all ignored: the frame keeps them as it would
-  // keyword pairs, and nothing reads them.
-  kit::Frame f(module, kit::Arity{0, 0, true});
-  auto field = [&](int k) { return f.call(panel_op::get_form_field, {vv(mk::field_key_keyword), vv(k)}); };
-  auto set = [&](const ModeCase& m) {
-    family::set_global(h.action_global, vv(m.action));
-    family::set_global(h.table_global, vv(m.table));
-  };
-  bool matched = false;
-  LAOBJ* first = NIL;
-  for (const ModeCase& m : h.cases) {
-    first = field(h.first_field);
-    if (!numerically(first, m.first)) continue;
-    if (h.second_field != 0 && !numerically(field(h.second_field), m.second)) continue;
-    set(m);
-    matched = true;
-  }
-  if (!matched && h.otherwise != nullptr && kit::host_number(first)) set(*h.otherwise);
-  f.tail_call(trevix3::op::run_named_action, {family::global(h.action_global)});
-}
+void run_mode_helper(const ModeHelper& h) { kit::run_mode_helper(mode_roles, h); }
 
 // ------------------------------------------------------- step machine pieces
 

@@ -26,6 +26,7 @@
 #include <span>
 
 #include "kit/handlers.h"
+#include "kit/modes.h"
 #include "trevix3/commands/direct_entry_family.h"
 #include "trevix3/commands/direct_entry_steps.h"
 
@@ -216,31 +217,16 @@ void settle_of(kit::Closure& k) {
 
 // ---------------------------------------------------------------- mode helper
 
-// The mode helper: each case read afresh from the choice fields (the second
-// field only when the first matched, where the helper reads two); a field
-// that holds no number matches no case.  A case that holds sets the mode's
-// action global and then its table global; with no case holding, a first
-// field that holds a number takes `otherwise` where the helper has one.  Then
+// The mode helper, a kit::ModeHelper (kit/modes.h): each case read afresh
+// from the choice fields (the second field only when the first matched,
+// where the helper reads two); a field that holds no number matches no case.
+// A case that holds sets the mode's action global and then its table global
+// (first, second, action, table); with no case holding, a first field that
+// holds a number takes `otherwise` where the helper has one.  Then
 // run_named_action with the value of the action global.
-struct ModeCase {
-  int first;
-  int second;
-  int action;
-  int table;
-};
-struct ModeHelper {
-  int first_field;
-  int second_field;  // 0: one field
-  int action_global;
-  int table_global;
-  std::span<const ModeCase> cases;
-  const ModeCase* otherwise = nullptr;
-};
+using ModeCase = kit::ModeCase;
+using ModeHelper = kit::ModeHelper;
 void run_mode_helper(const ModeHelper& h);
-template <const ModeHelper& H>
-void mode_helper() {
-  run_mode_helper(H);
-}
 
 // ------------------------------------------------------- step machine pieces
 

@@ -92,7 +92,7 @@ Picked picked_item(LAOBJ* x) {
   Unwrapped u = unwrap(x);
   if (u.early != nullptr) return {u.early, false, NIL};
   if (u.picked == NIL) return {nullptr, false, NIL};
-  return {nullptr, true, car(u.picked)};
+  return {nullptr, true, u.first};
 }
 
 // A marked store whose unmarking keeps the other marked cell's value marked;

@@ -5,6 +5,7 @@
 // the tokens of the three ways switch ways first; the closing token runs the
 // build trigger.  Every store asks the command first whether the parameter
 // may change.  step_finish_signal stops at the finishing label.
+#include "trevix3/commands/mode_helper.h"
 #include "trevix3/commands/three_way_build.h"
 
 namespace trevix3::three_way_build {
@@ -21,19 +22,23 @@ using namespace family::act;
 
 // ------------------------------------------------------------ the requests
 
-constexpr SelectionRequest object_request_options{mk::action_context_value, true, 116, false};
-constexpr SelectionRequest operand_request_options{mk::selection_request_setting, true, 131, true};
-constexpr SelectionRequest selection_way_request_options{mk::selection_request_setting, true, 153, true};
+// Columns: the global passed as context, flag, unit, option, the parameter
+// whose prompt the request shows, and the callback where there is one.
+// clang-format off
+constexpr SelectionRequest object_request_options       {mk::action_context_value,      true, 116,  false,  {object_param},
+                                                         body<selection_callback, command>};
+constexpr SelectionRequest operand_request_options      {mk::selection_request_setting, true, 131,  true,   {operand_param}};
+constexpr SelectionRequest selection_way_request_options{mk::selection_request_setting, true, 153,  true,   {selection_way_param}};
+// clang-format on
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(object_param, false);
-  return request_selection(m, input, object_request_options, prompt, m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, object_request_options);
 }
 LAOBJ* request_operand(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, operand_request_options, m.parameter_prompt(operand_param, false));
+  return request_selection(m, input, operand_request_options);
 }
 LAOBJ* request_selection_way(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, selection_way_request_options, m.parameter_prompt(selection_way_param, false));
+  return request_selection(m, input, selection_way_request_options);
 }
 
 // ---------------------------------------------------- the other row pieces
@@ -355,15 +360,13 @@ constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::mac
 
 // What the mode helper runs: run_named_action (38 39 40).
 constexpr int fixed_mode_action[] = {38, 39, 40};
+constexpr kit::ModeHelper fixed_mode_helper{.run = kit::ModeRun::constants, .constants = fixed_mode_action};
 
 }  // namespace
 
 // three_way_build_fixed_mode (&rest ignored): the named action of the
 // command's fixed mode.
-void fixed_mode() {
-  kit::Frame f(module, kit::any_count());
-  f.tail_call(op::run_named_action, {vv(fixed_mode_action[0]), vv(fixed_mode_action[1]), vv(fixed_mode_action[2])});
-}
+void fixed_mode() { kit::run_mode_helper(mode_roles, fixed_mode_helper); }
 
 constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 

@@ -69,7 +69,7 @@ struct Picked {
 Picked picked_first(LAOBJ* x) {
   Unwrapped u = unwrap(x);
   if (u.early != nullptr) return {u.early, false, NIL};
-  return {nullptr, u.picked != NIL, family::element(u.picked, 0)};
+  return {nullptr, u.picked != NIL, u.first};
 }
 
 }  // namespace
@@ -143,13 +143,10 @@ void store_element(const Member& f, LAOBJ** cells) {
 // list counts as none.
 void store_items(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* v = c.arg(1);
-  if (v != NIL && v->type != LType::Cons) v = NIL;
-  if (c.call(op::remove_from_list, {NIL, v}) == NIL) return c.return_value(NIL);
-  if (LAOBJ* message = family::element(v, 2); message != NIL) return c.return_value(message);
-  LAOBJ* first = family::element(v, 0);
-  var(c, item_list_value) =
-      first->type == LType::Cons ? first : list(3, first, family::element(v, 1), family::element(v, 3));
+  kit::Answer a = list_answer(c, c.arg(1));
+  if (a.early != nullptr) return c.return_value(a.early);
+  if (a.picked == NIL) return c.return_value(NIL);
+  var(c, item_list_value) = a.picked;
   c.funcall(items_changed_cell, {});
   switch_on(c, items, items_option_field);
   plist_store(c, kept_values, var(c, item_list_value), items.key);

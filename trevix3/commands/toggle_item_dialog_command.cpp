@@ -6,6 +6,7 @@
 // Every store asks the command first whether the parameter is available.
 // step_finish_signal ends the parameters at the finishing label.
 #include "trevix3/commands/direct_entry_family.h"
+#include "trevix3/commands/mode_helper.h"
 #include "trevix3/commands/panel_roles.h"
 #include "trevix3/commands/toggle_item_dialog.h"
 
@@ -27,25 +28,21 @@ constexpr int items_request_unit = 4364;
 constexpr int choice_inputs = 4366;
 constexpr int form_closing_inputs = 4369;
 
-constexpr SelectionRequest object_request_options{mk::action_context_value, true, object_request_unit, false};
-constexpr SelectionRequest element_request_options{mk::selection_request_setting, true, element_request_unit, true};
+constexpr SelectionRequest object_request_options{
+    mk::action_context_value, true, object_request_unit, false, {object.key}, body<selection_callback, command>};
+constexpr SelectionRequest element_request_options{
+    mk::selection_request_setting, true, element_request_unit, true, {element.key}};
+// The item list: request_input_with_default with the list as it stands.
+constexpr OfferingRequest items_request_options{
+    direct_entry::op::request_input_with_default, item_list_value, {items.key}, items_request_unit};
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(object.key, false);
-  return request_selection(m, input, object_request_options, prompt, m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, object_request_options);
 }
 LAOBJ* request_element(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, element_request_options, m.parameter_prompt(element.key, false));
+  return request_selection(m, input, element_request_options);
 }
-// The item list: request_input_with_default with the list as it stands.
-LAOBJ* request_items(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* prompt = m.parameter_prompt(items.key, false);
-  return m.pick_request(
-      direct_entry::op::request_input_with_default,
-      {vv(direct_entry::long_entry_shared_value), var(m, item_list_value), vv(mk::request_default_prompt_keyword),
-       prompt, vv(mk::request_unit_keyword), vv(items_request_unit)},
-      input);
-}
+LAOBJ* request_items(kit::Machine& m, LAOBJ* input, int) { return request_offering(m, input, items_request_options); }
 
 // ---------------------------------------------------- the other row pieces
 
@@ -424,24 +421,19 @@ constexpr kit::MachineSpec machine = [] {
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
                                   op::run_command_engine};
 
-// The mode helper's field (the choice's raw field) and its two named
-// actions.
-constexpr int mode_field = choice.second_field;
-constexpr int mode_zero_action = 4306;
-constexpr int mode_other_action = 4307;
+// The mode helper: the choice's raw field picks one of two named actions,
+// and sets no global.
+constexpr kit::ModeCase zero_mode[] = {{.action = 4306}};
+constexpr kit::ModeCase other_mode{.action = 4307};
+constexpr kit::ModeHelper modes{
+    .first_field = choice.second_field, .cases = zero_mode, .otherwise = &other_mode, .run = kit::ModeRun::case_action};
 
 }  // namespace
 
 // toggle_item_dialog_mode (&rest ignored): the named action of the mode that
 // the choice's raw field holds, 0 or any other number; a field that holds no
 // number matches neither, and nothing runs.
-void mode_helper() {
-  kit::Frame f(module, kit::Arity{0, 0, true});
-  LAOBJ* x = f.call(panel_op::get_form_field, {vv(mk::field_key_keyword), vv(mode_field)});
-  if (!kit::host_number(x)) return f.return_value(NIL);
-  int action = number_compare(x, kit::fixnum(0)) == 0 ? mode_zero_action : mode_other_action;
-  f.tail_call(op::run_named_action, {vv(action)});
-}
+void mode_helper() { kit::run_mode_helper(mode_roles, modes); }
 
 constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
 

@@ -50,7 +50,7 @@ void store_selection(const Member& f, LAOBJ** cells) {
   Unwrapped u = unwrap(c.arg(1));
   if (u.early != nullptr) return c.return_value(u.early);
   if (u.picked == NIL) return c.return_value(NIL);
-  LAOBJ* picked = var(c, object_value) = car(u.picked);
+  LAOBJ* picked = var(c, object_value) = u.first;
   if (picked == NIL) return c.return_value(NIL);
   if (picked == vv(mk::picked_alternative)) return c.return_value(vv(mk::value_stored_alt_result));
   c.funcall(refresh_cell, {});
@@ -92,11 +92,12 @@ extern const Member command;
 
 // The selection request of the picked object, with the callback it hands
 // the host; its prompt is a constant of the command.
-constexpr SelectionRequest object_request_options{mk::action_context_value, true, 1189, false};
 constexpr int object_request_prompt = 1188;
+constexpr SelectionRequest object_request_options{
+    mk::action_context_value,         true, 1189, false, {.constant = object_request_prompt},
+    body<selection_callback, command>};
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
-  return request_selection(m, input, object_request_options, vv(object_request_prompt),
-                           m.make_closure(body<selection_callback, command>));
+  return request_selection(m, input, object_request_options);
 }
 
 constexpr int object_token = mk::picked_object_token;
