@@ -2,8 +2,12 @@
 # The fuzz test finds each planted fault of the test module `unbalanced`: the
 # faults the balance test commits, its table `checks[]` (a fault's name and
 # what the script makes the module's operation do), are the starts of a pass,
-# taken in turn, and every start must have failing sessions.  The first
-# failure's reproduce line must then bring the failure back as printed.
+# taken in turn, and every start must have failing sessions.  A start arms
+# its fault and makes the call the balance test makes it through (a module
+# function called by symbol from module code), since some faults (a write
+# below the vs_base a call was given) show only in a call that module code
+# makes; the session's random statements follow.  The first failure's
+# reproduce line must then bring the failure back as printed.
 #
 #   planted_faults.sh HOST FUZZ MODULES_DIR BALANCE_TEST_SOURCE WORK_DIR [quarnel-fuzz options...]
 set -euo pipefail
@@ -27,6 +31,7 @@ while IFS= read -r row; do
   {
     echo "set unbalanced_fault $fault"
     [ -z "$scripted" ] || echo "$scripted"
+    echo "call unbalanced_caller unbalanced_function"
     echo
   } >>"$starts"
 done <<<"$rows"
