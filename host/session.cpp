@@ -1,5 +1,6 @@
 // The session program's interpreter: one statement a line, see the README.
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "host/host.h"
@@ -101,18 +102,25 @@ class Session {
 
   void run_statement(const std::string& word, const std::string& rest) {
     if (word == "load") {
-      std::istringstream names(rest);
-      std::string name;
-      bool any = false;
-      while (names >> name) {
-        any = true;
+      std::istringstream words(rest);
+      std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+      if (names.empty()) throw ScriptError("load needs a module name");
+      for (std::size_t i = 0; i < names.size(); ++i) {
         try {
-          load_module(options_.modules_dir, name);
+          load_module(options_.modules_dir, names[i]);
         } catch (const LoadError& e) {
           throw ScriptError(e.what());
+        } catch (const LispError& e) {
+          if (names.size() == 1) throw;
+          // Which module's initializer stopped, and which of the statement's
+          // modules were never loaded.
+          std::string text = std::string(e.message()) + " (the load stopped in " + names[i];
+          for (std::size_t k = i + 1; k < names.size(); ++k) text += (k == i + 1 ? "; not loaded: " : " ") + names[k];
+          text += ")";
+          if (dynamic_cast<const BalanceError*>(&e) != nullptr) throw BalanceError(text.c_str());
+          throw LispError(text.c_str());
         }
       }
-      if (!any) throw ScriptError("load needs a module name");
     } else if (word == "set") {
       Values v = read_values(rest);
       expect_count(v, 2, "set");

@@ -2,6 +2,7 @@
 // errors that stop a script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,12 +126,37 @@ TEST(Session, EngineStatementsNeedARunningCommand) {
             "!! no command is running\n");
 }
 
+// A folder of its own for a case, holding the library of `module` from the
+// build and `data` as its data file; returns its path.
+std::string module_with_data(const std::string& folder, const std::string& module, const std::string& data) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(QUARNEL_TEST_DIR) / folder;
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"),
+                fs::copy_options::overwrite_existing);
+  std::ofstream(dir / (module + ".data"), std::ios::binary) << data;
+  return dir.string();
+}
+
+// The text of a module's data file as the build has it.
+std::string data_of(const std::string& module) {
+  std::ifstream in(std::string(QUARNEL_MODULE_DIR) + "/" + module + ".data", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // What the program says when something goes wrong: each message names the
 // function, operation, statement or file concerned, and text from the user
 // comes back cut and escaped.
 TEST(Session, MessagesNameWhatTheyConcern) {
   const std::string slots = "(one of status, detail, resume_label, previous_input, current_input, apply_on_finish)";
   const std::string long_word = "frobnicate\x01" + std::string(1000, 'x') + "\xff";
+  // trevix1 formats this entry at load with one argument.
+  std::string short_of_arguments = data_of("trevix1");
+  std::size_t entry = short_of_arguments.find("\"first entry (~A)\"");
+  ASSERT_NE(entry, std::string::npos);
+  short_of_arguments.replace(entry, 18, "\"first entry (~A ~A)\"");
   struct Case {
     const char* what;
     std::string arguments, script;
@@ -162,6 +188,21 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "byte\ncall register_plain_entry\n",
        0, "register_plain_entry\n!! register_plain_entry: bad\\x02byte\n", ""},
       {"a leading byte-order mark", "", "\xEF\xBB\xBFtrace off\ncall point_2d 1 2\n", 0, "=> #S(point_2d 1 2)\n", ""},
+      // A load of several modules that stops in an initializer says where, and
+      // which modules of the statement were never loaded.
+      {"a read that fails stops the load of the first of three modules", "",
+       "trace off\nerror string_to_object\nload trevix1 trevix2 trevix3\nshow command_symbol_list\n", 0,
+       "!! string_to_object: error chosen by the script (the load stopped in trevix1; not loaded: trevix2 trevix3)\n"
+       "command_symbol_list = NIL\n",
+       ""},
+      {"an error in a top-level form stops the load of the last module", "",
+       "trace off\nerror find_named_object no object of that name\nload trevix2 trevix3\n", 0,
+       "!! find_named_object: no object of that name (the load stopped in trevix3)\n", ""},
+      // The folder holds no trevix2: naming it is all the host does.
+      {"a format string of a data file short of its arguments",
+       "--modules " + module_with_data("format-short", "trevix1", short_of_arguments),
+       "trace off\nload trevix1 trevix2\n", 0,
+       "!! Lformat: missing argument for ~A (the load stopped in trevix1; not loaded: trevix2)\n", ""},
   };
   for (const Case& k : cases) {
     test::SessionRun r = test::run_program(k.arguments, k.script);
