@@ -75,9 +75,15 @@ std::string format(std::string_view control, const Values& arguments, const char
 // Maps a reference `module:cN` to constant N of a loaded module.
 using ConstantResolver = std::function<LAOBJ*(std::string_view module, long index)>;
 
+// How far a string may run: on over line ends (a session's values, the text
+// of a constant), or only to the end of the line it opens on (a data file,
+// whose entries are lines).
+enum class StringLines { may_span, end_at_line };
+
 // Reads one object from `text` starting at `pos`, advancing it; signals a
 // host error for malformed text.  Returns nullptr at the end of the text.
-LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve);
+LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve,
+                   StringLines strings = StringLines::may_span);
 // Reads every object of `text`.
 Values read_all(std::string_view text, const ConstantResolver& resolve);
 
@@ -283,9 +289,9 @@ std::string default_module_dir();
 
 // Loads `name` from `dir` (its library `name.so` and data file `name.data`)
 // and runs its initializer.  Throws LoadError, with no top-level form run,
-// for a missing library or data file, a data file that does not read or
-// whose constant count is not the module's, or a library without the
-// initializer.
+// for a missing library or data file, a library without the initializer, or
+// a data file that does not read or whose constant count is not the
+// module's.
 void load_module(const std::string& dir, const std::string& name);
 
 // The reading behind string_to_object: the object that the text of a string

@@ -84,8 +84,8 @@ bool is_float_syntax(std::string_view token) {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t& pos, const ConstantResolver& resolve)
-      : text_(text), pos_(pos), resolve_(resolve) {}
+  Reader(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings)
+      : text_(text), pos_(pos), resolve_(resolve), one_line_strings_(strings == StringLines::end_at_line) {}
 
   // Skips blanks and comments; false at the end of the text.
   bool skip_blank() {
@@ -164,11 +164,15 @@ class Reader {
     return head;
   }
 
+  // A string that meets the end of its line where strings end there is
+  // unterminated: named by its opening line, not by the quote that opens
+  // the next one.
   LAOBJ* string() {
     // Most strings hold no escape: they are made straight from the text.
     std::size_t open = pos_;
     std::size_t end = ++pos_;
-    while (end < text_.size() && text_[end] != '"' && text_[end] != '\\') ++end;
+    while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' && !(one_line_strings_ && text_[end] == '\n'))
+      ++end;
     if (end < text_.size() && text_[end] == '"') {
       LAOBJ* plain = make_string(text_.substr(pos_, end - pos_));
       pos_ = end + 1;
@@ -185,6 +189,7 @@ class Reader {
         if (++pos_ == text_.size()) break;
         c = text_[pos_];
       }
+      if (one_line_strings_ && c == '\n') break;
       text += c;
     }
     unterminated(open, "string");
@@ -268,6 +273,7 @@ class Reader {
   std::string_view text_;
   std::size_t& pos_;
   const ConstantResolver& resolve_;
+  bool one_line_strings_;
   int depth_ = 0;
 };
 
@@ -435,8 +441,8 @@ class Printer {
 
 }  // namespace
 
-LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve) {
-  Reader reader(text, pos, resolve);
+LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings) {
+  Reader reader(text, pos, resolve, strings);
   if (!reader.skip_blank()) return nullptr;
   return reader.datum();
 }

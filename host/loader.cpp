@@ -1,8 +1,9 @@
 // The module loader: data files, the constants vector, and initializers.
 //
-// A module's data file is text: a header line `constants N`, then entries
-// `INDEX VALUE` with VALUE in reader syntax, then a closing line `end`; `;`
-// starts a comment.  Every index below N that has no entry holds a
+// A module's data file is text: a header line `constants N` (N at least 1),
+// then entries `INDEX VALUE` with VALUE in reader syntax, starting on its
+// index's line (a string in it ends on the line it opens on), then a closing
+// line `end`; `;` starts a comment.  Every index below N that has no entry holds a
 // placeholder symbol named `MODULE:cINDEX`, so that traces show which
 // constant it is.  The closing line tells a whole file from one cut short at
 // a line boundary, whose missing constants would otherwise pass for
@@ -92,6 +93,13 @@ std::size_t line_of(std::string_view text, std::size_t pos) {
   return line;
 }
 
+// Whether only blanks and a comment stand between `pos` and the end of its
+// line.
+bool line_ends(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r')) ++pos;
+  return pos == text.size() || text[pos] == '\n' || text[pos] == ';';
+}
+
 // Adds one to the decimal number that fills `text` from `start` on.
 void count_up(std::string& text, std::size_t start) {
   std::size_t i = text.size();
@@ -111,7 +119,7 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   auto fail = [&](const std::string& reason) { error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason); };
   auto read_next = [&]() -> LAOBJ* {
     try {
-      return read_object(text, pos, {});
+      return read_object(text, pos, {}, StringLines::end_at_line);
     } catch (const LispError& e) {
       fail(e.message());
     }
@@ -122,7 +130,7 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   if (head != intern("constants") || count == nullptr || count->type != LType::Fixnum)
     fail("the data must begin with `constants N`");
   parsed.count = static_cast<LFIXNUM*>(count)->value;
-  if (parsed.count < 0) fail("negative constant count");
+  if (parsed.count < 1) fail("`constants " + std::to_string(parsed.count) + "`: a module has at least one constant");
   bool closed = false;
   LAOBJ* const end = intern("end");
   while (LAOBJ* index = read_next()) {
@@ -134,8 +142,10 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
     long k = static_cast<LFIXNUM*>(index)->value;
     if (k < 0 || k >= parsed.count)
       fail("constant index " + std::to_string(k) + " is outside 0.." + std::to_string(parsed.count - 1));
+    // The value starts on the index's line: an index alone there has none,
+    // whatever the next line holds (`end` or the next entry).
+    if (line_ends(text, pos)) fail("constant " + std::to_string(k) + " has no value");
     LAOBJ* value = read_next();
-    if (value == nullptr) fail("constant " + std::to_string(k) + " has no value");
     if (!given.insert(k)) fail("constant " + std::to_string(k) + " is given twice");
     parsed.entries.emplace_back(k, value);
   }
@@ -201,6 +211,13 @@ void load_module(const std::string& dir, const std::string& name) {
   auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
   if (!file_exists(library)) fail("no library " + library);
   if (!file_exists(data_path)) fail("no data file " + data_path);
+  // A library that is no module is named before its data is read.
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) fail(dlerror());
+  std::string symbol = initializer_symbol(name);
+  auto initializer = reinterpret_cast<void (*)(char*, int, LAOBJ*)>(dlsym(handle, symbol.c_str()));
+  if (initializer == nullptr)
+    fail(library + " has no initializer " + name + "_initialize(char*, int, LAOBJ*) (" + symbol + ")");
   std::span<char> block = read_into_arena(data_path);
   std::string_view text(block.data(), block.size());
   ParsedData parsed;
@@ -209,12 +226,6 @@ void load_module(const std::string& dir, const std::string& name) {
   } catch (const LispError& e) {
     fail(e.message());
   }
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) fail(dlerror());
-  std::string symbol = initializer_symbol(name);
-  auto initializer = reinterpret_cast<void (*)(char*, int, LAOBJ*)>(dlsym(handle, symbol.c_str()));
-  if (initializer == nullptr)
-    fail(library + " has no initializer " + name + "_initialize(char*, int, LAOBJ*) (" + symbol + ")");
 
   LoadedModule& m = modules()[name];
   m = LoadedModule{};

@@ -157,6 +157,15 @@ TEST(Session, MessagesNameWhatTheyConcern) {
   std::size_t entry = short_of_arguments.find("\"first entry (~A)\"");
   ASSERT_NE(entry, std::string::npos);
   short_of_arguments.replace(entry, 18, "\"first entry (~A ~A)\"");
+  // The arguments that load trevix1 from a folder of its own with `data`, and
+  // what loading it there says about `where` in the data.
+  auto data_folder = [](const std::string& folder, const std::string& data) {
+    return "--modules " + module_with_data(folder, "trevix1", data);
+  };
+  auto data_error = [](const std::string& folder, const std::string& where) {
+    return "quarnel-host: line 1: load trevix1: " + std::string(QUARNEL_TEST_DIR) + "/" + folder + "/trevix1.data, " +
+           where + "\n";
+  };
   struct Case {
     const char* what;
     std::string arguments, script;
@@ -199,6 +208,14 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "trace off\nerror find_named_object no object of that name\nload trevix2 trevix3\n", 0,
        "!! find_named_object: no object of that name (the load stopped in trevix3)\n", ""},
       // The folder holds no trevix2: naming it is all the host does.
+      // A data file's messages point at the line concerned.
+      {"a string left open in the middle of a data file is named by the line it opens on",
+       data_folder("data-open-string", "constants 197\n0 \"no closing quote\n1 \"text\"\nend\n"), "load trevix1\n", 1,
+       "", data_error("data-open-string", "line 2: read: unterminated string")},
+      {"an index without a value before the closing line", data_folder("data-no-value", "constants 197\n0 a\n1\nend\n"),
+       "load trevix1\n", 1, "", data_error("data-no-value", "line 3: constant 1 has no value")},
+      {"a count of no constants", data_folder("data-no-constants", "constants 0\n0 a\nend\n"), "load trevix1\n", 1, "",
+       data_error("data-no-constants", "line 1: `constants 0`: a module has at least one constant")},
       {"a format string of a data file short of its arguments",
        "--modules " + module_with_data("format-short", "trevix1", short_of_arguments),
        "trace off\nload trevix1 trevix2\n", 0,
