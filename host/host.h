@@ -74,6 +74,10 @@ std::string format(std::string_view control, const Values& arguments, const char
 
 // Maps a reference `module:cN` to constant N of a loaded module.
 using ConstantResolver = std::function<LAOBJ*(std::string_view module, long index)>;
+// Sees a token `module:c` followed by anything but decimal digits (the text
+// after its last colon begins with `c`): it may refuse it by signalling;
+// otherwise the token reads as an ordinary symbol.
+using ConstantTypo = std::function<void(std::string_view module, std::string_view token)>;
 
 // How far a string may run: on over line ends (a session's values, the text
 // of a constant), or only to the end of the line it opens on (a data file,
@@ -85,7 +89,7 @@ enum class StringLines { may_span, end_at_line };
 LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve,
                    StringLines strings = StringLines::may_span);
 // Reads every object of `text`.
-Values read_all(std::string_view text, const ConstantResolver& resolve);
+Values read_all(std::string_view text, const ConstantResolver& resolve, const ConstantTypo& typo = {});
 
 // Names a constant for the printer: returns true and sets `out` when `x` is a
 // constant that should print as `module:cN`.
@@ -302,6 +306,10 @@ Values read_constant_text(const Values& arguments);
 struct LoadError : SessionStop {
   using SessionStop::SessionStop;
 };
+
+// Whether `dir` holds the library of module `name`: a module that a session
+// with `dir` as its modules folder knows, loaded or not.
+bool module_library_exists(const std::string& dir, const std::string& name);
 
 // The constants vector of a loaded module, or nullptr.
 struct ModuleConstants {

@@ -84,8 +84,13 @@ bool is_float_syntax(std::string_view token) {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings)
-      : text_(text), pos_(pos), resolve_(resolve), one_line_strings_(strings == StringLines::end_at_line) {}
+  Reader(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings,
+         const ConstantTypo& typo)
+      : text_(text),
+        pos_(pos),
+        resolve_(resolve),
+        typo_(typo),
+        one_line_strings_(strings == StringLines::end_at_line) {}
 
   // Skips blanks and comments; false at the end of the text.
   bool skip_blank() {
@@ -257,12 +262,16 @@ class Reader {
     return intern(token);
   }
 
-  // NAME:cN names constant N of module NAME; it must resolve.
+  // NAME:cN names constant N of module NAME; it must resolve.  NAME:c
+  // followed by anything else goes to the typo check.
   LAOBJ* constant_reference(std::string_view token) {
     std::size_t colon = token.rfind(':');
-    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= token.size() || token[colon + 1] != 'c' ||
-        !all_digits(token.substr(colon + 2)))
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= token.size() || token[colon + 1] != 'c')
       return nullptr;
+    if (!all_digits(token.substr(colon + 2))) {
+      if (typo_) typo_(token.substr(0, colon), token);
+      return nullptr;
+    }
     long index = 0;
     LAOBJ* constant = nullptr;
     if (parse_long(token.substr(colon + 2), index) && resolve_) constant = resolve_(token.substr(0, colon), index);
@@ -273,6 +282,7 @@ class Reader {
   std::string_view text_;
   std::size_t& pos_;
   const ConstantResolver& resolve_;
+  const ConstantTypo& typo_;
   bool one_line_strings_;
   int depth_ = 0;
 };
@@ -441,16 +451,25 @@ class Printer {
 
 }  // namespace
 
-LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings) {
-  Reader reader(text, pos, resolve, strings);
+namespace {
+
+LAOBJ* read_one(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings,
+                const ConstantTypo& typo) {
+  Reader reader(text, pos, resolve, strings, typo);
   if (!reader.skip_blank()) return nullptr;
   return reader.datum();
 }
 
-Values read_all(std::string_view text, const ConstantResolver& resolve) {
+}  // namespace
+
+LAOBJ* read_object(std::string_view text, std::size_t& pos, const ConstantResolver& resolve, StringLines strings) {
+  return read_one(text, pos, resolve, strings, {});
+}
+
+Values read_all(std::string_view text, const ConstantResolver& resolve, const ConstantTypo& typo) {
   Values objects;
   std::size_t pos = 0;
-  while (LAOBJ* x = read_object(text, pos, resolve)) objects.push_back(x);
+  while (LAOBJ* x = read_one(text, pos, resolve, StringLines::may_span, typo)) objects.push_back(x);
   return objects;
 }
 

@@ -182,6 +182,8 @@ std::span<char> read_into_arena(const std::string& path) {
 
 bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
+std::string library_path(const std::string& dir, const std::string& name) { return dir + "/" + name + ".so"; }
+
 void rebuild_index(LoadedModule& m) {
   m.index_of.clear();
   for (int i = m.count - 1; i >= 0; --i)
@@ -206,7 +208,7 @@ std::string initializer_symbol(const std::string& module_name) {
 }
 
 void load_module(const std::string& dir, const std::string& name) {
-  std::string library = dir + "/" + name + ".so";
+  std::string library = library_path(dir, name);
   std::string data_path = dir + "/" + name + ".data";
   auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
   if (!file_exists(library)) fail("no library " + library);
@@ -249,6 +251,10 @@ void load_module(const std::string& dir, const std::string& name) {
 }
 
 void forget_modules() { modules().clear(); }
+
+bool module_library_exists(const std::string& dir, const std::string& name) {
+  return file_exists(library_path(dir, name));
+}
 
 Values read_constant_text(const Values& arguments) {
   if (arguments.size() != 1) error("string_to_object: expected one constant, got " + std::to_string(arguments.size()));

@@ -18,6 +18,7 @@ int usage() {
 int main(int argc, char** argv) {
   host::SessionOptions options;
   std::string script_path;
+  bool constants_given = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (!v) return usage();
       options.constants_module = v;
+      constants_given = true;
     } else if (arg == "--echo") {
       options.echo = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -45,6 +47,13 @@ int main(int argc, char** argv) {
     } else {
       return usage();
     }
+  }
+  // A module named for its constants that the modules folder does not hold is
+  // a typo: no operand of the session could ever print as one of its.
+  if (constants_given && !host::module_library_exists(options.modules_dir, options.constants_module)) {
+    std::cerr << "quarnel-host: --constants " << host::message_text(options.constants_module)
+              << ": no module of that name in " << host::message_text(options.modules_dir) << "\n";
+    return usage();
   }
   if (script_path.empty()) return host::run_session(std::cin, std::cout, std::cerr, options);
   std::error_code ignored;

@@ -15,22 +15,21 @@ struct ScriptError : SessionStop {
   using SessionStop::SessionStop;
 };
 
+// The constants of a loaded module, for a message about one of them
+// (": M has constants 0..N"); nothing for a module not loaded.
+std::string constant_range(std::string_view module) {
+  ModuleConstants loaded = module_constants(std::string(module));
+  if (loaded.vector == nullptr) return "";
+  return ": " + std::string(module) + " has constants 0.." + std::to_string(loaded.count - 1);
+}
+
 LAOBJ* resolve_constant(std::string_view module, long index) {
   LAOBJ* x = module_constant(module, index);
   if (x != nullptr) return x;
   std::string name = std::string(module) + ":c" + std::to_string(index);
-  ModuleConstants loaded = module_constants(std::string(module));
-  if (loaded.vector == nullptr) throw ScriptError("unknown constant " + name + " (is the module loaded?)");
-  throw ScriptError("constant " + name + " is out of range: " + std::string(module) + " has constants 0.." +
-                    std::to_string(loaded.count - 1));
-}
-
-Values read_values(std::string_view text) {
-  try {
-    return read_all(text, resolve_constant);
-  } catch (const LispError& e) {
-    throw ScriptError(std::string("unreadable value: ") + e.message());
-  }
+  std::string range = constant_range(module);
+  if (range.empty()) throw ScriptError("unknown constant " + name + " (is the module loaded?)");
+  throw ScriptError("constant " + name + " is out of range" + range);
 }
 
 // Splits `text` at `|` signs that stand outside strings.
@@ -84,6 +83,23 @@ class Session {
   }
 
  private:
+  // A statement's values.  A token of a known module's name followed by
+  // `:c` is a constant reference, whose index must be decimal digits: one
+  // with anything else there (`trevix2:c-1`, `trevix2:c`, `trevix2:c1x`) is
+  // a typo, refused as an index out of range is.
+  Values read_values(std::string_view text) {
+    auto typo = [this](std::string_view module, std::string_view token) {
+      std::string name(module);
+      if (module_constants(name).vector == nullptr && !module_library_exists(options_.modules_dir, name)) return;
+      throw ScriptError("constant " + std::string(token) + " has no index of decimal digits" + constant_range(module));
+    };
+    try {
+      return read_all(text, resolve_constant, typo);
+    } catch (const LispError& e) {
+      throw ScriptError(std::string("unreadable value: ") + e.message());
+    }
+  }
+
   LAOBJ* operation_named(LAOBJ* x) {
     if (!is_symbol(x) || !is_operation(x)) throw ScriptError("unknown host operation " + print(x));
     return x;

@@ -167,11 +167,12 @@ TEST(Session, MessagesNameWhatTheyConcern) {
            where + "\n";
   };
   struct Case {
-    const char* what;
+    std::string what;
     std::string arguments, script;
     int status;
     std::string out, err;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a wrong argument count names the function; the call is traced as calls through a symbol are", "",
        "trace off\nload trevix2\ntrace ops\ncall round_feature_build\n", 0,
        "round_feature_build\n!! round_feature_build: too few arguments: 0 given, 14 expected\n", ""},
@@ -220,7 +221,26 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "--modules " + module_with_data("format-short", "trevix1", short_of_arguments),
        "trace off\nload trevix1 trevix2\n", 0,
        "!! Lformat: missing argument for ~A (the load stopped in trevix1; not loaded: trevix2)\n", ""},
+      // Typos refused: a module for --constants that the modules folder does
+      // not hold (the folder given after it counts) ...
+      {"a module for its constants that the modules folder does not hold",
+       "--constants trevix1 --modules " + std::string(QUARNEL_TEST_DIR) + "/modules", "", 2, "",
+       "quarnel-host: --constants trevix1: no module of that name in " + std::string(QUARNEL_TEST_DIR) +
+           "/modules\nusage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n"},
+      // ... a known module's name and `:c` without a decimal index, its module
+      // loaded or not ...
+      {"a constant reference without an index of a module not loaded", "", "set x trevix3:cx\n", 1, "",
+       "quarnel-host: line 1: constant trevix3:cx has no index of decimal digits\n"},
+      // ... while every other symbol stays a symbol.
+      {"symbols that do not have a known module's name before :c", "",
+       "trace off\nload trevix2\nset x (trevix2:x no_module:cx trevix2x:c1x trevix2: c:trevix2)\nshow x\n", 0,
+       "x = (trevix2:x no_module:cx trevix2x:c1x trevix2: c:trevix2)\n", ""},
   };
+  for (const char* typo : {"trevix2:c-1", "trevix2:c+5", "trevix2:c", "trevix2:cx", "trevix2:c1x"})
+    cases.push_back({std::string("a constant reference without an index of decimal digits: ") + typo, "",
+                     std::string("trace off\nload trevix2\nset x (a ") + typo + ")\n", 1, "",
+                     std::string("quarnel-host: line 3: constant ") + typo +
+                         " has no index of decimal digits: trevix2 has constants 0..6557\n"});
   for (const Case& k : cases) {
     test::SessionRun r = test::run_program(k.arguments, k.script);
     EXPECT_EQ(r.status, k.status) << k.what;
