@@ -8,6 +8,8 @@ namespace kit {
 
 LAOBJ* fixnum(int k) { return small_fixnum_table[small_fixnum_offset + k]; }
 
+LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
+
 bool host_number(LAOBJ* x) { return x->type == LType::Fixnum || x->type == LType::Ratio || x->type == LType::Float; }
 
 LAOBJ*& Cells::operator[](int k) const {

@@ -93,6 +93,9 @@ void main_function() {
 
 LAOBJ* fixnum(int k);
 
+// A fresh cons of `first` and `rest`.
+LAOBJ* cons(LAOBJ* first, LAOBJ* rest);
+
 // Whether x is a host number: an integer, a ratio or a float.
 bool host_number(LAOBJ* x);
 

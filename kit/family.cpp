@@ -8,8 +8,6 @@ namespace {
 LAOBJ* const NIL = LSYMBOL::Snil;
 LAOBJ* const T = LSYMBOL::St;
 
-LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
-
 const Roles& roles(const Machine& m) { return *m.spec().family; }
 
 // A list of the module's constants, in order.

@@ -1,5 +1,6 @@
 #include "kit/forms.h"
 
+#include "kit/command.h"
 #include "kit/frame.h"
 
 namespace kit {
@@ -42,8 +43,6 @@ constexpr Layout layouts[] = {
     { 0, {}},                                                                                // listed
 };
 // clang-format on
-
-LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 
 class FormBuilder {
  public:

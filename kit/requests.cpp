@@ -6,7 +6,6 @@ namespace {
 LAOBJ* const NIL = LSYMBOL::Snil;
 
 bool is_cons(LAOBJ* x) { return x->type == LType::Cons; }
-LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 LAOBJ* boolean(bool b) { return b ? LSYMBOL::St : NIL; }
 
 LAOBJ* prompt_of(Machine& m, const Prompt& p) {

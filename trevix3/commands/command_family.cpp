@@ -12,15 +12,8 @@ namespace {
 
 // ------------------------------------------------------------- helpers
 
-LAOBJ* cons(LAOBJ* first, LAOBJ* rest) { return new (mobject(sizeof(LCONS))) LCONS(first, rest); }
 LAOBJ* global(int k) { return symbol_value(vv(k)); }
 void set_global(int k, LAOBJ* value) { setq(vv(k), value); }
-
-LAOBJ* constant_list(std::span<const int> constants) {
-  LAOBJ* list = NIL;
-  for (auto p = constants.rbegin(); p != constants.rend(); ++p) list = cons(vv(*p), list);
-  return list;
-}
 
 LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_primitive(Lgetf, {plist, key}); }
 

@@ -32,11 +32,9 @@ inline LAOBJ* const T = LSYMBOL::St;
 inline LAOBJ* vv(int k) { return module.VV[k]; }
 inline LAOBJ*& var(kit::Closure& c, int cell) { return c.cell(cell); }
 inline LAOBJ* boolean(bool b) { return b ? T : NIL; }
-LAOBJ* cons(LAOBJ* first, LAOBJ* rest);
+using kit::cons;
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
-// A fresh list of the constants, in order.
-LAOBJ* constant_list(std::span<const int> constants);
 LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
 // Stores `value` under `key` in the property list held by `cell`.
 void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
