@@ -198,6 +198,8 @@ struct MemberCells {
   int filter_input = 0;
   int apply_forwarded = 0;
   int forward_value = 0;
+
+  constexpr bool operator==(const MemberCells&) const = default;
 };
 
 // The cells by role of a command whose `Cell` enum names them: a role whose
