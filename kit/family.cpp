@@ -65,6 +65,26 @@ LAOBJ* choice_records(const Closure& c, const Roles& r, std::span<const ChoiceRe
 
 LAOBJ* fill(Closure& c, const Member& f, int parameter) { return c.funcall(f.cells.fill_fields, {c.k(parameter)}); }
 
+void finish_pending(Closure& c, const Member& f) {
+  LAOBJ* pending = c.cell(f.cells.pending_pick);
+  const PendingStore by_role[] = {
+      {f.object_param, f.cells.pick_object},
+      {f.marked_param, f.cells.pick_marked},
+      {f.selection_param, f.cells.pick_selection},
+  };
+  auto finish = [&](std::span<const PendingStore> stores) {
+    for (const PendingStore& p : stores) {
+      if (p.parameter == 0 || p.store == 0 || pending != c.k(p.parameter)) continue;
+      c.funcall(p.store, {c.cell(f.cells.step_result)});
+      fill(c, f, p.parameter);
+      return true;
+    }
+    return false;
+  };
+  if (!finish(f.pending)) finish(by_role);
+  c.cell(f.cells.pending_pick) = NIL;
+}
+
 namespace act {
 
 void fresh_start(Machine& m, int) {

@@ -402,6 +402,13 @@ LAOBJ* choice_records(const Closure& c, const Roles& r, std::span<const ChoiceRe
 // Fill(p): the field writer with the parameter p; its value.
 LAOBJ* fill(Closure& c, const Member& f, int parameter);
 
+// What an action does first with a request still open when it runs (the
+// pending pick names its parameter): the closure that stores that
+// parameter's result (the command's own store, or the pick of its role)
+// given the step result, then the parameter's fill; the pending pick
+// cleared in any case.
+void finish_pending(Closure& c, const Member& f);
+
 // The row tests, row actions and state preparations of every command's
 // machine.  Each acts on the parameter its row (or state) names, whose
 // variable, setter and fields it finds in the member.  `using namespace

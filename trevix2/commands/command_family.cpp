@@ -351,22 +351,7 @@ void entry_property(const Member& f, LAOBJ** cells) {
 
 void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  // A pick left open: the pick closure that finishes it, then its fill.
-  const struct {
-    int parameter;
-    int pick;
-  } pending_picks[] = {
-      {f.object_param, f.cells.pick_object},
-      {f.marked_param, f.cells.pick_marked},
-      {f.selection_param, f.cells.pick_selection},
-  };
-  LAOBJ* pending = var(c, f.cells.pending_pick);
-  for (const auto& p : pending_picks) {
-    if (p.pick == 0 || pending != vv(p.parameter)) continue;
-    c.funcall(p.pick, {var(c, f.cells.step_result)});
-    fill(c, f, p.parameter);
-  }
-  var(c, f.cells.pending_pick) = NIL;
+  finish_pending(c, f);
 
   // The record and the details name the parameter table where the command
   // keeps one.

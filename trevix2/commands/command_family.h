@@ -58,6 +58,7 @@ using kit::family::BuildArgument;
 using kit::family::ChoiceList;
 using kit::family::ChoiceRecord;
 using kit::family::Departures;
+using kit::family::finish_pending;
 using kit::family::make_member;
 using kit::family::Member;
 using kit::family::MemberCells;

@@ -61,21 +61,7 @@ void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) 
 
 void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(f, cells, 0);
-  // A request still open: its pick closure finishes it, then its fill.
-  const struct {
-    int parameter;
-    int pick;
-  } pending_picks[] = {
-      {f.object_param, f.cells.pick_object},
-      {f.selection_param, f.cells.pick_selection},
-  };
-  LAOBJ* pending = var(c, f.cells.pending_pick);
-  for (const auto& p : pending_picks) {
-    if (p.parameter == 0 || pending != vv(p.parameter)) continue;
-    c.funcall(p.pick, {var(c, f.cells.step_result)});
-    family::fill(c, f, p.parameter);
-  }
-  var(c, f.cells.pending_pick) = NIL;
+  family::finish_pending(c, f);
 
   auto record = [&] {
     LAOBJ* values = NIL;

@@ -75,17 +75,6 @@ void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*(
   kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, work);
 }
 
-void finish_pending(kit::Closure& c, const Member& f) {
-  LAOBJ* pending = var(c, f.cells.pending_pick);
-  for (const PendingStore& p : f.pending) {
-    if (pending != vv(p.parameter)) continue;
-    c.funcall(p.store, {var(c, f.cells.step_result)});
-    fill(c, f, p.parameter);
-    break;
-  }
-  var(c, f.cells.pending_pick) = NIL;
-}
-
 const kit::family::Roles family_roles{
     .fresh_input_value = op::fresh_input_value,
     .refresh_parameter_objects = op::refresh_parameter_objects,

@@ -100,10 +100,7 @@ void report_parameter(kit::Closure& c, const Member& f, int parameter);
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,
                    const std::function<LAOBJ*()>& work);
 
-// A request left open (the pending pick names its parameter): its result
-// (the step result) stored by its store closure, then its field written; the
-// pending pick cleared.
-void finish_pending(kit::Closure& c, const Member& f);
+using kit::family::finish_pending;
 
 // The constants of the command family's pieces (kit::family::Roles).
 extern const kit::family::Roles family_roles;
