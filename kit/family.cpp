@@ -65,6 +65,12 @@ LAOBJ* choice_records(const Closure& c, const Roles& r, std::span<const ChoiceRe
 
 LAOBJ* fill(Closure& c, const Member& f, int parameter) { return c.funcall(f.cells.fill_fields, {c.k(parameter)}); }
 
+LAOBJ* operation_record(Closure& c, const Roles& r, int name, std::span<const int> cells, LAOBJ* table) {
+  LAOBJ* values = NIL;
+  for (auto it = cells.rbegin(); it != cells.rend(); ++it) values = cons(c.cell(*it), values);
+  return c.call(r.make_operation_record, {c.k(name), values, table});
+}
+
 void finish_pending(Closure& c, const Member& f) {
   LAOBJ* pending = c.cell(f.cells.pending_pick);
   const PendingStore by_role[] = {

@@ -394,6 +394,7 @@ struct Roles {
   // place of the first
   int choice_record_keys[4];
   int pair_choice_key;
+  int make_operation_record;  // an action's record of its operation
 };
 
 // The choice records as a fresh list.
@@ -401,6 +402,11 @@ LAOBJ* choice_records(const Closure& c, const Roles& r, std::span<const ChoiceRe
 
 // Fill(p): the field writer with the parameter p; its value.
 LAOBJ* fill(Closure& c, const Member& f, int parameter);
+
+// An action's record of its operation: make_operation_record (the
+// operation's name, the values of `cells` as a list, `table`, the command's
+// parameter table or NIL).
+LAOBJ* operation_record(Closure& c, const Roles& r, int name, std::span<const int> cells, LAOBJ* table);
 
 // What an action does first with a request still open when it runs (the
 // pending pick names its parameter): the closure that stores that

@@ -93,6 +93,7 @@ const kit::family::Roles family_roles{
     .input_answers_prompt = family_op::input_answers_prompt,
     .choice_record_keys = {116, 118, 120, mk::choice_option_key},
     .pair_choice_key = pair_choice_key,
+    .make_operation_record = op::make_operation_record,
 };
 
 LAOBJ* global(int k) { return symbol_value(vv(k)); }
@@ -357,9 +358,7 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   // keeps one.
   auto record = [&] {
     LAOBJ* table = f.cells.parameter_table != 0 ? var(c, f.cells.parameter_table) : NIL;
-    LAOBJ* values = NIL;
-    for (auto it = operation.values.rbegin(); it != operation.values.rend(); ++it) values = cons(var(c, *it), values);
-    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation.name), values, table});
+    LAOBJ* rec = kit::family::operation_record(c, family_roles, operation.name, operation.values, table);
     LAOBJ* groups = NIL;
     for (int g = operation.detail_groups - 1; g >= 0; --g) {
       LAOBJ* pairs = NIL;

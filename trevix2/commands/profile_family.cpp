@@ -64,10 +64,7 @@ void bracketed_action(const family::Member& f, const BracketedAction& a, LAOBJ**
   family::finish_pending(c, f);
 
   auto record = [&] {
-    LAOBJ* values = NIL;
-    for (auto v = a.values.rbegin(); v != a.values.rend(); ++v)
-      values = new (mobject(sizeof(LCONS))) LCONS(var(c, *v), values);
-    return c.call(op::make_operation_record, {vv(a.name), values, var(c, f.cells.parameter_table)});
+    return kit::family::operation_record(c, family::family_roles, a.name, a.values, var(c, f.cells.parameter_table));
   };
   kit::run_bracketed(c, bracket_roles, {f.cells.record_operation, f.cells.operation_begun}, record, [&] {
     family::release_selection_object(c, f);

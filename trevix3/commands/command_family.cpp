@@ -83,6 +83,7 @@ const kit::family::Roles family_roles{
     .choice_record_keys = {mk::choice_record_first_key, mk::choice_record_second_key, mk::choice_record_third_key,
                            mk::choice_option_key},
     .pair_choice_key = 0,
+    .make_operation_record = op::make_operation_record,
 };
 
 const kit::FieldRoles field_roles{
