@@ -13,70 +13,59 @@
 namespace trevix3::basic_build {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 14 are its
-// variables, 15 to 24 its closures.
+// variables, 15 to 24 its closures.  The cells that play a role of the
+// family are named by the role (kit::family::cells_by_role); beside each
+// closure, the name its documents give it.
 enum Cell : int {
-  input_value = 1,
-  result_value,
-  entry_table,        // per converted amount: (entry_input_key raw entry_extra_key extra)
-  operation_open,     // T once the action went on to its build, NIL when refused
-  record_operation,   // T from every start: the action records its operation
-  parameter_table,    // each parameter followed by its form item
-  closing_value,      // closing_param
-  target_object,      // target_object_param
-  first_amount,       // first_amount_param: the circle's size
-  selection_value,    // selection_param, kept marked
-  second_amount,      // second_amount_param: the profile's amount
-  picked_value,       // typed_pick_param: the position
-  window_flag,        // basic_build_window_param: T shows the auxiliary window
-  pending_selection,  // selection_param while its request is open
-  reset_cell,
-  keyword_entry_cell,
-  store_selection_cell,
-  set_window_flag_cell,
-  apply_cell,
-  show_window_cell,
-  entry_input_cell,
-  action_cell,
-  refresh_cell,
-  idle_cell,
+  current_value = 1,
+  step_result,
+  raw_entries,           // per converted amount: (entry_input_key raw entry_extra_key extra)
+  operation_begun,       // T once the action went on to its build, NIL when refused
+  record_operation,      // T from every start: the action records its operation
+  parameter_table,       // each parameter followed by its form item
+  closing_value,         // closing_param
+  target_object,         // target_object_param
+  first_amount,          // first_amount_param: the circle's size
+  selection_value,       // selection_param, kept marked
+  second_amount,         // second_amount_param: the profile's amount
+  picked_value,          // typed_pick_param: the position
+  window_flag,           // basic_build_window_param: T shows the auxiliary window
+  pending_pick,          // selection_param while its request is open
+  init_values_cell,      // basic_build_reset
+  fill_fields_cell,      // basic_build_set_field
+  store_selection_cell,  // basic_build_store_selection
+  set_window_flag_cell,  // basic_build_remember_flag
+  apply_cell,            // basic_build_apply
+  show_window_cell,      // basic_build_aux_window
+  entry_input_cell,      // basic_build_stored_input
+  action_cell,           // basic_build_action
+  clear_selection_cell,  // basic_build_cancel: tail-calls refresh_parameter_objects
+  idle_cell,             // basic_build_idle
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 1249;
 inline constexpr int form_symbol = 5939;  // basic_build_form
 
-// Its own parameter, its select token and the global of its window flag.
-inline constexpr int window_param = 1251;
-inline constexpr int window_token = 1266;
 inline constexpr int window_global = 1248;  // basic_build_window_flag
 
-// Its form entries' names and their items (the third element, the
-// parameter table's value), and the fields its keyword entry writes.
-namespace form_entry {
-inline constexpr int target_object = 1336;
-inline constexpr int typed_pick = 1341;
-inline constexpr int selection = 1343;
-inline constexpr int first_amount = 1347;
-inline constexpr int second_amount = 1349;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int window = 1252;
-inline constexpr int target_object = 1254;
-inline constexpr int typed_pick = 1256;
-inline constexpr int selection = 1258;
-inline constexpr int first_amount = 1260;
-inline constexpr int second_amount = 1262;
-inline constexpr int closing = 1263;
-}  // namespace form_item
-namespace field {
-inline constexpr int window = 1311;
-inline constexpr int target_object = 1312;
-inline constexpr int typed_pick = 1313;
-inline constexpr int selection = 1314;
-inline constexpr int first_amount = 1315;
-inline constexpr int second_amount = 1316;
-inline constexpr int closing = 1317;
-}  // namespace field
+// The seven parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  Only the window switch's key and token are the
+// command's own; the window switch remembers its flag through its setter.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                  key                      token                    variable         field type                  choice plain record start            entry setter                state form
+inline constexpr Parameter window     {1251,                     1266,                    window_flag,     1311, 0,                    false, 0,    0,     StartLock::none, 1252, set_window_flag_cell, 0,    1331};
+inline constexpr Parameter target     {de::target_object_param,  de::target_object_token, target_object,   1312, 0,                    false, 0,    0,     StartLock::none, 1254, 0,                    0,    1336};
+inline constexpr Parameter typed_pick {de::typed_pick_param,     de::typed_pick_token,    picked_value,    1313, mk::field_alt_type,   false, 0,    0,     StartLock::none, 1256, 0,                    0,    1341};
+inline constexpr Parameter selection  {de::selection_param,      de::selection_token,     selection_value, 1314, 0,                    false, 0,    0,     StartLock::none, 1258, 0,                    0,    1343};
+inline constexpr Parameter first      {de::first_amount_param,   de::first_amount_token,  first_amount,    1315, mk::value_field_type, false, 0,    0,     StartLock::none, 1260, 0,                    0,    1347};
+inline constexpr Parameter second     {de::second_amount_param,  de::second_amount_token, second_amount,   1316, mk::value_field_type, false, 0,    0,     StartLock::none, 1262, 0,                    0,    1349};
+inline constexpr Parameter closing    {mk::closing_param,        mk::closing_token,       closing_value,   1317, 0,                    false, 0,    0,     StartLock::none, 1263, 0,                    0,    1352};
+inline constexpr Parameter parameters[] = {window, target, typed_pick, selection, first, second, closing};
+// clang-format on
 
 // The step keys: each handler is stored under one; the machine signals the
 // keys of its steps (the last five have no handler).

@@ -13,13 +13,6 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int window = window_param;
-constexpr int target = target_object_param;
-constexpr int typed = typed_pick_param;
-constexpr int selection = selection_param;
-constexpr int first = first_amount_param;
-constexpr int second = second_amount_param;
-
 // Its labels; a request's store and an amount's conversion are two labels on.
 enum Label : int {
   window_label = 13,
@@ -29,7 +22,7 @@ enum Label : int {
   first_label = 19,
   second_label = 22,
   finishing = 25,
-  closing = 26,
+  closing_label = 26,
 };
 
 using namespace key;
@@ -39,41 +32,24 @@ using namespace key;
 // (direct_entry_steps.h gives each kind's keys in order).
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter  token                label              dispatch rows
-    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
-    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
-    {K::typed,     typed,     typed_pick_token,    typed_label,       step_11, {step_12, step_13}},
-    {K::selection, selection, selection_token,     selection_request, step_14, {selection_made, step_15, step_16}},
-    {K::amount,    first,     first_amount_token,  first_label,       step_17, {first_amount_taken, step_19, first_amount_retry, step_18}},
-    {K::amount,    second,    second_amount_token, second_label,      step_20, {second_amount_taken, step_22, second_amount_retry, step_21}},
+    // kind        parameter       token             label              dispatch rows
+    {K::flag,      window.key,     window.token,     window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target.key,     target.token,     target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     typed_pick.key, typed_pick.token, typed_label,       step_11, {step_12, step_13}},
+    {K::selection, selection.key,  selection.token,  selection_request, step_14, {selection_made, step_15, step_16}},
+    {K::amount,    first.key,      first.token,      first_label,       step_17, {first_amount_taken, step_19, first_amount_retry, step_18}},
+    {K::amount,    second.key,     second.token,     second_label,      step_20, {second_amount_taken, step_22, second_amount_retry, step_21}},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_23,
     .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
-    .closing = closing, .restart = restart_marked,
+    .closing = closing_label, .restart = restart_marked,
 };
 using machine_table = StepMachine<steps>;
 
-// ORDER: the parameter table, in parameter order.
-constexpr int parameter_entries[] = {
-    window, form_item::window, target, form_item::target_object, typed, form_item::typed_pick,
-    selection, form_item::selection, first, form_item::first_amount, second, form_item::second_amount,
-    mk::closing_param, form_item::closing,
-};
-
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable         field                 type
-    {window,            0,     window_flag,     field::window},
-    {target,            0,     target_object,   field::target_object},
-    {typed,             0,     picked_value,    field::typed_pick,    mk::field_alt_type},
-    {selection,         0,     selection_value, field::selection},
-    {first,             0,     first_amount,    field::first_amount,  mk::value_field_type},
-    {second,            0,     second_amount,   field::second_amount, mk::value_field_type},
-    {mk::closing_param, 0,     closing_value,   field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters};
 
 constexpr int cleared_at_reset[] = {picked_value, selection_value, first_amount, second_amount, closing_value};
 constexpr Reset reset_table{
@@ -90,48 +66,32 @@ constexpr Action action_table{.record = 1327, .record_cells = recorded, .before 
 
 // ORDER Cell: the closures of cells 15 to 24.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,           body<reset, command>},
-    {keyword_entry_cell,   body<keyword_entry, command>},
+    {init_values_cell,     body<reset, command>},
+    {fill_fields_cell,     body<keyword_entry, command>},
     {store_selection_cell, body<store_marked_selection, command>},
     {set_window_flag_cell, body<set_window_flag, command>},
     {apply_cell,           body<apply, command>},
     {show_window_cell,     body<show_window, command>},
     {entry_input_cell,     body<entry_input, command>},
     {action_cell,          body<action, command>},
-    {refresh_cell,         body<refresh, command>},
+    {clear_selection_cell, body<refresh, command>},
     {idle_cell,            body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{selection, store_selection_cell}};
-constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell}};
+constexpr family::PendingStore pending_stores[] = {{selection.key, store_selection_cell}};
 
 constexpr Command command{
-    .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = input_value,
-            .step_result      = result_value,
-            .raw_entries      = entry_table,
-            .operation_begun  = operation_open,
-            .record_operation = record_operation,
-            .parameter_table  = parameter_table,
-            .pending_pick     = pending_selection,
-            .init_values      = reset_cell,
-            .fill_fields      = keyword_entry_cell,
-            .action           = action_cell,
-            .clear_selection  = refresh_cell,
-        },
-        .command_symbol = command_symbol,
-        .start              = {.parameter_entries = parameter_entries},
+    .member = kit::family::make_member<Cell>({
+        .command_symbol     = command_symbol,
+        .parameters         = parameters,
         .pending            = pending_stores,
-        .setters            = setters,
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
-        .closing_label      = closing,
+        .closing_label      = closing_label,
         .bad_label_constant = 1306,
-    },
+    }),
     .fields          = &field_writer,
     .apply           = apply_cell,
     .entry_input     = entry_input_cell,
@@ -146,7 +106,7 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

@@ -12,18 +12,18 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                        item                     style or type          text  second
-    kit::labelled_entry( 1331,                       form_item::window,       labelled_style_plain,  1332, 1333),
-    kit::caption_entry(  1334,                       1335),
-    kit::field_entry(    form_entry::target_object,  form_item::target_object, leading_field_type,   1338),
-    kit::caption_entry(  1339,                       1340),
-    kit::field_entry(    form_entry::typed_pick,     form_item::typed_pick,   plain_field_type,      1342),
-    kit::field_entry(    form_entry::selection,      form_item::selection,    linked_field_type,     1344),
-    kit::caption_entry(  1345,                       1346),
-    kit::field_entry(    form_entry::first_amount,   form_item::first_amount, mk::value_field_type,  1348),
-    kit::field_entry(    form_entry::second_amount,  form_item::second_amount, mk::value_field_type, 1350),
+    //                   name                  item              style or type           text  second
+    kit::labelled_entry( window.form_entry,     window.entry,     labelled_style_plain,   1332, 1333),
+    kit::caption_entry(  1334,                  1335),
+    kit::field_entry(    target.form_entry,     target.entry,     leading_field_type,     1338),
+    kit::caption_entry(  1339,                  1340),
+    kit::field_entry(    typed_pick.form_entry, typed_pick.entry, plain_field_type,       1342),
+    kit::field_entry(    selection.form_entry,  selection.entry,  linked_field_type,      1344),
+    kit::caption_entry(  1345,                  1346),
+    kit::field_entry(    first.form_entry,      first.entry,      mk::value_field_type,   1348),
+    kit::field_entry(    second.form_entry,     second.entry,     mk::value_field_type,   1350),
     kit::marker_entry(   1351),
-    kit::labelled_entry( 1352,                       form_item::closing,      labelled_style_closing, 1353, NIL_K),
+    kit::labelled_entry( closing.form_entry,    closing.entry,    labelled_style_closing, 1353, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

@@ -19,12 +19,12 @@ constexpr kit::PanelCommand panel_command{.roles = &panel_roles,
 
 // An item of each parameter: the window switch's field item, the others'
 // entry items with their form entry and field.
-constexpr PanelCall window_item(int text) { return {field, text, field::window}; }
-constexpr PanelCall target_item(int text) { return {entry, text, form_entry::target_object, field::target_object}; }
-constexpr PanelCall typed_item(int text) { return {entry, text, form_entry::typed_pick, field::typed_pick}; }
-constexpr PanelCall selection_item(int text) { return {entry, text, form_entry::selection, field::selection}; }
-constexpr PanelCall first_item(int text) { return {entry, text, form_entry::first_amount, field::first_amount}; }
-constexpr PanelCall second_item(int text) { return {entry, text, form_entry::second_amount, field::second_amount}; }
+constexpr PanelCall window_item(int text) { return {field, text, window.field}; }
+constexpr PanelCall target_item(int text) { return {entry, text, target.form_entry, target.field}; }
+constexpr PanelCall typed_item(int text) { return {entry, text, typed_pick.form_entry, typed_pick.field}; }
+constexpr PanelCall selection_item(int text) { return {entry, text, selection.form_entry, selection.field}; }
+constexpr PanelCall first_item(int text) { return {entry, text, first.form_entry, first.field}; }
+constexpr PanelCall second_item(int text) { return {entry, text, second.form_entry, second.field}; }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

@@ -13,54 +13,47 @@
 namespace trevix3::half_disc {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 10 are its
-// variables, 11 to 17 its closures.
+// variables, 11 to 17 its closures.  The cells that play a role of the
+// family are named by the role (kit::family::cells_by_role); beside each
+// closure, the name its documents give it.
 enum Cell : int {
-  input_value = 1,
-  result_value,
+  current_value = 1,
+  step_result,
   picked_position,  // position_pick_param
-  entry_table,      // the size's converted entry
+  raw_entries,      // the size's converted entry
   size_value,       // size_param: the diameter
-  operation_open,   // T once the action went on to its build, NIL when refused
+  operation_begun,  // T once the action went on to its build, NIL when refused
   record_operation,
   parameter_table,
   closing_value,
   target_object,
-  reset_cell,
-  keyword_entry_cell,
-  apply_cell,
-  entry_input_cell,
-  action_cell,
-  no_action_cell,
-  idle_cell,
+  init_values_cell,      // half_disc_reset
+  fill_fields_cell,      // half_disc_set_field
+  apply_cell,            // half_disc_apply
+  entry_input_cell,      // half_disc_stored_input
+  action_cell,           // half_disc_action
+  clear_selection_cell,  // half_disc_cancel: returns NIL
+  idle_cell,             // half_disc_idle
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 1934;
 inline constexpr int form_symbol = 5945;  // half_disc_form
 
-// Its own parameters and tokens.
-inline constexpr int position_param = 536;
-inline constexpr int position_token = 1943;
-inline constexpr int size_param = 57;
-inline constexpr int size_token = 85;
-
-namespace form_entry {
-inline constexpr int target_object = 1977;
-inline constexpr int position = 1981;
-inline constexpr int size = 1985;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int target_object = 1936;
-inline constexpr int position = 1937;
-inline constexpr int size = 1938;
-inline constexpr int closing = 1939;
-}  // namespace form_item
-namespace field {
-inline constexpr int target_object = 1964;
-inline constexpr int position = 1965;
-inline constexpr int size = 1966;
-inline constexpr int closing = 1967;
-}  // namespace field
+// The four parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  The closing entry's form name is the labelled
+// entry's.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                key                      token                    variable         field type                  choice plain record start            entry setter state form
+inline constexpr Parameter target   {de::target_object_param,  de::target_object_token, target_object,   1964, 0,                    false, 0,    0,     StartLock::none, 1936, 0,     0,    1977};
+inline constexpr Parameter position {536,                      1943,                    picked_position, 1965, mk::field_alt_type,   false, 0,    0,     StartLock::none, 1937, 0,     0,    1981};
+inline constexpr Parameter size     {57,                       85,                      size_value,      1966, mk::value_field_type, false, 0,    0,     StartLock::none, 1938, 0,     0,    1985};
+inline constexpr Parameter closing  {mk::closing_param,        mk::closing_token,       closing_value,   1967, 0,                    false, 0,    0,     StartLock::none, 1939, 0,     0,    1988};
+inline constexpr Parameter parameters[] = {target, position, size, closing};
+// clang-format on
 
 namespace key {
 enum : int {

@@ -14,12 +14,8 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int target = target_object_param;
-constexpr int position = position_param;
-constexpr int size = size_param;
-
 // Its labels; the size's conversion is two labels on.
-enum Label : int { target_label = 10, position_label = 11, size_label = 12, closing = 15 };
+enum Label : int { target_label = 10, position_label = 11, size_label = 12, closing_label = 15 };
 
 using namespace key;
 
@@ -29,40 +25,27 @@ using namespace key;
 // finishing label.
 // clang-format off
 constexpr Step step_list[] = {
-    // kind     parameter token                label           dispatch rows
-    {K::answer, target,   target_object_token, target_label,   step_4,  {step_5, step_6}},
-    {K::typed,  position, position_token,      position_label, step_7,  {step_8, step_9}},
-    {K::amount, size,     size_token,          size_label,     step_10, {size_taken, step_12, size_retry, step_11}},
+    // kind     parameter     token           label           dispatch rows
+    {K::answer, target.key,   target.token,   target_label,   step_4,  {step_5, step_6}},
+    {K::typed,  position.key, position.token, position_label, step_7,  {step_8, step_9}},
+    {K::amount, size.key,     size.token,     size_label,     step_10, {size_taken, step_12, size_retry, step_11}},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_13,
-    .show_all_key = show_all, .finishing = 0, .finish = nullptr, .closing = closing, .restart = family::act::restart,
+    .show_all_key = show_all, .finishing = 0, .finish = nullptr, .closing = closing_label, .restart = family::act::restart,
 };
 using machine_table = StepMachine<steps>;
 
-// ORDER: the parameter table, in parameter order.
-constexpr int parameter_entries[] = {
-    target, form_item::target_object, position, form_item::position, size, form_item::size,
-    mk::closing_param, form_item::closing,
-};
-
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable         field            type
-    {target,            0,     target_object,   field::target_object},
-    {position,          0,     picked_position, field::position, mk::field_alt_type},
-    {size,              0,     size_value,      field::size,     mk::value_field_type},
-    {mk::closing_param, 0,     closing_value,   field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters};
 
 constexpr int cleared_at_reset[] = {picked_position, size_value, closing_value};
 constexpr Reset reset_table{.target = target_object, .lookup = {1961, 1962, 1963}, .cleared = cleared_at_reset};
 
 // half_disc_build (diameter, position, target); the diameter is halved.
 constexpr int build_arguments[] = {size_value, picked_position, target_object};
-constexpr NumberCheck computed[] = {{size_value, size}};
+constexpr NumberCheck computed[] = {{size_value, size.key}};
 constexpr Apply apply_table{
     .build_script = 5944, .arguments = build_arguments, .lookup = {1968, 1969, 1970}, .numbers = computed,
 };
@@ -72,39 +55,26 @@ constexpr Action action_table{.record = 1971, .record_cells = recorded};
 
 // ORDER Cell: the closures of cells 11 to 17.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,         body<reset, command>},
-    {keyword_entry_cell, body<keyword_entry, command>},
-    {apply_cell,         body<apply, command>},
-    {entry_input_cell,   body<entry_input, command>},
-    {action_cell,        body<action, command>},
-    {no_action_cell,     body<no_action, command>},
-    {idle_cell,          body<idle, command>},
+    {init_values_cell,     body<reset, command>},
+    {fill_fields_cell,     body<keyword_entry, command>},
+    {apply_cell,           body<apply, command>},
+    {entry_input_cell,     body<entry_input, command>},
+    {action_cell,          body<action, command>},
+    {clear_selection_cell, body<no_action, command>},
+    {idle_cell,            body<idle, command>},
 };
 
 constexpr Command command{
-    .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = input_value,
-            .step_result      = result_value,
-            .raw_entries      = entry_table,
-            .operation_begun  = operation_open,
-            .record_operation = record_operation,
-            .parameter_table  = parameter_table,
-            .init_values      = reset_cell,
-            .fill_fields      = keyword_entry_cell,
-            .action           = action_cell,
-            .clear_selection  = no_action_cell,
-        },
-        .command_symbol = command_symbol,
-        .start              = {.parameter_entries = parameter_entries},
+    .member = kit::family::make_member<Cell>({
+        .command_symbol     = command_symbol,
+        .parameters         = parameters,
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = 0,
-        .closing_label      = closing,
+        .closing_label      = closing_label,
         .bad_label_constant = 1960,
-    },
+    }),
     .fields       = &field_writer,
     .apply        = apply_cell,
     .entry_input  = entry_input_cell,
@@ -113,7 +83,7 @@ constexpr Command command{
     .action_table = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

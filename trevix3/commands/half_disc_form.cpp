@@ -12,15 +12,15 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item                      style or type           text  second
-    kit::caption_entry(  1975,                      1976),
-    kit::field_entry(    form_entry::target_object, form_item::target_object, leading_field_type,     1978),
-    kit::caption_entry(  1979,                      1980),
-    kit::field_entry(    form_entry::position,      form_item::position,      plain_field_type,       1982),
-    kit::caption_entry(  1983,                      1984),
-    kit::field_entry(    form_entry::size,          form_item::size,          mk::value_field_type,   1986),
+    //                   name                 item             style or type           text  second
+    kit::caption_entry(  1975,                 1976),
+    kit::field_entry(    target.form_entry,    target.entry,    leading_field_type,     1978),
+    kit::caption_entry(  1979,                 1980),
+    kit::field_entry(    position.form_entry,  position.entry,  plain_field_type,       1982),
+    kit::caption_entry(  1983,                 1984),
+    kit::field_entry(    size.form_entry,      size.entry,      mk::value_field_type,   1986),
     kit::marker_entry(   1987),
-    kit::labelled_entry( 1988,                      form_item::closing,       labelled_style_closing, 1989, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing, 1989, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

@@ -16,9 +16,9 @@ constexpr kit::PanelCommand panel_command{.roles = &panel_roles,
                                           .form_tag = 1992,
                                           .panel_tag = 2012};
 
-constexpr PanelCall target_item(int text) { return {entry, text, form_entry::target_object, field::target_object}; }
-constexpr PanelCall position_item(int text) { return {entry, text, form_entry::position, field::position}; }
-constexpr PanelCall size_item(int text) { return {entry, text, form_entry::size, field::size}; }
+constexpr PanelCall target_item(int text) { return {entry, text, target.form_entry, target.field}; }
+constexpr PanelCall position_item(int text) { return {entry, text, position.form_entry, position.field}; }
+constexpr PanelCall size_item(int text) { return {entry, text, size.form_entry, size.field}; }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

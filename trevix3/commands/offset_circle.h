@@ -14,13 +14,15 @@
 namespace trevix3::offset_circle {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 15 are its
-// variables, 16 to 26 its closures.
+// variables, 16 to 26 its closures.  The cells that play a role of the
+// family are named by the role (kit::family::cells_by_role); beside each
+// closure, the name its documents give it.
 enum Cell : int {
-  input_value = 1,
-  result_value,
+  current_value = 1,
+  step_result,
   picked_position,  // picked_position_param
-  entry_table,
-  operation_open,  // T when the last action ran, NIL when begin_operation refused it
+  raw_entries,
+  operation_begun,  // T when the last action ran, NIL when begin_operation refused it
   record_operation,
   object_list,  // the list selection's host object under its parameter
   parameter_table,
@@ -28,66 +30,46 @@ enum Cell : int {
   second_value,  // offset_circle_second_value_param
   closing_value,
   target_object,
-  list_selection,  // offset_circle_list_param
-  window_flag,     // offset_circle_window_param
-  list_step,       // the list parameter while its request is under way
-  reset_cell,
-  set_field_cell,
-  store_selection_cell,
-  remember_flag_cell,
-  update_object_cell,
-  apply_cell,
-  aux_window_cell,
-  stored_input_cell,
-  action_cell,
-  cancel_cell,
-  idle_cell,
+  list_selection,        // offset_circle_list_param
+  window_flag,           // offset_circle_window_param
+  pending_pick,          // the list parameter while its request is under way
+  init_values_cell,      // offset_circle_reset
+  fill_fields_cell,      // offset_circle_set_field
+  store_selection_cell,  // offset_circle_store_selection
+  remember_flag_cell,    // offset_circle_remember_flag
+  update_object_cell,    // offset_circle_update_object
+  apply_cell,            // offset_circle_apply
+  aux_window_cell,       // offset_circle_aux_window
+  stored_input_cell,     // offset_circle_stored_input
+  action_cell,           // offset_circle_action
+  clear_selection_cell,  // offset_circle_cancel: the list's object released
+  idle_cell,             // offset_circle_idle
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 2254;
 inline constexpr int form_symbol = 5949;  // offset_circle_form
 
-// Its parameters and select tokens.  No description of the module numbers
-// its own parameters and tokens: the indices are ours, beside its form items
-// and its step keys.
-inline constexpr int window_param = 2256;
-inline constexpr int position_param = 536;
-inline constexpr int list_param = 2260;
-inline constexpr int first_value_param = 2262;
-inline constexpr int second_value_param = 2264;
-inline constexpr int window_token = 2269;
-inline constexpr int position_token = 1943;
-inline constexpr int list_token = 2273;
-inline constexpr int first_value_token = 2275;
-inline constexpr int second_value_token = 2277;
 inline constexpr int window_global = 2253;  // offset_circle_window_flag
 
-namespace form_entry {
-inline constexpr int target_object = 2338;
-inline constexpr int position = 2342;
-inline constexpr int list = 2344;
-inline constexpr int first_value = 2348;
-inline constexpr int second_value = 2350;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int window = 2257;
-inline constexpr int target_object = 2258;
-inline constexpr int position = 2259;
-inline constexpr int list = 2261;
-inline constexpr int first_value = 2263;
-inline constexpr int second_value = 2265;
-inline constexpr int closing = 2266;
-}  // namespace form_item
-namespace field {
-inline constexpr int window = 2312;
-inline constexpr int target_object = 2313;
-inline constexpr int position = 2314;
-inline constexpr int list = 2315;
-inline constexpr int first_value = 2316;
-inline constexpr int second_value = 2317;
-inline constexpr int closing = 2318;
-}  // namespace field
+// The seven parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  No description of the module numbers its own
+// parameters and tokens: the indices are ours, beside its form items and its
+// step keys.  The window switch remembers its flag through its setter.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                key                      token                    variable         field type                  choice plain record start            entry setter              state form
+inline constexpr Parameter window   {2256,                     2269,                    window_flag,     2312, 0,                    false, 0,    0,     StartLock::none, 2257, remember_flag_cell, 0,    2333};
+inline constexpr Parameter target   {de::target_object_param,  de::target_object_token, target_object,   2313, 0,                    false, 0,    0,     StartLock::none, 2258, 0,                  0,    2338};
+inline constexpr Parameter position {536,                      1943,                    picked_position, 2314, mk::field_alt_type,   false, 0,    0,     StartLock::none, 2259, 0,                  0,    2342};
+inline constexpr Parameter list     {2260,                     2273,                    list_selection,  2315, 0,                    false, 0,    0,     StartLock::none, 2261, 0,                  0,    2344};
+inline constexpr Parameter first    {2262,                     2275,                    first_value,     2316, mk::value_field_type, false, 0,    0,     StartLock::none, 2263, 0,                  0,    2348};
+inline constexpr Parameter second   {2264,                     2277,                    second_value,    2317, mk::value_field_type, false, 0,    0,     StartLock::none, 2265, 0,                  0,    2350};
+inline constexpr Parameter closing  {mk::closing_param,        mk::closing_token,       closing_value,   2318, 0,                    false, 0,    0,     StartLock::none, 2266, 0,                  0,    2353};
+inline constexpr Parameter parameters[] = {window, target, position, list, first, second, closing};
+// clang-format on
 
 namespace key {
 enum : int {

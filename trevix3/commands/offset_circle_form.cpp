@@ -12,18 +12,18 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item                      style or type           text  second
-    kit::labelled_entry( 2333,                      form_item::window,        labelled_style_plain,   2334, 2335),
-    kit::caption_entry(  2336,                      2337),
-    kit::field_entry(    form_entry::target_object, form_item::target_object, leading_field_type,     2339),
-    kit::caption_entry(  2340,                      2341),
-    kit::field_entry(    form_entry::position,      form_item::position,      plain_field_type,       2343),
-    kit::field_entry(    form_entry::list,          form_item::list,          linked_extra_type,      2345),
-    kit::caption_entry(  2346,                      2347),
-    kit::field_entry(    form_entry::first_value,   form_item::first_value,   mk::value_field_type,   2349),
-    kit::field_entry(    form_entry::second_value,  form_item::second_value,  mk::value_field_type,   2351),
+    //                   name                item            style or type           text  second
+    kit::labelled_entry( window.form_entry,   window.entry,   labelled_style_plain,   2334, 2335),
+    kit::caption_entry(  2336,                2337),
+    kit::field_entry(    target.form_entry,   target.entry,   leading_field_type,     2339),
+    kit::caption_entry(  2340,                2341),
+    kit::field_entry(    position.form_entry, position.entry, plain_field_type,       2343),
+    kit::field_entry(    list.form_entry,     list.entry,     linked_extra_type,      2345),
+    kit::caption_entry(  2346,                2347),
+    kit::field_entry(    first.form_entry,    first.entry,    mk::value_field_type,   2349),
+    kit::field_entry(    second.form_entry,   second.entry,   mk::value_field_type,   2351),
     kit::marker_entry(   2352),
-    kit::labelled_entry( 2353,                      form_item::closing,       labelled_style_closing, 2354, NIL_K),
+    kit::labelled_entry( closing.form_entry,  closing.entry,  labelled_style_closing, 2354, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

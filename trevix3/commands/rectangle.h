@@ -14,13 +14,15 @@
 namespace trevix3::rectangle {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 16 are its
-// variables, 17 to 27 its closures.
+// variables, 17 to 27 its closures.  The cells that play a role of the
+// family are named by the role (kit::family::cells_by_role); beside each
+// closure, the name its documents give it.
 enum Cell : int {
-  input_value = 1,
-  result_value,
+  current_value = 1,
+  step_result,
   picked_value,  // rectangle_position_param
-  entry_table,
-  operation_open,
+  raw_entries,
+  operation_begun,
   record_operation,
   parameter_objects,  // the item list's host object under its parameter
   apply_amount,       // rectangle_apply_amount_param
@@ -29,71 +31,47 @@ enum Cell : int {
   parameter_table,
   closing_value,
   target_object,
-  window_flag,        // rectangle_window_param
-  pending_selection,  // the item list's parameter while its request is open
-  y_extent,           // rectangle_y_extent_param
-  reset_cell,
-  keyword_entry_cell,
-  store_item_list_cell,
-  set_window_flag_cell,
-  use_item_list_cell,
-  apply_cell,
-  show_window_cell,
-  entry_input_cell,
-  action_cell,
-  release_item_list_cell,
-  idle_cell,
+  window_flag,           // rectangle_window_param
+  pending_pick,          // the item list's parameter while its request is open
+  y_extent,              // rectangle_y_extent_param
+  init_values_cell,      // rectangle_reset
+  fill_fields_cell,      // rectangle_set_field
+  store_item_list_cell,  // rectangle_store_selection
+  set_window_flag_cell,  // rectangle_remember_flag
+  use_item_list_cell,    // rectangle_update_object
+  apply_cell,            // rectangle_apply
+  show_window_cell,      // rectangle_aux_window
+  entry_input_cell,      // rectangle_stored_input
+  action_cell,           // rectangle_action
+  clear_selection_cell,  // rectangle_cancel: the item list's object released
+  idle_cell,             // rectangle_idle
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 2042;
 inline constexpr int form_symbol = 5947;  // rectangle_form
 
-// Its own parameters and their select tokens; the x extent's token is the
-// field type value_field_type itself.
-inline constexpr int window_param = 2044;
-inline constexpr int position_param = 2047;
-inline constexpr int item_list_param = 2049;
-inline constexpr int x_extent_param = 2051;
-inline constexpr int y_extent_param = 2053;
-inline constexpr int apply_amount_param = 2055;
-inline constexpr int window_token = 2060;
-inline constexpr int position_token = 2063;
-inline constexpr int item_list_token = 2065;
-inline constexpr int y_extent_token = 2069;
-inline constexpr int apply_amount_token = 2071;
 inline constexpr int window_global = 2041;  // rectangle_window_flag
 
-// Form entries, their items (the parameter table's values) and the fields
-// its keyword entry writes.
-namespace form_entry {
-inline constexpr int target_object = 2138;
-inline constexpr int position = 2142;
-inline constexpr int item_list = 2144;
-inline constexpr int x_extent = 2149;
-inline constexpr int y_extent = 2151;
-inline constexpr int apply_amount = 2153;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int window = 2045;
-inline constexpr int target_object = 2046;
-inline constexpr int position = 2048;
-inline constexpr int item_list = 2050;
-inline constexpr int x_extent = 2052;
-inline constexpr int y_extent = 2054;
-inline constexpr int apply_amount = 2056;
-inline constexpr int closing = 2057;
-}  // namespace form_item
-namespace field {
-inline constexpr int window = 2111;
-inline constexpr int target_object = 2112;
-inline constexpr int position = 2113;
-inline constexpr int item_list = 2114;
-inline constexpr int x_extent = 2115;
-inline constexpr int y_extent = 2116;
-inline constexpr int apply_amount = 2117;
-inline constexpr int closing = 2118;
-}  // namespace field
+// The eight parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  The x extent's select token is the field type
+// value_field_type itself; the window switch remembers its flag through its
+// setter.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                 key                      token                    variable         field type                  choice plain record start            entry setter                state form
+inline constexpr Parameter window    {2044,                     2060,                    window_flag,     2111, 0,                    false, 0,    0,     StartLock::none, 2045, set_window_flag_cell, 0,    2133};
+inline constexpr Parameter target    {de::target_object_param,  de::target_object_token, target_object,   2112, 0,                    false, 0,    0,     StartLock::none, 2046, 0,                    0,    2138};
+inline constexpr Parameter position  {2047,                     2063,                    picked_value,    2113, mk::field_alt_type,   false, 0,    0,     StartLock::none, 2048, 0,                    0,    2142};
+inline constexpr Parameter item_list {2049,                     2065,                    item_list_value, 2114, 0,                    false, 0,    0,     StartLock::none, 2050, 0,                    0,    2144};
+inline constexpr Parameter x_size    {2051,                     mk::value_field_type,    x_extent,        2115, mk::value_field_type, false, 0,    0,     StartLock::none, 2052, 0,                    0,    2149};
+inline constexpr Parameter y_size    {2053,                     2069,                    y_extent,        2116, mk::value_field_type, false, 0,    0,     StartLock::none, 2054, 0,                    0,    2151};
+inline constexpr Parameter amount    {2055,                     2071,                    apply_amount,    2117, mk::value_field_type, false, 0,    0,     StartLock::none, 2056, 0,                    0,    2153};
+inline constexpr Parameter closing   {mk::closing_param,        mk::closing_token,       closing_value,   2118, 0,                    false, 0,    0,     StartLock::none, 2057, 0,                    0,    2156};
+inline constexpr Parameter parameters[] = {window, target, position, item_list, x_size, y_size, amount, closing};
+// clang-format on
 
 namespace key {
 enum : int {

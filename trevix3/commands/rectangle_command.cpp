@@ -15,14 +15,6 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int window = window_param;
-constexpr int target = target_object_param;
-constexpr int position = position_param;
-constexpr int item_list = item_list_param;
-constexpr int x_param = x_extent_param;
-constexpr int y_param = y_extent_param;
-constexpr int amount = apply_amount_param;
-
 // A select token at a parameter step (below).
 bool select_token(kit::Machine& m, LAOBJ* input, int);
 
@@ -36,7 +28,7 @@ enum Label : int {
   y_label = 23,
   amount_label = 26,
   finishing = 29,
-  closing = 30,
+  closing_label = 30,
 };
 
 using namespace key;
@@ -47,20 +39,20 @@ using namespace key;
 // takes the x extent's token by identity.
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter  token                label              dispatch rows
-    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
-    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
-    {K::typed,     position,  position_token,      position_label,    step_11, {step_12, step_13}},
-    {K::item_list, item_list, item_list_token,     item_list_request, step_14, {item_list_made, step_15, step_16, item_list_retry}},
-    {.kind = K::amount, .parameter = x_param, .token = mk::value_field_type, .label = x_label, .select_key = step_17,
+    // kind        parameter      token            label              dispatch rows
+    {K::flag,      window.key,    window.token,    window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target.key,    target.token,    target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     position.key,  position.token,  position_label,    step_11, {step_12, step_13}},
+    {K::item_list, item_list.key, item_list.token, item_list_request, step_14, {item_list_made, step_15, step_16, item_list_retry}},
+    {.kind = K::amount, .parameter = x_size.key, .token = x_size.token, .label = x_label, .select_key = step_17,
      .keys = {x_extent_taken, step_19, x_extent_retry, step_18}, .select_test = kit::is_marker},
-    {K::amount,    y_param,   y_extent_token,      y_label,           step_20, {y_extent_taken, step_22, y_extent_retry, step_21}},
-    {K::amount,    amount,    apply_amount_token,  amount_label,      step_23, {apply_amount_taken, step_25, apply_amount_retry, step_24}},
+    {K::amount,    y_size.key,    y_size.token,    y_label,           step_20, {y_extent_taken, step_22, y_extent_retry, step_21}},
+    {K::amount,    amount.key,    amount.token,    amount_label,      step_23, {apply_amount_taken, step_25, apply_amount_retry, step_24}},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_26,
     .show_all_key = show_all, .finishing = finishing, .finish = finish_item_list,
-    .closing = closing, .restart = restart_item_list, .token_test = select_token,
+    .closing = closing_label, .restart = restart_item_list, .token_test = select_token,
 };
 using machine_table = StepMachine<steps>;
 
@@ -74,28 +66,9 @@ bool select_token(kit::Machine& m, LAOBJ* input, int) {
   return false;
 }
 
-
-// ORDER: the parameter table, in parameter order.
-constexpr int parameter_entries[] = {
-    window, form_item::window, target, form_item::target_object, position, form_item::position,
-    item_list, form_item::item_list, x_param, form_item::x_extent, y_param, form_item::y_extent,
-    amount, form_item::apply_amount, mk::closing_param, form_item::closing,
-};
-
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable         field                type
-    {window,            0,     window_flag,     field::window},
-    {target,            0,     target_object,   field::target_object},
-    {position,          0,     picked_value,    field::position,     mk::field_alt_type},
-    {item_list,         0,     item_list_value, field::item_list},
-    {x_param,           0,     x_extent,        field::x_extent,     mk::value_field_type},
-    {y_param,           0,     y_extent,        field::y_extent,     mk::value_field_type},
-    {amount,            0,     apply_amount,    field::apply_amount, mk::value_field_type},
-    {mk::closing_param, 0,     closing_value,   field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters};
 
 constexpr int cleared_at_reset[] = {picked_value, item_list_value, x_extent, y_extent, apply_amount, closing_value};
 constexpr Reset reset_table{
@@ -106,7 +79,7 @@ constexpr Reset reset_table{
 // rectangle_build (x, y, amount, position, item list, target); the extents
 // are multiplied by the corners' factors unguarded.
 constexpr int build_arguments[] = {x_extent, y_extent, apply_amount, picked_value, item_list_value, target_object};
-constexpr NumberCheck computed[] = {{x_extent, x_param}, {y_extent, y_param}};
+constexpr NumberCheck computed[] = {{x_extent, x_size.key}, {y_extent, y_size.key}};
 constexpr Apply apply_table{
     .build_script = 5946, .arguments = build_arguments, .lookup = {2121, 2122, 2123}, .numbers = computed,
 };
@@ -116,63 +89,47 @@ constexpr Action action_table{.record = 2129, .record_cells = recorded, .before 
 
 // ORDER Cell: the closures of cells 17 to 27.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,             body<reset, command>},
-    {keyword_entry_cell,     body<keyword_entry, command>},
-    {store_item_list_cell,   body<store_item_list, command>},
-    {set_window_flag_cell,   body<set_window_flag, command>},
-    {use_item_list_cell,     body<use_item_list, command>},
-    {apply_cell,             body<apply, command>},
-    {show_window_cell,       body<show_window, command>},
-    {entry_input_cell,       body<entry_input, command>},
-    {action_cell,            body<action, command>},
-    {release_item_list_cell, body<release_item_list, command>},
-    {idle_cell,              body<idle, command>},
+    {init_values_cell,     body<reset, command>},
+    {fill_fields_cell,     body<keyword_entry, command>},
+    {store_item_list_cell, body<store_item_list, command>},
+    {set_window_flag_cell, body<set_window_flag, command>},
+    {use_item_list_cell,   body<use_item_list, command>},
+    {apply_cell,           body<apply, command>},
+    {show_window_cell,     body<show_window, command>},
+    {entry_input_cell,     body<entry_input, command>},
+    {action_cell,          body<action, command>},
+    {clear_selection_cell, body<release_item_list, command>},
+    {idle_cell,            body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{item_list, store_item_list_cell}};
-constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell}};
+constexpr family::PendingStore pending_stores[] = {{item_list.key, store_item_list_cell}};
 
 constexpr Command command{
-    .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = input_value,
-            .step_result      = result_value,
-            .raw_entries      = entry_table,
-            .operation_begun  = operation_open,
-            .record_operation = record_operation,
-            .parameter_table  = parameter_table,
-            .pending_pick     = pending_selection,
-            .init_values      = reset_cell,
-            .fill_fields      = keyword_entry_cell,
-            .action           = action_cell,
-            .clear_selection  = release_item_list_cell,
-        },
-        .command_symbol = command_symbol,
-        .start              = {.parameter_entries = parameter_entries},
+    .member = kit::family::make_member<Cell>({
+        .command_symbol     = command_symbol,
+        .parameters         = parameters,
         .pending            = pending_stores,
-        .setters            = setters,
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
-        .closing_label      = closing,
+        .closing_label      = closing_label,
         .bad_label_constant = 2107,
-    },
+    }),
     .fields        = &field_writer,
     .apply         = apply_cell,
     .entry_input   = entry_input_cell,
     .show_window   = show_window_cell,
     .window_flag   = window_flag,
     .window_global = window_global,
-    .item_list     = {item_list, item_list_value, parameter_objects, 2085, use_item_list_cell},
+    .item_list     = {item_list.key, item_list_value, parameter_objects, 2085, use_item_list_cell},
     .window        = {2124, 2125, 2126, 2127, 2128},
     .reset         = &reset_table,
     .apply_table   = &apply_table,
     .action_table  = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

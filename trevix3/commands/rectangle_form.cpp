@@ -12,19 +12,19 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item                      style or type           text  second
-    kit::labelled_entry( 2133,                      form_item::window,        labelled_style_plain,   2134, 2135),
-    kit::caption_entry(  2136,                      2137),
-    kit::field_entry(    form_entry::target_object, form_item::target_object, leading_field_type,     2139),
-    kit::caption_entry(  2140,                      2141),
-    kit::field_entry(    form_entry::position,      form_item::position,      plain_field_type,       2143),
-    kit::field_entry(    form_entry::item_list,     form_item::item_list,     linked_extra_type,      2146),
-    kit::caption_entry(  2147,                      2148),
-    kit::field_entry(    form_entry::x_extent,      form_item::x_extent,      mk::value_field_type,   2150),
-    kit::field_entry(    form_entry::y_extent,      form_item::y_extent,      mk::value_field_type,   2152),
-    kit::field_entry(    form_entry::apply_amount,  form_item::apply_amount,  mk::value_field_type,   2154),
+    //                   name                 item             style or type           text  second
+    kit::labelled_entry( window.form_entry,    window.entry,    labelled_style_plain,   2134, 2135),
+    kit::caption_entry(  2136,                 2137),
+    kit::field_entry(    target.form_entry,    target.entry,    leading_field_type,     2139),
+    kit::caption_entry(  2140,                 2141),
+    kit::field_entry(    position.form_entry,  position.entry,  plain_field_type,       2143),
+    kit::field_entry(    item_list.form_entry, item_list.entry, linked_extra_type,      2146),
+    kit::caption_entry(  2147,                 2148),
+    kit::field_entry(    x_size.form_entry,    x_size.entry,    mk::value_field_type,   2150),
+    kit::field_entry(    y_size.form_entry,    y_size.entry,    mk::value_field_type,   2152),
+    kit::field_entry(    amount.form_entry,    amount.entry,    mk::value_field_type,   2154),
     kit::marker_entry(   2155),
-    kit::labelled_entry( 2156,                      form_item::closing,       labelled_style_closing, 2157, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing, 2157, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {
