@@ -16,14 +16,17 @@
 namespace trevix3::preset_choice {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 13 are its
-// variables, 14 to 21 its closures.
+// variables, 14 to 21 its closures.  The cells of the family's roles carry
+// its words; the command's documents call the start its reset, the field
+// writer its load values, the choice store its set options and the
+// alternative finisher its no action.
 enum Cell : int {
   current_value = 1,  // the last result, copied into state_current_input
   step_result,
   first_choice_value,  // preset_choice_param_1
   preset_value,        // preset_choice_preset_param: the preset's name
-  action_flag,         // T once the action went on to its build, NIL when refused
-  bracket_flag,        // T from every start: the action records its operation
+  operation_begun,     // T once the action went on to its build, NIL when refused
+  record_operation,    // T from every start: the action records its operation
   parameter_table,     // the prompt table: each parameter followed by its form item
   closing_value,       // closing_param
   choice_lists,        // the option table: each choice parameter's option list
@@ -31,13 +34,13 @@ enum Cell : int {
   selection_value,     // selection_param, kept marked
   picked_value,        // typed_pick_param: the position
   pending_pick,        // selection_param while its request is open
-  reset_cell,
-  load_values_cell,
+  init_values_cell,    // the reset
+  fill_fields_cell,    // the load values
   keep_selection_cell,
   apply_preset_cell,
-  set_options_cell,
+  store_choice_cell,  // the set options
   action_cell,
-  no_action_cell,
+  clear_selection_cell,  // the no action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -45,36 +48,22 @@ enum Cell : int {
 inline constexpr int command_symbol = 5727;
 inline constexpr int form_symbol = 5974;  // preset_choice_form
 
-// Its two choice parameters and their select tokens; the position, the
-// selection and the closing parameter are shared.
-inline constexpr int first_choice_param = 5729;
-inline constexpr int preset_param = 5731;
-inline constexpr int first_choice_token = 5743;
-inline constexpr int preset_token = 5745;
-
-// Its form entries' names, their items (the prompt table's values) and the
-// panel fields its field writer writes.
-namespace form_entry {
-inline constexpr int first_choice = 5793;
-inline constexpr int preset = 5795;
-inline constexpr int typed_pick = 5799;
-inline constexpr int selection = 5801;
-inline constexpr int closing = 5804;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int first_choice = 5730;
-inline constexpr int preset = 5732;
-inline constexpr int typed_pick = 5733;
-inline constexpr int selection = 5734;
-inline constexpr int closing = 5735;
-}  // namespace form_item
-namespace field {
-inline constexpr int first_choice = 5767;
-inline constexpr int preset = 5768;
-inline constexpr int typed_pick = 5769;
-inline constexpr int selection = 5770;
-inline constexpr int closing = 5771;
-}  // namespace field
+// The five parameters, in the order of the prompt table; columns as in
+// kit::family::Parameter.  The two choices are the command's own; the
+// position, the selection and the closing are the module's shared
+// parameters.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                    key                   token                 variable            field type                choice plain record start             entry setter state form
+inline constexpr Parameter first     {5729,                 5743,                 first_choice_value, 5767, 0,                  true,  0,    0,     StartLock::none,  5730, 0,     0,    5793};
+inline constexpr Parameter preset    {5731,                 5745,                 preset_value,       5768, 0,                  true,  0,    0,     StartLock::none,  5732, 0,     0,    5795};
+inline constexpr Parameter typed     {de::typed_pick_param, de::typed_pick_token, picked_value,       5769, mk::field_alt_type, false, 0,    0,     StartLock::none,  5733, 0,     0,    5799};
+inline constexpr Parameter selection {de::selection_param,  de::selection_token,  selection_value,    5770, 0,                  false, 0,    0,     StartLock::none,  5734, 0,     0,    5801};
+inline constexpr Parameter closing   {mk::closing_param,    mk::closing_token,    closing_value,      5771, 0,                  false, 0,    0,     StartLock::none,  5735, 0,     0,    5804};
+inline constexpr Parameter parameters[] = {first, preset, typed, selection, closing};
+// clang-format on
 
 // Each choice's one option: its text and its value (the option record's
 // three values and the form's choice triple).

@@ -19,11 +19,6 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int first = first_choice_param;
-constexpr int preset = preset_param;
-constexpr int typed = typed_pick_param;
-constexpr int selection = selection_param;
-
 // Its labels; the selection's store is two labels on.
 enum Label : int {
   first_label = 11,
@@ -31,7 +26,7 @@ enum Label : int {
   typed_label = 13,
   selection_request = 14,
   finishing = 17,
-  closing = 18,
+  closing_label = 18,
 };
 
 // ------------------------------------------------------------ local functions
@@ -48,10 +43,10 @@ constexpr int preset_initial = 5724;
 // start, every field written.
 void reset(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);
-  c.funcall(set_options_cell, {vv(first), vv(first_choice_store_value)});
-  c.funcall(set_options_cell, {vv(preset), vv(preset_first_store_value)});
+  c.funcall(store_choice_cell, {vv(first.key), vv(first_choice_store_value)});
+  c.funcall(store_choice_cell, {vv(preset.key), vv(preset_first_store_value)});
   var(c, first_choice_value) = vv(first_choice_option);
-  c.funcall(set_options_cell, {vv(preset), family::global(preset_store_value)});
+  c.funcall(store_choice_cell, {vv(preset.key), family::global(preset_store_value)});
   var(c, preset_value) = family::global(preset_initial);
   var(c, picked_value) = NIL;
   c.call(trevix3::op::mark_value, {NIL});
@@ -105,45 +100,32 @@ using namespace key;
 // (direct_entry_steps.h gives each kind's keys in order).
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter  token               label              dispatch rows
-    {K::choice,    first,     first_choice_token, first_label,       step_4,  {step_5, step_6}},
-    {K::choice,    preset,    preset_token,       preset_label,      step_7,  {step_8, step_9}},
-    {K::typed,     typed,     typed_pick_token,   typed_label,       step_10, {step_11, step_12}},
-    {K::selection, selection, selection_token,    selection_request, step_13, {selection_made, step_14, step_15}},
+    // kind        parameter      token            label              dispatch rows
+    {K::choice,    first.key,     first.token,     first_label,       step_4,  {step_5, step_6}},
+    {K::choice,    preset.key,    preset.token,    preset_label,      step_7,  {step_8, step_9}},
+    {K::typed,     typed.key,     typed.token,     typed_label,       step_10, {step_11, step_12}},
+    {K::selection, selection.key, selection.token, selection_request, step_13, {selection_made, step_14, step_15}},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_16,
     .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
-    .closing = closing, .restart = restart_marked,
+    .closing = closing_label, .restart = restart_marked,
 };
 using machine_table = StepMachine<steps>;
-
-// ORDER: the prompt table, in parameter order.
-constexpr int parameter_entries[] = {
-    first, form_item::first_choice, preset, form_item::preset, typed, form_item::typed_pick,
-    selection, form_item::selection, mk::closing_param, form_item::closing,
-};
 
 // Each choice's option list: one option record.
 constexpr family::ChoiceRecord first_choice_options[] = {
     {first_choice_option_text, first_choice_option, first_choice_option, first_choice_option}};
 constexpr family::ChoiceRecord preset_options[] = {{preset_option_text, preset_option, preset_option, preset_option}};
-constexpr family::ChoiceList option_lists[] = {{first, first_choice_options}, {preset, preset_options}};
+constexpr family::ChoiceList option_lists[] = {{first.key, first_choice_options}, {preset.key, preset_options}};
 constexpr int option_sources = 5772;
 
 // ---------------------------------------------------------------- the member
 
-// The field writer: each parameter's variable and field; the choices are
-// shown converted through their option lists.
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable            field                type  choice
-    {first,             0,     first_choice_value, field::first_choice, 0,    true},
-    {preset,            0,     preset_value,       field::preset,       0,    true},
-    {typed,             0,     picked_value,       field::typed_pick,   mk::field_alt_type},
-    {selection,         0,     selection_value,    field::selection},
-    {mk::closing_param, 0,     closing_value,      field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields,
+// The field writer: each parameter's variable and field, from the
+// parameters' rows (which also make the prompt table at every start); the
+// choices are shown converted through their option lists.
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters,
                                         .choice_type = mk::option_list_field_type, .choice_lists = choice_lists};
 
 // The operation the action records: the two choices, the position and the
@@ -153,40 +135,27 @@ constexpr Action action_table{.record = 5740, .record_cells = recorded, .before 
 
 // ORDER Cell: the closures of cells 14 to 21.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,          body<reset, command>},
-    {load_values_cell,    body<keyword_entry, command>},
-    {keep_selection_cell, body<store_marked_selection, command>},
-    {apply_preset_cell,   body<apply_preset, command>},
-    {set_options_cell,    family::body<family::store_choices, command.member>},
-    {action_cell,         body<action, command>},
-    {no_action_cell,      body<refresh, command>},
-    {idle_cell,           body<idle, command>},
+    {init_values_cell,     body<reset, command>},
+    {fill_fields_cell,     body<keyword_entry, command>},
+    {keep_selection_cell,  body<store_marked_selection, command>},
+    {apply_preset_cell,    body<apply_preset, command>},
+    {store_choice_cell,    family::body<family::store_choices, command.member>},
+    {action_cell,          body<action, command>},
+    {clear_selection_cell, body<refresh, command>},
+    {idle_cell,            body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{selection, keep_selection_cell}};
+constexpr family::PendingStore pending_stores[] = {{selection.key, keep_selection_cell}};
 // The choices keep what the states take with no closure of their own.
-constexpr family::Setter setters[] = {{first, first_choice_value, 0}, {preset, preset_value, 0}};
+constexpr family::Setter setters[] = {{first.key, first_choice_value, 0}, {preset.key, preset_value, 0}};
 
 constexpr Command command{
     .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = current_value,
-            .step_result      = step_result,
-            .operation_begun  = action_flag,
-            .record_operation = bracket_flag,
-            .parameter_table  = parameter_table,
-            .choice_lists     = choice_lists,
-            .pending_pick     = pending_pick,
-            .init_values      = reset_cell,
-            .fill_fields      = load_values_cell,
-            .action           = action_cell,
-            .clear_selection  = no_action_cell,
-            .choice_sources   = choice_sources,
-        },
-        .command_symbol = command_symbol,
+        .cell_count            = cell_count,
+        .cells                 = kit::family::cells_by_role<Cell>(),
+        .command_symbol        = command_symbol,
+        .parameters            = parameters,
         .start = {
-            .parameter_entries = parameter_entries,
             .choice_lists      = option_lists,
             .constant_cell     = choice_sources,
             .constant          = option_sources,
@@ -198,7 +167,7 @@ constexpr Command command{
         .select_tokens         = machine_table::select_tokens,
         .fresh_label           = fresh,
         .finishing_label       = finishing,
-        .closing_label         = closing,
+        .closing_label         = closing_label,
         .bad_label_constant    = 5766,
         .bad_label_names_label = true,
     },
@@ -210,7 +179,7 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

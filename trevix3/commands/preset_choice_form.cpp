@@ -16,15 +16,15 @@ constexpr kit::Choice preset_choices[] = {{preset_option, preset_option, preset_
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item                     style or type               text  second
-    kit::caption_entry(  5791,                      5792),
-    kit::field_entry(    form_entry::first_choice,  form_item::first_choice, mk::option_list_field_type, 5794, first_choices),
-    kit::field_entry(    form_entry::preset,        form_item::preset,       mk::option_list_field_type, 5796, preset_choices),
-    kit::caption_entry(  5797,                      5798),
-    kit::field_entry(    form_entry::typed_pick,    form_item::typed_pick,   plain_field_type,           5800),
-    kit::field_entry(    form_entry::selection,     form_item::selection,    linked_field_type,          5802),
+    //                   name                  item             style or type               text  second
+    kit::caption_entry(  5791,                 5792),
+    kit::field_entry(    first.form_entry,     first.entry,     mk::option_list_field_type, 5794, first_choices),
+    kit::field_entry(    preset.form_entry,    preset.entry,    mk::option_list_field_type, 5796, preset_choices),
+    kit::caption_entry(  5797,                 5798),
+    kit::field_entry(    typed.form_entry,     typed.entry,     plain_field_type,           5800),
+    kit::field_entry(    selection.form_entry, selection.entry, linked_field_type,          5802),
     kit::marker_entry(   5803),
-    kit::labelled_entry( form_entry::closing,       form_item::closing,      labelled_style_closing,     5805, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing,     5805, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

@@ -14,10 +14,10 @@ using kit::PanelCall;
 using enum kit::PanelOp;
 using table_sized::Shown;
 
-constexpr Shown first_shown{form_entry::first_choice, field::first_choice};
-constexpr Shown preset_shown{form_entry::preset, field::preset};
-constexpr Shown typed_shown{form_entry::typed_pick, field::typed_pick};
-constexpr Shown selection_shown{form_entry::selection, field::selection};
+constexpr Shown first_shown{first.form_entry, first.field};
+constexpr Shown preset_shown{preset.form_entry, preset.field};
+constexpr Shown typed_shown{typed.form_entry, typed.field};
+constexpr Shown selection_shown{selection.form_entry, selection.field};
 
 constexpr kit::PanelCommand panel_command{
     .roles = &panel_roles,

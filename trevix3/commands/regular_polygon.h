@@ -15,83 +15,68 @@
 namespace trevix3::regular_polygon {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 17 are its
-// variables, 18 to 29 its closures.
+// variables, 18 to 29 its closures.  The cells of the family's roles carry
+// its words; the command's documents call the choice lists its choice table,
+// the start its reset, the field writer its keyword entry and the
+// alternative finisher its refresh.
 enum Cell : int {
-  input_value = 1,
-  result_value,
-  entry_table,
-  operation_open,
+  current_value = 1,
+  step_result,
+  raw_entries,
+  operation_begun,
   record_operation,
   parameter_table,
   closing_value,
   corner_flag,  // regular_polygon_corner_param: 1 measures the size to the corners
   target_object,
-  choice_table,  // the corner's two choices under its parameter
+  choice_lists,  // the corner's two choices under its parameter
   first_amount,  // first_amount_param: twice the polygon's size
   selection_value,
   second_amount,  // second_amount_param: the profile's amount
   picked_value,
   window_flag,
-  side_count,  // regular_polygon_side_count_param
-  pending_selection,
-  reset_cell,
-  keyword_entry_cell,
+  side_count,        // regular_polygon_side_count_param
+  pending_pick,      // the selection's parameter while its request is open
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the keyword entry
   store_selection_cell,
   convert_side_count_cell,
   set_window_flag_cell,
   apply_cell,
   check_side_count_cell,
   show_window_cell,
-  entry_input_cell,
+  entry_property_cell,  // the entry input: the raw value of a parameter's converted entry
   action_cell,
-  refresh_cell,
+  clear_selection_cell,  // the refresh
   idle_cell,
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 1687;
-inline constexpr int form_symbol = 5943;  // regular_polygon_form
-
-inline constexpr int window_param = 1698;
-inline constexpr int corner_param = 1689;
-inline constexpr int side_count_param = 1706;
-inline constexpr int window_token = 1711;
-inline constexpr int corner_token = 1717;
-inline constexpr int side_count_token = 1720;
+inline constexpr int form_symbol = 5943;    // regular_polygon_form
 inline constexpr int window_global = 1686;  // regular_polygon_window_flag
-inline constexpr int corner_inputs = 1744;  // regular_polygon_corner_inputs: the inputs the corner step accepts
 
-namespace form_entry {
-inline constexpr int target_object = 1792;
-inline constexpr int typed_pick = 1796;
-inline constexpr int selection = 1798;
-inline constexpr int first_amount = 1802;
-inline constexpr int corner = 1804;
-inline constexpr int second_amount = 1806;
-inline constexpr int side_count = 1808;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int window = 1699;
-inline constexpr int target_object = 1700;
-inline constexpr int typed_pick = 1701;
-inline constexpr int selection = 1702;
-inline constexpr int first_amount = 1703;
-inline constexpr int corner = 1704;
-inline constexpr int second_amount = 1705;
-inline constexpr int side_count = 1707;
-inline constexpr int closing = 1708;
-}  // namespace form_item
-namespace field {
-inline constexpr int window = 1764;
-inline constexpr int target_object = 1765;
-inline constexpr int typed_pick = 1766;
-inline constexpr int selection = 1767;
-inline constexpr int first_amount = 1768;
-inline constexpr int corner = 1769;
-inline constexpr int second_amount = 1770;
-inline constexpr int side_count = 1771;
-inline constexpr int closing = 1772;
-}  // namespace field
+// The nine parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  The corner is a choice whose step accepts the
+// members of a list (regular_polygon_corner_inputs).  The target, the
+// position, the selection, the two amounts and the closing are the module's
+// shared parameters.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                    key                      token                    variable         field type                  choice plain record start             entry setter state form  choices
+inline constexpr Parameter window    {1698,                    1711,                    window_flag,     1764, 0,                    false, 0,    0,     StartLock::none,  1699, 0,     0,    1787};
+inline constexpr Parameter target    {de::target_object_param, de::target_object_token, target_object,   1765, 0,                    false, 0,    0,     StartLock::none,  1700, 0,     0,    1792};
+inline constexpr Parameter typed     {de::typed_pick_param,    de::typed_pick_token,    picked_value,    1766, mk::field_alt_type,   false, 0,    0,     StartLock::none,  1701, 0,     0,    1796};
+inline constexpr Parameter selection {de::selection_param,     de::selection_token,     selection_value, 1767, 0,                    false, 0,    0,     StartLock::none,  1702, 0,     0,    1798};
+inline constexpr Parameter first     {de::first_amount_param,  de::first_amount_token,  first_amount,    1768, mk::value_field_type, false, 0,    0,     StartLock::none,  1703, 0,     0,    1802};
+inline constexpr Parameter corner    {1689,                    1717,                    corner_flag,     1769, 0,                    true,  0,    0,     StartLock::none,  1704, 0,     0,    1804, 1744};
+inline constexpr Parameter second    {de::second_amount_param, de::second_amount_token, second_amount,   1770, mk::value_field_type, false, 0,    0,     StartLock::none,  1705, 0,     0,    1806};
+inline constexpr Parameter sides     {1706,                    1720,                    side_count,      1771, 0,                    false, 0,    0,     StartLock::none,  1707, 0,     0,    1808};
+inline constexpr Parameter closing   {mk::closing_param,       mk::closing_token,       closing_value,   1772, 0,                    false, 0,    0,     StartLock::none,  1708, 0,     0,    1811};
+inline constexpr Parameter parameters[] = {window, target, typed, selection, first, corner, second, sides, closing};
+// clang-format on
 
 namespace key {
 enum : int {

@@ -18,29 +18,20 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int window = window_param;
-constexpr int target = target_object_param;
-constexpr int typed = typed_pick_param;
-constexpr int selection = selection_param;
-constexpr int first = first_amount_param;
-constexpr int corner = corner_param;
-constexpr int second = second_amount_param;
-constexpr int sides = side_count_param;
-
 // A listed corner input: coerced by the host through the corner's choices; a
 // value it gives becomes the corner flag and its field is written (the step's
 // result), NIL stores nothing.
 LAOBJ* choose_corner(kit::Machine& m, LAOBJ* input, int) {
-  LAOBJ* choices = family::plist_get(m, var(m, choice_table), vv(corner));
+  LAOBJ* choices = family::plist_get(m, var(m, choice_lists), vv(corner.key));
   LAOBJ* value = m.call(trevix3::op::coerce_input_to_type, {vv(mk::choice_field_type), input, choices});
   if (value == family::NIL) return family::NIL;
   var(m, corner_flag) = value;
-  return fill(m, input, corner);
+  return fill(m, input, corner.key);
 }
 
 // Any other value at the corner step: handed to the host with the list.
 LAOBJ* apply_choice(kit::Machine& m, LAOBJ* input, int) {
-  m.call(trevix3::op::apply_choice_input, {input, vv(corner_inputs)});
+  m.call(trevix3::op::apply_choice_input, {input, vv(corner.choices)});
   return family::NIL;
 }
 
@@ -55,7 +46,7 @@ enum Label : int {
   second_label = 25,
   sides_label = 28,
   finishing = 31,
-  closing = 32,
+  closing_label = 32,
 };
 
 using namespace key;
@@ -66,52 +57,36 @@ using namespace key;
 // chosen by its own actions; the side count is converted by its own check.
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter  token                label              dispatch rows
-    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
-    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
-    {K::typed,     typed,     typed_pick_token,    typed_label,       step_11, {step_12, step_13}},
-    {K::selection, selection, selection_token,     selection_request, step_14, {selection_made, step_15, step_16}},
-    {K::amount,    first,     first_amount_token,  first_label,       step_17, {first_amount_taken, step_19, first_amount_retry, step_18}},
-    {.kind = K::listed, .parameter = corner, .token = corner_token, .label = corner_label, .select_key = step_20,
-     .keys = {step_21, step_22}, .take = choose_corner, .inputs = corner_inputs, .other = apply_choice},
-    {K::amount,    second,    second_amount_token, second_label,      step_23, {second_amount_taken, step_25, second_amount_retry, step_24}},
-    {K::count,     sides,     side_count_token,    sides_label,       step_26, {side_count_taken, step_28, side_count_retry, step_27},
+    // kind        parameter      token            label              dispatch rows
+    {K::flag,      window.key,    window.token,    window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target.key,    target.token,    target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     typed.key,     typed.token,     typed_label,       step_11, {step_12, step_13}},
+    {K::selection, selection.key, selection.token, selection_request, step_14, {selection_made, step_15, step_16}},
+    {K::amount,    first.key,     first.token,     first_label,       step_17, {first_amount_taken, step_19, first_amount_retry, step_18}},
+    {.kind = K::listed, .parameter = corner.key, .token = corner.token, .label = corner_label, .select_key = step_20,
+     .keys = {step_21, step_22}, .take = choose_corner, .inputs = corner.choices, .other = apply_choice},
+    {K::amount,    second.key,    second.token,    second_label,      step_23, {second_amount_taken, step_25, second_amount_retry, step_24}},
+    {K::count,     sides.key,     sides.token,     sides_label,       step_26, {side_count_taken, step_28, side_count_retry, step_27},
      nullptr, kit::convert_by_closure<convert_side_count_cell>},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_29,
     .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
-    .closing = closing, .restart = restart_marked,
+    .closing = closing_label, .restart = restart_marked,
 };
 using machine_table = StepMachine<steps>;
 
-// ORDER: the parameter table, in parameter order.
-constexpr int parameter_entries[] = {
-    window, form_item::window, target, form_item::target_object, typed, form_item::typed_pick,
-    selection, form_item::selection, first, form_item::first_amount, corner, form_item::corner,
-    second, form_item::second_amount, sides, form_item::side_count, mk::closing_param, form_item::closing,
-};
-
 // The corner's two choices (557 a 559 b 561 c choice_option_key d).
 constexpr family::ChoiceRecord corner_records[] = {{1690, 1691, 1692, 1693}, {1694, 1695, 1696, 1697}};
-constexpr family::ChoiceList choice_lists[] = {{corner, corner_records}};
+constexpr family::ChoiceList corner_choices[] = {{corner.key, corner_records}};
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable         field                 type  choice
-    {window,            0,     window_flag,     field::window},
-    {target,            0,     target_object,   field::target_object},
-    {typed,             0,     picked_value,    field::typed_pick,    mk::field_alt_type},
-    {selection,         0,     selection_value, field::selection},
-    {first,             0,     first_amount,    field::first_amount,  mk::value_field_type},
-    {corner,            0,     corner_flag,     field::corner,        0,    true},
-    {second,            0,     second_amount,   field::second_amount, mk::value_field_type},
-    {sides,             0,     side_count,      field::side_count},
-    {mk::closing_param, 0,     closing_value,   field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields,
-                                        .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+// The field writer writes each parameter's variable into its field (the
+// corner converted through its choices), from the parameters' rows (which
+// also make the parameter table at every start).
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters,
+                                        .choice_type = mk::choice_field_type, .choice_lists = choice_lists};
 
 // The reset sets the corner to the flat placement.
 void flat_corner(kit::Closure& c) { var(c, corner_flag) = kit::fixnum(0); }
@@ -125,13 +100,13 @@ constexpr Reset reset_table{
 // A side count: a whole number of at least three.  The build repeats the
 // side count - 1 times and divides by the count.
 constexpr LeastNumber least_sides{3, true, 1777};
-int refused_sides(kit::Closure& c) { return is_least(var(c, side_count), least_sides) ? 0 : sides; }
+int refused_sides(kit::Closure& c) { return is_least(var(c, side_count), least_sides) ? 0 : sides.key; }
 
 // regular_polygon_build (amount, size, position, selection, target, sides,
 // corner); the size is halved and the corner compared as a number.
 constexpr int build_arguments[] = {second_amount, first_amount, picked_value, selection_value, target_object,
                                    side_count,    corner_flag};
-constexpr NumberCheck computed[] = {{first_amount, first}, {corner_flag, corner}};
+constexpr NumberCheck computed[] = {{first_amount, first.key}, {corner_flag, corner.key}};
 constexpr Apply apply_table{
     .build_script = 5942, .arguments = build_arguments, .lookup = {1774, 1775, 1776},
     .numbers = computed, .refused = refused_sides,
@@ -145,54 +120,42 @@ constexpr CheckedConversion side_conversion{trevix3::op::convert_step_input_d, c
 
 // ORDER Cell: the closures of cells 18 to 29.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,              body<reset, command>},
-    {keyword_entry_cell,      body<keyword_entry, command>},
+    {init_values_cell,        body<reset, command>},
+    {fill_fields_cell,        body<keyword_entry, command>},
     {store_selection_cell,    body<store_marked_selection, command>},
     {convert_side_count_cell, body<side_conversion, checked_conversion, command>},
     {set_window_flag_cell,    body<set_window_flag, command>},
     {apply_cell,              body<apply, command>},
     {check_side_count_cell,   body<least_sides, check_least, command>},
     {show_window_cell,        body<show_window, command>},
-    {entry_input_cell,        body<entry_input, command>},
+    {entry_property_cell,     body<entry_input, command>},
     {action_cell,             body<action, command>},
-    {refresh_cell,            body<refresh, command>},
+    {clear_selection_cell,    body<refresh, command>},
     {idle_cell,               body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{selection, store_selection_cell}};
-constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell}};
+constexpr family::PendingStore pending_stores[] = {{selection.key, store_selection_cell}};
+constexpr family::Setter setters[] = {{window.key, window_flag, set_window_flag_cell}};
 
 constexpr Command command{
     .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = input_value,
-            .step_result      = result_value,
-            .raw_entries      = entry_table,
-            .operation_begun  = operation_open,
-            .record_operation = record_operation,
-            .parameter_table  = parameter_table,
-            .choice_lists     = choice_table,
-            .pending_pick     = pending_selection,
-            .init_values      = reset_cell,
-            .fill_fields      = keyword_entry_cell,
-            .action           = action_cell,
-            .clear_selection  = refresh_cell,
-        },
-        .command_symbol = command_symbol,
-        .start              = {.parameter_entries = parameter_entries, .choice_lists = choice_lists},
+        .cell_count         = cell_count,
+        .cells              = kit::family::cells_by_role<Cell>(),
+        .command_symbol     = command_symbol,
+        .parameters         = parameters,
+        .start              = {.choice_lists = corner_choices},
         .pending            = pending_stores,
         .setters            = setters,
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
-        .closing_label      = closing,
+        .closing_label      = closing_label,
         .bad_label_constant = 1760,
     },
     .fields          = &field_writer,
     .apply           = apply_cell,
-    .entry_input     = entry_input_cell,
+    .entry_input     = entry_property_cell,
     .show_window     = show_window_cell,
     .window_flag     = window_flag,
     .selection_value = selection_value,
@@ -204,7 +167,7 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

@@ -15,20 +15,20 @@ using namespace form;
 constexpr kit::Choice corner_choices[] = {{1691, 1692, 1693}, {1695, 1696, 1697}};
 
 constexpr kit::Entry entries[] = {
-    //                   name                       item                      style or type           text  second or choices
-    kit::labelled_entry( 1787,                      form_item::window,        labelled_style_plain,   1788, 1789),
-    kit::caption_entry(  1790,                      1791),
-    kit::field_entry(    form_entry::target_object, form_item::target_object, leading_field_type,     1793),
-    kit::caption_entry(  1794,                      1795),
-    kit::field_entry(    form_entry::typed_pick,    form_item::typed_pick,    plain_field_type,       1797),
-    kit::field_entry(    form_entry::selection,     form_item::selection,     linked_field_type,      1799),
-    kit::caption_entry(  1800,                      1801),
-    kit::field_entry(    form_entry::first_amount,  form_item::first_amount,  mk::value_field_type,   1803),
-    kit::field_entry(    form_entry::corner,        form_item::corner,        mk::choice_field_type,  1805, corner_choices),
-    kit::field_entry(    form_entry::second_amount, form_item::second_amount, mk::value_field_type,   1807),
-    kit::field_entry(    form_entry::side_count,    form_item::side_count,    trailing_field_type,    1809),
+    //                   name                  item             style or type           text  second or choices
+    kit::labelled_entry( window.form_entry,    window.entry,    labelled_style_plain,   1788, 1789),
+    kit::caption_entry(  1790,                 1791),
+    kit::field_entry(    target.form_entry,    target.entry,    leading_field_type,     1793),
+    kit::caption_entry(  1794,                 1795),
+    kit::field_entry(    typed.form_entry,     typed.entry,     plain_field_type,       1797),
+    kit::field_entry(    selection.form_entry, selection.entry, linked_field_type,      1799),
+    kit::caption_entry(  1800,                 1801),
+    kit::field_entry(    first.form_entry,     first.entry,     mk::value_field_type,   1803),
+    kit::field_entry(    corner.form_entry,    corner.entry,    mk::choice_field_type,  1805, corner_choices),
+    kit::field_entry(    second.form_entry,    second.entry,    mk::value_field_type,   1807),
+    kit::field_entry(    sides.form_entry,     sides.entry,     trailing_field_type,    1809),
     kit::marker_entry(   1810),
-    kit::labelled_entry( 1811,                      form_item::closing,       labelled_style_closing, 1812, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing, 1812, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

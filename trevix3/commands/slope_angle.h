@@ -15,13 +15,15 @@
 namespace trevix3::slope_angle {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 18 are its
-// variables, 19 to 30 its closures.
+// variables, 19 to 30 its closures.  The cells of the family's roles carry
+// its words; the command's documents call the start its reset, the field
+// writer its keyword entry and the alternative finisher its refresh.
 enum Cell : int {
-  input_value = 1,
-  result_value,
+  current_value = 1,
+  step_result,
   circle_size,  // slope_angle_circle_size_param
-  entry_table,
-  operation_open,
+  raw_entries,
+  operation_begun,
   record_operation,
   parameter_table,
   closing_value,
@@ -33,19 +35,19 @@ enum Cell : int {
   picked_value,
   fixed_end_flag,  // slope_angle_fixed_end_param: T while the fixed end is chosen
   window_flag,
-  pending_selection,
-  end_size,  // slope_angle_end_size_param
-  reset_cell,
-  keyword_entry_cell,
+  pending_pick,      // the selection's parameter while its request is open
+  end_size,          // slope_angle_end_size_param
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the keyword entry
   store_selection_cell,
   convert_circle_size_cell,
   set_window_flag_cell,
   apply_cell,
   check_circle_size_cell,
   show_window_cell,
-  entry_input_cell,
+  entry_property_cell,  // the entry input: the raw value of a parameter's converted entry
   action_cell,
-  refresh_cell,
+  clear_selection_cell,  // the refresh
   idle_cell,
   cell_count = idle_cell,
 };
@@ -53,48 +55,30 @@ enum Cell : int {
 inline constexpr int command_symbol = 1441;
 inline constexpr int form_symbol = 5941;  // slope_angle_form
 
-inline constexpr int window_param = 1443;
-inline constexpr int circle_size_param = 1448;
-inline constexpr int end_size_param = 1450;
-inline constexpr int fixed_end_param = 1452;
-inline constexpr int window_token = 1458;
-inline constexpr int circle_size_token = 1463;
-inline constexpr int end_size_token = 1465;
-inline constexpr int fixed_end_token = 1468;
-inline constexpr int window_global = 1440;          // slope_angle_window_flag
-inline constexpr int end_size_option_field = 1466;  // the field that shows which end size is in force
-inline constexpr int fixed_end_size = 1519;         // the end size a build with the fixed end takes
+inline constexpr int window_global = 1440;   // slope_angle_window_flag
+inline constexpr int fixed_end_size = 1519;  // the end size a build with the fixed end takes
 
-namespace form_entry {
-inline constexpr int target_object = 1538;
-inline constexpr int typed_pick = 1542;
-inline constexpr int selection = 1544;
-inline constexpr int circle_size = 1548;
-inline constexpr int end_size = 1550;
-inline constexpr int second_amount = 1554;
-}  // namespace form_entry
-namespace form_item {
-inline constexpr int window = 1444;
-inline constexpr int target_object = 1445;
-inline constexpr int typed_pick = 1446;
-inline constexpr int selection = 1447;
-inline constexpr int circle_size = 1449;
-inline constexpr int end_size = 1451;
-inline constexpr int fixed_end = 1453;
-inline constexpr int second_amount = 1454;
-inline constexpr int closing = 1455;
-}  // namespace form_item
-namespace field {
-inline constexpr int window = 1509;
-inline constexpr int target_object = 1510;
-inline constexpr int typed_pick = 1511;
-inline constexpr int selection = 1512;
-inline constexpr int circle_size = 1513;
-inline constexpr int end_size = 1514;
-inline constexpr int fixed_end = 1515;
-inline constexpr int second_amount = 1516;
-inline constexpr int closing = 1517;
-}  // namespace field
+// The nine parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  The end size's state field is the option field
+// that shows which end size is in force (unmarked while it is entered,
+// marked while the fixed end is).  The target, the position, the selection,
+// the amount and the closing are the module's shared parameters.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                    key                      token                    variable         field type                  choice plain record start             entry setter state form
+inline constexpr Parameter window    {1443,                    1458,                    window_flag,     1509, 0,                    false, 0,    0,     StartLock::none,  1444, 0,     0,    1533};
+inline constexpr Parameter target    {de::target_object_param, de::target_object_token, target_object,   1510, 0,                    false, 0,    0,     StartLock::none,  1445, 0,     0,    1538};
+inline constexpr Parameter typed     {de::typed_pick_param,    de::typed_pick_token,    picked_value,    1511, mk::field_alt_type,   false, 0,    0,     StartLock::none,  1446, 0,     0,    1542};
+inline constexpr Parameter selection {de::selection_param,     de::selection_token,     selection_value, 1512, 0,                    false, 0,    0,     StartLock::none,  1447, 0,     0,    1544};
+inline constexpr Parameter circle    {1448,                    1463,                    circle_size,     1513, mk::value_field_type, false, 0,    0,     StartLock::none,  1449, 0,     0,    1548};
+inline constexpr Parameter end       {1450,                    1465,                    end_size,        1514, mk::value_field_type, false, 0,    0,     StartLock::none,  1451, 0,     1466, 1550};
+inline constexpr Parameter fixed     {1452,                    1468,                    fixed_end_flag,  1515, 0,                    false, 0,    0,     StartLock::none,  1453, 0,     0,    1552};
+inline constexpr Parameter second    {de::second_amount_param, de::second_amount_token, second_amount,   1516, mk::value_field_type, false, 0,    0,     StartLock::none,  1454, 0,     0,    1554};
+inline constexpr Parameter closing   {mk::closing_param,       mk::closing_token,       closing_value,   1517, 0,                    false, 0,    0,     StartLock::none,  1455, 0,     0,    1557};
+inline constexpr Parameter parameters[] = {window, target, typed, selection, circle, end, fixed, second, closing};
+// clang-format on
 
 namespace key {
 enum : int {

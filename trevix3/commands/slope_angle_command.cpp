@@ -21,27 +21,19 @@ using K = StepKind;
 
 extern const Command command;
 
-constexpr int window = window_param;
-constexpr int target = target_object_param;
-constexpr int typed = typed_pick_param;
-constexpr int selection = selection_param;
-constexpr int circle = circle_size_param;
-constexpr int end = end_size_param;
-constexpr int fixed = fixed_end_param;
-constexpr int second = second_amount_param;
-
 // ------------------------------------------------------ the end size's state
 
 // The option field: unmarked while the end size is entered, marked while it
 // is fixed.
 void show_option(kit::Closure& c, int state) {
   c.call(trevix3::op::set_form_field,
-         {vv(mk::field_key_keyword), vv(end_size_option_field), vv(mk::field_value_keyword), vv(state)});
+         {vv(mk::field_key_keyword), vv(end.state_field), vv(mk::field_value_keyword), vv(state)});
 }
 // The end size's parameter adjoined to, or removed from, the entered keys.
 void mark_entered(kit::Closure& c, bool entered) {
   LAOBJ*& keys = var(c, entered_value_keys);
-  keys = entered ? c.call_primitive(Ladjoin, {vv(end), keys}) : c.call(trevix3::op::remove_from_list, {vv(end), keys});
+  keys = entered ? c.call_primitive(Ladjoin, {vv(end.key), keys})
+                 : c.call(trevix3::op::remove_from_list, {vv(end.key), keys});
 }
 LAOBJ* write_field(kit::Closure& c, int parameter) { return family::fill(c, command.member, parameter); }
 
@@ -49,12 +41,12 @@ LAOBJ* write_field(kit::Closure& c, int parameter) { return family::fill(c, comm
 // remembered.
 LAOBJ* choose_entered_end(kit::Machine& m, LAOBJ*, int) {
   var(m, fixed_end_flag) = NIL;
-  write_field(m, fixed);
-  LAOBJ* remembered = family::plist_get(m, var(m, remembered_values), vv(end));
+  write_field(m, fixed.key);
+  LAOBJ* remembered = family::plist_get(m, var(m, remembered_values), vv(end.key));
   mark_entered(m, true);
   show_option(m, mk::field_state_unmarked);
   var(m, end_size) = remembered;
-  write_field(m, end);
+  write_field(m, end.key);
   return NIL;
 }
 
@@ -64,7 +56,7 @@ LAOBJ* drop_entered_end(kit::Machine& m, LAOBJ*, int) {
   var(m, end_size) = NIL;
   mark_entered(m, false);
   show_option(m, mk::field_state_marked);
-  write_field(m, end);
+  write_field(m, end.key);
   return NIL;
 }
 
@@ -72,21 +64,21 @@ LAOBJ* drop_entered_end(kit::Machine& m, LAOBJ*, int) {
 // step's result.
 LAOBJ* choose_fixed_end(kit::Machine& m, LAOBJ*, int) {
   var(m, fixed_end_flag) = T;
-  write_field(m, fixed);
+  write_field(m, fixed.key);
   var(m, end_size) = NIL;
   mark_entered(m, false);
   show_option(m, mk::field_state_marked);
-  return write_field(m, end);
+  return write_field(m, end.key);
 }
 
 // Label 26 with the end size accepted: kept and remembered; the end size is
 // the step's result.
 LAOBJ* keep_entered_end(kit::Machine& m, LAOBJ*, int) {
-  var(m, end_size) = m.funcall(entry_input_cell, {vv(end)});
-  write_field(m, end);
+  var(m, end_size) = m.funcall(entry_property_cell, {vv(end.key)});
+  write_field(m, end.key);
   mark_entered(m, true);
   show_option(m, mk::field_state_unmarked);
-  family::plist_store(m, remembered_values, var(m, end_size), end);
+  family::plist_store(m, remembered_values, var(m, end_size), end.key);
   return var(m, end_size);
 }
 
@@ -101,7 +93,7 @@ enum Label : int {
   fixed_end_label = 27,
   second_label = 28,
   finishing = 31,
-  closing = 32,
+  closing_label = 32,
 };
 
 using namespace key;
@@ -115,52 +107,35 @@ using namespace key;
 constexpr auto convert_circle = kit::convert_by_closure<convert_circle_size_cell>;
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter  token                label              dispatch rows
-    {K::flag,      window,    window_token,        window_label,      step_4,  {step_5, step_6, step_7}},
-    {K::answer,    target,    target_object_token, target_label,      step_8,  {step_9, step_10}},
-    {K::typed,     typed,     typed_pick_token,    typed_label,       step_11, {step_12, step_13}},
-    {K::selection, selection, selection_token,     selection_request, step_14, {selection_made, step_15, step_16}},
-    {K::amount,    circle,    circle_size_token,   circle_label,      step_17, {circle_size_taken, step_19, circle_size_retry, step_18},
+    // kind        parameter      token            label              dispatch rows
+    {K::flag,      window.key,    window.token,    window_label,      step_4,  {step_5, step_6, step_7}},
+    {K::answer,    target.key,    target.token,    target_label,      step_8,  {step_9, step_10}},
+    {K::typed,     typed.key,     typed.token,     typed_label,       step_11, {step_12, step_13}},
+    {K::selection, selection.key, selection.token, selection_request, step_14, {selection_made, step_15, step_16}},
+    {K::amount,    circle.key,    circle.token,    circle_label,      step_17, {circle_size_taken, step_19, circle_size_retry, step_18},
      nullptr, convert_circle},
-    {K::amount,    end,       end_size_token,      end_label,         step_20, {end_size_taken, step_22, end_size_retry, step_21},
+    {K::amount,    end.key,       end.token,       end_label,         step_20, {end_size_taken, step_22, end_size_retry, step_21},
      keep_entered_end, nullptr, choose_entered_end},
-    {K::fixed,     fixed,     fixed_end_token,     fixed_end_label,   step_23, {step_24},
+    {K::fixed,     fixed.key,     fixed.token,     fixed_end_label,   step_23, {step_24},
      choose_fixed_end, nullptr, drop_entered_end},
-    {K::amount,    second,    second_amount_token, second_label,      step_27, {second_amount_taken, step_29, second_amount_retry, step_28}},
+    {K::amount,    second.key,    second.token,    second_label,      step_27, {second_amount_taken, step_29, second_amount_retry, step_28}},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_30,
     .show_all_key = show_all, .finishing = finishing, .finish = family::act::refresh_run,
-    .closing = closing, .restart = restart_marked,
+    .closing = closing_label, .restart = restart_marked,
 };
 using machine_table = StepMachine<steps>;
 
-// ORDER: the parameter table, in parameter order.
-constexpr int parameter_entries[] = {
-    window, form_item::window, target, form_item::target_object, typed, form_item::typed_pick,
-    selection, form_item::selection, circle, form_item::circle_size, end, form_item::end_size,
-    fixed, form_item::fixed_end, second, form_item::second_amount, mk::closing_param, form_item::closing,
-};
-
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable         field                 type
-    {window,            0,     window_flag,     field::window},
-    {target,            0,     target_object,   field::target_object},
-    {typed,             0,     picked_value,    field::typed_pick,    mk::field_alt_type},
-    {selection,         0,     selection_value, field::selection},
-    {circle,            0,     circle_size,     field::circle_size,   mk::value_field_type},
-    {end,               0,     end_size,        field::end_size,      mk::value_field_type},
-    {fixed,             0,     fixed_end_flag,  field::fixed_end},
-    {second,            0,     second_amount,   field::second_amount, mk::value_field_type},
-    {mk::closing_param, 0,     closing_value,   field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
+// The field writer writes each parameter's variable into its field, from the
+// parameters' rows (which also make the parameter table at every start).
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters};
 
 // The reset forgets the remembered end size and chooses the fixed end.
 void choose_fixed_end_at_reset(kit::Closure& c) {
-  family::plist_store(c, remembered_values, NIL, end);
+  family::plist_store(c, remembered_values, NIL, end.key);
   mark_entered(c, false);
   show_option(c, mk::field_state_marked);
   var(c, fixed_end_flag) = T;
@@ -175,9 +150,9 @@ constexpr Reset reset_table{
 // fixed end size takes its place before the build.
 void put_fixed_end(kit::Closure& c) {
   if (var(c, fixed_end_flag) == NIL) return;
-  family::plist_store(c, remembered_values, var(c, end_size), end);
+  family::plist_store(c, remembered_values, var(c, end_size), end.key);
   var(c, end_size) = vv(fixed_end_size);
-  write_field(c, end);
+  write_field(c, end.key);
   bool entered = var(c, end_size) != NIL;
   mark_entered(c, entered);
   show_option(c, entered ? mk::field_state_unmarked : mk::field_state_marked);
@@ -186,8 +161,8 @@ void put_fixed_end(kit::Closure& c) {
 // slope_angle_build (amount, circle size, end size, position, selection,
 // target): the sizes' difference is halved and divided by the amount.
 constexpr int build_arguments[] = {second_amount, circle_size, end_size, picked_value, selection_value, target_object};
-constexpr NumberCheck computed[] = {{circle_size, circle}, {end_size, end}, {second_amount, second}};
-constexpr NumberCheck divisors[] = {{second_amount, second}};
+constexpr NumberCheck computed[] = {{circle_size, circle.key}, {end_size, end.key}, {second_amount, second.key}};
+constexpr NumberCheck divisors[] = {{second_amount, second.key}};
 constexpr Apply apply_table{
     .build_script = 5940, .arguments = build_arguments, .lookup = {1520, 1521, 1522}, .prepare = put_fixed_end,
     .numbers = computed, .nonzero = divisors,
@@ -195,8 +170,8 @@ constexpr Apply apply_table{
 
 // The operation's details: the fixed end and the end size with their values.
 LAOBJ* end_details(kit::Closure& c) {
-  LAOBJ* pairs = family::cons(family::cons(vv(fixed), family::cons(var(c, fixed_end_flag), NIL)),
-                              family::cons(family::cons(vv(end), family::cons(var(c, end_size), NIL)), NIL));
+  LAOBJ* pairs = family::cons(family::cons(vv(fixed.key), family::cons(var(c, fixed_end_flag), NIL)),
+                              family::cons(family::cons(vv(end.key), family::cons(var(c, end_size), NIL)), NIL));
   return c.call(trevix3::op::make_operation_details, {family::cons(pairs, NIL), var(c, parameter_table)});
 }
 constexpr int recorded[] = {target_object, picked_value, selection_value, circle_size, second_amount};
@@ -209,53 +184,41 @@ constexpr CheckedConversion circle_conversion_table{direct_entry::op::convert_st
 
 // ORDER Cell: the closures of cells 19 to 30.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,               body<reset, command>},
-    {keyword_entry_cell,       body<keyword_entry, command>},
+    {init_values_cell,         body<reset, command>},
+    {fill_fields_cell,         body<keyword_entry, command>},
     {store_selection_cell,     body<store_marked_selection, command>},
     {convert_circle_size_cell, body<circle_conversion_table, checked_conversion, command>},
     {set_window_flag_cell,     body<set_window_flag, command>},
     {apply_cell,               body<apply, command>},
     {check_circle_size_cell,   body<least_circle, check_least, command>},
     {show_window_cell,         body<show_window, command>},
-    {entry_input_cell,         body<entry_input, command>},
+    {entry_property_cell,      body<entry_input, command>},
     {action_cell,              body<action, command>},
-    {refresh_cell,             body<refresh, command>},
+    {clear_selection_cell,     body<refresh, command>},
     {idle_cell,                body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{selection, store_selection_cell}};
-constexpr family::Setter setters[] = {{window, window_flag, set_window_flag_cell}};
+constexpr family::PendingStore pending_stores[] = {{selection.key, store_selection_cell}};
+constexpr family::Setter setters[] = {{window.key, window_flag, set_window_flag_cell}};
 
 constexpr Command command{
     .member = {
-        .cell_count     = cell_count,
-        .cells = {
-            .current_value    = input_value,
-            .step_result      = result_value,
-            .raw_entries      = entry_table,
-            .operation_begun  = operation_open,
-            .record_operation = record_operation,
-            .parameter_table  = parameter_table,
-            .pending_pick     = pending_selection,
-            .init_values      = reset_cell,
-            .fill_fields      = keyword_entry_cell,
-            .action           = action_cell,
-            .clear_selection  = refresh_cell,
-        },
-        .command_symbol = command_symbol,
-        .start              = {.parameter_entries = parameter_entries},
+        .cell_count         = cell_count,
+        .cells              = kit::family::cells_by_role<Cell>(),
+        .command_symbol     = command_symbol,
+        .parameters         = parameters,
         .pending            = pending_stores,
         .setters            = setters,
         .states             = machine_table::states,
         .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
-        .closing_label      = closing,
+        .closing_label      = closing_label,
         .bad_label_constant = 1505,
     },
     .fields          = &field_writer,
     .apply           = apply_cell,
-    .entry_input     = entry_input_cell,
+    .entry_input     = entry_property_cell,
     .show_window     = show_window_cell,
     .window_flag     = window_flag,
     .selection_value = selection_value,
@@ -267,7 +230,7 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

@@ -13,20 +13,20 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item                      style or type           text  second
-    kit::labelled_entry( 1533,                      form_item::window,        labelled_style_plain,   1534, 1535),
-    kit::caption_entry(  1536,                      1537),
-    kit::field_entry(    form_entry::target_object, form_item::target_object, leading_field_type,     1539),
-    kit::caption_entry(  1540,                      1541),
-    kit::field_entry(    form_entry::typed_pick,    form_item::typed_pick,    plain_field_type,       1543),
-    kit::field_entry(    form_entry::selection,     form_item::selection,     linked_field_type,      1545),
-    kit::caption_entry(  1546,                      1547),
-    kit::field_entry(    form_entry::circle_size,   form_item::circle_size,   mk::value_field_type,   1549),
-    kit::linked_entry(   form_entry::end_size,      form_item::end_size,      mk::value_field_type,   1551),
-    kit::labelled_entry( 1552,                      form_item::fixed_end,     labelled_style_linked,  1553, 1553),
-    kit::field_entry(    form_entry::second_amount, form_item::second_amount, mk::value_field_type,   1555),
+    //                   name                  item             style or type           text  second
+    kit::labelled_entry( window.form_entry,    window.entry,    labelled_style_plain,   1534, 1535),
+    kit::caption_entry(  1536,                 1537),
+    kit::field_entry(    target.form_entry,    target.entry,    leading_field_type,     1539),
+    kit::caption_entry(  1540,                 1541),
+    kit::field_entry(    typed.form_entry,     typed.entry,     plain_field_type,       1543),
+    kit::field_entry(    selection.form_entry, selection.entry, linked_field_type,      1545),
+    kit::caption_entry(  1546,                 1547),
+    kit::field_entry(    circle.form_entry,    circle.entry,    mk::value_field_type,   1549),
+    kit::linked_entry(   end.form_entry,       end.entry,       mk::value_field_type,   1551),
+    kit::labelled_entry( fixed.form_entry,     fixed.entry,     labelled_style_linked,  1553, 1553),
+    kit::field_entry(    second.form_entry,    second.entry,    mk::value_field_type,   1555),
     kit::marker_entry(   1556),
-    kit::labelled_entry( 1557,                      form_item::closing,       labelled_style_closing, 1558, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing, 1558, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

@@ -20,7 +20,7 @@ constexpr kit::PanelCommand panel_command{.roles = &panel_roles,
 // add_linked_option_item (slope_angle_command, the end size's entry, its
 // field, the option field, two texts, NIL, NIL, NIL).
 constexpr PanelCall linked_item(int first_text, int second_text) {
-  return {linked, form_entry::end_size, field::end_size, end_size_option_field, first_text, second_text};
+  return {linked, end.form_entry, end.field, end.state_field, first_text, second_text};
 }
 
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

@@ -18,26 +18,31 @@
 namespace trevix3::table_hexagon_part {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 16 are its
-// variables, 17 to 31 its local functions.
+// variables, 17 to 31 its local functions.  The cells of the family's roles
+// carry its words; the command's documents call the parameter table its
+// prompt table, the choice lists its choice entries, the choice sources its
+// entry specs, the start its reset, the field writer its load values, the
+// choice store its store entry and the alternative finisher its release of
+// the items.
 enum Cell : int {
-  last_result = 1,
-  step_value,
+  current_value = 1,
+  step_result,
   items,
-  action_ran,
-  use_operation,
-  parameter_objects,
-  prompt_table,
+  operation_begun,
+  record_operation,
+  parameter_objects,  // each item list's host object, under its parameter
+  parameter_table,
   closing_value,
   target,
-  choice_entries,
-  entry_specs,
-  pending_param,
+  choice_lists,
+  choice_sources,
+  pending_pick,
   position,
   second_items,
   variant,
   row,
-  reset_cell,
-  load_values_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the load values
   store_items_cell,
   store_second_items_cell,
   set_target_cell,
@@ -47,9 +52,9 @@ enum Cell : int {
   set_variant_cell,
   set_row_cell,
   apply_cell,
-  store_entry_cell,
+  store_choice_cell,  // the store entry
   action_cell,
-  release_items_cell,
+  clear_selection_cell,  // the release of the items
   idle_cell,
   cell_count = idle_cell,
 };
@@ -58,52 +63,27 @@ inline constexpr int command_symbol = 5302;
 inline constexpr int form_symbol = 5968;   // table_hexagon_part_form
 inline constexpr int build_symbol = 5969;  // table_hexagon_part_build
 
-// Its parameters and their select tokens; the target, the item list, the
-// variant (choice_param) and the closing are the module's shared ones.
-inline constexpr int target_param = direct_entry::target_object_param;
-inline constexpr int position_param = mk::part_position_param;
-inline constexpr int items_param = 2511;  // item_list_param
-inline constexpr int second_items_param = 5306;
-inline constexpr int variant_param = 2497;  // choice_param
-inline constexpr int row_param = 5308;
-inline constexpr int closing_param = mk::closing_param;
-inline constexpr int target_token = direct_entry::target_object_token;
-inline constexpr int position_token = mk::part_position_token;
-inline constexpr int items_token = 2526;  // item_list_token
-inline constexpr int second_items_token = 5307;
-inline constexpr int variant_token = k::choice_keyword;
-inline constexpr int row_token = 5309;
-
-// The parameters' form entries and panel fields.
-namespace form_entry {
-inline constexpr int target = 5358;
-inline constexpr int position = 5359;
-inline constexpr int items = 5360;
-inline constexpr int second_items = 5361;
-inline constexpr int variant = 5362;
-inline constexpr int row = 5363;
-inline constexpr int closing = 5364;
-}  // namespace form_entry
-namespace field {
-inline constexpr int target = 5365;
-inline constexpr int position = 5366;
-inline constexpr int items = 5367;
-inline constexpr int second_items = 5368;
-inline constexpr int variant = 5369;
-inline constexpr int row = 5370;
-inline constexpr int closing = 5371;
-}  // namespace field
-// Their specs: the prompt table's entries and the field entries' second
-// elements.
-namespace spec {
-inline constexpr int target = 5310;
-inline constexpr int position = 5311;
-inline constexpr int items = 5312;
-inline constexpr int second_items = 5313;
-inline constexpr int variant = 5314;
-inline constexpr int row = 5315;
-inline constexpr int closing = 5316;
-}  // namespace spec
+// The seven parameters, in the order of the prompt table; columns as in
+// kit::family::Parameter.  The entry is the parameter's spec (the prompt
+// table's entry and the field entry's second element).  The target, the
+// position, the item list, the variant (the choice parameter, whose token is
+// the choice keyword) and the closing are the module's shared parameters;
+// the row converts to an option list where the variant converts to a choice.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+namespace de = direct_entry;
+//                                            key                      token                    variable       field type                choice plain record start             entry setter state form  choices choice type
+inline constexpr Parameter target_param       {de::target_object_param, de::target_object_token, target,        5365, 0,                  false, 0,    0,     StartLock::none,  5310, 0,     0,    5358};
+inline constexpr Parameter position_param     {mk::part_position_param, mk::part_position_token, position,      5366, mk::field_alt_type, false, 0,    0,     StartLock::none,  5311, 0,     0,    5359};
+inline constexpr Parameter items_param        {2511,                    2526,                    items,         5367, 0,                  false, 0,    0,     StartLock::none,  5312, 0,     0,    5360};
+inline constexpr Parameter second_items_param {5306,                    5307,                    second_items,  5368, 0,                  false, 0,    0,     StartLock::none,  5313, 0,     0,    5361};
+inline constexpr Parameter variant_param      {2497,                    k::choice_keyword,       variant,       5369, 0,                  true,  0,    0,     StartLock::none,  5314, 0,     0,    5362};
+inline constexpr Parameter row_param          {5308,                    5309,                    row,           5370, 0,                  true,  0,    0,     StartLock::none,  5315, 0,     0,    5363, 0,      mk::option_list_field_type};
+inline constexpr Parameter closing_param      {mk::closing_param,       mk::closing_token,       closing_value, 5371, 0,                  false, 0,    0,     StartLock::none,  5316, 0,     0,    5364};
+inline constexpr Parameter parameters[] = {target_param, position_param, items_param, second_items_param,
+                                           variant_param, row_param, closing_param};
+// clang-format on
 
 // The option records of the variant and the row.
 inline constexpr int variant_text = 5372;

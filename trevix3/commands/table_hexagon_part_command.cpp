@@ -77,19 +77,19 @@ constexpr int computed[] = {width_value, axis_offset};
 
 // ---------------------------------------------------------- the item lists
 
-constexpr ItemList item_list{items_param, items, parameter_objects, items_request_option, set_items_cell};
-constexpr ItemList second_item_list{second_items_param, second_items, parameter_objects, second_items_request_option,
-                                    set_second_items_cell};
+constexpr ItemList item_list{items_param.key, items, parameter_objects, items_request_option, set_items_cell};
+constexpr ItemList second_item_list{second_items_param.key, second_items, parameter_objects,
+                                    second_items_request_option, set_second_items_cell};
 constexpr const ItemList* item_lists[] = {&item_list, &second_item_list};
 
-const ItemList& list_of(int parameter) { return parameter == items_param ? item_list : second_item_list; }
+const ItemList& list_of(int parameter) { return parameter == items_param.key ? item_list : second_item_list; }
 
 // ------------------------------------------------------------- row actions
 
 // A target or a position taken: stored and shown (a position after
 // accept_typed_input), then its setter, whose value is the step result.
 LAOBJ* take(kit::Machine& m, LAOBJ* input, int parameter) {
-  if (parameter == position_param)
+  if (parameter == position_param.key)
     act::store_typed(m, input, parameter);
   else
     act::store_answer(m, input, parameter);
@@ -104,7 +104,7 @@ LAOBJ* request(kit::Machine& m, LAOBJ* input, int parameter) {
 
 // The variant's choices: entry_choice_list of its entry.
 LAOBJ* variant_choices(kit::Machine& m) {
-  LAOBJ* entry = family::plist_get(m, var(m, choice_entries), vv(variant_param));
+  LAOBJ* entry = family::plist_get(m, var(m, choice_lists), vv(variant_param.key));
   return m.call(entry_choice_list, {entry});
 }
 
@@ -124,7 +124,7 @@ LAOBJ* apply_listed_choice(kit::Machine& m, LAOBJ* input, int) {
 // build, both list objects updated, the second's the step result.
 LAOBJ* restart(kit::Machine& m, LAOBJ* input, int parameter) {
   family::act::restart(m, input, parameter);
-  if (var(m, action_ran) == NIL) return NIL;
+  if (var(m, operation_begun) == NIL) return NIL;
   LAOBJ* updated = NIL;
   for (const ItemList* l : item_lists) updated = update_item_object(m, *l);
   return updated;
@@ -147,7 +147,7 @@ enum Label : int {
   variant_label = 21,
   row_label = 22,
   finishing = 23,
-  closing = 24,
+  closing_label = 24,
 };
 
 using family::act::choose;
@@ -164,65 +164,48 @@ using K = StepKind;
 // value to the host with them.
 // clang-format off
 constexpr Step step_list[] = {
-    // kind        parameter           token               label           dispatch rows                                 own action
-    {K::answer,    target_param,       target_token,       target_label,   step_4,  {step_5, step_6},                     take},
-    {K::typed,     position_param,     position_token,     position_label, step_7,  {step_8, step_9},                     take},
-    {K::item_list, items_param,        items_token,        items_request,  step_10, {extra_1, step_11, step_12, extra_2}, request},
-    {K::item_list, second_items_param, second_items_token, second_request, step_13, {extra_3, step_14, step_15, extra_4}, request},
-    {.kind = K::listed, .parameter = variant_param, .token = variant_token, .label = variant_label, .select_key = step_16,
+    // kind        parameter               token                     label           dispatch rows                                 own action
+    {K::answer,    target_param.key,       target_param.token,       target_label,   step_4,  {step_5, step_6},                     take},
+    {K::typed,     position_param.key,     position_param.token,     position_label, step_7,  {step_8, step_9},                     take},
+    {K::item_list, items_param.key,        items_param.token,        items_request,  step_10, {extra_1, step_11, step_12, extra_2}, request},
+    {K::item_list, second_items_param.key, second_items_param.token, second_request, step_13, {extra_3, step_14, step_15, extra_4}, request},
+    {.kind = K::listed, .parameter = variant_param.key, .token = variant_param.token, .label = variant_label, .select_key = step_16,
      .keys = {step_17, step_18}, .take = choose, .other = apply_listed_choice, .accepts = listed_choice},
-    {K::choice,    row_param,          row_token,          row_label,      step_19, {step_20, step_21},                   choose_option},
+    {K::choice,    row_param.key,          row_param.token,          row_label,      step_19, {step_20, step_21},                   choose_option},
 };
 constexpr Steps steps{
     .steps = step_list, .fresh_key = step_1, .prompt_key = step_2, .prologue_key = step_3, .closing_key = step_22,
-    .show_all_key = show_all, .finishing = finishing, .finish = cancel, .closing = closing, .restart = restart,
+    .show_all_key = show_all, .finishing = finishing, .finish = cancel, .closing = closing_label, .restart = restart,
 };
 using machine_table = StepMachine<steps>;
+// clang-format on
 
-// ORDER: the prompt table and the select tokens, in parameter order.
-constexpr int parameter_entries[] = {
-    target_param,       spec::target,
-    position_param,     spec::position,
-    items_param,        spec::items,
-    second_items_param, spec::second_items,
-    variant_param,      spec::variant,
-    row_param,          spec::row,
-    closing_param,      spec::closing,
-};
 constexpr family::ChoiceRecord variant_records[] = {{variant_text, variant_value, variant_alt_value, variant_option}};
 constexpr family::ChoiceRecord row_records[] = {{row_text, row_choice, row_choice, row_choice}};
-constexpr family::ChoiceList choice_lists[] = {{variant_param, variant_records}, {row_param, row_records}};
+constexpr family::ChoiceList choices[] = {{variant_param.key, variant_records}, {row_param.key, row_records}};
 
 // ---------------------------------------------------------- local functions
 
-constexpr kit::family::Parameter fields[] = {
-    // key               token  variable       field            type  choice  plain  record                                               choice_type
-    {target_param,       0,     target,        field::target},
-    {position_param,     0,     position,      field::position, mk::field_alt_type},
-    {items_param,        0,     items,         field::items},
-    {second_items_param, 0,     second_items,  field::second_items},
-    {variant_param,      0,     variant,       field::variant,  0,    true},
-    {row_param,          0,     row,           field::row,      0,    true,   0,     0,      kit::family::StartLock::none, 0, 0, 0, 0, 0, mk::option_list_field_type},
-    {closing_param,      0,     closing_value, field::closing},
-};
-// clang-format on
+// The field writer writes each parameter's variable into its field (the
+// variant and the row converted through their choices), from the
+// parameters' rows (which also make the prompt table at every start).
 constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
-                                        .rows = fields,
+                                        .rows = parameters,
                                         .choice_type = mk::choice_field_type,
-                                        .choice_lists = choice_entries};
+                                        .choice_lists = choice_lists};
 
-LAOBJ* store_entry(kit::Closure& c, int key, LAOBJ* value) { return c.funcall(store_entry_cell, {vv(key), value}); }
+LAOBJ* store_entry(kit::Closure& c, int key, LAOBJ* value) { return c.funcall(store_choice_cell, {vv(key), value}); }
 
 // The reset: the variant's and the row's first entries before the target is
 // looked up; the variant, the row options and the row as the last run left
 // them.
 void first_entries(kit::Closure& c) {
-  store_entry(c, variant_param, vv(variant_values));
-  store_entry(c, row_param, vv(initial_row_values));
+  store_entry(c, variant_param.key, vv(variant_values));
+  store_entry(c, row_param.key, vv(initial_row_values));
 }
 void restore_choices(kit::Closure& c) {
   var(c, variant) = family::global(last_variant);
-  store_entry(c, row_param, family::global(row_choices));
+  store_entry(c, row_param.key, family::global(row_choices));
   var(c, row) = family::global(last_row);
 }
 constexpr int cleared_at_reset[] = {position, items, second_items, closing_value};
@@ -270,7 +253,7 @@ void variant_changed(LAOBJ** cells) {
   int default_row = second ? second_default_row : first_default_row;
   family::set_global(last_variant, kit::fixnum(second ? 1 : 0));
   family::set_global(row_choices, family::global(choices));
-  store_entry(c, row_param, family::global(choices));
+  store_entry(c, row_param.key, family::global(choices));
   family::set_global(last_row, vv(default_row));
   c.return_value(vv(default_row));
 }
@@ -289,9 +272,9 @@ void row_changed(LAOBJ** cells) {
 void entry_stored(LAOBJ** cells) {
   kit::Closure c = enter_fixed(cells, 2);
   LAOBJ* key = c.arg(1);
-  LAOBJ* specs = family::plist_get(c, var(c, entry_specs), key);
+  LAOBJ* specs = family::plist_get(c, var(c, choice_sources), key);
   LAOBJ* stored = c.call(trevix3::op::store_parameter_value, {vv(command_symbol), NIL, key, c.arg(2), specs});
-  var(c, choice_entries) = c.call_primitive(siLput_f, {var(c, choice_entries), stored, key});
+  var(c, choice_lists) = c.call_primitive(siLput_f, {var(c, choice_lists), stored, key});
   c.return_value(c.arg(2));
 }
 
@@ -304,7 +287,7 @@ void entry_stored(LAOBJ** cells) {
 void apply(LAOBJ** cells) {
   kit::Closure c = enter_fixed(cells, 0);
   if (!kit::host_number(var(c, variant))) {
-    family::report_parameter(c, member(), variant_param);
+    family::report_parameter(c, member(), variant_param.key);
     return c.return_value(NIL);
   }
   bool first = numerically(var(c, variant), 0);
@@ -317,7 +300,7 @@ void apply(LAOBJ** cells) {
   if (numerically(family::global(change_pending_flag), 1)) {
     for (int global : computed)
       if (!kit::host_number(family::global(global))) {
-        family::report_parameter(c, member(), row_param);
+        family::report_parameter(c, member(), row_param.key);
         return c.return_value(NIL);
       }
     LAOBJ* arguments[] = {var(c, position),
@@ -332,7 +315,7 @@ void apply(LAOBJ** cells) {
   }
   family::set_global(change_pending_flag, kit::fixnum(0));
   var(c, target) = lookup_target(c, {5381, 5382, 5383});
-  family::fill(c, member(), target_param);
+  family::fill(c, member(), target_param.key);
   c.return_value(var(c, target));
 }
 
@@ -353,8 +336,8 @@ constexpr Action action_table{.record = operation_name, .record_cells = recorded
 
 // ORDER Cell: the closures of cells 17 to 31.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell, body<direct_entry::reset, command>},
-    {load_values_cell, body<keyword_entry, command>},
+    {init_values_cell, body<direct_entry::reset, command>},
+    {fill_fields_cell, body<keyword_entry, command>},
     {store_items_cell, body<item_list, store_list, command>},
     {store_second_items_cell, body<second_item_list, store_list, command>},
     {set_target_cell, mark_changed},
@@ -364,44 +347,29 @@ constexpr kit::ClosureCell closures[] = {
     {set_variant_cell, variant_changed},
     {set_row_cell, row_changed},
     {apply_cell, apply},
-    {store_entry_cell, entry_stored},
+    {store_choice_cell, entry_stored},
     {action_cell, body<direct_entry::action, command>},
-    {release_items_cell, lists_released},
+    {clear_selection_cell, lists_released},
     {idle_cell, body<idle, command>},
 };
 
-constexpr family::PendingStore pending_stores[] = {{items_param, store_items_cell},
-                                                   {second_items_param, store_second_items_cell}};
+constexpr family::PendingStore pending_stores[] = {{items_param.key, store_items_cell},
+                                                   {second_items_param.key, store_second_items_cell}};
 constexpr family::Setter setters[] = {
-    {target_param, target, set_target_cell},
-    {position_param, position, set_position_cell},
-    {variant_param, variant, set_variant_cell},
-    {row_param, row, set_row_cell},
+    {target_param.key, target, set_target_cell},
+    {position_param.key, position, set_position_cell},
+    {variant_param.key, variant, set_variant_cell},
+    {row_param.key, row, set_row_cell},
 };
 
 constexpr Command command{
     .member =
         {
             .cell_count = cell_count,
-            .cells =
-                {
-                    .current_value    = last_result,
-                    .step_result      = step_value,
-                    .operation_begun  = action_ran,
-                    .record_operation = use_operation,
-                    .parameter_table  = prompt_table,
-                    .choice_lists     = choice_entries,
-                    .pending_pick     = pending_param,
-                    .init_values      = reset_cell,
-                    .fill_fields      = load_values_cell,
-                    .action           = action_cell,
-                    .clear_selection  = release_items_cell,
-                },
+            .cells = kit::family::cells_by_role<Cell>(),
             .command_symbol = command_symbol,
-            .start = {.parameter_entries = parameter_entries,
-                      .choice_lists = choice_lists,
-                      .constant_cell = entry_specs,
-                      .constant = entry_spec_list},
+            .parameters = parameters,
+            .start = {.choice_lists = choices, .constant_cell = choice_sources, .constant = entry_spec_list},
             .pending = pending_stores,
             .setters = setters,
             .choice_type = mk::choice_field_type,
@@ -409,7 +377,7 @@ constexpr Command command{
             .select_tokens = machine_table::select_tokens,
             .fresh_label = fresh,
             .finishing_label = finishing,
-            .closing_label = closing,
+            .closing_label = closing_label,
             .bad_label_constant = error_context,
         },
     .fields = &field_writer,
@@ -419,7 +387,7 @@ constexpr Command command{
     .reset = &reset_table,
     .action_table = &action_table,
 };
-static_assert(family::tables_hold(command.member, closures, reset_cell));
+static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 const Member& member() { return command.member; }
 

@@ -16,19 +16,19 @@ constexpr kit::Choice row_choices[] = {{row_choice, row_choice, row_choice}};
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                  name                      spec                type                       text  choices
-    kit::caption_entry( 5406,                     5407),
-    kit::field_entry(   form_entry::target,       spec::target,       leading_field_type,        5400),
+    //                  name                           spec                      type                        text  choices
+    kit::caption_entry( 5406,                          5407),
+    kit::field_entry(   target_param.form_entry,       target_param.entry,       leading_field_type,         5400),
     kit::marker_entry(  5412),
-    kit::caption_entry( 5408,                     5409),
-    kit::field_entry(   form_entry::position,     spec::position,     plain_field_type,          5401),
-    kit::field_entry(   form_entry::items,        spec::items,        linked_extra_type,         5402),
-    kit::field_entry(   form_entry::second_items, spec::second_items, linked_extra_type,         5403),
-    kit::caption_entry( 5410,                     5411),
-    kit::field_entry(   form_entry::variant,      spec::variant,      mk::choice_field_type,     5404, variant_choices),
-    kit::field_entry(   form_entry::row,          spec::row,          mk::option_list_field_type, 5405, row_choices),
+    kit::caption_entry( 5408,                          5409),
+    kit::field_entry(   position_param.form_entry,     position_param.entry,     plain_field_type,           5401),
+    kit::field_entry(   items_param.form_entry,        items_param.entry,        linked_extra_type,          5402),
+    kit::field_entry(   second_items_param.form_entry, second_items_param.entry, linked_extra_type,          5403),
+    kit::caption_entry( 5410,                          5411),
+    kit::field_entry(   variant_param.form_entry,      variant_param.entry,      mk::choice_field_type,      5404, variant_choices),
+    kit::field_entry(   row_param.form_entry,          row_param.entry,          mk::option_list_field_type, 5405, row_choices),
     kit::marker_entry(  5413),
-    kit::labelled_entry(form_entry::closing,      spec::closing,      labelled_style_closing,    5355, NIL_K),
+    kit::labelled_entry(closing_param.form_entry,      closing_param.entry,      labelled_style_closing,     5355, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

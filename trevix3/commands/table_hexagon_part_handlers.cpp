@@ -18,23 +18,17 @@ constexpr kit::PanelCommand panel_command{
     .form_function = form_symbol,
     .form_tag = 5343,   // table_hexagon_part_builder_tag
     .panel_tag = 5344,  // table_hexagon_part_panel_tag
-    .refresh = {{form_entry::variant, field::variant}, {form_entry::row, field::row}},
+    .refresh = {{variant_param.form_entry, variant_param.field}, {row_param.form_entry, row_param.field}},
 };
 
-// The items of each parameter: an entry item (its text) and a choice item
-// (its text and the next, the field read just before it).
-struct Shown {
-  int entry;
-  int field;
-};
-constexpr Shown target{form_entry::target, field::target};
-constexpr Shown position{form_entry::position, field::position};
-constexpr Shown items{form_entry::items, field::items};
-constexpr Shown second_items{form_entry::second_items, field::second_items};
-constexpr Shown variant{form_entry::variant, field::variant};
-constexpr Shown row_shown{form_entry::row, field::row};
-constexpr PanelCall item(const Shown& s, int text) { return {entry, text, s.entry, s.field}; }
-constexpr PanelCall choice_item(const Shown& s, int text) { return {choice, text, s.entry, text + 1, s.field}; }
+// The items of each parameter, shown by its form entry and its field: an
+// entry item (its text) and a choice item (its text and the next, the field
+// read just before it).
+using kit::family::Parameter;
+constexpr PanelCall item(const Parameter& p, int text) { return {entry, text, p.form_entry, p.field}; }
+constexpr PanelCall choice_item(const Parameter& p, int text) {
+  return {choice, text, p.form_entry, text + 1, p.field};
+}
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};
@@ -45,72 +39,73 @@ constexpr PanelCall open_calls[] = {
     {label, 5428}, {end_layout},
 };
 constexpr PanelCall show_all_calls[] = {
-    {row, 5429}, item(target, 5430), item(target, 5431), {row, 5432}, item(position, 5433),
-    item(position, 5434), {row, 5435}, item(items, 5436), item(items, 5437), {insert_separator}, {row, 5438},
-    item(second_items, 5439), item(second_items, 5440), {insert_separator}, {row, 5441}, choice_item(variant, 5442),
-    {row, 5444}, choice_item(variant, 5445), {row, 5447}, {row, 5448}, choice_item(row_shown, 5449), {row, 5451},
-    choice_item(row_shown, 5452), {row, 5454}, {row, 5455},
+    {row, 5429}, item(target_param, 5430), item(target_param, 5431), {row, 5432}, item(position_param, 5433),
+    item(position_param, 5434), {row, 5435}, item(items_param, 5436), item(items_param, 5437), {insert_separator},
+    {row, 5438}, item(second_items_param, 5439), item(second_items_param, 5440), {insert_separator}, {row, 5441},
+    choice_item(variant_param, 5442), {row, 5444}, choice_item(variant_param, 5445), {row, 5447}, {row, 5448},
+    choice_item(row_param, 5449), {row, 5451}, choice_item(row_param, 5452), {row, 5454}, {row, 5455},
 };
 constexpr PanelCall step_1_calls[] = {
-    {refresh, 5456}, item(target, 5460), item(position, 5461), item(items, 5462), item(second_items, 5464),
-    choice_item(variant, 5466), {row, 5468}, choice_item(row_shown, 5469), {row, 5471},
+    {refresh, 5456}, item(target_param, 5460), item(position_param, 5461), item(items_param, 5462),
+    item(second_items_param, 5464), choice_item(variant_param, 5466), {row, 5468}, choice_item(row_param, 5469),
+    {row, 5471},
 };
 constexpr PanelCall step_4_calls[] = {
     {message, 5472},
 };
 constexpr PanelCall step_5_calls[] = {
-    {refresh, 5473}, {row, 5477}, item(target, 5478),
+    {refresh, 5473}, {row, 5477}, item(target_param, 5478),
 };
 constexpr PanelCall step_6_calls[] = {
-    {refresh, 5479}, {row, 5483}, item(target, 5484),
+    {refresh, 5479}, {row, 5483}, item(target_param, 5484),
 };
 constexpr PanelCall step_7_calls[] = {
     {message, 5485},
 };
 constexpr PanelCall step_8_calls[] = {
-    {refresh, 5486}, {row, 5490}, item(position, 5491),
+    {refresh, 5486}, {row, 5490}, item(position_param, 5491),
 };
 constexpr PanelCall step_9_calls[] = {
-    {refresh, 5492}, {row, 5496}, item(position, 5497),
+    {refresh, 5492}, {row, 5496}, item(position_param, 5497),
 };
 constexpr PanelCall step_10_calls[] = {
     {insert, 5498}, {message, 5499},
 };
 constexpr PanelCall step_11_calls[] = {
-    {refresh, 5500}, {row, 5504}, item(items, 5505), {insert_separator},
+    {refresh, 5500}, {row, 5504}, item(items_param, 5505), {insert_separator},
 };
 constexpr PanelCall step_12_calls[] = {
-    {refresh, 5506}, {row, 5510}, item(items, 5511), {insert_separator},
+    {refresh, 5506}, {row, 5510}, item(items_param, 5511), {insert_separator},
 };
 constexpr PanelCall step_13_calls[] = {
     {insert, 5512}, {message, 5513},
 };
 constexpr PanelCall step_14_calls[] = {
-    {refresh, 5514}, {row, 5518}, item(second_items, 5519), {insert_separator},
+    {refresh, 5514}, {row, 5518}, item(second_items_param, 5519), {insert_separator},
 };
 constexpr PanelCall step_15_calls[] = {
-    {refresh, 5520}, {row, 5524}, item(second_items, 5525), {insert_separator},
+    {refresh, 5520}, {row, 5524}, item(second_items_param, 5525), {insert_separator},
 };
 constexpr PanelCall step_16_calls[] = {
     {message, 5526},
 };
 constexpr PanelCall step_17_calls[] = {
-    {refresh, 5527}, {row, 5531}, choice_item(variant, 5532), {row, 5534},
+    {refresh, 5527}, {row, 5531}, choice_item(variant_param, 5532), {row, 5534},
 };
 constexpr PanelCall step_18_calls[] = {
-    {refresh, 5535}, {row, 5539}, choice_item(variant, 5540), {row, 5542},
+    {refresh, 5535}, {row, 5539}, choice_item(variant_param, 5540), {row, 5542},
 };
 constexpr PanelCall step_19_calls[] = {
     {message, 5543},
 };
 constexpr PanelCall step_20_calls[] = {
-    {refresh, 5544}, {row, 5548}, choice_item(row_shown, 5549), {row, 5551},
+    {refresh, 5544}, {row, 5548}, choice_item(row_param, 5549), {row, 5551},
 };
 constexpr PanelCall step_21_calls[] = {
-    {refresh, 5552}, {row, 5556}, choice_item(row_shown, 5557), {row, 5559},
+    {refresh, 5552}, {row, 5556}, choice_item(row_param, 5557), {row, 5559},
 };
 constexpr PanelCall step_22_calls[] = {
-    {row, 5560}, item(target, 5561), {refresh, 5562},
+    {row, 5560}, item(target_param, 5561), {refresh, 5562},
 };
 constexpr PanelCall tag_first_calls[] = {{tag_first}};
 constexpr PanelCall tag_second_calls[] = {{tag_second}};

@@ -19,9 +19,10 @@
 namespace trevix3::three_list_selection {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 13 are its
-// variables, 14 to 23 its closures.
+// variables, 14 to 23 its closures.  The cells of the family's roles carry
+// its words; the command's documents name its closures as the comments say.
 enum Cell : int {
-  step_value = 1,
+  current_value = 1,  // the step value
   step_result,
   main_value,
   amount,
@@ -29,20 +30,20 @@ enum Cell : int {
   ratio_value,
   third_value,
   sixth_value,             // NIL from every reset; only its field shows it
-  entry_plist,             // the amount's converted entry, under its parameter
-  option_lists,            // each choice parameter's current option list
-  option_sources,          // three_list_selection_option_sources
-  bracket_flag,            // T from every start: the action brackets its operation
+  raw_entries,             // the entry plist: the amount's converted entry, under its parameter
+  choice_lists,            // the option lists: each choice parameter's current option list
+  choice_sources,          // three_list_selection_option_sources
+  record_operation,        // the bracket flag: T from every start, the action brackets its operation
   operation_begun,         // T once the host accepted the action's operation
-  reset_cell,              // three_list_selection_reset
-  load_field_cell,         // three_list_selection_load_field
+  init_values_cell,        // three_list_selection_reset
+  fill_fields_cell,        // three_list_selection_load_field
   apply_choice_cell,       // three_list_selection_apply_choice
   ratio_cell,              // three_list_selection_ratio
   apply_main_choice_cell,  // three_list_selection_apply_main_choice
-  set_options_cell,        // three_list_selection_set_options
-  entry_value_cell,        // three_list_selection_entry_value
+  store_choice_cell,       // three_list_selection_set_options
+  entry_property_cell,     // three_list_selection_entry_value
   action_cell,             // three_list_selection_action
-  no_action_cell,          // three_list_selection_no_action
+  clear_selection_cell,    // three_list_selection_no_action
   idle_cell,               // three_list_selection_idle
   cell_count = idle_cell,
 };
@@ -50,29 +51,26 @@ enum Cell : int {
 inline constexpr int command_symbol = 4805;
 inline constexpr int form_symbol = 5965;  // three_list_selection_form
 
-// The parameters, in the order in which the command lists them, each with
-// the panel field its value is written to.
-inline constexpr int main_choice_param = 4807;
-inline constexpr int amount_param = 4808;
-inline constexpr int second_choice_param = 4809;
-inline constexpr int ratio_param = 4810;
-inline constexpr int third_choice_param = 4811;
-inline constexpr int sixth_param = 4812;
-namespace field {
-inline constexpr int main_choice = 4813;
-inline constexpr int amount = 4814;
-inline constexpr int second_choice = 4815;
-inline constexpr int ratio = 4816;
-inline constexpr int third_choice = 4817;
-inline constexpr int sixth = 4818;
-}  // namespace field
-
-// The select tokens of the menu (the ratio token runs the ratio at once).
-inline constexpr int main_choice_token = 4863;
-inline constexpr int amount_token = 4865;
-inline constexpr int second_choice_token = 4867;
-inline constexpr int third_choice_token = 4869;
-inline constexpr int ratio_token = 4871;
+// The six parameters, in the order in which the command lists them;
+// columns as in kit::family::Parameter.  The entry is the item of the
+// parameter's form entry.  The ratio's token runs the ratio at once; its
+// form entry is a flag entry with no item.  The sixth parameter has neither
+// token nor form entry: only its field shows it.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                                             key   token variable      field type choice plain record start             entry setter state form
+inline constexpr Parameter main_choice_param   {4807, 4863, main_value,   4813, 0,   true,  0,    0,     StartLock::none,  4966, 0,     0,    4960};
+inline constexpr Parameter amount_param        {4808, 4865, amount,       4814, 0,   false, 0,    0,     StartLock::none,  4967, 0,     0,    4961};
+inline constexpr Parameter second_choice_param {4809, 4867, second_value, 4815, 0,   true,  0,    0,     StartLock::none,  4968, 0,     0,    4962};
+inline constexpr Parameter ratio_param         {4810, 4871, ratio_value,  4816, 0,   false, 0,    0,     StartLock::none,  0,    0,     0,    4963};
+inline constexpr Parameter third_choice_param  {4811, 4869, third_value,  4817, 0,   true,  0,    0,     StartLock::none,  4969, 0,     0,    4964};
+inline constexpr Parameter sixth_param         {4812, 0,    sixth_value,  4818, 0,   false, 0,    0,     StartLock::none,  0,    0,     0,    0};
+inline constexpr Parameter parameters[] = {main_choice_param, amount_param,       second_choice_param,
+                                           ratio_param,       third_choice_param, sixth_param};
+// The form's closing entry, which no step of the command asks for.
+inline constexpr Parameter closing_param       {mk::closing_param, 0, 0,  0,    0,   false, 0,    0,     StartLock::none,  4970, 0,     0,    4965};
+// clang-format on
 
 // The three option lists: each option's text constant and value constant.
 // The main list's values start at main_options + 1, every second constant.
@@ -84,23 +82,6 @@ inline constexpr int other_option_count = 8;
 // The value constant of option i (from 0) of the list whose texts start at
 // `first`.
 constexpr int option_value(int first, int i) { return first + 2 * i + 1; }
-
-// The form's entries, which the handlers show, and their own fields.
-namespace form_entry {
-inline constexpr int main_choice = 4960;
-inline constexpr int amount = 4961;
-inline constexpr int second_choice = 4962;
-inline constexpr int ratio = 4963;
-inline constexpr int third_choice = 4964;
-inline constexpr int closing = 4965;
-}  // namespace form_entry
-namespace entry_field {
-inline constexpr int main_choice = 4966;
-inline constexpr int amount = 4967;
-inline constexpr int second_choice = 4968;
-inline constexpr int third_choice = 4969;
-inline constexpr int closing = 4970;
-}  // namespace entry_field
 
 // The step keys: each handler is stored under one, and the step machine
 // signals the keys of its steps (the two extra keys have no handler).

@@ -65,57 +65,39 @@ extern const family::Member command;
 kit::Closure enter(LAOBJ** cells, int count) { return family::enter_fixed(command, cells, count); }
 LAOBJ* load_field(kit::Closure& c, int parameter) { return family::fill(c, command, parameter); }
 void set_options(kit::Closure& c, int parameter, int source) {
-  c.funcall(set_options_cell, {vv(parameter), vv(source)});
+  c.funcall(store_choice_cell, {vv(parameter), vv(source)});
 }
 
 // three_list_selection_reset: the initial option lists and values, and all
 // six fields written in parameter order.
 void reset(LAOBJ** cells) {
   kit::Closure c = enter(cells, 0);
-  set_options(c, main_choice_param, reset_main_source);
-  set_options(c, second_choice_param, reset_second_source);
-  set_options(c, third_choice_param, reset_third_source);
+  set_options(c, main_choice_param.key, reset_main_source);
+  set_options(c, second_choice_param.key, reset_second_source);
+  set_options(c, third_choice_param.key, reset_third_source);
   var(c, main_value) = vv(reset_main_value);
   var(c, amount) = NIL;
   var(c, second_value) = vv(option_value(second_options, 0));
   var(c, ratio_value) = NIL;
   var(c, third_value) = vv(option_value(third_options, 0));
   var(c, sixth_value) = NIL;
-  for (int p : {main_choice_param, amount_param, second_choice_param, ratio_param, third_choice_param, sixth_param})
-    load_field(c, p);
+  for (const Parameter& p : parameters) load_field(c, p.key);
   c.return_value(NIL);
 }
 
 // three_list_selection_load_field (key): the key's panel field written; a
 // choice's value converted through its current option list.
-struct Shown {
-  int parameter;
-  Cell variable;
-  int field;
-  bool choice;
-};
-// clang-format off
-constexpr Shown shown[] = {
-    // parameter          variable      field                 choice
-    {main_choice_param,   main_value,   field::main_choice,   true},
-    {amount_param,        amount,       field::amount,        false},
-    {second_choice_param, second_value, field::second_choice, true},
-    {ratio_param,         ratio_value,  field::ratio,         false},
-    {third_choice_param,  third_value,  field::third_choice,  true},
-    {sixth_param,         sixth_value,  field::sixth,         false},
-};
-// clang-format on
 void load(LAOBJ** cells) {
   kit::Closure c = enter(cells, 1);
-  for (const Shown& s : shown) {
-    if (c.arg(1) != vv(s.parameter)) continue;
-    LAOBJ* value = var(c, s.variable);
-    if (s.choice) {
-      LAOBJ* options = family::plist_get(c, var(c, option_lists), vv(s.parameter));
+  for (const Parameter& p : parameters) {
+    if (c.arg(1) != vv(p.key)) continue;
+    LAOBJ* value = var(c, p.variable);
+    if (p.choice) {
+      LAOBJ* options = family::plist_get(c, var(c, choice_lists), vv(p.key));
       value = c.call(op::convert_value_for_field, {vv(mk::option_list_field_type), options, value});
     }
     return c.tail_call(op::set_form_field,
-                       {vv(mk::field_key_keyword), vv(s.field), vv(mk::field_value_keyword), value});
+                       {vv(mk::field_key_keyword), vv(p.field), vv(mk::field_value_keyword), value});
   }
   c.return_value(NIL);
 }
@@ -135,12 +117,12 @@ void apply_main_choice(LAOBJ** cells) {
   for (int k = 0; k < main_option_count; ++k) {
     const int b = match_blocks + match_block_size * k;
     if (c.call_primitive(Lstring_eq, {var(c, main_value), vv(b)}) == NIL) continue;
-    set_options(c, second_choice_param, b + 1);
-    set_options(c, third_choice_param, b + 2);
+    set_options(c, second_choice_param.key, b + 1);
+    set_options(c, third_choice_param.key, b + 2);
     var(c, second_value) = vv(b + 3);
-    load_field(c, second_choice_param);
+    load_field(c, second_choice_param.key);
     var(c, third_value) = vv(b + 4);
-    load_field(c, third_choice_param);
+    load_field(c, third_choice_param.key);
   }
   c.return_value(NIL);
 }
@@ -150,9 +132,9 @@ void apply_main_choice(LAOBJ** cells) {
 void set_option_list(LAOBJ** cells) {
   kit::Closure c = enter(cells, 2);
   LAOBJ* key = c.arg(1);
-  LAOBJ* source = family::plist_get(c, var(c, option_sources), key);
+  LAOBJ* source = family::plist_get(c, var(c, choice_sources), key);
   LAOBJ* stored = c.call(op::store_parameter_value, {vv(command_symbol), NIL, key, c.arg(2), source});
-  var(c, option_lists) = c.call_primitive(siLput_f, {var(c, option_lists), stored, key});
+  var(c, choice_lists) = c.call_primitive(siLput_f, {var(c, choice_lists), stored, key});
   c.return_value(c.arg(2));
 }
 
@@ -189,7 +171,7 @@ void ratio(LAOBJ** cells) {
     r = c.call_primitive(Ldivide, {family::global(scaled_amount), divisor});
   }
   var(c, ratio_value) = r;
-  load_field(c, ratio_param);
+  load_field(c, ratio_param.key);
   c.return_value(r);
 }
 
@@ -218,8 +200,8 @@ LAOBJ* run_ratio(kit::Machine& m, LAOBJ*, int) { return m.funcall(ratio_cell, {}
 
 // The amount's entry taken: the amount := its first item; its field.
 LAOBJ* take_amount(kit::Machine& m, LAOBJ*, int) {
-  var(m, amount) = m.funcall(entry_value_cell, {vv(amount_param)});
-  return load_field(m, amount_param);
+  var(m, amount) = m.funcall(entry_property_cell, {vv(amount_param.key)});
+  return load_field(m, amount_param.key);
 }
 
 enum Label : int {
@@ -254,9 +236,9 @@ constexpr std::array<Row, 3> choice_rows(int parameter, int answered, int passed
       {is_value, 0, nullptr, 0, complete, true, passed, dispatch},
   }};
 }
-constexpr auto main_rows = choice_rows(main_choice_param, step_5, step_6);
-constexpr auto second_rows = choice_rows(second_choice_param, step_11, step_12);
-constexpr auto third_rows = choice_rows(third_choice_param, step_14, step_15);
+constexpr auto main_rows = choice_rows(main_choice_param.key, step_5, step_6);
+constexpr auto second_rows = choice_rows(second_choice_param.key, step_11, step_12);
+constexpr auto third_rows = choice_rows(third_choice_param.key, step_14, step_15);
 
 // Each row: test, its operand, the action, the parameter it acts on, what
 // follows, prev, key, next.  After its rows each state tests the endings its
@@ -269,20 +251,20 @@ constexpr Row menu_rows[] = {
     {is_value,        0,                      nullptr,              0,                   complete, true,  step_2,   dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,          main_choice_token,      nullptr,              0,                   complete, false, step_4,   main_label},
-    {equals,          amount_token,           nullptr,              0,                   complete, false, step_7,   amount_label},
-    {equals,          second_choice_token,    nullptr,              0,                   complete, false, step_10,  second_label},
-    {equals,          third_choice_token,     nullptr,              0,                   complete, false, step_13,  third_label},
-    {equals,          ratio_token,            run_ratio,            0,                   complete, false, step_16,  menu},
+    {equals,          main_choice_param.token,   nullptr,           0,                   complete, false, step_4,   main_label},
+    {equals,          amount_param.token,        nullptr,           0,                   complete, false, step_7,   amount_label},
+    {equals,          second_choice_param.token, nullptr,           0,                   complete, false, step_10,  second_label},
+    {equals,          third_choice_param.token,  nullptr,           0,                   complete, false, step_13,  third_label},
+    {equals,          ratio_param.token,         run_ratio,         0,                   complete, false, step_16,  menu},
     {is_value,        0,                      end_prologue,         0,                   complete, false, step_3,   menu},
 };
 constexpr Row amount_rows[] = {
     {kit::is_number,  0,                      nullptr,              0,                   complete, true,  extra_1,  amount_conversion},
-    {any_token,       0,                      fill,                 amount_param,        complete, true,  step_9,   dispatch},
+    {any_token,       0,                      fill,                 amount_param.key,    complete, true,  step_9,   dispatch},
 };
 constexpr Row conversion_rows[] = {
-    {equals,          entry_show_token,       direct_entry::act::kept_entry, amount_param, complete, false, extra_2, amount_label},
-    {equals,          entry_take_token,       take_amount,          amount_param,        complete, false, step_8,   menu},
+    {equals,          entry_show_token,       direct_entry::act::kept_entry, amount_param.key, complete, false, extra_2, amount_label},
+    {equals,          entry_take_token,       take_amount,          amount_param.key,    complete, false, step_8,   menu},
 };
 constexpr Row closing_rows[] = {
     {equals,          mk::action_done_result, restart,              0,                   complete, false, show_all, menu},
@@ -300,14 +282,15 @@ constexpr kit::State states[] = {
     {dispatch,          StateEntry::enter,       0,            false, take_input, dispatch_rows,   finish, go,        main_label},
     {main_label,        StateEntry::ask,         0,            false, nullptr,    main_rows,       both,   go,        amount_label, main_prompt},
     {amount_label,      StateEntry::ask,         0,            false, nullptr,    amount_rows,     both,   ask_again, 0,            amount_prompt},
-    {amount_conversion, StateEntry::enter,       amount_param, false, convert,    conversion_rows, finish, ask_again, 0,            amount_prompt},
+    {amount_conversion, StateEntry::enter,       amount_param.key, false, convert,    conversion_rows, finish, ask_again, 0,            amount_prompt},
     {second_label,      StateEntry::ask,         0,            false, nullptr,    second_rows,     both,   go,        third_label,  second_prompt},
     {third_label,       StateEntry::ask,         0,            false, nullptr,    third_rows,      both,   go,        closing,      third_prompt},
     {closing,           StateEntry::enter,       0,            false, close_run,  closing_rows,    none,   stop},
 };
 // clang-format on
 
-constexpr int select_tokens[] = {main_choice_token, amount_token, second_choice_token, third_choice_token, ratio_token};
+constexpr int select_tokens[] = {main_choice_param.token, amount_param.token, second_choice_param.token,
+                                 third_choice_param.token, ratio_param.token};
 
 // The option lists a start builds: each option's record (text, then its
 // value three times), in option order.
@@ -320,17 +303,17 @@ constexpr std::array<family::ChoiceRecord, Count> option_records = [] {
   }
   return r;
 }();
-constexpr family::ChoiceList choice_lists[] = {
-    {main_choice_param, option_records<main_options, main_option_count>},
-    {second_choice_param, option_records<second_options, other_option_count>},
-    {third_choice_param, option_records<third_options, other_option_count>},
+constexpr family::ChoiceList option_list_records[] = {
+    {main_choice_param.key, option_records<main_options, main_option_count>},
+    {second_choice_param.key, option_records<second_options, other_option_count>},
+    {third_choice_param.key, option_records<third_options, other_option_count>},
 };
 
 // A main choice runs apply_choice; the other two only show their value.
 constexpr family::Setter setters[] = {
-    {main_choice_param, main_value, apply_choice_cell},
-    {second_choice_param, second_value, 0},
-    {third_choice_param, third_value, 0},
+    {main_choice_param.key, main_value, apply_choice_cell},
+    {second_choice_param.key, second_value, 0},
+    {third_choice_param.key, third_value, 0},
 };
 
 // -------------------------------------------------------------- the member
@@ -342,35 +325,24 @@ void body(LAOBJ** cells) {
 
 // ORDER Cell: the closures of cells 14 to 23.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell, body<reset>},
-    {load_field_cell, body<load>},
+    {init_values_cell, body<reset>},
+    {fill_fields_cell, body<load>},
     {apply_choice_cell, body<apply_choice>},
     {ratio_cell, body<ratio>},
     {apply_main_choice_cell, body<apply_main_choice>},
-    {set_options_cell, body<set_option_list>},
-    {entry_value_cell, body<entry_value>},
+    {store_choice_cell, body<set_option_list>},
+    {entry_property_cell, body<entry_value>},
     {action_cell, body<action>},
-    {no_action_cell, body<no_action>},
+    {clear_selection_cell, body<no_action>},
     {idle_cell, body<idle>},
 };
 
 // clang-format off
 constexpr family::Member command{
     .cell_count     = cell_count,
-    .cells = {
-        .current_value    = step_value,
-        .step_result      = step_result,
-        .raw_entries      = entry_plist,
-        .operation_begun  = operation_begun,
-        .record_operation = bracket_flag,
-        .choice_lists     = option_lists,
-        .init_values      = reset_cell,
-        .fill_fields      = load_field_cell,
-        .action           = action_cell,
-        .clear_selection  = no_action_cell,
-    },
+    .cells          = kit::family::cells_by_role<Cell>(),
     .command_symbol = command_symbol,
-    .start              = {.choice_lists = choice_lists, .constant_cell = option_sources,
+    .start              = {.choice_lists = option_list_records, .constant_cell = choice_sources,
                            .constant = option_sources_constant},
     .setters            = setters,
     .choice_type        = mk::option_list_field_type,
@@ -382,7 +354,7 @@ constexpr family::Member command{
     .bad_label_constant = error_context,
 };
 // clang-format on
-static_assert(family::tables_hold(command, closures, reset_cell));
+static_assert(family::tables_hold(command, closures, init_values_cell));
 
 // A stored label that is none of the machine's goes to Lerror with the
 // label it found.

@@ -22,19 +22,19 @@ constexpr std::array<kit::Choice, Count> choices = [] {
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    kit::caption_entry(4972, 4973),
-    kit::field_entry(  form_entry::main_choice,   entry_field::main_choice,   mk::option_list_field_type, 4978,
-                       choices<main_options, main_option_count>),
-    kit::caption_entry(4974, 4975),
-    kit::field_entry(  form_entry::amount,        entry_field::amount,        form::trailing_field_type,  4979),
-    kit::field_entry(  form_entry::second_choice, entry_field::second_choice, mk::option_list_field_type, 4980,
-                       choices<second_options, other_option_count>),
-    kit::caption_entry(4976, 4977),
-    kit::flag_entry(   form_entry::ratio,         4982,                       4983,                       4984),
-    kit::field_entry(  form_entry::third_choice,  entry_field::third_choice,  mk::option_list_field_type, 4981,
-                       choices<third_options, other_option_count>),
-    kit::marker_entry( 4985),
-    kit::labelled_entry(form_entry::closing,      entry_field::closing,       form::labelled_style_closing, 4986, kit::NIL_K),
+    kit::caption_entry( 4972, 4973),
+    kit::field_entry(   main_choice_param.form_entry,   main_choice_param.entry,   mk::option_list_field_type, 4978,
+                        choices<main_options, main_option_count>),
+    kit::caption_entry( 4974, 4975),
+    kit::field_entry(   amount_param.form_entry,        amount_param.entry,        form::trailing_field_type,  4979),
+    kit::field_entry(   second_choice_param.form_entry, second_choice_param.entry, mk::option_list_field_type, 4980,
+                        choices<second_options, other_option_count>),
+    kit::caption_entry( 4976, 4977),
+    kit::flag_entry(    ratio_param.form_entry,         4982,                      4983,                       4984),
+    kit::field_entry(   third_choice_param.form_entry,  third_choice_param.entry,  mk::option_list_field_type, 4981,
+                        choices<third_options, other_option_count>),
+    kit::marker_entry(  4985),
+    kit::labelled_entry(closing_param.form_entry,       closing_param.entry,       form::labelled_style_closing, 4986, kit::NIL_K),
 };
 // clang-format on
 

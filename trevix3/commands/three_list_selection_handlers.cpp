@@ -18,24 +18,21 @@ constexpr kit::PanelCommand panel_command{
     .form_function = form_symbol,
     .form_tag = 4955,   // three_list_selection_builder_tag
     .panel_tag = 4956,  // three_list_selection_panel_tag
-    .refresh = {{form_entry::main_choice, field::main_choice},
-                {form_entry::second_choice, field::second_choice},
-                {form_entry::third_choice, field::third_choice}},
+    .refresh = {{main_choice_param.form_entry, main_choice_param.field},
+                {second_choice_param.form_entry, second_choice_param.field},
+                {third_choice_param.form_entry, third_choice_param.field}},
 };
 
 // The items: a choice item takes two consecutive texts, the refresh head six
 // (two per choice item).
-constexpr PanelCall main_item(int text) {
-  return {choice, text, form_entry::main_choice, text + 1, field::main_choice};
+constexpr PanelCall choice_item(const kit::family::Parameter& p, int text) {
+  return {choice, text, p.form_entry, text + 1, p.field};
 }
-constexpr PanelCall second_item(int text) {
-  return {choice, text, form_entry::second_choice, text + 1, field::second_choice};
-}
-constexpr PanelCall third_item(int text) {
-  return {choice, text, form_entry::third_choice, text + 1, field::third_choice};
-}
-constexpr PanelCall amount_item(int text) { return {entry, text, form_entry::amount, field::amount}; }
-constexpr PanelCall ratio_item(int text) { return {flag_entry, text, form_entry::ratio, field::ratio}; }
+constexpr PanelCall main_item(int text) { return choice_item(main_choice_param, text); }
+constexpr PanelCall second_item(int text) { return choice_item(second_choice_param, text); }
+constexpr PanelCall third_item(int text) { return choice_item(third_choice_param, text); }
+constexpr PanelCall amount_item(int text) { return {entry, text, amount_param.form_entry, amount_param.field}; }
+constexpr PanelCall ratio_item(int text) { return {flag_entry, text, ratio_param.form_entry, ratio_param.field}; }
 constexpr PanelCall refresh_head(int text) { return {refresh, text}; }
 
 // clang-format off
