@@ -37,7 +37,7 @@ enum Cell : int {
   set_window_flag_cell,  // basic_build_remember_flag
   apply_cell,            // basic_build_apply
   show_window_cell,      // basic_build_aux_window
-  entry_input_cell,      // basic_build_stored_input
+  entry_property_cell,   // basic_build_stored_input
   action_cell,           // basic_build_action
   clear_selection_cell,  // basic_build_cancel: tail-calls refresh_parameter_objects
   idle_cell,             // basic_build_idle

@@ -30,7 +30,7 @@ enum Cell : int {
   init_values_cell,      // half_disc_reset
   fill_fields_cell,      // half_disc_set_field
   apply_cell,            // half_disc_apply
-  entry_input_cell,      // half_disc_stored_input
+  entry_property_cell,   // half_disc_stored_input
   action_cell,           // half_disc_action
   clear_selection_cell,  // half_disc_cancel: returns NIL
   idle_cell,             // half_disc_idle

@@ -41,7 +41,7 @@ enum Cell : int {
   use_item_list_cell,    // rectangle_update_object
   apply_cell,            // rectangle_apply
   show_window_cell,      // rectangle_aux_window
-  entry_input_cell,      // rectangle_stored_input
+  entry_property_cell,   // rectangle_stored_input
   action_cell,           // rectangle_action
   clear_selection_cell,  // rectangle_cancel: the item list's object released
   idle_cell,             // rectangle_idle
