@@ -21,9 +21,9 @@ namespace trevix3::counted_repeat {
 enum Cell : int {
   current_value = 1,
   step_result,
-  raw_entries,  // the converted count and step
-  action_flag,
-  bracket_flag,
+  raw_entries,        // the converted count and step
+  operation_begun,    // the action flag
+  record_operation,   // the bracket flag
   parameter_objects,  // the host object of the two-element value
   parameter_table,
   choice_lists,
@@ -34,8 +34,8 @@ enum Cell : int {
   object_value,
   offset_value,
   mode_value,
-  initial_cell,          // counted_repeat_initial
-  show_field_cell,       // counted_repeat_show_field
+  init_values_cell,      // counted_repeat_initial
+  fill_fields_cell,      // counted_repeat_show_field
   store_selection_cell,  // counted_repeat_store_selection
   store_offset_cell,     // counted_repeat_store_offset
   store_pair_cell,       // counted_repeat_store_pair
@@ -44,7 +44,7 @@ enum Cell : int {
   pair_stored_cell,      // counted_repeat_pair_stored
   stored_input_cell,     // counted_repeat_stored_input
   action_cell,           // counted_repeat_action
-  cancel_cell,           // counted_repeat_cancel
+  clear_selection_cell,  // counted_repeat_cancel
   idle_cell,             // counted_repeat_idle
   cell_count = idle_cell,
 };
@@ -52,39 +52,24 @@ enum Cell : int {
 inline constexpr int command_symbol = 554;
 inline constexpr int form_symbol = 5935;  // counted_repeat_form
 
-// The six parameters, each with its select token, and the form fields the
-// field writer writes for them.
-inline constexpr int object_param = 569;
-inline constexpr int count_param = 571;
-inline constexpr int mode_param = 556;
-inline constexpr int offset_param = 574;
-inline constexpr int pair_param = 576;
-inline constexpr int step_param = 578;
-inline constexpr int object_token = 582;
-inline constexpr int count_token = 584;
-inline constexpr int mode_token = 586;
-inline constexpr int offset_token = 588;
-inline constexpr int pair_token = 590;
-inline constexpr int step_token = 592;
-namespace field {
-inline constexpr int object = 634;
-inline constexpr int count = 635;
-inline constexpr int mode = 636;
-inline constexpr int offset = 637;
-inline constexpr int pair = 638;
-inline constexpr int step = 639;
-}  // namespace field
-// The form entries of the panel's items, by parameter.
-namespace form_entry {
-inline constexpr int object = 663;
-inline constexpr int count = 665;
-inline constexpr int mode = 669;
-inline constexpr int offset = 673;
-inline constexpr int pair = 678;
-inline constexpr int step = 680;
-}  // namespace form_entry
 // The field type of the step.
 inline constexpr int step_field_type = 624;
+
+// The six parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter (the mode's value is shown through its choice
+// list).
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                             key  token variable      field type                choice plain record start            entry setter state form
+inline constexpr Parameter object {569, 582,  object_value, 634,  0,                  false, 0,    0,     StartLock::none, 570,  0,     0,    663};
+inline constexpr Parameter count  {571, 584,  count_value,  635,  0,                  false, 0,    0,     StartLock::none, 572,  0,     0,    665};
+inline constexpr Parameter mode   {556, 586,  mode_value,   636,  0,                  true,  0,    0,     StartLock::none, 573,  0,     0,    669};
+inline constexpr Parameter offset {574, 588,  offset_value, 637,  mk::field_alt_type, false, 0,    0,     StartLock::none, 575,  0,     0,    673};
+inline constexpr Parameter pair   {576, 590,  pair_value,   638,  0,                  false, 0,    0,     StartLock::none, 577,  0,     0,    678};
+inline constexpr Parameter step   {578, 592,  step_value,   639,  step_field_type,    false, 0,    0,     StartLock::none, 579,  0,     0,    680};
+inline constexpr Parameter parameters[] = {object, count, mode, offset, pair, step};
+// clang-format on
 
 // The step keys: each handler is stored under one, and the step machine
 // signals the keys of its steps (the unhandled keys have no handler).

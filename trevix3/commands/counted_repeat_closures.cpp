@@ -52,13 +52,13 @@ void store_requested(kit::Closure& c, int variable, int stored) {
 }  // namespace
 
 void release_pair_object(kit::Closure& c) {
-  c.call(op::release_parameter_object_b, {plist_get(c, var(c, parameter_objects), vv(pair_param))});
-  plist_store(c, parameter_objects, NIL, pair_param);
+  c.call(op::release_parameter_object_b, {plist_get(c, var(c, parameter_objects), vv(pair.key))});
+  plist_store(c, parameter_objects, NIL, pair.key);
 }
 
 void renew_pair_object(kit::Closure& c) {
-  LAOBJ* kept = plist_get(c, var(c, parameter_objects), vv(pair_param));
-  plist_store(c, parameter_objects, c.call(op::update_parameter_object_b, {var(c, pair_value), kept}), pair_param);
+  LAOBJ* kept = plist_get(c, var(c, parameter_objects), vv(pair.key));
+  plist_store(c, parameter_objects, c.call(op::update_parameter_object_b, {var(c, pair_value), kept}), pair.key);
 }
 
 // counted_repeat_initial: nothing marked, the defaults (the step 1 when the
@@ -73,7 +73,7 @@ void initial(const Member& f, LAOBJ** cells) {
   var(c, pair_value) = vv(initial_pair);
   bool accepted = c.call(op::convert_step_input_c, {kit::fixnum(1)}) == vv(mk::input_accepted_result);
   var(c, step_value) = accepted ? kit::fixnum(1) : NIL;
-  for (int p : {object_param, count_param, mode_param, offset_param, pair_param, step_param}) fill(c, f, p);
+  for (const Parameter& p : parameters) fill(c, f, p.key);
   c.return_value(NIL);
 }
 
@@ -124,20 +124,20 @@ void apply_mode(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::optional(1));
   if (c.call_primitive(Lstring_eq, {var(c, mode_value), vv(pair_mode)}) != NIL) {
     var(c, step_value) = kit::fixnum(0);
-    fill(c, f, step_param);
+    fill(c, f, step.key);
     var(c, pair_value) = vv(pair_of_pair_mode);
     renew_pair_object(c);
-    fill(c, f, pair_param);
+    fill(c, f, pair.key);
     var(c, offset_value) = NIL;
-    fill(c, f, offset_param);
+    fill(c, f, offset.key);
   } else {
     var(c, offset_value) = c.call(point_3d, {kit::fixnum(0), kit::fixnum(0), kit::fixnum(0)});
-    fill(c, f, offset_param);
+    fill(c, f, offset.key);
     var(c, pair_value) = NIL;
     renew_pair_object(c);
-    fill(c, f, pair_param);
+    fill(c, f, pair.key);
     var(c, step_value) = NIL;
-    fill(c, f, step_param);
+    fill(c, f, step.key);
   }
   c.return_value(NIL);
 }
@@ -154,16 +154,16 @@ void apply_mode(const Member& f, LAOBJ** cells) {
 void action(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   finish_pending(c, f);
-  LAOBJ* mode = var(c, mode_value);
-  bool offset_loop = c.call_primitive(Lstring_eq, {mode, vv(offset_loop_mode)}) != NIL;
-  bool pair_loop = c.call_primitive(Lstring_eq, {mode, vv(pair_loop_mode)}) != NIL;
-  LAOBJ* count = var(c, count_value);
+  LAOBJ* chosen = var(c, mode_value);
+  bool offset_loop = c.call_primitive(Lstring_eq, {chosen, vv(offset_loop_mode)}) != NIL;
+  bool pair_loop = c.call_primitive(Lstring_eq, {chosen, vv(pair_loop_mode)}) != NIL;
+  LAOBJ* passes = var(c, count_value);
   int missing = 0;
-  if ((offset_loop || pair_loop) && !kit::host_number(count)) {
-    missing = count_param;
-  } else if (kit::host_number(count) && number_compare(kit::fixnum(0), count) < 0) {
-    if (offset_loop && var(c, offset_value) == NIL) missing = offset_param;
-    if (pair_loop && !kit::host_number(var(c, step_value))) missing = step_param;
+  if ((offset_loop || pair_loop) && !kit::host_number(passes)) {
+    missing = count.key;
+  } else if (kit::host_number(passes) && number_compare(kit::fixnum(0), passes) < 0) {
+    if (offset_loop && var(c, offset_value) == NIL) missing = offset.key;
+    if (pair_loop && !kit::host_number(var(c, step_value))) missing = step.key;
   }
   if (missing != 0) {
     report_parameter(c, f, missing);
@@ -180,7 +180,7 @@ void action(const Member& f, LAOBJ** cells) {
     release_pair_object(c);
     c.call(op::refresh_parameter_objects, {});
     if (offset_loop)
-      kit::counted_passes(count, [&](LAOBJ* pass) {
+      kit::counted_passes(passes, [&](LAOBJ* pass) {
         set_global(pass_offset, c.call(scale_vector, {var(c, offset_value), pass}));
         steps.step_of_calls([&] {
           c.call(apply_round_step,
@@ -188,7 +188,7 @@ void action(const Member& f, LAOBJ** cells) {
         });
       });
     if (pair_loop)
-      kit::counted_passes(count, [&](LAOBJ* pass) {
+      kit::counted_passes(passes, [&](LAOBJ* pass) {
         set_global(pass_amount, number_times(var(c, step_value), pass));
         steps.step_of_calls([&] {
           LAOBJ* pair = var(c, pair_value);

@@ -28,9 +28,9 @@ using namespace family::act;
 
 // The object's selection request, and the requests of the offset and the
 // two-element value, each with the value it starts from.
-constexpr SelectionRequest object_request_options{mk::selection_request_setting, false, 595, true, {object_param}};
-constexpr OfferingRequest offset_request_options{op::request_input_with_default_b, offset_value, {offset_param}, 612};
-constexpr OfferingRequest pair_request_options{op::request_input_with_default_c, pair_value, {pair_param}, 618};
+constexpr SelectionRequest object_request_options{mk::selection_request_setting, false, 595, true, {object.key}};
+constexpr OfferingRequest offset_request_options{op::request_input_with_default_b, offset_value, {offset.key}, 612};
+constexpr OfferingRequest pair_request_options{op::request_input_with_default_c, pair_value, {pair.key}, 618};
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   return request_selection(m, input, object_request_options);
 }
@@ -70,8 +70,8 @@ LAOBJ* accept_entry(kit::Machine& m, int parameter, int variable) {
   var(m, variable) = m.funcall(stored_input_cell, {vv(parameter)});
   return family::fill(m, member(m), parameter);
 }
-LAOBJ* accept_count(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, count_param, count_value); }
-LAOBJ* accept_step(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, step_param, step_value); }
+LAOBJ* accept_count(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, count.key, count.variable); }
+LAOBJ* accept_step(kit::Machine& m, LAOBJ*, int) { return accept_entry(m, step.key, step.variable); }
 
 // A mode outside the listed ones: apply_choice_input (input, the list), NIL.
 constexpr int listed_modes = 605;
@@ -92,14 +92,14 @@ void finish_run(kit::Machine& m, int) {
 // object marked again, whose mark is the step result.
 LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
   act::restart(m, input, parameter);
-  if (var(m, action_flag) == NIL) return NIL;
+  if (var(m, operation_begun) == NIL) return NIL;
   local::renew_pair_object(m);
   return m.call(op::mark_value, {var(m, object_value)});
 }
 
 // ----------------------------------------------------------- step machine
 
-constexpr int select_tokens[] = {object_token, count_token, mode_token, offset_token, pair_token, step_token};
+constexpr int select_tokens[] = {object.token, count.token, mode.token, offset.token, pair.token, step.token};
 
 enum Label : int {
   fresh = 2,
@@ -133,12 +133,12 @@ constexpr Row initial_rows[] = {
     {is_value,  0,                           nullptr,           0,            Flow::complete, true,  step_2,           dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    object_token,                nullptr,           0,            Flow::complete, false, step_4,           object_request},
-    {equals,    count_token,                 nullptr,           0,            Flow::complete, false, step_7,           count_state},
-    {equals,    mode_token,                  nullptr,           0,            Flow::complete, false, step_10,          mode_state},
-    {equals,    offset_token,                nullptr,           0,            Flow::complete, false, step_13,          offset_request},
-    {equals,    pair_token,                  nullptr,           0,            Flow::complete, false, step_16,          pair_request},
-    {equals,    step_token,                  nullptr,           0,            Flow::complete, false, step_19,          step_state},
+    {equals,    object.token,                nullptr,           0,            Flow::complete, false, step_4,           object_request},
+    {equals,    count.token,                 nullptr,           0,            Flow::complete, false, step_7,           count_state},
+    {equals,    mode.token,                  nullptr,           0,            Flow::complete, false, step_10,          mode_state},
+    {equals,    offset.token,                nullptr,           0,            Flow::complete, false, step_13,          offset_request},
+    {equals,    pair.token,                  nullptr,           0,            Flow::complete, false, step_16,          pair_request},
+    {equals,    step.token,                  nullptr,           0,            Flow::complete, false, step_19,          step_state},
     {is_value,  0,                           end_prologue,      0,            Flow::complete, false, step_3,           initial_prompt},
 };
 constexpr Row object_request_rows[] = {
@@ -146,20 +146,20 @@ constexpr Row object_request_rows[] = {
     {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_5,           initial_prompt},
 };
 constexpr Row object_store_rows[] = {
-    {any_token, 0,                           fill,              object_param, Flow::complete, false, step_6,           dispatch},
-    {equals,    mk::value_stored_result,     fill,              object_param, Flow::complete, false, step_5,           initial_prompt},
-    {is_value,  0,                           fill,              object_param, Flow::complete, false, step_6,           dispatch},
+    {any_token, 0,                           fill,              object.key,   Flow::complete, false, step_6,           dispatch},
+    {equals,    mk::value_stored_result,     fill,              object.key,   Flow::complete, false, step_5,           initial_prompt},
+    {is_value,  0,                           fill,              object.key,   Flow::complete, false, step_6,           dispatch},
 };
 constexpr Row count_rows[] = {
     {is_number, 0,                           nullptr,           0,            Flow::complete, true,  count_typed,      count_conversion},
-    {any_token, 0,                           fill,              count_param,  Flow::complete, true,  step_9,           dispatch},
+    {any_token, 0,                           fill,              count.key,    Flow::complete, true,  step_9,           dispatch},
 };
 constexpr Row count_conversion_rows[] = {
-    {equals,    mk::input_retry_result,      refused_entry,     count_param,  Flow::complete, false, count_refused,    count_state},
+    {equals,    mk::input_retry_result,      refused_entry,     count.key,    Flow::complete, false, count_refused,    count_state},
     {equals,    mk::input_accepted_result,   accept_count,      0,            Flow::complete, false, step_8,           initial_prompt},
 };
 constexpr Row mode_rows[] = {
-    {is_member, listed_modes,                choose,            mode_param,   Flow::complete, true,  step_11,          initial_prompt},
+    {is_member, listed_modes,                choose,            mode.key,     Flow::complete, true,  step_11,          initial_prompt},
     {any_token, 0,                           nullptr,           0,            Flow::complete, true,  step_12,          dispatch},
     {is_value,  0,                           apply_listed_mode, 0,            Flow::complete, true,  step_12,          initial_prompt},
 };
@@ -168,27 +168,27 @@ constexpr Row offset_request_rows[] = {
     {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_14,          initial_prompt},
 };
 constexpr Row offset_store_rows[] = {
-    {any_token, 0,                           fill,              offset_param, Flow::complete, false, step_15,          dispatch},
-    {equals,    mk::value_stored_result,     fill,              offset_param, Flow::complete, false, step_14,          initial_prompt},
+    {any_token, 0,                           fill,              offset.key,   Flow::complete, false, step_15,          dispatch},
+    {equals,    mk::value_stored_result,     fill,              offset.key,   Flow::complete, false, step_14,          initial_prompt},
     {equals,    mk::value_stored_alt_result, nullptr,           0,            Flow::complete, false, offset_again,     offset_request},
-    {is_value,  0,                           fill,              offset_param, Flow::complete, false, step_15,          dispatch},
+    {is_value,  0,                           fill,              offset.key,   Flow::complete, false, step_15,          dispatch},
 };
 constexpr Row pair_request_rows[] = {
     {is_value,  0,                           request_pair,      0,            Flow::complete, false, pair_requested,   pair_store},
     {is_value,  0,                           close_pick,        0,            Flow::complete, false, step_17,          initial_prompt},
 };
 constexpr Row pair_store_rows[] = {
-    {any_token, 0,                           fill,              pair_param,   Flow::complete, false, step_18,          dispatch},
-    {equals,    mk::value_stored_result,     fill,              pair_param,   Flow::complete, false, step_17,          initial_prompt},
+    {any_token, 0,                           fill,              pair.key,     Flow::complete, false, step_18,          dispatch},
+    {equals,    mk::value_stored_result,     fill,              pair.key,     Flow::complete, false, step_17,          initial_prompt},
     {equals,    mk::value_stored_alt_result, nullptr,           0,            Flow::complete, false, pair_again,       pair_request},
-    {is_value,  0,                           fill,              pair_param,   Flow::complete, false, step_18,          dispatch},
+    {is_value,  0,                           fill,              pair.key,     Flow::complete, false, step_18,          dispatch},
 };
 constexpr Row step_rows[] = {
-    {has_type,  step_field_type,             nullptr,           0,            Flow::complete, true,  step_typed,       step_conversion},
-    {any_token, 0,                           fill,              step_param,   Flow::complete, true,  step_21,          dispatch},
+    {has_type,  step.type,                   nullptr,           0,            Flow::complete, true,  step_typed,       step_conversion},
+    {any_token, 0,                           fill,              step.key,     Flow::complete, true,  step_21,          dispatch},
 };
 constexpr Row step_conversion_rows[] = {
-    {equals,    mk::input_retry_result,      refused_entry,     step_param,   Flow::complete, false, step_refused,     step_state},
+    {equals,    mk::input_retry_result,      refused_entry,     step.key,     Flow::complete, false, step_refused,     step_state},
     {equals,    mk::input_accepted_result,   accept_step,       0,            Flow::complete, false, step_20,          initial_prompt},
 };
 constexpr Row closing_rows[] = {
@@ -207,53 +207,40 @@ constexpr kit::State states[] = {
     {fresh,            StateEntry::enter,       0,            false, nullptr,       fresh_rows,            finish, go,        initial_prompt},
     {initial_prompt,   StateEntry::ask_initial, 0,            false, nullptr,       initial_rows,          both,   go,        dispatch},
     {dispatch,         StateEntry::enter,       0,            false, take_input,    dispatch_rows,         finish, go,        object_request},
-    {object_request,   StateEntry::enter,       object_param, false, open_pick,     object_request_rows,   both,   go,        object_store},
-    {object_store,     StateEntry::enter,       object_param, false, store_pick,    object_store_rows,     finish, go,        count_state},
-    {count_state,      StateEntry::ask,         count_param,  false, nullptr,       count_rows,            both,   ask_again},
-    {count_conversion, StateEntry::enter,       count_param,  false, convert_count, count_conversion_rows, finish, ask_again},
-    {mode_state,       StateEntry::ask,         mode_param,   false, nullptr,       mode_rows,             both,   go,        offset_request},
-    {offset_request,   StateEntry::enter,       offset_param, false, open_pick,     offset_request_rows,   both,   go,        offset_store},
-    {offset_store,     StateEntry::enter,       offset_param, false, store_pick,    offset_store_rows,     finish, go,        pair_request},
-    {pair_request,     StateEntry::enter,       pair_param,   false, open_pick,     pair_request_rows,     both,   go,        pair_store},
-    {pair_store,       StateEntry::enter,       pair_param,   false, store_pick,    pair_store_rows,       finish, go,        step_state},
-    {step_state,       StateEntry::ask,         step_param,   false, nullptr,       step_rows,             both,   ask_again},
-    {step_conversion,  StateEntry::enter,       step_param,   false, convert_c,     step_conversion_rows,  finish, ask_again},
+    {object_request,   StateEntry::enter,       object.key,   false, open_pick,     object_request_rows,   both,   go,        object_store},
+    {object_store,     StateEntry::enter,       object.key,   false, store_pick,    object_store_rows,     finish, go,        count_state},
+    {count_state,      StateEntry::ask,         count.key,    false, nullptr,       count_rows,            both,   ask_again},
+    {count_conversion, StateEntry::enter,       count.key,    false, convert_count, count_conversion_rows, finish, ask_again},
+    {mode_state,       StateEntry::ask,         mode.key,     false, nullptr,       mode_rows,             both,   go,        offset_request},
+    {offset_request,   StateEntry::enter,       offset.key,   false, open_pick,     offset_request_rows,   both,   go,        offset_store},
+    {offset_store,     StateEntry::enter,       offset.key,   false, store_pick,    offset_store_rows,     finish, go,        pair_request},
+    {pair_request,     StateEntry::enter,       pair.key,     false, open_pick,     pair_request_rows,     both,   go,        pair_store},
+    {pair_store,       StateEntry::enter,       pair.key,     false, store_pick,    pair_store_rows,       finish, go,        step_state},
+    {step_state,       StateEntry::ask,         step.key,     false, nullptr,       step_rows,             both,   ask_again},
+    {step_conversion,  StateEntry::enter,       step.key,     false, convert_c,     step_conversion_rows,  finish, ask_again},
     {finishing,        StateEntry::enter,       0,            false, finish_run,    {},                    none,   Flow::stop},
     {closing,          StateEntry::enter,       0,            false, close_run,     closing_rows,          none,   Flow::stop},
 };
 
 // -------------------------------------------------------------- the member
 
-// The field writer: each parameter's variable and field, the offset and the
-// step with their types, the mode converted through its choice list.
-constexpr kit::family::Parameter fields[] = {
-    // key         token  variable      field          type  choice
-    {object_param, 0,     object_value, field::object},
-    {count_param,  0,     count_value,  field::count},
-    {mode_param,   0,     mode_value,   field::mode,   0,    true},
-    {offset_param, 0,     offset_value, field::offset, mk::field_alt_type},
-    {pair_param,   0,     pair_value,   field::pair},
-    {step_param,   0,     step_value,   field::step,   step_field_type},
-};
-constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields,
+// The field writer: its rows are the parameters.
+constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = parameters,
                                         .choice_type = mk::choice_field_type, .choice_lists = choice_lists};
 
 // The mode, set at its choice state, runs the mode switch.
-constexpr Setter setters[] = {{mode_param, mode_value, apply_mode_cell}};
+constexpr Setter setters[] = {{mode.key, mode.variable, apply_mode_cell}};
 
-// The fresh start: the parameter table, each parameter followed by the field
-// constant of its form entry, and the mode's choice list, each choice record
-// (557 a 559 b 561 c choice_option_key d).
-constexpr int parameter_entries[] = {
-    object_param, 570, count_param, 572, mode_param, 573, offset_param, 575, pair_param, 577, step_param, 579,
-};
+// The fresh start: the parameter table (each parameter followed by the
+// field constant of its form entry, from the rows) and the mode's choice
+// list, each choice record (557 a 559 b 561 c choice_option_key d).
 constexpr ChoiceRecord modes[] = {{558, 560, 562, 564}, {565, 566, 567, 568}};
-constexpr ChoiceList fresh_choice_lists[] = {{mode_param, modes}};
+constexpr ChoiceList fresh_choice_lists[] = {{mode.key, modes}};
 
 // ORDER Cell: the closures of cells 16 to 27.
 constexpr kit::ClosureCell closures[] = {
-    {initial_cell,         body<local::initial, command>},
-    {show_field_cell,      body<field_writer, write_fields, command>},
+    {init_values_cell,     body<local::initial, command>},
+    {fill_fields_cell,     body<field_writer, write_fields, command>},
     {store_selection_cell, body<local::store_selection, command>},
     {store_offset_cell,    body<local::store_offset, command>},
     {store_pair_cell,      body<local::store_pair, command>},
@@ -262,39 +249,22 @@ constexpr kit::ClosureCell closures[] = {
     {pair_stored_cell,     body<local::pair_stored, command>},
     {stored_input_cell,    body<entry_raw_value, command>},
     {action_cell,          body<local::action, command>},
-    {cancel_cell,          body<local::cancel, command>},
+    {clear_selection_cell, body<local::cancel, command>},
     {idle_cell,            body<idle, command>},
 };
 
 constexpr PendingStore pending_stores[] = {
-    {object_param, store_selection_cell},
-    {offset_param, store_offset_cell},
-    {pair_param,   store_pair_cell},
+    {object.key, store_selection_cell},
+    {offset.key, store_offset_cell},
+    {pair.key,   store_pair_cell},
 };
 
 }  // namespace
 
-constexpr Member command{
-    .cell_count     = cell_count,
-    .cells = {
-        .current_value    = current_value,
-        .step_result      = step_result,
-        .raw_entries      = raw_entries,
-        .operation_begun  = action_flag,
-        .record_operation = bracket_flag,
-        .parameter_table  = parameter_table,
-        .choice_lists     = choice_lists,
-        .pending_pick     = pending_pick,
-        .init_values      = initial_cell,
-        .fill_fields      = show_field_cell,
-        .action           = action_cell,
-        .clear_selection  = cancel_cell,
-    },
-    .command_symbol = command_symbol,
-    .start = {
-        .parameter_entries = parameter_entries,
-        .choice_lists      = fresh_choice_lists,
-    },
+constexpr Member command = kit::family::make_member<Cell>({
+    .command_symbol     = command_symbol,
+    .parameters         = parameters,
+    .start              = {.choice_lists = fresh_choice_lists},
     .pending            = pending_stores,
     .setters            = setters,
     .choice_type        = mk::choice_field_type,
@@ -304,12 +274,12 @@ constexpr Member command{
     .finishing_label    = finishing,
     .closing_label      = closing,
     .bad_label_constant = 631,
-};
+});
 // clang-format on
 
 namespace {
 
-static_assert(tables_hold(command, closures, initial_cell));
+static_assert(tables_hold(command, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 // Its action binds specials without testing the binding stack: the main

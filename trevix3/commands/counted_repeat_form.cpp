@@ -11,17 +11,17 @@ constexpr kit::Choice mode_choices[] = {{560, 562, 564}, {566, 567, 568}};
 
 // clang-format off
 constexpr kit::Entry first_entries[] = {
-    kit::field_entry(form_entry::object, 570, form::linked_field_type,   664),
-    kit::field_entry(form_entry::count,  572, form::trailing_field_type, 667),
+    kit::field_entry(object.form_entry, object.entry, form::linked_field_type,   664),
+    kit::field_entry(count.form_entry,  count.entry,  form::trailing_field_type, 667),
     kit::marker_entry(668),
-    kit::field_entry(form_entry::mode,   573, mk::choice_field_type,     670, mode_choices),
+    kit::field_entry(mode.form_entry,   mode.entry,   mk::choice_field_type,     670, mode_choices),
 };
 constexpr kit::Entry offset_entries[] = {
-    kit::field_entry(form_entry::offset, 575, 674, 675),
+    kit::field_entry(offset.form_entry, offset.entry, 674, 675),
 };
 constexpr kit::Entry pair_entries[] = {
-    kit::field_entry(form_entry::pair,   577, 653,             679),
-    kit::field_entry(form_entry::step,   579, step_field_type, 681),
+    kit::field_entry(pair.form_entry,   pair.entry,   653,        679),
+    kit::field_entry(step.form_entry,   step.entry,   step.type,  681),
 };
 
 constexpr kit::FormStep steps[] = {

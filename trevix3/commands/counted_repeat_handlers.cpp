@@ -16,18 +16,18 @@ constexpr kit::PanelCommand panel_command{
     .roles = &panel_roles, .command = command_symbol, .form_function = form_symbol, .form_tag = 685, .panel_tag = 724};
 
 // The items of each parameter's form entry, and the mode's choice item.
-constexpr PanelCall object_item(int text) { return {entry, text, form_entry::object, field::object}; }
-constexpr PanelCall count_item(int text) { return {entry, text, form_entry::count, field::count}; }
-constexpr PanelCall offset_item(int text) { return {entry, text, form_entry::offset, field::offset}; }
-constexpr PanelCall pair_item(int text) { return {entry, text, form_entry::pair, field::pair}; }
-constexpr PanelCall step_item(int text) { return {entry, text, form_entry::step, field::step}; }
-constexpr PanelCall mode_choice(int text, int second) { return {choice, text, form_entry::mode, second, field::mode}; }
+constexpr PanelCall object_item(int text) { return {entry, text, object.form_entry, object.field}; }
+constexpr PanelCall count_item(int text) { return {entry, text, count.form_entry, count.field}; }
+constexpr PanelCall offset_item(int text) { return {entry, text, offset.form_entry, offset.field}; }
+constexpr PanelCall pair_item(int text) { return {entry, text, pair.form_entry, pair.field}; }
+constexpr PanelCall step_item(int text) { return {entry, text, step.form_entry, step.field}; }
+constexpr PanelCall mode_choice(int text, int second) { return {choice, text, mode.form_entry, second, mode.field}; }
 
 // The switch: the chosen mode's position in `options` (find_list_position
 // with keyword 733 and the function of symbol 6185, string_equal) designates the subsection
 // of `designators` to show.
 constexpr PanelCall switch_by_mode(int options, int designators) {
-  return {switch_listed, options, designators, field::mode, 733, 6185};
+  return {switch_listed, options, designators, mode.field, 733, 6185};
 }
 
 // The inserts and insert separators of the offset's subsection (the second)

@@ -27,16 +27,16 @@ enum Cell : int {
   first_flag_value,
   third_flag_value,
   fourth_flag_value,
-  action_flag,
-  bracket_flag,
+  operation_begun,   // the action flag
+  record_operation,  // the bracket flag
   parameter_table,
   first_option_value,  // option parameter 1
   closing_value,
   choice_lists,
   choice_sources,  // where store_choices finds each choice list's source
   pending_pick,
-  initial_cell,                 // option_table_initial
-  set_field_cell,               // option_table_set_field
+  init_values_cell,             // option_table_initial
+  fill_fields_cell,             // option_table_set_field
   store_selection_cell,         // option_table_store_selection
   pick_list_cell,               // option_table_pick_list
   remember_second_option_cell,  // option_table_remember_second_option
@@ -45,9 +45,9 @@ enum Cell : int {
   remember_third_flag_cell,     // option_table_remember_third_flag
   remember_fourth_flag_cell,    // option_table_remember_fourth_flag
   apply_cell,                   // option_table_apply
-  store_choices_cell,           // option_table_store_choices
+  store_choice_cell,            // option_table_store_choices
   action_cell,                  // option_table_action
-  alternative_finish_cell,      // option_table_alternative_finish
+  clear_selection_cell,         // option_table_alternative_finish
   idle_cell,                    // option_table_idle
   cell_count = idle_cell,
 };
@@ -55,38 +55,26 @@ enum Cell : int {
 inline constexpr int command_symbol = 804;
 inline constexpr int form_symbol = 5936;  // option_table_form
 
-// The parameters besides the target (picked_object_param) and the closing
-// parameter (closing_param), each with the select token that leads to it.
-inline constexpr int first_option_param = 806;
-inline constexpr int second_option_param = 821;
-inline constexpr int first_flag_param = 828;
-inline constexpr int second_flag_param = 830;
-inline constexpr int third_flag_param = 832;
-inline constexpr int fourth_flag_param = 834;
-inline constexpr int first_option_token = 840;
-inline constexpr int second_option_token = 842;
-inline constexpr int first_flag_token = 844;
-inline constexpr int second_flag_token = 846;
-inline constexpr int third_flag_token = 848;
-inline constexpr int fourth_flag_token = 850;
-
-// The form fields the field writer writes, and the form entries of the
-// choice items.
-namespace field {
-inline constexpr int target = 886;
-inline constexpr int first_option = 887;
-inline constexpr int second_option = 888;
-inline constexpr int first_flag = 889;
-inline constexpr int second_flag = 890;
-inline constexpr int third_flag = 891;
-inline constexpr int fourth_flag = 892;
-inline constexpr int closing = 893;
-}  // namespace field
-namespace form_entry {
-inline constexpr int target = 950;
-inline constexpr int first_option = 954;
-inline constexpr int second_option = 956;
-}  // namespace form_entry
+// The eight parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter.  The target and the closing parameter are the
+// module's (picked_object_param, closing_param); the options are shown
+// through their choice lists; a flag's form entry is one of the flag
+// entries' elements.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                                            key                      token                    variable             field type choice plain record start            entry setter state form
+inline constexpr Parameter target            {mk::picked_object_param, mk::picked_object_token, target_value,        886,  0,   false, 0,    0,     StartLock::none, 825,  0,     0,    950};
+inline constexpr Parameter first_option      {806,                     840,                     first_option_value,  887,  0,   true,  0,    0,     StartLock::none, 826,  0,     0,    954};
+inline constexpr Parameter second_option     {821,                     842,                     second_option_value, 888,  0,   true,  0,    0,     StartLock::none, 827,  0,     0,    956};
+inline constexpr Parameter first_flag        {828,                     844,                     first_flag_value,    889,  0,   false, 0,    0,     StartLock::none, 829,  0,     0,    961};
+inline constexpr Parameter second_flag       {830,                     846,                     second_flag_value,   890,  0,   false, 0,    0,     StartLock::none, 831,  0,     0,    964};
+inline constexpr Parameter third_flag        {832,                     848,                     third_flag_value,    891,  0,   false, 0,    0,     StartLock::none, 833,  0,     0,    967};
+inline constexpr Parameter fourth_flag       {834,                     850,                     fourth_flag_value,   892,  0,   false, 0,    0,     StartLock::none, 835,  0,     0,    970};
+inline constexpr Parameter closing_parameter {mk::closing_param,       mk::closing_token,       closing_value,       893,  0,   false, 0,    0,     StartLock::none, 836,  0,     0,    974};
+inline constexpr Parameter parameters[] = {target,     first_option, second_option, first_flag,
+                                           second_flag, third_flag,  fourth_flag,   closing_parameter};
+// clang-format on
 
 // The step keys: each handler is stored under one, and the step machine
 // signals the keys of its steps (the selection key has no handler).

@@ -104,20 +104,18 @@ constexpr int operation_name = 944;
 // field written.
 void initial(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  c.funcall(store_choices_cell, {vv(first_option_param), vv(884)});
-  c.funcall(store_choices_cell, {vv(second_option_param), vv(885)});
+  c.funcall(store_choice_cell, {vv(first_option.key), vv(884)});
+  c.funcall(store_choice_cell, {vv(second_option.key), vv(885)});
   var(c, target_value) = queried_object(c);
   var(c, first_option_value) = global(last_first_option);
-  c.funcall(store_choices_cell, {vv(second_option_param), global(offered_list)});
+  c.funcall(store_choice_cell, {vv(second_option.key), global(offered_list)});
   var(c, second_option_value) = global(last_second_option);
   var(c, first_flag_value) = global(last_first_flag);
   var(c, second_flag_value) = global(last_second_flag);
   var(c, third_flag_value) = global(last_third_flag);
   var(c, fourth_flag_value) = global(last_fourth_flag);
   var(c, closing_value) = NIL;
-  for (int p : {mk::picked_object_param, first_option_param, second_option_param, first_flag_param, second_flag_param,
-                third_flag_param, fourth_flag_param, mk::closing_param})
-    fill(c, f, p);
+  for (const Parameter& p : parameters) fill(c, f, p.key);
   c.return_value(NIL);
 }
 
@@ -140,13 +138,13 @@ void pick_list(const Member& f, LAOBJ** cells) {
   for (std::size_t i = 0; i < std::size(offered_lists); ++i) {
     const OfferedList& row = offered_lists[i];
     if (c.call_primitive(Lstring_eq, {var(c, first_option_value), vv(row.name)}) == NIL) continue;
-    c.funcall(store_choices_cell, {vv(second_option_param), global(row.list)});
+    c.funcall(store_choice_cell, {vv(second_option.key), global(row.list)});
     set_global(offered_list, global(row.list));
     set_global(last_first_option, vv(row.chosen));
     set_global(last_second_option, element(global(row.list), 0));
     if (i == shown_at_once) {
       var(c, second_option_value) = global(last_second_option);
-      fill(c, f, second_option_param);
+      fill(c, f, second_option.key);
     }
     if (i == returned_by) picked = global(last_second_option);
   }
@@ -159,7 +157,7 @@ void pick_list(const Member& f, LAOBJ** cells) {
 void apply(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   if (var(c, target_value) == NIL) {
-    report_parameter(c, f, mk::picked_object_param);
+    report_parameter(c, f, target.key);
     return c.return_value(NIL);
   }
   kit::GuardedSteps steps(module, step_roles, c);
@@ -184,7 +182,7 @@ void apply(const Member& f, LAOBJ** cells) {
   *p++ = var(c, target_value);
   for (int k : settings_constants) *p++ = vv(k);
   *p++ =
-      list(4, vv(first_option_token), var(c, first_option_value), vv(second_option_token), var(c, second_option_value));
+      list(4, vv(first_option.token), var(c, first_option_value), vv(second_option.token), var(c, second_option_value));
   // The final call, unguarded, is the apply's tail call: its values are the
   // apply's.
   c.tail_call_staged(apply_settings_list_to_object, operands, p);

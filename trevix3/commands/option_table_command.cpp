@@ -24,8 +24,8 @@ using namespace family::act;
 // ----------------------------------------------------------- step machine
 
 // The selection request of the target, with the callback it hands the host.
-constexpr SelectionRequest target_request_options{
-    mk::action_context_value, true, 854, false, {mk::picked_object_param}, body<selection_callback, command>};
+constexpr SelectionRequest target_request_options{mk::action_context_value,         true, 854, false, {target.key},
+                                                  body<selection_callback, command>};
 LAOBJ* request_target(kit::Machine& m, LAOBJ* input, int) {
   return request_selection(m, input, target_request_options);
 }
@@ -34,9 +34,8 @@ LAOBJ* request_target(kit::Machine& m, LAOBJ* input, int) {
 LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_cell, {}); }
 
 // The select tokens, in test order.
-constexpr int target = mk::picked_object_param;
-constexpr int select_tokens[] = {mk::picked_object_token, first_option_token, second_option_token, first_flag_token,
-                                 second_flag_token,       third_flag_token,   fourth_flag_token,   mk::closing_token};
+constexpr int select_tokens[] = {target.token,      first_option.token, second_option.token, first_flag.token,
+                                 second_flag.token, third_flag.token,   fourth_flag.token,   closing_parameter.token};
 constexpr int on = mk::toggle_on_token;
 constexpr int off = mk::toggle_off_token;
 
@@ -68,14 +67,14 @@ constexpr Row initial_rows[] = {
     {is_value,       0,                       nullptr,        0,                   Flow::complete, true,  step_2,  dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,         mk::picked_object_token, nullptr,        0,                   Flow::complete, false, step_4,  target_request},
-    {equals,         first_option_token,      nullptr,        0,                   Flow::complete, false, step_7,  first_option_state},
-    {equals,         second_option_token,     nullptr,        0,                   Flow::complete, false, step_10, second_option_state},
-    {equals,         first_flag_token,        nullptr,        0,                   Flow::complete, false, step_13, first_flag_state},
-    {equals,         second_flag_token,       nullptr,        0,                   Flow::complete, false, step_17, second_flag_state},
-    {equals,         third_flag_token,        nullptr,        0,                   Flow::complete, false, step_21, third_flag_state},
-    {equals,         fourth_flag_token,       nullptr,        0,                   Flow::complete, false, step_25, fourth_flag_state},
-    {equals,         mk::closing_token,       apply_now,      0,                   Flow::complete, false, step_29, initial_prompt},
+    {equals,         target.token,            nullptr,        0,                   Flow::complete, false, step_4,  target_request},
+    {equals,         first_option.token,      nullptr,        0,                   Flow::complete, false, step_7,  first_option_state},
+    {equals,         second_option.token,     nullptr,        0,                   Flow::complete, false, step_10, second_option_state},
+    {equals,         first_flag.token,        nullptr,        0,                   Flow::complete, false, step_13, first_flag_state},
+    {equals,         second_flag.token,       nullptr,        0,                   Flow::complete, false, step_17, second_flag_state},
+    {equals,         third_flag.token,        nullptr,        0,                   Flow::complete, false, step_21, third_flag_state},
+    {equals,         fourth_flag.token,       nullptr,        0,                   Flow::complete, false, step_25, fourth_flag_state},
+    {equals,         closing_parameter.token, apply_now,      0,                   Flow::complete, false, step_29, initial_prompt},
     {is_value,       0,                       end_prologue,   0,                   Flow::complete, false, step_3,  initial_prompt},
 };
 constexpr Row target_request_rows[] = {
@@ -83,39 +82,39 @@ constexpr Row target_request_rows[] = {
     {is_value,       0,                       close_pick,     0,                   Flow::complete, false, step_5,  initial_prompt},
 };
 constexpr Row target_store_rows[] = {
-    {any_token,      0,                       fill,           target,              Flow::complete, false, step_6,  dispatch},
-    {equals,         mk::value_stored_result, fill,           target,              Flow::complete, false, step_5,  initial_prompt},
-    {is_value,       0,                       fill,           target,              Flow::complete, false, step_6,  dispatch},
+    {any_token,      0,                       fill,           target.key,          Flow::complete, false, step_6,  dispatch},
+    {equals,         mk::value_stored_result, fill,           target.key,          Flow::complete, false, step_5,  initial_prompt},
+    {is_value,       0,                       fill,           target.key,          Flow::complete, false, step_6,  dispatch},
 };
 constexpr Row first_option_rows[] = {
-    {answers_prompt, 0,                       choose,         first_option_param,  Flow::complete, true,  step_8,  initial_prompt},
+    {answers_prompt, 0,                       choose,         first_option.key,    Flow::complete, true,  step_8,  initial_prompt},
     {any_token,      0,                       nullptr,        0,                   Flow::complete, true,  step_9,  dispatch},
     {is_value,       0,                       nullptr,        0,                   Flow::complete, true,  step_9,  dispatch},
 };
 constexpr Row second_option_rows[] = {
-    {answers_prompt, 0,                       choose,         second_option_param, Flow::complete, true,  step_11, initial_prompt},
+    {answers_prompt, 0,                       choose,         second_option.key,   Flow::complete, true,  step_11, initial_prompt},
     {any_token,      0,                       nullptr,        0,                   Flow::complete, true,  step_12, dispatch},
     {is_value,       0,                       nullptr,        0,                   Flow::complete, true,  step_12, dispatch},
 };
 constexpr Row first_flag_rows[] = {
-    {equals,         on,                      flag_on,        first_flag_param,    Flow::complete, true,  step_14, initial_prompt},
-    {equals,         off,                     flag_off,       first_flag_param,    Flow::complete, true,  step_15, initial_prompt},
-    {any_token,      0,                       fill,           first_flag_param,    Flow::complete, true,  step_16, dispatch},
+    {equals,         on,                      flag_on,        first_flag.key,      Flow::complete, true,  step_14, initial_prompt},
+    {equals,         off,                     flag_off,       first_flag.key,      Flow::complete, true,  step_15, initial_prompt},
+    {any_token,      0,                       fill,           first_flag.key,      Flow::complete, true,  step_16, dispatch},
 };
 constexpr Row second_flag_rows[] = {
-    {equals,         on,                      flag_on,        second_flag_param,   Flow::complete, true,  step_18, initial_prompt},
-    {equals,         off,                     flag_off,       second_flag_param,   Flow::complete, true,  step_19, initial_prompt},
-    {any_token,      0,                       fill,           second_flag_param,   Flow::complete, true,  step_20, dispatch},
+    {equals,         on,                      flag_on,        second_flag.key,     Flow::complete, true,  step_18, initial_prompt},
+    {equals,         off,                     flag_off,       second_flag.key,     Flow::complete, true,  step_19, initial_prompt},
+    {any_token,      0,                       fill,           second_flag.key,     Flow::complete, true,  step_20, dispatch},
 };
 constexpr Row third_flag_rows[] = {
-    {equals,         on,                      flag_on,        third_flag_param,    Flow::complete, true,  step_22, initial_prompt},
-    {equals,         off,                     flag_off,       third_flag_param,    Flow::complete, true,  step_23, initial_prompt},
-    {any_token,      0,                       fill,           third_flag_param,    Flow::complete, true,  step_24, dispatch},
+    {equals,         on,                      flag_on,        third_flag.key,      Flow::complete, true,  step_22, initial_prompt},
+    {equals,         off,                     flag_off,       third_flag.key,      Flow::complete, true,  step_23, initial_prompt},
+    {any_token,      0,                       fill,           third_flag.key,      Flow::complete, true,  step_24, dispatch},
 };
 constexpr Row fourth_flag_rows[] = {
-    {equals,         on,                      flag_on,        fourth_flag_param,   Flow::complete, true,  step_26, initial_prompt},
-    {equals,         off,                     flag_off,       fourth_flag_param,   Flow::complete, true,  step_27, initial_prompt},
-    {any_token,      0,                       fill,           fourth_flag_param,   Flow::complete, true,  step_28, dispatch},
+    {equals,         on,                      flag_on,        fourth_flag.key,     Flow::complete, true,  step_26, initial_prompt},
+    {equals,         off,                     flag_off,       fourth_flag.key,     Flow::complete, true,  step_27, initial_prompt},
+    {any_token,      0,                       fill,           fourth_flag.key,     Flow::complete, true,  step_28, dispatch},
 };
 constexpr Row closing_rows[] = {
     {equals,         mk::action_done_result,  restart,        0,                   Flow::complete, false, show_all, initial_prompt},
@@ -132,61 +131,45 @@ constexpr kit::State states[] = {
     {fresh,               StateEntry::enter,       0,                   false, nullptr,    fresh_rows,          finish, go,        initial_prompt},
     {initial_prompt,      StateEntry::ask_initial, 0,                   false, nullptr,    initial_rows,        both,   go,        dispatch},
     {dispatch,            StateEntry::enter,       0,                   false, take_input, dispatch_rows,       finish, go,        target_request},
-    {target_request,      StateEntry::enter,       target,              false, open_pick,  target_request_rows, both,   go,        target_store},
-    {target_store,        StateEntry::enter,       target,              false, store_pick, target_store_rows,   finish, go,        first_option_state},
-    {first_option_state,  StateEntry::ask,         first_option_param,  false, nullptr,    first_option_rows,   both,   go,        second_option_state},
-    {second_option_state, StateEntry::ask,         second_option_param, false, nullptr,    second_option_rows,  both,   go,        first_flag_state},
-    {first_flag_state,    StateEntry::ask,         first_flag_param,    true,  nullptr,    first_flag_rows,     both,   ask_again},
-    {second_flag_state,   StateEntry::ask,         second_flag_param,   true,  nullptr,    second_flag_rows,    both,   ask_again},
-    {third_flag_state,    StateEntry::ask,         third_flag_param,    true,  nullptr,    third_flag_rows,     both,   ask_again},
-    {fourth_flag_state,   StateEntry::ask,         fourth_flag_param,   true,  nullptr,    fourth_flag_rows,    both,   ask_again},
+    {target_request,      StateEntry::enter,       target.key,          false, open_pick,  target_request_rows, both,   go,        target_store},
+    {target_store,        StateEntry::enter,       target.key,          false, store_pick, target_store_rows,   finish, go,        first_option_state},
+    {first_option_state,  StateEntry::ask,         first_option.key,    false, nullptr,    first_option_rows,   both,   go,        second_option_state},
+    {second_option_state, StateEntry::ask,         second_option.key,   false, nullptr,    second_option_rows,  both,   go,        first_flag_state},
+    {first_flag_state,    StateEntry::ask,         first_flag.key,      true,  nullptr,    first_flag_rows,     both,   ask_again},
+    {second_flag_state,   StateEntry::ask,         second_flag.key,     true,  nullptr,    second_flag_rows,    both,   ask_again},
+    {third_flag_state,    StateEntry::ask,         third_flag.key,      true,  nullptr,    third_flag_rows,     both,   ask_again},
+    {fourth_flag_state,   StateEntry::ask,         fourth_flag.key,     true,  nullptr,    fourth_flag_rows,    both,   ask_again},
     {closing,             StateEntry::enter,       0,                   false, close_run,  closing_rows,        none,   Flow::stop},
 };
 
 // -------------------------------------------------------------- the member
 
-// The field writer: each parameter's variable and field; the options are
-// shown converted through their choice lists.
-constexpr kit::family::Parameter fields[] = {
-    // key                token  variable             field                 type  choice
-    {target,              0,     target_value,        field::target},
-    {first_option_param,  0,     first_option_value,  field::first_option,  0,    true},
-    {second_option_param, 0,     second_option_value, field::second_option, 0,    true},
-    {first_flag_param,    0,     first_flag_value,    field::first_flag},
-    {second_flag_param,   0,     second_flag_value,   field::second_flag},
-    {third_flag_param,    0,     third_flag_value,    field::third_flag},
-    {fourth_flag_param,   0,     fourth_flag_value,   field::fourth_flag},
-    {mk::closing_param,   0,     closing_value,       field::closing},
-};
-constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields,
+// The field writer: its rows are the parameters.
+constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = parameters,
                                         .choice_type = mk::option_list_field_type, .choice_lists = choice_lists};
 
 // The parameters the states set, each with its variable and the closure
 // that remembers it.
 constexpr Setter setters[] = {
-    {first_option_param,  first_option_value,  pick_list_cell},
-    {second_option_param, second_option_value, remember_second_option_cell},
-    {first_flag_param,    first_flag_value,    remember_first_flag_cell},
-    {second_flag_param,   second_flag_value,   remember_second_flag_cell},
-    {third_flag_param,    third_flag_value,    remember_third_flag_cell},
-    {fourth_flag_param,   fourth_flag_value,   remember_fourth_flag_cell},
+    {first_option.key,  first_option.variable,  pick_list_cell},
+    {second_option.key, second_option.variable, remember_second_option_cell},
+    {first_flag.key,    first_flag.variable,    remember_first_flag_cell},
+    {second_flag.key,   second_flag.variable,   remember_second_flag_cell},
+    {third_flag.key,    third_flag.variable,    remember_third_flag_cell},
+    {fourth_flag.key,   fourth_flag.variable,   remember_fourth_flag_cell},
 };
 
-// The fresh start: the parameter table, each parameter followed by the field
-// constant of its form entry, and the choice lists of both options, each
-// choice record (557 a 559 b 561 b choice_option_key b).
-constexpr int parameter_entries[] = {
-    target,            825, first_option_param, 826, second_option_param, 827, first_flag_param,  829,
-    second_flag_param, 831, third_flag_param,   833, fourth_flag_param,   835, mk::closing_param, 836,
-};
+// The fresh start: the parameter table (each parameter followed by the
+// field constant of its form entry, from the rows) and the choice lists of
+// both options, each choice record (557 a 559 b 561 b choice_option_key b).
 constexpr ChoiceRecord first_options[] = {
     {807, 808, 808, 808}, {809, 810, 810, 810}, {811, 812, 812, 812}, {813, 814, 814, 814},
     {815, 816, 816, 816}, {817, 818, 818, 818}, {819, 820, 820, 820},
 };
 constexpr ChoiceRecord second_options[] = {{822, 823, 823, 823}};
 constexpr ChoiceList fresh_choice_lists[] = {
-    {first_option_param,  first_options},
-    {second_option_param, second_options},
+    {first_option.key,  first_options},
+    {second_option.key, second_options},
 };
 
 // The globals the remembering functions keep the choices in.
@@ -198,8 +181,8 @@ constexpr int last_fourth_flag = 803;
 
 // ORDER Cell: the closures of cells 17 to 30.
 constexpr kit::ClosureCell closures[] = {
-    {initial_cell,                body<local::initial, command>},
-    {set_field_cell,              body<field_writer, write_fields, command>},
+    {init_values_cell,            body<local::initial, command>},
+    {fill_fields_cell,            body<field_writer, write_fields, command>},
     {store_selection_cell,        body<local::store_selection, command>},
     {pick_list_cell,              body<local::pick_list, command>},
     {remember_second_option_cell, body<remember, command, second_option_value, last_second_option>},
@@ -208,35 +191,20 @@ constexpr kit::ClosureCell closures[] = {
     {remember_third_flag_cell,    body<remember, command, third_flag_value, last_third_flag>},
     {remember_fourth_flag_cell,   body<remember, command, fourth_flag_value, last_fourth_flag>},
     {apply_cell,                  body<local::apply, command>},
-    {store_choices_cell,          body<store_choices, command>},
+    {store_choice_cell,           body<store_choices, command>},
     {action_cell,                 body<local::action, command>},
-    {alternative_finish_cell,     body<returns_nil, command>},
+    {clear_selection_cell,        body<returns_nil, command>},
     {idle_cell,                   body<idle, command>},
 };
 
-constexpr PendingStore pending_stores[] = {{target, store_selection_cell}};
+constexpr PendingStore pending_stores[] = {{target.key, store_selection_cell}};
 
 }  // namespace
 
-constexpr Member command{
-    .cell_count     = cell_count,
-    .cells = {
-        .current_value    = current_value,
-        .step_result      = step_result,
-        .operation_begun  = action_flag,
-        .record_operation = bracket_flag,
-        .parameter_table  = parameter_table,
-        .choice_lists     = choice_lists,
-        .pending_pick     = pending_pick,
-        .init_values      = initial_cell,
-        .fill_fields      = set_field_cell,
-        .action           = action_cell,
-        .clear_selection  = alternative_finish_cell,
-        .choice_sources   = choice_sources,
-    },
-    .command_symbol = command_symbol,
+constexpr Member command = kit::family::make_member<Cell>({
+    .command_symbol     = command_symbol,
+    .parameters         = parameters,
     .start = {
-        .parameter_entries = parameter_entries,
         .choice_lists      = fresh_choice_lists,
         .constant_cell     = choice_sources,
         .constant          = 824,
@@ -250,12 +218,12 @@ constexpr Member command{
     .finishing_label    = 0,
     .closing_label      = closing,
     .bad_label_constant = 883,
-};
+});
 // clang-format on
 
 namespace {
 
-static_assert(tables_hold(command, closures, initial_cell));
+static_assert(tables_hold(command, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 // Its apply binds specials without testing the binding stack: the main

@@ -13,20 +13,22 @@ constexpr kit::Choice first_options[] = {{808, 808, 808}, {810, 810, 810}, {812,
                                          {816, 816, 816}, {818, 818, 818}, {820, 820, 820}};
 constexpr kit::Choice second_options[] = {{823, 823, 823}};
 // clang-format off
-constexpr int first_flags[] = {960, 961, 829, labelled_style_plain, 962, 963, 964, 831, labelled_style_plain, 965, 966};
-constexpr int last_flags[] =  {960, 967, 833, labelled_style_plain, 968, 969, 970, 835, labelled_style_plain, 971, 972};
+constexpr int first_flags[] = {960, first_flag.form_entry, first_flag.entry, labelled_style_plain, 962, 963,
+                                    second_flag.form_entry, second_flag.entry, labelled_style_plain, 965, 966};
+constexpr int last_flags[] =  {960, third_flag.form_entry, third_flag.entry, labelled_style_plain, 968, 969,
+                                    fourth_flag.form_entry, fourth_flag.entry, labelled_style_plain, 971, 972};
 
 constexpr kit::Entry entries[] = {
     kit::caption_entry(948, 949),
-    kit::field_entry(form_entry::target,        825, mk::object_field_type,      951),
+    kit::field_entry(target.form_entry,        target.entry,        mk::object_field_type,      951),
     kit::caption_entry(952, 953),
-    kit::field_entry(form_entry::first_option,  826, mk::option_list_field_type, 955, first_options),
-    kit::field_entry(form_entry::second_option, 827, mk::option_list_field_type, 957, second_options),
+    kit::field_entry(first_option.form_entry,  first_option.entry,  mk::option_list_field_type, 955, first_options),
+    kit::field_entry(second_option.form_entry, second_option.entry, mk::option_list_field_type, 957, second_options),
     kit::caption_entry(958, 959),
     kit::listed_entry(first_flags),
     kit::listed_entry(last_flags),
     kit::marker_entry(973),
-    kit::labelled_entry(974, 836, form::labelled_style_closing, 975, kit::NIL_K),
+    kit::labelled_entry(closing_parameter.form_entry, closing_parameter.entry, form::labelled_style_closing, 975, kit::NIL_K),
 };
 // clang-format on
 

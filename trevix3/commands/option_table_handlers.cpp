@@ -17,16 +17,16 @@ constexpr kit::PanelCommand panel_command{
     .form_function = form_symbol,
     .form_tag = 978,
     .panel_tag = 1022,
-    .refresh = {{form_entry::first_option, field::first_option}, {form_entry::second_option, field::second_option}},
+    .refresh = {{first_option.form_entry, first_option.field}, {second_option.form_entry, second_option.field}},
 };
 
 // The items of the target, of each option's choice and of a flag.
-constexpr PanelCall target(int text) { return {entry, text, form_entry::target, field::target}; }
+constexpr PanelCall target_item(int text) { return {entry, text, target.form_entry, target.field}; }
 constexpr PanelCall choice1(int text, int second) {
-  return {choice, text, form_entry::first_option, second, field::first_option};
+  return {choice, text, first_option.form_entry, second, first_option.field};
 }
 constexpr PanelCall choice2(int text, int second) {
-  return {choice, text, form_entry::second_option, second, field::second_option};
+  return {choice, text, second_option.form_entry, second, second_option.field};
 }
 constexpr PanelCall flag(int text, int flag_field) { return {field, text, flag_field}; }
 
@@ -45,31 +45,31 @@ constexpr PanelCall open_calls[] = {
     {end_layout},
 };
 constexpr PanelCall show_all_calls[] = {
-    {row, 991}, target(992), target(993), {separator},
+    {row, 991}, target_item(992), target_item(993), {separator},
     {row, 994}, choice1(995, 996),
     {row, 997}, choice1(998, 999),
     {row, 1000},
     {row, 1001}, choice2(1002, 1003),
     {row, 1004}, choice2(1005, 1006),
     {row, 1007},
-    {row, 1008}, flag(1009, field::first_flag), flag(1010, field::first_flag),
-    {row, 1011}, flag(1012, field::second_flag), flag(1013, field::second_flag),
-    {row, 1014}, flag(1015, field::third_flag), flag(1016, field::third_flag),
-    {row, 1017}, flag(1018, field::fourth_flag), flag(1019, field::fourth_flag),
+    {row, 1008}, flag(1009, first_flag.field), flag(1010, first_flag.field),
+    {row, 1011}, flag(1012, second_flag.field), flag(1013, second_flag.field),
+    {row, 1014}, flag(1015, third_flag.field), flag(1016, third_flag.field),
+    {row, 1017}, flag(1018, fourth_flag.field), flag(1019, fourth_flag.field),
     {row, 1020},
 };
 constexpr PanelCall tag_first_calls[] = {{tag_first}};
 constexpr PanelCall tag_second_calls[] = {{tag_second}};
 constexpr PanelCall step_1_calls[] = {
-    {refresh, 1024}, target(1028), choice1(1029, 1030), {row, 1031}, choice2(1032, 1033), {row, 1034},
-    flag(1035, field::first_flag),  flag(1036, field::first_flag),
-    flag(1037, field::second_flag), flag(1038, field::second_flag),
-    flag(1039, field::third_flag),  flag(1040, field::third_flag),
-    flag(1041, field::fourth_flag), flag(1042, field::fourth_flag),
+    {refresh, 1024}, target_item(1028), choice1(1029, 1030), {row, 1031}, choice2(1032, 1033), {row, 1034},
+    flag(1035, first_flag.field),  flag(1036, first_flag.field),
+    flag(1037, second_flag.field), flag(1038, second_flag.field),
+    flag(1039, third_flag.field),  flag(1040, third_flag.field),
+    flag(1041, fourth_flag.field), flag(1042, fourth_flag.field),
 };
 constexpr PanelCall step_4_calls[] = {{message, 1043}};
-constexpr PanelCall step_5_calls[] = {{refresh, 1044}, {row, 1048}, target(1049), {separator}};
-constexpr PanelCall step_6_calls[] = {{refresh, 1050}, {row, 1054}, target(1055), {separator}};
+constexpr PanelCall step_5_calls[] = {{refresh, 1044}, {row, 1048}, target_item(1049), {separator}};
+constexpr PanelCall step_6_calls[] = {{refresh, 1050}, {row, 1054}, target_item(1055), {separator}};
 constexpr PanelCall step_7_calls[] = {{message, 1056}};
 constexpr PanelCall step_8_calls[] = {
     {refresh, 1057}, {row, 1061}, choice1(1062, 1063), {row, 1064}, choice2(1065, 1066), {row, 1067}};
@@ -79,18 +79,18 @@ constexpr PanelCall step_10_calls[] = {{message, 1079}};
 constexpr PanelCall step_11_calls[] = {{refresh, 1080}, {row, 1084}, choice2(1085, 1086), {row, 1087}};
 constexpr PanelCall step_12_calls[] = {{refresh, 1088}, {row, 1092}, choice2(1093, 1094), {row, 1095}};
 // The flag states: on, off, and a token given in place of the flag.
-constexpr PanelCall step_14_calls[] = {{refresh, 1096}, flag(1100, field::first_flag), flag(1101, field::first_flag)};
-constexpr PanelCall step_15_calls[] = {{refresh, 1102}, flag(1106, field::first_flag), flag(1107, field::first_flag)};
-constexpr PanelCall step_16_calls[] = {{refresh, 1108}, {row, 1112}, flag(1107, field::first_flag)};
-constexpr PanelCall step_18_calls[] = {{refresh, 1113}, flag(1117, field::second_flag), flag(1118, field::second_flag)};
-constexpr PanelCall step_19_calls[] = {{refresh, 1119}, flag(1123, field::second_flag), flag(1124, field::second_flag)};
-constexpr PanelCall step_20_calls[] = {{refresh, 1125}, {row, 1129}, flag(1124, field::second_flag)};
-constexpr PanelCall step_22_calls[] = {{refresh, 1130}, flag(1134, field::third_flag), flag(1135, field::third_flag)};
-constexpr PanelCall step_23_calls[] = {{refresh, 1136}, flag(1140, field::third_flag), flag(1141, field::third_flag)};
-constexpr PanelCall step_24_calls[] = {{refresh, 1142}, {row, 1146}, flag(1141, field::third_flag)};
-constexpr PanelCall step_26_calls[] = {{refresh, 1147}, flag(1151, field::fourth_flag), flag(1152, field::fourth_flag)};
-constexpr PanelCall step_27_calls[] = {{refresh, 1153}, flag(1157, field::fourth_flag), flag(1158, field::fourth_flag)};
-constexpr PanelCall step_28_calls[] = {{refresh, 1159}, {row, 1163}, flag(1158, field::fourth_flag)};
+constexpr PanelCall step_14_calls[] = {{refresh, 1096}, flag(1100, first_flag.field), flag(1101, first_flag.field)};
+constexpr PanelCall step_15_calls[] = {{refresh, 1102}, flag(1106, first_flag.field), flag(1107, first_flag.field)};
+constexpr PanelCall step_16_calls[] = {{refresh, 1108}, {row, 1112}, flag(1107, first_flag.field)};
+constexpr PanelCall step_18_calls[] = {{refresh, 1113}, flag(1117, second_flag.field), flag(1118, second_flag.field)};
+constexpr PanelCall step_19_calls[] = {{refresh, 1119}, flag(1123, second_flag.field), flag(1124, second_flag.field)};
+constexpr PanelCall step_20_calls[] = {{refresh, 1125}, {row, 1129}, flag(1124, second_flag.field)};
+constexpr PanelCall step_22_calls[] = {{refresh, 1130}, flag(1134, third_flag.field), flag(1135, third_flag.field)};
+constexpr PanelCall step_23_calls[] = {{refresh, 1136}, flag(1140, third_flag.field), flag(1141, third_flag.field)};
+constexpr PanelCall step_24_calls[] = {{refresh, 1142}, {row, 1146}, flag(1141, third_flag.field)};
+constexpr PanelCall step_26_calls[] = {{refresh, 1147}, flag(1151, fourth_flag.field), flag(1152, fourth_flag.field)};
+constexpr PanelCall step_27_calls[] = {{refresh, 1153}, flag(1157, fourth_flag.field), flag(1158, fourth_flag.field)};
+constexpr PanelCall step_28_calls[] = {{refresh, 1159}, {row, 1163}, flag(1158, fourth_flag.field)};
 constexpr PanelCall step_29_calls[] = {{row, 1164}, {refresh, 1165}};
 
 constexpr auto noop = HandlerKind::noop_handler;

@@ -31,14 +31,14 @@ namespace trevix3::single_action {
 enum Cell : int {
   current_value = 1,
   step_result,
-  action_flag,              // T when the action ran, NIL when begin_operation refused it
-  bracket_flag,             // T from every start
-  cleared_value,            // set to NIL by every start; nothing reads it
-  initial_cell,             // the reset: NIL
-  action_cell,              // the action
-  alternative_finish_cell,  // the finisher without state_apply_on_finish: NIL
-  idle_cell,                // idle_local_result; nothing calls it
-  worker_cell,              // the worker, where the command has one
+  operation_begun,       // the action flag: T when the action ran, NIL when begin_operation refused it
+  record_operation,      // the bracket flag: T from every start
+  cleared_value,         // set to NIL by every start; nothing reads it
+  init_values_cell,      // the reset: NIL
+  action_cell,           // the action
+  clear_selection_cell,  // the alternative finisher, without state_apply_on_finish: NIL
+  idle_cell,             // idle_local_result; nothing calls it
+  worker_cell,           // the worker, where the command has one
 };
 
 // What tells one single-action command from the other.
@@ -119,15 +119,7 @@ struct SingleAction {
   // clang-format off
   static constexpr Member command{
       .cell_count     = cell_count,
-      .cells = {
-          .current_value    = current_value,
-          .step_result      = step_result,
-          .operation_begun  = action_flag,
-          .record_operation = bracket_flag,
-          .init_values      = initial_cell,
-          .action           = action_cell,
-          .clear_selection  = alternative_finish_cell,
-      },
+      .cells          = kit::family::cells_by_role<Cell>(),
       .command_symbol = D.command_symbol,
       .start              = {.cleared = cleared_at_start},
       .states             = states,
@@ -141,14 +133,14 @@ struct SingleAction {
 
   // ORDER Cell: the closures of cells 6 on.
   static constexpr kit::ClosureCell all_closures[] = {
-      {initial_cell, family::body<family::returns_nil, command>},
+      {init_values_cell, family::body<family::returns_nil, command>},
       {action_cell, family::body<action<D>, command>},
-      {alternative_finish_cell, family::body<family::returns_nil, command>},
+      {clear_selection_cell, family::body<family::returns_nil, command>},
       {idle_cell, family::body<family::idle, command>},
       {worker_cell, family::body<worker<D>, command>},
   };
-  static constexpr std::span<const kit::ClosureCell> closures{all_closures, cell_count - initial_cell + 1};
-  static_assert(family::tables_hold(command, closures, initial_cell));
+  static constexpr std::span<const kit::ClosureCell> closures{all_closures, cell_count - init_values_cell + 1};
+  static_assert(family::tables_hold(command, closures, init_values_cell));
 
   static constexpr kit::MachineSpec machine = [] {
     kit::MachineSpec spec = family::machine_spec(command);

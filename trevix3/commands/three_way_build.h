@@ -22,32 +22,32 @@ namespace trevix3::three_way_build {
 enum Cell : int {
   current_value = 1,
   step_result,
-  value_way_value,  // parameter 59: the value way
-  operand_value,    // parameter 53: the create operand
-  object_value,     // parameter 49: the object
-  position_value,   // parameter 51
-  raw_entries,      // the converted amount and value way
-  amount_value,     // parameter 57
-  forwarded_value,  // what the host took over from the dispatch's input
-  locked_keys,      // the parameters that may not change
-  action_flag,
-  bracket_flag,
+  value_way_value,   // parameter 59: the value way
+  operand_value,     // parameter 53: the create operand
+  object_value,      // parameter 49: the object
+  position_value,    // parameter 51
+  raw_entries,       // the converted amount and value way
+  amount_value,      // parameter 57
+  forwarded_value,   // what the host took over from the dispatch's input
+  locked_keys,       // the parameters that may not change
+  operation_begun,   // the action flag
+  record_operation,  // the bracket flag
   parameter_table,
   closing_value,              // parameter 65
-  chosen_ways,                // the ways (59, 61) in use
+  unmarked_keys,              // the chosen ways: the ways (59, 61) in use
   source_value,               // parameter 55: the create source
-  kept_ways,                  // the last values of the value and selection ways
+  kept_values,                // the kept ways: the last values of the value and selection ways
   window_value,               // parameter 47: the window flag
   pending_pick,               // 49, 53 or 61 while its selection request is open
   flag_way_value,             // parameter 63: T while the flag way is chosen
   selection_way_value,        // parameter 61
-  initial_cell,               // three_way_build_initial
-  show_field_cell,            // three_way_build_show_field
-  set_enabled_cell,           // three_way_build_set_enabled
-  check_enabled_cell,         // three_way_build_check_enabled
-  take_input_cell,            // three_way_build_take_input
-  apply_setting_cell,         // three_way_build_apply_setting
-  store_object_cell,          // three_way_build_store_object
+  init_values_cell,           // three_way_build_initial
+  fill_fields_cell,           // three_way_build_show_field
+  set_locked_cell,            // three_way_build_set_enabled
+  may_change_cell,            // three_way_build_check_enabled
+  filter_input_cell,          // three_way_build_take_input
+  apply_forwarded_cell,       // three_way_build_apply_setting
+  pick_object_cell,           // three_way_build_store_object
   store_operand_cell,         // three_way_build_store_operand
   store_selection_way_cell,   // three_way_build_store_selection_way
   window_changed_cell,        // three_way_build_window_changed
@@ -59,15 +59,15 @@ enum Cell : int {
   choose_value_way_cell,      // three_way_build_choose_value_way
   choose_selection_way_cell,  // three_way_build_choose_selection_way
   choose_flag_way_cell,       // three_way_build_choose_flag_way
-  apply_cell,                 // three_way_build_apply, the build trigger
+  run_build_cell,             // three_way_build_apply, the build trigger
   show_window_cell,           // three_way_build_show_window
   entry_raw_value_cell,       // three_way_build_entry_raw_value
   action_cell,                // three_way_build_action
-  alternative_finish_cell,    // three_way_build_alternative_finish
+  clear_selection_cell,       // three_way_build_alternative_finish
   idle_cell,                  // three_way_build_idle
   refresh_field_cell,         // three_way_build_refresh_field
-  forward_input_cell,         // three_way_build_forward_input
-  cell_count = forward_input_cell,
+  forward_value_cell,         // three_way_build_forward_input
+  cell_count = forward_value_cell,
 };
 
 inline constexpr int command_symbol = 36;
@@ -75,31 +75,30 @@ inline constexpr int form_symbol = 5932;          // three_way_build_form
 inline constexpr int fixed_mode_symbol = 427;     // three_way_build_fixed_mode
 inline constexpr int build_script_symbol = 5934;  // three_way_build
 
-// The ten parameters, each with its select token (the closing parameter's is
-// closing_token), in the order of the parameter table.
-inline constexpr int window_param = 47;
-inline constexpr int object_param = mk::picked_object_param;  // 49
-inline constexpr int position_param = 51;
-inline constexpr int operand_param = 53;
-inline constexpr int source_param = 55;
-inline constexpr int amount_param = mk::size_param;  // 57
-inline constexpr int value_way_param = 59;
-inline constexpr int selection_way_param = 61;
-inline constexpr int flag_way_param = 63;
-inline constexpr int closing_param = mk::closing_param;  // 65
-inline constexpr int window_token = 75;
-inline constexpr int object_token = mk::picked_object_token;  // 77
-inline constexpr int position_token = 79;
-inline constexpr int operand_token = 81;
-inline constexpr int source_token = 83;
-inline constexpr int amount_token = mk::size_token;  // 85
-inline constexpr int value_way_token = 87;
-inline constexpr int selection_way_token = 97;
-inline constexpr int flag_way_token = 99;
-
-// The state fields of the value way and of the selection way.
-inline constexpr int value_way_state_field = 94;
-inline constexpr int selection_way_state_field = 91;
+// The ten parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter: each has two fields (the first written when
+// values are loaded, with its type where it has one; the plain field on
+// every call) and a record key (a record source locks or frees it); the
+// value way and the selection way have the state fields of their linked
+// options.  The object's, the amount's and the closing parameter's keys
+// and tokens are the module's.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                                            key                      token                    variable             field type                  choice plain record start            entry setter state form
+inline constexpr Parameter window            {47,                      75,                      window_value,        165,  0,                    false, 166,  167,   StartLock::none, 48,   0,     0,    225};
+inline constexpr Parameter picked_object     {mk::picked_object_param, mk::picked_object_token, object_value,        168,  0,                    false, 169,  170,   StartLock::none, 50,   0,     0,    233};
+inline constexpr Parameter placement         {51,                      79,                      position_value,      171,  mk::field_alt_type,   false, 174,  175,   StartLock::none, 52,   0,     0,    237};
+inline constexpr Parameter operand           {53,                      81,                      operand_value,       176,  0,                    false, 177,  178,   StartLock::none, 54,   0,     0,    240};
+inline constexpr Parameter source            {55,                      83,                      source_value,        179,  mk::field_alt_type,   false, 180,  181,   StartLock::none, 56,   0,     0,    243};
+inline constexpr Parameter size              {mk::size_param,          mk::size_token,          amount_value,        182,  mk::value_field_type, false, 183,  184,   StartLock::none, 58,   0,     0,    249};
+inline constexpr Parameter value_way         {59,                      87,                      value_way_value,     185,  mk::value_field_type, false, 186,  187,   StartLock::none, 60,   0,     94,   252};
+inline constexpr Parameter selection_way     {61,                      97,                      selection_way_value, 188,  0,                    false, 189,  190,   StartLock::none, 62,   0,     91,   255};
+inline constexpr Parameter flag_way          {63,                      99,                      flag_way_value,      191,  0,                    false, 192,  193,   StartLock::none, 64,   0,     0,    257};
+inline constexpr Parameter closing_parameter {mk::closing_param,       mk::closing_token,       closing_value,       194,  0,                    false, 195,  196,   StartLock::none, 66,   0,     0,    260};
+inline constexpr Parameter parameters[] = {window, picked_object, placement,     operand,  source,
+                                           size,   value_way,     selection_way, flag_way, closing_parameter};
+// clang-format on
 
 // The module globals it writes: the window flag it remembers, and the
 // variant of the build.

@@ -31,16 +31,6 @@ constexpr int variant_source = 1;
 // The amount is halved for the build.
 constexpr int amount_divisor = 2;
 
-// The value and selection ways: the parameter, its variable and its state
-// field.
-struct Way {
-  int parameter;
-  int variable;
-  int state_field;
-};
-constexpr Way value_way{value_way_param, value_way_value, value_way_state_field};
-constexpr Way selection_way{selection_way_param, selection_way_value, selection_way_state_field};
-
 void set_state_field(kit::Closure& c, int field, int state) {
   c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(field), vv(mk::field_value_keyword), vv(state)});
 }
@@ -52,12 +42,12 @@ LAOBJ* raise_change_flag() {
 
 // A way given up: its parameter leaves the chosen ways, its state field shows
 // it marked.  Taken: its parameter joins them, the field shows it unmarked.
-void give_up(kit::Closure& c, const Way& w) {
-  var(c, chosen_ways) = c.call(op::remove_from_list, {vv(w.parameter), var(c, chosen_ways)});
+void give_up(kit::Closure& c, const Parameter& w) {
+  var(c, unmarked_keys) = c.call(op::remove_from_list, {vv(w.key), var(c, unmarked_keys)});
   set_state_field(c, w.state_field, mk::field_state_marked);
 }
-void take_up(kit::Closure& c, const Way& w) {
-  var(c, chosen_ways) = c.call_primitive(Ladjoin, {vv(w.parameter), var(c, chosen_ways)});
+void take_up(kit::Closure& c, const Parameter& w) {
+  var(c, unmarked_keys) = c.call_primitive(Ladjoin, {vv(w.key), var(c, unmarked_keys)});
   set_state_field(c, w.state_field, mk::field_state_unmarked);
 }
 
@@ -73,13 +63,13 @@ void reset_selection_option(kit::Closure& c, LAOBJ* value) {
 void clear_value_way(kit::Closure& c) {
   var(c, value_way_value) = NIL;
   give_up(c, value_way);
-  fill(c, command, value_way_param);
+  fill(c, command, value_way.key);
 }
 
 void clear_selection_way(kit::Closure& c) {
   reset_selection_option(c, NIL);
   give_up(c, selection_way);
-  fill(c, command, selection_way_param);
+  fill(c, command, selection_way.key);
 }
 
 // The first picked item of a selection result (NIL for none: `found` false).
@@ -116,16 +106,14 @@ void initial(const Member& f, LAOBJ** cells) {
   var(c, operand_value) = NIL;
   var(c, source_value) = NIL;
   var(c, amount_value) = NIL;
-  plist_store(c, kept_ways, NIL, value_way_param);
+  plist_store(c, kept_values, NIL, value_way.key);
   give_up(c, value_way);
   c.call(op::mark_value, {NIL});
-  plist_store(c, kept_ways, NIL, selection_way_param);
+  plist_store(c, kept_values, NIL, selection_way.key);
   give_up(c, selection_way);
   var(c, flag_way_value) = T;
   var(c, closing_value) = NIL;
-  for (int p : {window_param, object_param, position_param, operand_param, source_param, amount_param, value_way_param,
-                selection_way_param, flag_way_param, closing_param})
-    fill(c, f, p);
+  for (const Parameter& p : parameters) fill(c, f, p.key);
   c.return_value(NIL);
 }
 
@@ -162,7 +150,7 @@ void store_selection_way(const Member& f, LAOBJ** cells) {
   if (!p.found || !store_marked(c, selection_way_value, operand_value, p.item)) return c.return_value(NIL);
   c.funcall(choose_selection_way_cell, {});
   take_up(c, selection_way);
-  plist_store(c, kept_ways, var(c, selection_way_value), selection_way_param);
+  plist_store(c, kept_values, var(c, selection_way_value), selection_way.key);
   c.return_value(vv(mk::value_stored_result));
 }
 
@@ -227,7 +215,7 @@ void apply(const Member& f, LAOBJ** cells) {
   if (c.call_primitive(Lstring_eq, {var(c, flag_way_value), T}) != NIL) set_global(build_variant, vv(flag_set_variant));
   if (number_compare(global(k::change_pending_flag), kit::fixnum(change_raised)) != 0) return c.return_value(NIL);
   if (!kit::host_number(var(c, amount_value))) {
-    report_parameter(c, f, amount_param);
+    report_parameter(c, f, size.key);
     return c.return_value(NIL);
   }
   set_global(k::computed_build_amount, c.call_primitive(Ldivide, {var(c, amount_value), kit::fixnum(amount_divisor)}));
@@ -257,9 +245,9 @@ void action(const Member& f, LAOBJ** cells) {
     LAOBJ* values = list(5, var(c, object_value), var(c, position_value), var(c, operand_value), var(c, source_value),
                          var(c, amount_value));
     LAOBJ* rec = c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
-    LAOBJ* ways = list(3, list(2, vv(flag_way_param), var(c, flag_way_value)),
-                       list(2, vv(value_way_param), var(c, value_way_value)),
-                       list(2, vv(selection_way_param), var(c, selection_way_value)));
+    LAOBJ* ways =
+        list(3, list(2, vv(flag_way.key), var(c, flag_way_value)), list(2, vv(value_way.key), var(c, value_way_value)),
+             list(2, vv(selection_way.key), var(c, selection_way_value)));
     LAOBJ* details = c.call(op::make_operation_details, {cons(ways, NIL), var(c, parameter_table)});
     return kit::appendl(rec, details);
   };
@@ -267,7 +255,7 @@ void action(const Member& f, LAOBJ** cells) {
     c.call(op::refresh_parameter_objects, {});
     c.call(op::record_operation_option,
            {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
-    return c.funcall(apply_cell, {});
+    return c.funcall(run_build_cell, {});
   });
 }
 
@@ -275,24 +263,24 @@ void action(const Member& f, LAOBJ** cells) {
 
 void switch_to_value_way(kit::Closure& c) {
   var(c, flag_way_value) = NIL;
-  fill(c, command, flag_way_param);
+  fill(c, command, flag_way.key);
   reset_selection_option(c, NIL);
   give_up(c, selection_way);
-  fill(c, command, selection_way_param);
-  LAOBJ* kept = plist_get(c, var(c, kept_ways), vv(value_way_param));
+  fill(c, command, selection_way.key);
+  LAOBJ* kept = plist_get(c, var(c, kept_values), vv(value_way.key));
   take_up(c, value_way);
   var(c, value_way_value) = kept;
-  fill(c, command, value_way_param);
+  fill(c, command, value_way.key);
 }
 
 void switch_to_selection_way(kit::Closure& c) {
   var(c, flag_way_value) = NIL;
-  fill(c, command, flag_way_param);
+  fill(c, command, flag_way.key);
   clear_value_way(c);
-  LAOBJ* kept = plist_get(c, var(c, kept_ways), vv(selection_way_param));
+  LAOBJ* kept = plist_get(c, var(c, kept_values), vv(selection_way.key));
   take_up(c, selection_way);
   reset_selection_option(c, kept);
-  fill(c, command, selection_way_param);
+  fill(c, command, selection_way.key);
 }
 
 void switch_to_flag_way(kit::Closure& c) {
@@ -301,18 +289,18 @@ void switch_to_flag_way(kit::Closure& c) {
 }
 
 LAOBJ* take_flag_way(kit::Closure& c) {
-  if (c.funcall(check_enabled_cell, {vv(flag_way_param)}) != NIL) var(c, flag_way_value) = T;
-  fill(c, command, flag_way_param);
+  if (c.funcall(may_change_cell, {vv(flag_way.key)}) != NIL) var(c, flag_way_value) = T;
+  fill(c, command, flag_way.key);
   switch_to_flag_way(c);
   return c.funcall(choose_flag_way_cell, {});
 }
 
 LAOBJ* accept_value_way(kit::Closure& c) {
-  var(c, value_way_value) = c.funcall(entry_raw_value_cell, {vv(value_way_param)});
-  fill(c, command, value_way_param);
+  var(c, value_way_value) = c.funcall(entry_raw_value_cell, {vv(value_way.key)});
+  fill(c, command, value_way.key);
   c.funcall(choose_value_way_cell, {});
   take_up(c, value_way);
-  plist_store(c, kept_ways, var(c, value_way_value), value_way_param);
+  plist_store(c, kept_values, var(c, value_way_value), value_way.key);
   return var(c, value_way_value);
 }
 

@@ -1,6 +1,6 @@
 // three_way_build_form: one section of fourteen entries, with the trailer
-// and the closing element.  Each entry's field is the constant that follows
-// its parameter in the parameter table.
+// and the closing element.  Each parameter's entry names its form entry and
+// the constant that follows the parameter in the parameter table.
 #include "trevix3/commands/panel_roles.h"
 #include "trevix3/commands/three_way_build.h"
 
@@ -11,20 +11,20 @@ using namespace form;
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    kit::labelled_entry(225, 48, labelled_style_plain, 227, 228),
+    kit::labelled_entry(window.form_entry,             window.entry,             labelled_style_plain,   227, 228),
     kit::caption_entry(230, 231),
-    kit::field_entry(233, 50, mk::object_field_type, 236),
-    kit::field_entry(237, 52, plain_field_type,      239),
-    kit::field_entry(240, 54, linked_field_type,     242),
-    kit::field_entry(243, 56, plain_field_type,      244),
+    kit::field_entry(   picked_object.form_entry,      picked_object.entry,      mk::object_field_type,  236),
+    kit::field_entry(   placement.form_entry,          placement.entry,          plain_field_type,       239),
+    kit::field_entry(   operand.form_entry,            operand.entry,            linked_field_type,      242),
+    kit::field_entry(   source.form_entry,             source.entry,             plain_field_type,       244),
     kit::marker_entry(246),
     kit::caption_entry(247, 248),
-    kit::field_entry(249, 58, mk::value_field_type,  250),
-    kit::linked_entry(252, 60, mk::value_field_type, 254),
-    kit::linked_entry(255, 62, linked_field_type,    256),
-    kit::labelled_entry(257, 64, labelled_style_linked, 258, 258),
+    kit::field_entry(   size.form_entry,               size.entry,               mk::value_field_type,   250),
+    kit::linked_entry(  value_way.form_entry,          value_way.entry,          mk::value_field_type,   254),
+    kit::linked_entry(  selection_way.form_entry,      selection_way.entry,      linked_field_type,      256),
+    kit::labelled_entry(flag_way.form_entry,           flag_way.entry,           labelled_style_linked,  258, 258),
     kit::marker_entry(259),
-    kit::labelled_entry(260, 66, labelled_style_closing, 262, kit::NIL_K),
+    kit::labelled_entry(closing_parameter.form_entry,  closing_parameter.entry,  labelled_style_closing, 262, kit::NIL_K),
 };
 // clang-format on
 

@@ -19,20 +19,21 @@ constexpr kit::PanelCommand panel_command{.roles = &panel_roles,
                                           .panel_tag = 348,
                                           .mode_helper = fixed_mode_symbol};
 
-// The form entries and the first fields the items show, by parameter: 165
-// (window), 168 (object, entry 233), 171 (position, entry 237), 176 (operand,
-// entry 240), 179 (source, entry 243), 182 (amount, entry 249), 185 (value
-// way, entry 252), 188 (selection way, entry 255), 191 (flag way).
-constexpr PanelCall object_entry(int text) { return {entry, text, 233, 168}; }
-constexpr PanelCall position_entry(int text) { return {entry, text, 237, 171}; }
-constexpr PanelCall operand_entry(int text) { return {entry, text, 240, 176}; }
-constexpr PanelCall source_entry(int text) { return {entry, text, 243, 179}; }
-constexpr PanelCall amount_entry(int text) { return {entry, text, 249, 182}; }
-constexpr PanelCall value_way_entry(int text) { return {entry, text, 252, 185}; }
-constexpr PanelCall selection_way_entry(int text) { return {entry, text, 255, 188}; }
-// The linked options of the two ways, with their state fields.
-constexpr PanelCall value_way_option(int text, int second) { return {linked, 252, 185, 94, text, second}; }
-constexpr PanelCall selection_way_option(int text, int second) { return {linked, 255, 188, 91, text, second}; }
+// The form entry items of the parameters, and the linked options of the two
+// ways, with their state fields.
+constexpr PanelCall entry_item(const Parameter& p, int text) { return {entry, text, p.form_entry, p.field}; }
+constexpr PanelCall object_entry(int text) { return entry_item(picked_object, text); }
+constexpr PanelCall position_entry(int text) { return entry_item(placement, text); }
+constexpr PanelCall operand_entry(int text) { return entry_item(operand, text); }
+constexpr PanelCall source_entry(int text) { return entry_item(source, text); }
+constexpr PanelCall amount_entry(int text) { return entry_item(size, text); }
+constexpr PanelCall value_way_entry(int text) { return entry_item(value_way, text); }
+constexpr PanelCall selection_way_entry(int text) { return entry_item(selection_way, text); }
+constexpr PanelCall linked_option(const Parameter& p, int text, int second) {
+  return {linked, p.form_entry, p.field, p.state_field, text, second};
+}
+constexpr PanelCall value_way_option(int text, int second) { return linked_option(value_way, text, second); }
+constexpr PanelCall selection_way_option(int text, int second) { return linked_option(selection_way, text, second); }
 // A record key item with its three texts (or NIL) and its key.
 constexpr PanelCall record(int a, int b, int c, int key) { return {record_key, a, b, c, key}; }
 

@@ -28,28 +28,28 @@ enum Cell : int {
   form_closing_value,
   raw_entries,  // the entry plist
   amount_value,
-  forwarded_value,  // the callback result
-  locked_keys,      // the unavailable list
-  action_flag,      // operation open
-  bracket_flag,     // use operation
-  objects,
-  parameter_table,  // the field map
+  forwarded_value,    // the callback result
+  locked_keys,        // the unavailable list
+  operation_begun,    // operation open
+  record_operation,   // use operation
+  parameter_objects,  // the objects
+  parameter_table,    // the field map
   closing_value,
-  in_use,
+  unmarked_keys,  // the parameters in use
   kept_values,
   choice_lists,  // the option lists
-  window_flag,
+  window_value,  // the window flag
   pending_pick,  // the pending parameter
   derived_depth_flag,
   deduction_value,
   choice_value,
-  reset_cell,                  // toggle_item_dialog_reset
-  load_values_cell,            // toggle_item_dialog_load_values
-  set_available_cell,          // toggle_item_dialog_set_available
-  check_available_cell,        // toggle_item_dialog_check_available
+  init_values_cell,            // toggle_item_dialog_reset
+  fill_fields_cell,            // toggle_item_dialog_load_values
+  set_locked_cell,             // toggle_item_dialog_set_available
+  may_change_cell,             // toggle_item_dialog_check_available
   filter_input_cell,           // toggle_item_dialog_filter_input
-  apply_setting_cell,          // toggle_item_dialog_apply_setting
-  store_object_cell,           // toggle_item_dialog_store_object
+  apply_forwarded_cell,        // toggle_item_dialog_apply_setting
+  pick_object_cell,            // toggle_item_dialog_store_object
   store_element_cell,          // toggle_item_dialog_store_element
   store_items_cell,            // toggle_item_dialog_store_items
   window_changed_cell,         // toggle_item_dialog_window_changed
@@ -62,55 +62,48 @@ enum Cell : int {
   depth_changed_cell,          // toggle_item_dialog_depth_changed
   derived_depth_changed_cell,  // toggle_item_dialog_derived_depth_changed
   form_closing_changed_cell,   // toggle_item_dialog_form_closing_changed
-  build_trigger_cell,          // toggle_item_dialog_build_trigger
+  run_build_cell,              // toggle_item_dialog_build_trigger
   show_window_cell,            // toggle_item_dialog_show_window
   entry_value_cell,            // toggle_item_dialog_entry_value
   action_cell,                 // toggle_item_dialog_action
-  release_items_cell,          // toggle_item_dialog_release_items
+  clear_selection_cell,        // toggle_item_dialog_release_items
   idle_cell,                   // toggle_item_dialog_idle
   set_option_cell,             // toggle_item_dialog_set_option
-  forward_input_cell,          // toggle_item_dialog_forward_input
-  cell_count = forward_input_cell,
+  forward_value_cell,          // toggle_item_dialog_forward_input
+  cell_count = forward_value_cell,
 };
 
 inline constexpr int command_symbol = 4304;
 inline constexpr int form_symbol = 5964;  // toggle_item_dialog_form
 inline constexpr int mode_symbol = 4503;  // toggle_item_dialog_mode
 
-// One parameter: its key, its select token (closing_token for the closing
-// parameter, which no state asks for), its variable, its entry field (the
-// form entry's third element, which follows the key in the field map), its
-// form entry, its two panel fields and its record key.
-struct Parameter {
-  int key;
-  int token;
-  int variable;
-  int entry_field;
-  int form_entry;
-  int field;
-  int second_field;
-  int record_key;
-};
-
 // The twelve parameters, in parameter order (the order of the loader, of the
-// reset and of the field map).  The keys and tokens of the item list, the
-// choice, the form closing and the closing are those other commands of the
-// module name alike.
+// reset and of the field map); columns as in kit::family::Parameter.  Each
+// has two panel fields (the first written when values are loaded, the plain
+// field on every call) and a record key; its entry is the form entry's third
+// element, which follows the key in the field map; the element, the item
+// list and the depth have the option fields of their linked entries as
+// state fields.  The keys and tokens of the item list, the choice, the form
+// closing and the closing are those other commands of the module name alike;
+// the closing parameter's token is closing_token, and no state asks for it.
 // clang-format off
-//                                key   token              variable            entry  form  field second record
-inline constexpr Parameter window {4310, 4320,              window_flag,        4328, 4450, 4415, 4416, 4417};
-inline constexpr Parameter object {4311, 4321,              object_value,       4329, 4451, 4418, 4419, 4420};
-inline constexpr Parameter item   {4312, 4322,              item_value,         4330, 4454, 4421, 4422, 4423};
-inline constexpr Parameter element{4313, 4323,              element_value,      4331, 4455, 4424, 4425, 4426};
-inline constexpr Parameter items  {2511, 2526,              item_list_value,    4332, 4456, 4427, 4428, 4429};
-inline constexpr Parameter choice {2497, k::choice_keyword, choice_value,       4333, 4457, 4430, 4305, 4431};
-inline constexpr Parameter amount {4314, 4324,              amount_value,       4334, 4458, 4432, 4433, 4434};
-inline constexpr Parameter deduct {4315, 4325,              deduction_value,    4335, 4459, 4435, 4436, 4437};
-inline constexpr Parameter depth  {4316, 4326,              depth_value,        4336, 4460, 4438, 4439, 4440};
-inline constexpr Parameter derived{4317, 4327,              derived_depth_flag, 4337, 4461, 4441, 4442, 4443};
-inline constexpr Parameter form_closing
-                                  {mk::form_closing_param, 265, form_closing_value, 4338, 4462, 4444, 4445, 4446};
-inline constexpr Parameter closing{mk::closing_param, mk::closing_token, closing_value, 4341, 4463, 4447, 4448, 4449};
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                                       key                     token              variable            field type                  choice plain record start            entry setter state form
+inline constexpr Parameter window       {4310,                   4320,              window_value,       4415, 0,                    false, 4416, 4417,  StartLock::none, 4328, 0,     0,    4450};
+inline constexpr Parameter object       {4311,                   4321,              object_value,       4418, 0,                    false, 4419, 4420,  StartLock::none, 4329, 0,     0,    4451};
+inline constexpr Parameter item         {4312,                   4322,              item_value,         4421, mk::field_alt_type,   false, 4422, 4423,  StartLock::none, 4330, 0,     0,    4454};
+inline constexpr Parameter element      {4313,                   4323,              element_value,      4424, 0,                    false, 4425, 4426,  StartLock::none, 4331, 0,     4345, 4455};
+inline constexpr Parameter items        {2511,                   2526,              item_list_value,    4427, 0,                    false, 4428, 4429,  StartLock::none, 4332, 0,     4346, 4456};
+inline constexpr Parameter choice       {2497,                   k::choice_keyword, choice_value,       4430, 0,                    true,  4305, 4431,  StartLock::none, 4333, 0,     0,    4457};
+inline constexpr Parameter amount       {4314,                   4324,              amount_value,       4432, mk::value_field_type, false, 4433, 4434,  StartLock::none, 4334, 0,     0,    4458};
+inline constexpr Parameter deduct       {4315,                   4325,              deduction_value,    4435, mk::value_field_type, false, 4436, 4437,  StartLock::none, 4335, 0,     0,    4459};
+inline constexpr Parameter depth        {4316,                   4326,              depth_value,        4438, mk::value_field_type, false, 4439, 4440,  StartLock::none, 4336, 0,     4351, 4460};
+inline constexpr Parameter derived      {4317,                   4327,              derived_depth_flag, 4441, 0,                    false, 4442, 4443,  StartLock::none, 4337, 0,     0,    4461};
+inline constexpr Parameter form_closing {mk::form_closing_param, 265,               form_closing_value, 4444, 0,                    true,  4445, 4446,  StartLock::none, 4338, 0,     0,    4462};
+inline constexpr Parameter closing      {mk::closing_param,      mk::closing_token, closing_value,      4447, 0,                    false, 4448, 4449,  StartLock::none, 4341, 0,     0,    4463};
+inline constexpr Parameter parameters[] = {window, object,  item,  element, items,        choice,
+                                           amount, deduct,  depth, derived, form_closing, closing};
 // clang-format on
 
 // The module global that keeps the window flag for the next run
@@ -118,11 +111,6 @@ inline constexpr Parameter closing{mk::closing_param, mk::closing_token, closing
 // takes a record source.
 inline constexpr int window_state = 4303;
 inline constexpr int record_source_keyword = 205;
-
-// The option fields of the linked entries of the two switching pairs.
-inline constexpr int element_option_field = 4345;
-inline constexpr int items_option_field = 4346;
-inline constexpr int depth_option_field = 4351;
 
 // The option records of the two choices, in option order: each option's
 // text and its three values (the option lists of the fresh start; the form's

@@ -36,13 +36,13 @@ LAOBJ* raise_change_flag() {
 void show_option(kit::Closure& c, int field, int state) {
   c.call(op::set_form_field, {vv(mk::field_key_keyword), vv(field), vv(mk::field_value_keyword), vv(state)});
 }
-void switch_on(kit::Closure& c, const Parameter& p, int option_field) {
-  var(c, in_use) = c.call_primitive(Ladjoin, {vv(p.key), var(c, in_use)});
-  show_option(c, option_field, mk::field_state_unmarked);
+void switch_on(kit::Closure& c, const Parameter& p) {
+  var(c, unmarked_keys) = c.call_primitive(Ladjoin, {vv(p.key), var(c, unmarked_keys)});
+  show_option(c, p.state_field, mk::field_state_unmarked);
 }
-void switch_off(kit::Closure& c, const Parameter& p, int option_field) {
-  var(c, in_use) = c.call(op::remove_from_list, {vv(p.key), var(c, in_use)});
-  show_option(c, option_field, mk::field_state_marked);
+void switch_off(kit::Closure& c, const Parameter& p) {
+  var(c, unmarked_keys) = c.call(op::remove_from_list, {vv(p.key), var(c, unmarked_keys)});
+  show_option(c, p.state_field, mk::field_state_marked);
 }
 LAOBJ* kept(kit::Closure& c, const Parameter& p) { return plist_get(c, var(c, kept_values), vv(p.key)); }
 
@@ -55,8 +55,8 @@ void reset_element_option(kit::Closure& c, LAOBJ* value) {
   c.call(op::set_option_state, {value, vv(option_state_keyword), T});
 }
 
-// The item list's host object, as objects keeps it.
-LAOBJ* item_object(kit::Closure& c) { return plist_get(c, var(c, objects), vv(items.key)); }
+// The item list's host object, as parameter_objects keeps it.
+LAOBJ* item_object(kit::Closure& c) { return plist_get(c, var(c, parameter_objects), vv(items.key)); }
 
 // The first element of a pick's answer: an answer the host wrapped with a
 // message gives the message at once (`early`); an answer that is empty (or no
@@ -82,26 +82,26 @@ Picked picked_first(LAOBJ* x) {
 // closing's availability from its record.
 void reset(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  var(c, window_flag) = global(window_state);
+  var(c, window_value) = global(window_state);
   var(c, object_value) = queried_object(c);
   var(c, item_value) = NIL;
   c.call(op::mark_value, {NIL});
   plist_store(c, kept_values, NIL, element.key);
   var(c, element_value) = NIL;
-  switch_on(c, element, element_option_field);
+  switch_on(c, element);
   plist_store(c, kept_values, NIL, items.key);
-  switch_off(c, items, items_option_field);
+  switch_off(c, items);
   var(c, choice_value) = global(k::remembered_choice_value);
   var(c, amount_value) = NIL;
   var(c, deduction_value) = NIL;
   plist_store(c, kept_values, NIL, depth.key);
-  switch_off(c, depth, depth_option_field);
+  switch_off(c, depth);
   var(c, derived_depth_flag) = T;
   var(c, form_closing_value) = kit::fixnum(0);
   var(c, closing_value) = NIL;
   for (const Parameter* p : {&window, &object, &item, &element, &items, &choice, &amount, &deduct, &depth, &derived})
     fill(c, f, p->key);
-  c.funcall(load_values_cell, {vv(form_closing.key), vv(record_source_keyword), NIL});
+  c.funcall(fill_fields_cell, {vv(form_closing.key), vv(record_source_keyword), NIL});
   fill(c, f, closing.key);
   c.return_value(NIL);
 }
@@ -131,7 +131,7 @@ void store_element(const Member& f, LAOBJ** cells) {
   if (!p.found) return c.return_value(NIL);
   if (!kit::store_marked(c, mark_roles, element_value, p.first)) return c.return_value(NIL);
   c.funcall(element_changed_cell, {});
-  switch_on(c, element, element_option_field);
+  switch_on(c, element);
   plist_store(c, kept_values, var(c, element_value), element.key);
   c.return_value(vv(mk::value_stored_result));
 }
@@ -148,7 +148,7 @@ void store_items(const Member& f, LAOBJ** cells) {
   if (a.picked == NIL) return c.return_value(NIL);
   var(c, item_list_value) = a.picked;
   c.funcall(items_changed_cell, {});
-  switch_on(c, items, items_option_field);
+  switch_on(c, items);
   plist_store(c, kept_values, var(c, item_list_value), items.key);
   c.return_value(vv(mk::value_stored_result));
 }
@@ -156,7 +156,7 @@ void store_items(const Member& f, LAOBJ** cells) {
 // The setters, (&optional ignored) each unless said otherwise.
 void window_changed(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::optional(1));
-  set_global(window_state, var(c, window_flag));
+  set_global(window_state, var(c, window_value));
   c.tail_funcall(show_window_cell, {});
 }
 
@@ -177,7 +177,7 @@ void element_changed(const Member& f, LAOBJ** cells) {
 void items_changed(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::optional(1));
   if (c.arg(1) == NIL)
-    plist_store(c, objects,
+    plist_store(c, parameter_objects,
                 c.call(direct_entry::op::update_parameter_object, {var(c, item_list_value), item_object(c)}),
                 items.key);
   set_global(k::build_variant_flag, kit::fixnum(variant_items));
@@ -234,7 +234,7 @@ void build_trigger(const Member& f, LAOBJ** cells) {
 // window flag and the auxiliary window.
 void show_window(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
-  c.tail_call(k::set_aux_window_visible, {var(c, window_flag), vv(aux_window[0]), vv(aux_window[1]), vv(aux_window[2]),
+  c.tail_call(k::set_aux_window_visible, {var(c, window_value), vv(aux_window[0]), vv(aux_window[1]), vv(aux_window[2]),
                                           vv(aux_window[3]), vv(aux_window[4])});
 }
 
@@ -262,7 +262,7 @@ void action(const Member& f, LAOBJ** cells) {
     c.call(op::refresh_parameter_objects, {});
     c.call(op::record_operation_option,
            {vv(k::short_entry_last_key), var(c, object_value), global(mk::action_context_value)});
-    return c.funcall(build_trigger_cell, {});
+    return c.funcall(run_build_cell, {});
   });
 }
 
@@ -278,20 +278,20 @@ void release_items(const Member& f, LAOBJ** cells) {
 
 void switch_to_element(kit::Closure& c) {
   var(c, item_list_value) = NIL;
-  switch_off(c, items, items_option_field);
+  switch_off(c, items);
   fill(c, command, items.key);
   LAOBJ* x = kept(c, element);
-  switch_on(c, element, element_option_field);
+  switch_on(c, element);
   reset_element_option(c, x);
   fill(c, command, element.key);
 }
 
 void switch_to_items(kit::Closure& c) {
   reset_element_option(c, NIL);
-  switch_off(c, element, element_option_field);
+  switch_off(c, element);
   fill(c, command, element.key);
   LAOBJ* x = kept(c, items);
-  switch_on(c, items, items_option_field);
+  switch_on(c, items);
   var(c, item_list_value) = x;
   fill(c, command, items.key);
 }
@@ -300,14 +300,14 @@ void depth_on(kit::Closure& c) {
   var(c, derived_depth_flag) = NIL;
   fill(c, command, derived.key);
   LAOBJ* x = kept(c, depth);
-  switch_on(c, depth, depth_option_field);
+  switch_on(c, depth);
   var(c, depth_value) = x;
   fill(c, command, depth.key);
 }
 
 void depth_off(kit::Closure& c) {
   var(c, depth_value) = NIL;
-  switch_off(c, depth, depth_option_field);
+  switch_off(c, depth);
   fill(c, command, depth.key);
 }
 
@@ -315,13 +315,13 @@ LAOBJ* take_depth(kit::Closure& c) {
   var(c, depth_value) = c.funcall(entry_value_cell, {vv(depth.key)});
   fill(c, command, depth.key);
   c.funcall(depth_changed_cell, {});
-  switch_on(c, depth, depth_option_field);
+  switch_on(c, depth);
   plist_store(c, kept_values, var(c, depth_value), depth.key);
   return var(c, depth_value);
 }
 
 LAOBJ* take_derived_depth(kit::Closure& c) {
-  if (c.funcall(check_available_cell, {vv(derived.key)}) != NIL) var(c, derived_depth_flag) = T;
+  if (c.funcall(may_change_cell, {vv(derived.key)}) != NIL) var(c, derived_depth_flag) = T;
   fill(c, command, derived.key);
   depth_off(c);
   return c.funcall(derived_depth_changed_cell, {});
@@ -329,12 +329,12 @@ LAOBJ* take_derived_depth(kit::Closure& c) {
 
 void release_item_object(kit::Closure& c) {
   c.call(direct_entry::op::release_parameter_object, {item_object(c)});
-  plist_store(c, objects, NIL, items.key);
+  plist_store(c, parameter_objects, NIL, items.key);
 }
 
 LAOBJ* renew_after_action(kit::Closure& c) {
   LAOBJ* renewed = c.call(direct_entry::op::update_parameter_object, {var(c, item_list_value), item_object(c)});
-  plist_store(c, objects, renewed, items.key);
+  plist_store(c, parameter_objects, renewed, items.key);
   return c.call(op::mark_value, {var(c, element_value)});
 }
 

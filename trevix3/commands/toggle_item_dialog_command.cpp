@@ -68,8 +68,8 @@ LAOBJ* depth_off(kit::Machine& m, LAOBJ*, int) {
   local::depth_off(m);
   return NIL;
 }
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(build_trigger_cell, {}); }
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_setting_cell, {}); }
+LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(run_build_cell, {}); }
+LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_forwarded_cell, {}); }
 
 // The picked item typed: stored when available, accepted, shown, its
 // setter's value.  A token at its prompt: shown, then accepted.
@@ -121,7 +121,7 @@ void finish_parameters(kit::Machine& m, int) {
 // marked again.
 LAOBJ* restart_renewed(kit::Machine& m, LAOBJ* input, int parameter) {
   restart(m, input, parameter);
-  if (var(m, action_flag) == NIL) return NIL;
+  if (var(m, operation_begun) == NIL) return NIL;
   return local::renew_after_action(m);
 }
 
@@ -294,45 +294,26 @@ constexpr kit::State states[] = {
 
 // -------------------------------------------------------------- the member
 
-// The field writer (the loader): each parameter's variable, its two fields
-// (the first written when values are loaded, with its type where it has
-// one; a choice's converted through its option list) and its record key; a
-// record source makes the parameter available or not by what
-// read_record_field reads from it.
-constexpr kit::family::Parameter field_row(const Parameter& p, int type = 0, bool converted = false) {
-  return {p.key, 0, p.variable, p.field, type, converted, p.second_field, p.record_key};
-}
-constexpr kit::family::Parameter fields[] = {
-    field_row(window),  field_row(object),  field_row(item, mk::field_alt_type), field_row(element),
-    field_row(items),   field_row(choice, 0, true), field_row(amount, mk::value_field_type),
-    field_row(deduct, mk::value_field_type), field_row(depth, mk::value_field_type), field_row(derived),
-    field_row(form_closing, 0, true), field_row(closing),
-};
+// The field writer (the loader): its rows are the parameters; a record
+// source makes a parameter available or not by what read_record_field reads
+// from it.
 constexpr kit::FieldWriter field_writer{.roles = &field_roles,
-                                        .rows = fields,
+                                        .rows = parameters,
                                         .choice_type = mk::choice_field_type,
                                         .choice_lists = choice_lists,
                                         .record_keyword = record_source_keyword,
-                                        .set_enabled = set_available_cell,
+                                        .set_enabled = set_locked_cell,
                                         .enables_by_record = true};
 
 // Availability and the input the host takes over.
-constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_input_cell};
+constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_value_cell};
 
 // The window flag and the two choices, set at their states, run their
 // setters.
 constexpr Setter setters[] = {
-    {window.key, window_flag, window_changed_cell},
-    {choice.key, choice_value, choice_changed_cell},
-    {form_closing.key, form_closing_value, form_closing_changed_cell},
-};
-
-// The field map: each parameter followed by its entry field.
-constexpr int parameter_entries[] = {
-    window.key, window.entry_field, object.key,  object.entry_field, item.key,    item.entry_field,
-    element.key, element.entry_field, items.key, items.entry_field, choice.key,  choice.entry_field,
-    amount.key, amount.entry_field, deduct.key,  deduct.entry_field, depth.key,  depth.entry_field,
-    derived.key, derived.entry_field, form_closing.key, form_closing.entry_field, closing.key, closing.entry_field,
+    {window.key,       window.variable,       window_changed_cell},
+    {choice.key,       choice.variable,       choice_changed_cell},
+    {form_closing.key, form_closing.variable, form_closing_changed_cell},
 };
 
 // The option lists of the fresh start.
@@ -340,13 +321,13 @@ constexpr ChoiceList fresh_choice_lists[] = {{choice.key, choice_records}, {form
 
 // ORDER Cell: the closures of cells 26 to 52.
 constexpr kit::ClosureCell closures[] = {
-    {reset_cell,                 body<local::reset, command>},
-    {load_values_cell,           body<field_writer, write_fields, command>},
-    {set_available_cell,         body<lock_cells, locked_set, command>},
-    {check_available_cell,       body<lock_cells, locked_check, command>},
+    {init_values_cell,                 body<local::reset, command>},
+    {fill_fields_cell,           body<field_writer, write_fields, command>},
+    {set_locked_cell,         body<lock_cells, locked_set, command>},
+    {may_change_cell,       body<lock_cells, locked_check, command>},
     {filter_input_cell,          body<lock_cells, input_filter, command>},
-    {apply_setting_cell,         body<lock_cells, forwarded_apply, command>},
-    {store_object_cell,          body<local::store_object, command>},
+    {apply_forwarded_cell,         body<lock_cells, forwarded_apply, command>},
+    {pick_object_cell,          body<local::store_object, command>},
     {store_element_cell,         body<local::store_element, command>},
     {store_items_cell,           body<local::store_items, command>},
     {window_changed_cell,        body<local::window_changed, command>},
@@ -359,42 +340,28 @@ constexpr kit::ClosureCell closures[] = {
     {depth_changed_cell,         body<local::depth_changed, command>},
     {derived_depth_changed_cell, body<local::derived_depth_changed, command>},
     {form_closing_changed_cell,  body<local::changed, command>},
-    {build_trigger_cell,         body<local::build_trigger, command>},
+    {run_build_cell,         body<local::build_trigger, command>},
     {show_window_cell,           body<local::show_window, command>},
     {entry_value_cell,           body<entry_raw_value, command>},
     {action_cell,                body<local::action, command>},
-    {release_items_cell,         body<local::release_items, command>},
+    {clear_selection_cell,         body<local::release_items, command>},
     {idle_cell,                  body<idle, command>},
     {set_option_cell,            body<field_writer, reload_fields, command>},
-    {forward_input_cell,         body<lock_cells, input_forward, command>},
+    {forward_value_cell,         body<lock_cells, input_forward, command>},
 };
 
 constexpr PendingStore pending_stores[] = {
-    {object.key,  store_object_cell},
+    {object.key,  pick_object_cell},
     {element.key, store_element_cell},
     {items.key,   store_items_cell},
 };
 
 }  // namespace
 
-constexpr Member command{
-    .cell_count     = cell_count,
-    .cells = {
-        .current_value    = current_value,
-        .step_result      = step_result,
-        .raw_entries      = raw_entries,
-        .operation_begun  = action_flag,
-        .record_operation = bracket_flag,
-        .parameter_table  = parameter_table,
-        .choice_lists     = choice_lists,
-        .pending_pick     = pending_pick,
-        .init_values      = reset_cell,
-        .fill_fields      = load_values_cell,
-        .action           = action_cell,
-        .clear_selection  = release_items_cell,
-    },
-    .command_symbol = command_symbol,
-    .start              = {.parameter_entries = parameter_entries, .choice_lists = fresh_choice_lists},
+constexpr Member command = kit::family::make_member<Cell>({
+    .command_symbol     = command_symbol,
+    .parameters         = parameters,
+    .start              = {.choice_lists = fresh_choice_lists},
     .pending            = pending_stores,
     .setters            = setters,
     .choice_type        = mk::choice_field_type,
@@ -404,13 +371,13 @@ constexpr Member command{
     .finishing_label    = finishing,
     .closing_label      = closing_state,
     .bad_label_constant = 4353,
-    .guard_cell         = check_available_cell,
-};
+    .guard_cell         = may_change_cell,
+});
 // clang-format on
 
 namespace {
 
-static_assert(tables_hold(command, closures, reset_cell));
+static_assert(tables_hold(command, closures, init_values_cell));
 
 // The machine's spec: the bad-label error names the label it found.
 constexpr kit::MachineSpec machine = [] {
@@ -426,7 +393,7 @@ constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::mac
 constexpr kit::ModeCase zero_mode[] = {{.action = 4306}};
 constexpr kit::ModeCase other_mode{.action = 4307};
 constexpr kit::ModeHelper modes{
-    .first_field = choice.second_field, .cases = zero_mode, .otherwise = &other_mode, .run = kit::ModeRun::case_action};
+    .first_field = choice.plain_field, .cases = zero_mode, .otherwise = &other_mode, .run = kit::ModeRun::case_action};
 
 }  // namespace
 

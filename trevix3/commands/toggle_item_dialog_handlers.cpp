@@ -34,8 +34,8 @@ constexpr int mode_item_value = 4383;
 // depth three, the others two).
 constexpr PanelCall field_of(const Parameter& p, int text) { return {field, text, p.field}; }
 constexpr PanelCall entry_of(const Parameter& p, int text) { return {entry, text, p.form_entry, p.field}; }
-constexpr PanelCall linked_of(const Parameter& p, int option_field, int text, int second) {
-  return {linked, p.form_entry, p.field, option_field, text, second};
+constexpr PanelCall linked_of(const Parameter& p, int text, int second) {
+  return {linked, p.form_entry, p.field, p.state_field, text, second};
 }
 constexpr PanelCall choice_of(const Parameter& p, int text, int second) {
   return {choice, text, p.form_entry, second, p.field};
@@ -58,16 +58,16 @@ constexpr PanelCall show_all_calls[] = {
     {row, 4504}, field_of(window, 4505), field_of(window, 4506), key_of(window, 4507, NIL_K, NIL_K), {row, 4508},
     entry_of(object, 4509), entry_of(object, 4510), key_of(object, 4511, 4512, NIL_K), {separator}, {row, 4513},
     entry_of(item, 4514), entry_of(item, 4515), key_of(item, 4516, 4517, NIL_K), {row, 4518},
-    entry_of(element, 4519), linked_of(element, element_option_field, 4520, 4521), entry_of(element, 4522),
-    linked_of(element, element_option_field, 4523, 4524), key_of(element, 4525, 4526, 4527), {separator},
-    {row, 4528}, entry_of(items, 4529), linked_of(items, items_option_field, 4530, 4531), entry_of(items, 4532),
-    linked_of(items, items_option_field, 4533, 4534), key_of(items, 4535, 4536, 4537), {insert_separator},
+    entry_of(element, 4519), linked_of(element, 4520, 4521), entry_of(element, 4522),
+    linked_of(element, 4523, 4524), key_of(element, 4525, 4526, 4527), {separator},
+    {row, 4528}, entry_of(items, 4529), linked_of(items, 4530, 4531), entry_of(items, 4532),
+    linked_of(items, 4533, 4534), key_of(items, 4535, 4536, 4537), {insert_separator},
     {row, 4538}, choice_of(choice_param, 4539, 4540), {row, 4541}, choice_of(choice_param, 4542, 4543), {row, 4544},
     key_of(choice_param, 4545, 4546, NIL_K), {row, 4547}, entry_of(amount, 4548), entry_of(amount, 4549),
     key_of(amount, 4550, 4551, NIL_K), {mode_item, mode_item_value}, {row, 4552}, entry_of(deduct, 4553),
     entry_of(deduct, 4554), key_of(deduct, 4555, 4556, NIL_K), {row, 4557}, entry_of(depth, 4558),
-    linked_of(depth, depth_option_field, 4559, 4560), entry_of(depth, 4561),
-    linked_of(depth, depth_option_field, 4562, 4563), key_of(depth, 4564, 4565, 4566), {row, 4567},
+    linked_of(depth, 4559, 4560), entry_of(depth, 4561),
+    linked_of(depth, 4562, 4563), key_of(depth, 4564, 4565, 4566), {row, 4567},
     field_of(derived, 4568), field_of(derived, 4569), key_of(derived, 4570, NIL_K, NIL_K), {row, 4571},
     choice_of(form_closing, 4572, 4573), {row, 4574}, choice_of(form_closing, 4575, 4576), {row, 4577},
     key_of(form_closing, 4578, 4579, NIL_K), {row, 4580}, key_of(closing, 4581, NIL_K, NIL_K),
@@ -76,11 +76,11 @@ constexpr PanelCall step_1_calls[] = {
     field_of(window, 4582), key_of(window, 4583, NIL_K, NIL_K), field_of(window, 4584),
     key_of(object, 4585, 4586, NIL_K), entry_of(object, 4587), key_of(item, 4588, 4589, NIL_K),
     entry_of(item, 4590), key_of(element, 4592, 4594, 4595), entry_of(element, 4596),
-    linked_of(element, element_option_field, 4597, 4598), key_of(items, 4599, 4600, 4601), entry_of(items, 4602),
-    linked_of(items, items_option_field, 4603, 4604), key_of(choice_param, 4605, 4606, NIL_K),
+    linked_of(element, 4597, 4598), key_of(items, 4599, 4600, 4601), entry_of(items, 4602),
+    linked_of(items, 4603, 4604), key_of(choice_param, 4605, 4606, NIL_K),
     choice_of(choice_param, 4607, 4608), {row, 4609}, key_of(amount, 4610, 4611, NIL_K), entry_of(amount, 4612),
     key_of(deduct, 4613, 4614, NIL_K), entry_of(deduct, 4615), key_of(depth, 4616, 4617, 4618),
-    entry_of(depth, 4619), linked_of(depth, depth_option_field, 4620, 4621), field_of(derived, 4622),
+    entry_of(depth, 4619), linked_of(depth, 4620, 4621), field_of(derived, 4622),
     key_of(derived, 4623, NIL_K, NIL_K), field_of(derived, 4624), key_of(form_closing, 4625, 4626, NIL_K),
     choice_of(form_closing, 4627, 4628), {row, 4629}, key_of(closing, 4630, NIL_K, NIL_K),
 };
@@ -112,27 +112,27 @@ constexpr PanelCall step_13_calls[] = {
     {row, 4652}, entry_of(item, 4653), key_of(item, 4654, 4655, NIL_K),
 };
 constexpr PanelCall step_14_calls[] = {
-    entry_of(element, 4656), linked_of(element, element_option_field, 4657, 4658), {message, 4659}, {row, 4660},
-    linked_of(items, items_option_field, 4661, 4662),
+    entry_of(element, 4656), linked_of(element, 4657, 4658), {message, 4659}, {row, 4660},
+    linked_of(items, 4661, 4662),
 };
 constexpr PanelCall step_15_calls[] = {
-    {row, 4663}, entry_of(element, 4664), linked_of(element, element_option_field, 4665, 4666),
+    {row, 4663}, entry_of(element, 4664), linked_of(element, 4665, 4666),
     key_of(element, 4667, 4668, 4669), {separator},
 };
 constexpr PanelCall step_16_calls[] = {
-    {row, 4670}, entry_of(element, 4671), linked_of(element, element_option_field, 4672, 4673),
+    {row, 4670}, entry_of(element, 4671), linked_of(element, 4672, 4673),
     key_of(element, 4674, 4675, 4676), {separator},
 };
 constexpr PanelCall step_17_calls[] = {
-    entry_of(items, 4677), linked_of(items, items_option_field, 4678, 4679), {message, 4680}, {row, 4681},
-    linked_of(element, element_option_field, 4682, 4683), {insert, 4684},
+    entry_of(items, 4677), linked_of(items, 4678, 4679), {message, 4680}, {row, 4681},
+    linked_of(element, 4682, 4683), {insert, 4684},
 };
 constexpr PanelCall step_18_calls[] = {
-    {row, 4685}, entry_of(items, 4686), linked_of(items, items_option_field, 4687, 4688),
+    {row, 4685}, entry_of(items, 4686), linked_of(items, 4687, 4688),
     key_of(items, 4689, 4690, 4691), {insert_separator},
 };
 constexpr PanelCall step_19_calls[] = {
-    {row, 4692}, entry_of(items, 4693), linked_of(items, items_option_field, 4694, 4695),
+    {row, 4692}, entry_of(items, 4693), linked_of(items, 4694, 4695),
     key_of(items, 4696, 4697, 4698), {insert_separator},
 };
 constexpr PanelCall step_20_calls[] = {
@@ -163,18 +163,18 @@ constexpr PanelCall step_28_calls[] = {
     {row, 4726}, entry_of(deduct, 4727), key_of(deduct, 4728, 4729, NIL_K),
 };
 constexpr PanelCall step_29_calls[] = {
-    entry_of(depth, 4730), linked_of(depth, depth_option_field, 4731, 4732), {message, 4733}, {row, 4734},
+    entry_of(depth, 4730), linked_of(depth, 4731, 4732), {message, 4733}, {row, 4734},
 };
 constexpr PanelCall step_30_calls[] = {
-    {row, 4735}, entry_of(depth, 4736), linked_of(depth, depth_option_field, 4737, 4738),
+    {row, 4735}, entry_of(depth, 4736), linked_of(depth, 4737, 4738),
     key_of(depth, 4739, 4740, 4741), key_of(form_closing, 4742, 4743, NIL_K),
 };
 constexpr PanelCall step_31_calls[] = {
-    {row, 4744}, entry_of(depth, 4745), linked_of(depth, depth_option_field, 4746, 4747),
+    {row, 4744}, entry_of(depth, 4745), linked_of(depth, 4746, 4747),
     key_of(depth, 4748, 4749, 4750), key_of(form_closing, 4751, 4752, NIL_K),
 };
 constexpr PanelCall step_32_calls[] = {
-    field_of(derived, 4753), {message, 4754}, {row, 4755}, linked_of(depth, depth_option_field, 4756, 4757),
+    field_of(derived, 4753), {message, 4754}, {row, 4755}, linked_of(depth, 4756, 4757),
 };
 constexpr PanelCall step_33_calls[] = {
     field_of(derived, 4758), field_of(depth, 4759), field_of(derived, 4760), key_of(derived, 4761, NIL_K, NIL_K),

@@ -20,39 +20,35 @@ enum Cell : int {
   second_value,  // the second value shown (field 1198)
   object_value,  // the picked object (field 1196)
   unused_value,
-  bracket_flag,             // T from every start; nothing reads it
-  first_value,              // the first value shown (field 1197)
-  pending_pick,             // picked_object_param while its selection request is open
-  initial_cell,             // two_choice_initial
-  show_field_cell,          // two_choice_show_field
-  store_selection_cell,     // two_choice_store_selection
-  refresh_cell,             // two_choice_refresh
-  lookup_values_cell,       // two_choice_lookup_values
-  action_cell,              // two_choice_action
-  alternative_finish_cell,  // two_choice_alternative_finish
-  idle_cell,                // two_choice_idle
+  record_operation,      // the bracket flag: T from every start; nothing reads it
+  first_value,           // the first value shown (field 1197)
+  pending_pick,          // picked_object_param while its selection request is open
+  init_values_cell,      // two_choice_initial
+  fill_fields_cell,      // two_choice_show_field
+  store_selection_cell,  // two_choice_store_selection
+  refresh_cell,          // two_choice_refresh
+  lookup_values_cell,    // two_choice_lookup_values
+  action_cell,           // two_choice_action
+  clear_selection_cell,  // two_choice_alternative_finish
+  idle_cell,             // two_choice_idle
   cell_count = idle_cell,
 };
 
 inline constexpr int command_symbol = 1182;
 inline constexpr int form_symbol = 5937;  // two_choice_form
 
-// The parameters the field writer shows: the picked object and the two
-// values looked up for it.
-inline constexpr int first_value_param = 806;
-inline constexpr int second_value_param = 821;
-
-// Its form entries and the fields they show.
-namespace form_entry {
-inline constexpr int object = 1209;
-inline constexpr int first_value = 1213;
-inline constexpr int second_value = 1216;
-}  // namespace form_entry
-namespace field {
-inline constexpr int object = 1196;
-inline constexpr int first_value = 1197;
-inline constexpr int second_value = 1198;
-}  // namespace field
+// The parameters the field writer shows, in the order of its rows: the
+// picked object and the two values looked up for it, which no token selects.
+// Each row names the parameter's form entry and the entry's second element.
+// clang-format off
+using kit::family::Parameter;
+using kit::family::StartLock;
+//                                       key                      token                    variable      field type choice plain record start            entry setter state form
+inline constexpr Parameter object       {mk::picked_object_param, mk::picked_object_token, object_value, 1196, 0,   false, 0,    0,     StartLock::none, 1210, 0,     0,    1209};
+inline constexpr Parameter first_shown  {806,                     0,                       first_value,  1197, 0,   false, 0,    0,     StartLock::none, 1214, 0,     0,    1213};
+inline constexpr Parameter second_shown {821,                     0,                       second_value, 1198, 0,   false, 0,    0,     StartLock::none, 1217, 0,     0,    1216};
+inline constexpr Parameter parameters[] = {object, first_shown, second_shown};
+// clang-format on
 
 // The step keys: each handler is stored under one, and the step machine
 // signals the keys of its steps (the selection key has no handler).

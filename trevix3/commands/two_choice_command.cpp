@@ -39,7 +39,7 @@ void initial(const Member& f, LAOBJ** cells) {
   var(c, object_value) = queried_object(c);
   var(c, first_value) = NIL;
   var(c, second_value) = NIL;
-  for (int parameter : {mk::picked_object_param, first_value_param, second_value_param}) fill(c, f, parameter);
+  for (const Parameter& p : parameters) fill(c, f, p.key);
   c.return_value(NIL);
 }
 
@@ -73,9 +73,9 @@ void lookup_values(const Member& f, LAOBJ** cells) {
   set_global(last_second_value, c.call(op::lookup_named_value, {object, vv(second_name), vv(second_key)}));
   bool first_missing = c.call_primitive(Lstring_eq, {global(last_first_value), NIL}) != NIL;
   var(c, first_value) = first_missing ? vv(missing_first_value) : global(last_first_value);
-  fill(c, f, first_value_param);
+  fill(c, f, first_shown.key);
   var(c, second_value) = first_missing ? vv(missing_second_value) : global(last_second_value);
-  fill(c, f, second_value_param);
+  fill(c, f, second_shown.key);
   c.return_value(var(c, second_value));
 }
 
@@ -100,9 +100,6 @@ LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   return request_selection(m, input, object_request_options);
 }
 
-constexpr int object_token = mk::picked_object_token;
-constexpr int object = mk::picked_object_param;
-
 enum Label : int { fresh = 2, initial_prompt = 4, dispatch = 6, object_request = 8, object_store = 10, closing = 11 };
 
 using namespace key;
@@ -112,27 +109,27 @@ using namespace key;
 // table names, then takes its fallback.
 // clang-format off
 constexpr Row fresh_rows[] = {
-    {is_value,  0,                       nullptr,        0,      Flow::complete, false, step_1,         initial_prompt},
+    {is_value,  0,                       nullptr,        0,          Flow::complete, false, step_1,         initial_prompt},
 };
 constexpr Row initial_rows[] = {
-    {is_value,  0,                       nullptr,        0,      Flow::complete, true,  step_2,         dispatch},
+    {is_value,  0,                       nullptr,        0,          Flow::complete, true,  step_2,         dispatch},
 };
 constexpr Row dispatch_rows[] = {
-    {equals,    object_token,            nullptr,        0,      Flow::complete, false, step_4,         object_request},
-    {is_value,  0,                       end_prologue,   0,      Flow::complete, false, step_3,         initial_prompt},
+    {equals,    object.token,            nullptr,        0,          Flow::complete, false, step_4,         object_request},
+    {is_value,  0,                       end_prologue,   0,          Flow::complete, false, step_3,         initial_prompt},
 };
 constexpr Row object_request_rows[] = {
-    {is_value,  0,                       request_object, 0,      Flow::complete, false, selection_made, object_store},
-    {is_value,  0,                       close_pick,     0,      Flow::complete, false, step_5,         initial_prompt},
+    {is_value,  0,                       request_object, 0,          Flow::complete, false, selection_made, object_store},
+    {is_value,  0,                       close_pick,     0,          Flow::complete, false, step_5,         initial_prompt},
 };
 constexpr Row object_store_rows[] = {
-    {equals,    object_token,            fill,           object, Flow::complete, false, step_6,         dispatch},
-    {equals,    mk::value_stored_result, fill,           object, Flow::complete, false, step_5,         initial_prompt},
-    {is_value,  0,                       fill,           object, Flow::complete, false, step_6,         dispatch},
-    {otherwise, 0,                       nullptr,        0,      Flow::close,    false, 0,              0},
+    {equals,    object.token,            fill,           object.key, Flow::complete, false, step_6,         dispatch},
+    {equals,    mk::value_stored_result, fill,           object.key, Flow::complete, false, step_5,         initial_prompt},
+    {is_value,  0,                       fill,           object.key, Flow::complete, false, step_6,         dispatch},
+    {otherwise, 0,                       nullptr,        0,          Flow::close,    false, 0,              0},
 };
 constexpr Row closing_rows[] = {
-    {equals,    mk::action_done_result,  restart,        0,      Flow::complete, false, show_all,       initial_prompt},
+    {equals,    mk::action_done_result,  restart,        0,          Flow::complete, false, show_all,       initial_prompt},
 };
 
 constexpr auto both = kit::Endings::repeat_finish;
@@ -140,62 +137,45 @@ constexpr auto finish = kit::Endings::finish;
 constexpr auto none = kit::Endings::none;
 
 constexpr kit::State states[] = {
-    // label         entry                    parameter flag   preparation rows                 endings fallback
-    {fresh,          StateEntry::enter,       0,        false, nullptr,    fresh_rows,          finish, Flow::go, initial_prompt},
-    {initial_prompt, StateEntry::ask_initial, 0,        false, nullptr,    initial_rows,        both,   Flow::go, dispatch},
-    {dispatch,       StateEntry::enter,       0,        false, take_input, dispatch_rows,       finish, Flow::go, object_request},
-    {object_request, StateEntry::enter,       object,   false, open_pick,  object_request_rows, both,   Flow::go, object_store},
-    {object_store,   StateEntry::enter,       object,   false, store_pick, object_store_rows,   none,   Flow::stop},
-    {closing,        StateEntry::enter,       0,        false, close_run,  closing_rows,        none,   Flow::stop},
+    // label         entry                    parameter   flag   preparation rows                 endings fallback
+    {fresh,          StateEntry::enter,       0,          false, nullptr,    fresh_rows,          finish, Flow::go, initial_prompt},
+    {initial_prompt, StateEntry::ask_initial, 0,          false, nullptr,    initial_rows,        both,   Flow::go, dispatch},
+    {dispatch,       StateEntry::enter,       0,          false, take_input, dispatch_rows,       finish, Flow::go, object_request},
+    {object_request, StateEntry::enter,       object.key, false, open_pick,  object_request_rows, both,   Flow::go, object_store},
+    {object_store,   StateEntry::enter,       object.key, false, store_pick, object_store_rows,   none,   Flow::stop},
+    {closing,        StateEntry::enter,       0,          false, close_run,  closing_rows,        none,   Flow::stop},
 };
 
 // -------------------------------------------------------------- the member
 
-constexpr kit::family::Parameter fields[] = {
-    // key               token  variable      field
-    {object,             0,     object_value, field::object},
-    {first_value_param,  0,     first_value,  field::first_value},
-    {second_value_param, 0,     second_value, field::second_value},
-};
-constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = fields};
+constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = parameters};
 
 // ORDER Cell: the closures of cells 9 to 16.
 constexpr kit::ClosureCell closures[] = {
-    {initial_cell,            body<initial, command>},
-    {show_field_cell,         body<field_writer, write_fields, command>},
-    {store_selection_cell,    body<store_selection, command>},
-    {refresh_cell,            body<refresh, command>},
-    {lookup_values_cell,      body<lookup_values, command>},
-    {action_cell,             body<action, command>},
-    {alternative_finish_cell, body<returns_nil, command>},
-    {idle_cell,               body<idle, command>},
+    {init_values_cell,     body<initial, command>},
+    {fill_fields_cell,     body<field_writer, write_fields, command>},
+    {store_selection_cell, body<store_selection, command>},
+    {refresh_cell,         body<refresh, command>},
+    {lookup_values_cell,   body<lookup_values, command>},
+    {action_cell,          body<action, command>},
+    {clear_selection_cell, body<returns_nil, command>},
+    {idle_cell,            body<idle, command>},
 };
 
-constexpr PendingStore pending_stores[] = {{object, store_selection_cell}};
+constexpr PendingStore pending_stores[] = {{object.key, store_selection_cell}};
 
-constexpr Member command{
-    .cell_count     = cell_count,
-    .cells = {
-        .current_value    = current_value,
-        .step_result      = step_result,
-        .operation_begun  = 0,
-        .record_operation = bracket_flag,
-        .pending_pick     = pending_pick,
-        .init_values      = initial_cell,
-        .fill_fields      = show_field_cell,
-        .action           = action_cell,
-        .clear_selection  = alternative_finish_cell,
-    },
-    .command_symbol = command_symbol,
+constexpr Member command = kit::family::make_member<Cell>({
+    .command_symbol     = command_symbol,
+    .parameters         = parameters,
     .pending            = pending_stores,
     .states             = states,
     .fresh_label        = fresh,
     .finishing_label    = 0,
     .closing_label      = closing,
     .bad_label_constant = 1195,
-};
+});
 // clang-format on
-static_assert(tables_hold(command, closures, initial_cell));
+static_assert(tables_hold(command, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = machine_spec(command);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

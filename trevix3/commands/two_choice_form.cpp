@@ -8,9 +8,9 @@ namespace {
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    kit::field_entry(form_entry::object,       1210, mk::object_field_type,    1211),
-    kit::flag_entry( form_entry::first_value,  1214, form::field_entry_marker, 1215),
-    kit::flag_entry( form_entry::second_value, 1217, form::field_entry_marker, 1218),
+    kit::field_entry(object.form_entry,       object.entry,       mk::object_field_type,    1211),
+    kit::flag_entry( first_shown.form_entry,  first_shown.entry,  form::field_entry_marker, 1215),
+    kit::flag_entry( second_shown.form_entry, second_shown.entry, form::field_entry_marker, 1218),
 };
 // clang-format on
 

@@ -18,9 +18,9 @@ constexpr kit::PanelCommand panel_command{.roles = &panel_roles,
                                           .panel_tag = 1229};
 
 // The object's entry and the two flag entries, each with its field.
-constexpr PanelCall object_item(int text) { return {entry, text, form_entry::object, field::object}; }
-constexpr PanelCall first_flag(int text) { return {flag_entry, text, form_entry::first_value, field::first_value}; }
-constexpr PanelCall second_flag(int text) { return {flag_entry, text, form_entry::second_value, field::second_value}; }
+constexpr PanelCall object_item(int text) { return {entry, text, object.form_entry, object.field}; }
+constexpr PanelCall first_flag(int text) { return {flag_entry, text, first_shown.form_entry, first_shown.field}; }
+constexpr PanelCall second_flag(int text) { return {flag_entry, text, second_shown.form_entry, second_shown.field}; }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};
