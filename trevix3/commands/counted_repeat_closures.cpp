@@ -171,9 +171,8 @@ void action(const Member& f, LAOBJ** cells) {
   }
 
   auto record = [&] {
-    LAOBJ* values = list(6, var(c, object_value), var(c, count_value), var(c, mode_value), var(c, offset_value),
-                         var(c, pair_value), var(c, step_value));
-    return c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
+    constexpr int recorded[] = {object_value, count_value, mode_value, offset_value, pair_value, step_value};
+    return kit::family::operation_record(c, family_roles, operation_name, recorded, var(c, parameter_table));
   };
   kit::GuardedSteps steps(module, step_roles, c);
   run_bracketed(c, f, record, [&] {

@@ -114,11 +114,8 @@ void action(const Command& d, LAOBJ** cells) {
   const Action& a = *d.action_table;
   if (d.member.cells.pending_pick != 0) family::finish_pending(c, d.member);
   auto record = [&] {
-    LAOBJ* values = NIL;
-    for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)
-      values = family::cons(var(c, *cell), values);
-    LAOBJ* table = var(c, d.member.cells.parameter_table);
-    LAOBJ* record = c.call(op::make_operation_record, {vv(a.record), values, table});
+    LAOBJ* record = kit::family::operation_record(c, family::family_roles, a.record, a.record_cells,
+                                                  var(c, d.member.cells.parameter_table));
     return a.details != nullptr ? kit::appendl(record, a.details(c)) : record;
   };
   family::run_bracketed(c, d.member, record, [&] {

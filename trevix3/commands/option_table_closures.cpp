@@ -195,8 +195,8 @@ void action(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   finish_pending(c, f);
   auto record = [&] {
-    LAOBJ* values = list(3, var(c, target_value), var(c, first_option_value), var(c, second_option_value));
-    return c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
+    constexpr int recorded[] = {target_value, first_option_value, second_option_value};
+    return kit::family::operation_record(c, family_roles, operation_name, recorded, var(c, parameter_table));
   };
   run_bracketed(c, f, record, [&] {
     c.call(op::record_operation_option,

@@ -184,8 +184,8 @@ void action(LAOBJ** cells) {
   family::run_bracketed(
       c, command,
       [&] {
-        LAOBJ* inputs = list(4, var(c, main_value), var(c, amount), var(c, second_value), var(c, third_value));
-        return c.call(op::make_operation_record, {vv(operation_name), inputs, NIL});
+        constexpr int recorded[] = {main_value, amount, second_value, third_value};
+        return kit::family::operation_record(c, family::family_roles, operation_name, recorded, NIL);
       },
       [&] { return c.funcall(ratio_cell, {}); });
 }

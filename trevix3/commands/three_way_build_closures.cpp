@@ -242,9 +242,8 @@ void action(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   finish_pending(c, f);
   auto record = [&] {
-    LAOBJ* values = list(5, var(c, object_value), var(c, position_value), var(c, operand_value), var(c, source_value),
-                         var(c, amount_value));
-    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
+    constexpr int recorded[] = {object_value, position_value, operand_value, source_value, amount_value};
+    LAOBJ* rec = kit::family::operation_record(c, family_roles, operation_name, recorded, var(c, parameter_table));
     LAOBJ* ways =
         list(3, list(2, vv(flag_way.key), var(c, flag_way_value)), list(2, vv(value_way.key), var(c, value_way_value)),
              list(2, vv(selection_way.key), var(c, selection_way_value)));

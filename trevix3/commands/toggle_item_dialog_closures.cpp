@@ -247,9 +247,9 @@ void action(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   finish_pending(c, f);
   auto record = [&] {
-    LAOBJ* values = list(6, var(c, object_value), var(c, item_value), var(c, choice_value), var(c, amount_value),
-                         var(c, deduction_value), var(c, form_closing_value));
-    LAOBJ* rec = c.call(op::make_operation_record, {vv(operation_name), values, var(c, parameter_table)});
+    constexpr int recorded[] = {object_value, item_value,      choice_value,
+                                amount_value, deduction_value, form_closing_value};
+    LAOBJ* rec = kit::family::operation_record(c, family_roles, operation_name, recorded, var(c, parameter_table));
     LAOBJ* depths =
         list(2, list(2, vv(derived.key), var(c, derived_depth_flag)), list(2, vv(depth.key), var(c, depth_value)));
     LAOBJ* pair =
