@@ -177,22 +177,9 @@ void body(LAOBJ** cells) {
 namespace act {
 // The kit's words for the tables and the pieces every command's machine
 // shares (kit::family::act), then what only this module's commands share.
-using namespace kit::tables;
-using kit::family::act::answers_prompt;
-using kit::family::act::clear_input;
-using kit::family::act::close_pick;
-using kit::family::act::close_run;
-using kit::family::act::end_prologue;
+using namespace kit::family::act;
+// (the family's own fill, a closure's, would hide the row action's)
 using kit::family::act::fill;
-using kit::family::act::flag_off;
-using kit::family::act::flag_on;
-using kit::family::act::fresh_start;
-using kit::family::act::open_pick;
-using kit::family::act::place_fresh_input;
-using kit::family::act::refresh_run;
-using kit::family::act::restart;
-using kit::family::act::store_pick;
-using kit::family::act::take_input;
 // Preparations (kit::StatePrep): the initial function's value as the input.
 void run_initial(kit::Machine& m, int);
 // Tests (kit::RowTest): input_has_type with the row's type constant.
