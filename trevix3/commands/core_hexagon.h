@@ -153,8 +153,8 @@ struct Core {
   static constexpr Parameter choice_row   {choice_param,                      k::choice_keyword,                 choice_value,        f(10), 0,                  true,  W.mode_field, 0,     StartLock::none, W.entries[5], choice_changed_cell,   0,                        t(2629), W.choice_values};
   static constexpr Parameter aux_row      {aux_value_param,                   aux_value_token,                   aux_value,           f(11), 0,                  false, f(12),        0,     StartLock::none, W.entries[6], mark_changed_cell,     0,                        t(2631)};
   static constexpr Parameter closing_row  {mk::closing_param,                 mk::closing_token,                 closing_value,       f(13), 0,                  false, f(14),        0,     StartLock::none, W.entries[7], 0,                     0,                        t(2634)};
-  static constexpr Parameter parameters[] = {window_row, target_row, typed_row,  selection_row,
-                                             items_row,  choice_row, aux_row,    closing_row};
+  static constexpr Parameter parameters[] = {window_row, target_row, typed_row, selection_row,
+                                             items_row,  choice_row, aux_row,   closing_row};
   // clang-format on
 
   // --------------------------------------------------------------- machine

@@ -54,18 +54,17 @@ inline constexpr int mode_action = 3115;
 using namespace table_sized;
 
 // The seven parameters, in the order of the parameter table; columns as in
-// kit::family::Parameter (the field the first the field writer writes, the
-// plain field the second).  Only the window flag's key and token are the
-// command's own.
+// kit::family::Parameter (field: the first the field writer writes; plain:
+// the second).  Only the window flag's key and token are the command's own.
 // clang-format off
 //                                      key                                token                              variable             field type                choice plain record start            entry setter                 state form  choices
-inline constexpr Parameter window   {3130,                              3140,                              window_value,        3177, 0,                  false, 3178, 0,     StartLock::none, 3131, aux_flag_changed_cell, 0,    3209};
-inline constexpr Parameter target   {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, 3179, 0,                  false, 3180, 0,     StartLock::none, 3132, 0,                     0,    3214};
-inline constexpr Parameter typed    {direct_entry::typed_pick_param,    direct_entry::typed_pick_token,    typed_pick_value,    3181, mk::field_alt_type, false, 3182, 0,     StartLock::none, 3133, 0,                     0,    3218};
-inline constexpr Parameter selection{direct_entry::selection_param,     direct_entry::selection_token,     selection_value,     3183, 0,                  false, 3184, 0,     StartLock::none, 3134, 0,                     0,    3220};
+inline constexpr Parameter window      {3130,                              3140,                              window_value,        3177, 0,                  false, 3178, 0,     StartLock::none, 3131, aux_flag_changed_cell, 0,    3209};
+inline constexpr Parameter target      {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, 3179, 0,                  false, 3180, 0,     StartLock::none, 3132, 0,                     0,    3214};
+inline constexpr Parameter typed       {direct_entry::typed_pick_param,    direct_entry::typed_pick_token,    typed_pick_value,    3181, mk::field_alt_type, false, 3182, 0,     StartLock::none, 3133, 0,                     0,    3218};
+inline constexpr Parameter selection   {direct_entry::selection_param,     direct_entry::selection_token,     selection_value,     3183, 0,                  false, 3184, 0,     StartLock::none, 3134, 0,                     0,    3220};
 inline constexpr Parameter table_choice{choice_param,                      k::choice_keyword,                 choice_value,        3185, 0,                  true,  3120, 0,     StartLock::none, 3135, choice_changed_cell,   0,    3224, 3164};
-inline constexpr Parameter aux      {aux_value_param,                   aux_value_token,                   aux_value,           3186, 0,                  false, 3187, 0,     StartLock::none, 3136, mark_changed_cell,     0,    3226};
-inline constexpr Parameter closing  {mk::closing_param,                 mk::closing_token,                 closing_value,       3188, 0,                  false, 3189, 0,     StartLock::none, 3137, 0,                     0,    3229};
+inline constexpr Parameter aux         {aux_value_param,                   aux_value_token,                   aux_value,           3186, 0,                  false, 3187, 0,     StartLock::none, 3136, mark_changed_cell,     0,    3226};
+inline constexpr Parameter closing     {mk::closing_param,                 mk::closing_token,                 closing_value,       3188, 0,                  false, 3189, 0,     StartLock::none, 3137, 0,                     0,    3229};
 inline constexpr Parameter parameters[] = {window, target, typed, selection, table_choice, aux, closing};
 // clang-format on
 
