@@ -16,28 +16,29 @@
 namespace trevix3::arched_hexagon {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 18 are its
-// variables, 19 to 33 its local functions.
+// variables, 19 to 33 its local functions; those of the family's roles by
+// the role's word.
 enum Cell : int {
-  step_value = 1,
-  last_step_result,
+  current_value = 1,  // the step value
+  step_result,        // the last step's result
   item_list_value,
   reference_value,  // the selection's alternative: its reference
   placement_value,
-  operation_ran,
-  operation_recording,
-  parameter_objects,
+  operation_begun,    // whether the operation ran
+  record_operation,   // whether the operation is recorded
+  parameter_objects,  // the item list's host object under its parameter
   parameter_table,
   closing_value,
   active_alternatives,
   target_object_value,
   kept_alternative_values,
-  choice_table,
-  aux_flag,
+  choice_lists,  // the choice table
+  window_value,  // the window flag (aux flag)
   table_row_value,
-  pending_store_key,
+  pending_pick,  // the pending store's key
   choice_value,
-  reset_cell,
-  write_fields_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the field writer (write fields)
   store_selection_cell,
   store_items_cell,
   aux_flag_changed_cell,
@@ -47,9 +48,9 @@ enum Cell : int {
   choice_changed_cell,
   mark_changed_cell,
   apply_cell,
-  aux_window_cell,
+  show_window_cell,  // the aux window
   action_cell,
-  release_items_cell,
+  clear_selection_cell,  // release items: the finisher without action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -59,31 +60,24 @@ inline constexpr int form_symbol = 5960;  // arched_hexagon_form
 inline constexpr int mode_helper_symbol = 3798;
 inline constexpr int mode_action = 3646;
 
-inline constexpr int aux_flag_param = 3665;
-inline constexpr int aux_flag_token = 3677;
+using namespace table_sized;
 
-// The alternatives' option fields.
-inline constexpr int items_option_field = 3681;
-inline constexpr int reference_option_field = 3682;
-
-// The parameters' form entries and the fields their items show.
-namespace form_entry {
-inline constexpr int target = 3762;
-inline constexpr int placement = 3767;
-inline constexpr int reference = 3769;
-inline constexpr int items = 3771;
-inline constexpr int choice = 3775;
-inline constexpr int table_row = 3777;
-}  // namespace form_entry
-namespace field {
-inline constexpr int aux_flag = 3724;
-inline constexpr int target = 3726;
-inline constexpr int placement = 3728;
-inline constexpr int reference = 3730;
-inline constexpr int items = 3732;
-inline constexpr int choice = 3734;
-inline constexpr int table_row = 3735;
-}  // namespace field
+// The eight parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter (field: the first the field writer writes; plain:
+// the second; state: an alternative's option field).  Only the window flag's
+// key and token are the command's own.
+// clang-format off
+//                                      key                                token                              variable             field type                choice plain record start            entry setter                  state form  choices
+inline constexpr Parameter window      {3665,                              3677,                              window_value,        3724, 0,                  false, 3725, 0,     StartLock::none, 3666, aux_flag_changed_cell,  0,    3757};
+inline constexpr Parameter target      {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, 3726, 0,                  false, 3727, 0,     StartLock::none, 3667, 0,                      0,    3762};
+inline constexpr Parameter placement   {placement_param,                   placement_token,                   placement_value,     3728, mk::field_alt_type, false, 3729, 0,     StartLock::none, 3668, mark_pick_changed_cell, 0,    3767};
+inline constexpr Parameter reference   {reference_param,                   reference_token,                   reference_value,     3730, 0,                  false, 3731, 0,     StartLock::none, 3669, 0,                      3682, 3769};
+inline constexpr Parameter items       {item_list_param,                   item_list_token,                   item_list_value,     3732, 0,                  false, 3733, 0,     StartLock::none, 3670, 0,                      3681, 3771};
+inline constexpr Parameter table_choice{choice_param,                      k::choice_keyword,                 choice_value,        3734, 0,                  true,  3651, 0,     StartLock::none, 3671, choice_changed_cell,    0,    3775, 3711};
+inline constexpr Parameter table_row   {table_row_param,                   table_row_token,                   table_row_value,     3735, 0,                  false, 3736, 0,     StartLock::none, 3673, mark_changed_cell,      0,    3777};
+inline constexpr Parameter closing     {mk::closing_param,                 mk::closing_token,                 closing_value,       3737, 0,                  false, 3738, 0,     StartLock::none, 3674, 0,                      0,    3779};
+inline constexpr Parameter parameters[] = {window, target, placement, reference, items, table_choice, table_row, closing};
+// clang-format on
 
 namespace key {
 enum : int {

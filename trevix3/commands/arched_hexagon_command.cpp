@@ -8,10 +8,6 @@
 namespace trevix3::arched_hexagon {
 namespace {
 
-using namespace table_sized;
-
-constexpr int target = direct_entry::target_object_param;
-
 // clang-format off
 constexpr Protocol protocol{
     .fresh_key    = key::step_1,
@@ -19,59 +15,39 @@ constexpr Protocol protocol{
     .prologue_key = key::step_3,
     .closing_key  = key::step_26,
     .show_all_key = key::show_all,
-    //             parameter        token                              label  select         value          token          second               retry
-    .flag      = {aux_flag_param,  aux_flag_token,                    14,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
-    .target    = {target,          direct_entry::target_object_token, 15,    key::step_8,  key::step_9,  key::step_10},
-    .typed     = {placement_param, placement_token,                   16,    key::step_11, key::step_12, key::step_13},
-    .selection = {reference_param, reference_token,                   17,    key::step_14, key::step_15, key::step_16, key::reference_made},
-    .items     = {item_list_param, item_list_token,                   20,    key::step_17, key::step_18, key::step_19, key::items_made, key::items_retry},
-    .choice    = {choice_param,    k::choice_keyword,                 23,    key::step_20, key::step_21, key::step_22, 0, 0, 3711},
+    //             parameter         token               label  select         value          token          second               retry             values
+    .flag      = {window.key,       window.token,       14,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
+    .target    = {target.key,       target.token,       15,    key::step_8,  key::step_9,  key::step_10},
+    .typed     = {placement.key,    placement.token,    16,    key::step_11, key::step_12, key::step_13},
+    .selection = {reference.key,    reference.token,    17,    key::step_14, key::step_15, key::step_16, key::reference_made},
+    .items     = {items.key,        items.token,        20,    key::step_17, key::step_18, key::step_19, key::items_made,  key::items_retry},
+    .choice    = {table_choice.key, table_choice.token, 23,    key::step_20, key::step_21, key::step_22, 0,                0,                table_choice.choices},
     .second_choice = {},
-    .row       = {table_row_param, table_row_token,                   24,    key::step_23, key::step_24, key::step_25},
+    .row       = {table_row.key,    table_row.token,    24,    key::step_23, key::step_24, key::step_25},
     .row_test        = RowTest::answers_prompt,
     .finishing_label = 25,
     .closing_label   = 26,
     .error_constant  = 3720,
 };
 
-// ORDER: the parameter table, each parameter followed by its form entry's field.
-constexpr int parameter_entries[] = {
-    aux_flag_param, 3666, target, 3667, placement_param, 3668, reference_param, 3669,
-    item_list_param, 3670, choice_param, 3671, table_row_param, 3673, mk::closing_param, 3674,
-};
 constexpr family::ChoiceRecord choices[] = {{3657, 3658, 3659, 3660}, {3661, 3662, 3663, 3664}};
-constexpr family::ChoiceList choice_lists[] = {{choice_param, choices}};
+constexpr family::ChoiceList fresh_choice_lists[] = {{table_choice.key, choices}};
 constexpr family::PendingStore pending[] = {
-    {reference_param, store_selection_cell},
-    {item_list_param, store_items_cell},
+    {reference.key, store_selection_cell},
+    {items.key,     store_items_cell},
 };
-constexpr family::Setter setters[] = {
-    {aux_flag_param,  aux_flag,        aux_flag_changed_cell},
-    {placement_param, placement_value, mark_pick_changed_cell},
-    {choice_param,    choice_value,    choice_changed_cell},
-    {table_row_param, table_row_value, mark_changed_cell},
-};
-
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable             field             type                choice  plain
-    {aux_flag_param,    0,     aux_flag,            field::aux_flag,  0,                  false,  3725},
-    {target,            0,     target_object_value, field::target,    0,                  false,  3727},
-    {placement_param,   0,     placement_value,     field::placement, mk::field_alt_type, false,  3729},
-    {reference_param,   0,     reference_value,     field::reference, 0,                  false,  3731},
-    {item_list_param,   0,     item_list_value,     field::items,     0,                  false,  3733},
-    {choice_param,      0,     choice_value,        field::choice,    0,                  true,   3651},
-    {table_row_param,   0,     table_row_value,     field::table_row, 0,                  false,  3736},
-    {mk::closing_param, 0,     closing_value,       3737,             0,                  false,  3738},
-};
+constexpr family::Setter setters[] = {setting(window), setting(placement), setting(table_choice), setting(table_row)};
 // clang-format on
-constexpr kit::FieldWriter field_writer{
-    .roles = &family::field_roles, .rows = fields, .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
+                                        .rows = parameters,
+                                        .choice_type = mk::choice_field_type,
+                                        .choice_lists = choice_lists};
 
 extern const Command command;
 void settle_fields(kit::Closure& c) { settle(command, c); }
 constexpr int cleared_at_reset[] = {placement_value};
 constexpr direct_entry::Reset reset{
-    .window_flag = aux_flag,
+    .window_flag = window_value,
     .window_global = 3644,  // arched_hexagon_saved_aux_flag
     .target = target_object_value,
     .lookup = {3721, 3722, 3723},
@@ -81,7 +57,7 @@ constexpr direct_entry::Reset reset{
 };
 
 // The choice is kept as it is (arched_hexagon_saved_choice).
-constexpr Choice kept_choices[] = {{choice_param, 3645, false}};
+constexpr Choice kept_choices[] = {{table_choice.key, 3645, false}};
 
 // clang-format off
 // The three table values and the globals they are kept in.
@@ -107,14 +83,14 @@ constexpr Value arguments[] = {
 // What the build computes with: the width and the height (their row is the
 // table row's) and the variant (the alternative in use).
 constexpr NumberCheck numbers[] = {
-    {global(across_flats_width), table_row_param},
-    {global(outline_height),     table_row_param},
-    {global(build_variant_flag), reference_param},
+    {global(across_flats_width), table_row.key},
+    {global(outline_height),     table_row.key},
+    {global(build_variant_flag), reference.key},
 };
 // clang-format on
 constexpr Apply apply_table{
     .table_global = 3648,  // arched_hexagon_size_table
-    .row_key = table_row_token,
+    .row_key = table_row.token,
     .row_cell = table_row_value,
     .gated = true,
     .reads = reads,
@@ -128,18 +104,16 @@ constexpr Action action_table{3753, recorded};
 
 constexpr Parts parts{
     .command_symbol = command_symbol,
-    .parameter_entries = parameter_entries,
-    .choice_lists = choice_lists,
+    .parameters = parameters,
+    .choice_lists = fresh_choice_lists,
     .pending = pending,
     .setters = setters,
     .fields = &field_writer,
     .reset = &reset,
     .window_global = 3644,
     .window = {3748, 3749, 3750, 3751, 3752},
-    .selection_variable = reference_value,
-    .selection_option = reference_option_field,
+    .selection_variable = reference.variable,
     .selection_unit = 3700,
-    .items_option = items_option_field,
     .items_unit = 3705,
     .choices = kept_choices,
     .apply = &apply_table,
@@ -148,7 +122,7 @@ constexpr Parts parts{
 constexpr Command command = command_of<Cell, protocol>(parts);
 // A placement raises the change flag as the table row does.
 constexpr auto closures = closures_of<Cell, command>();
-static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

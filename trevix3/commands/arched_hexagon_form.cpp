@@ -15,19 +15,19 @@ constexpr kit::Choice choices[] = {{3658, 3659, 3660}, {3662, 3663, 3664}};
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                   item  style or type           text  second
-    kit::labelled_entry( 3757,                  3666, labelled_style_plain,   3758, 3759),
-    kit::caption_entry(  3760,                  3761),
-    kit::field_entry(    form_entry::target,    3667, leading_field_type,     3763),
+    //                   name                    item                style or type           text  second
+    kit::labelled_entry( window.form_entry,       window.entry,       labelled_style_plain,   3758, 3759),
+    kit::caption_entry(  3760,                    3761),
+    kit::field_entry(    target.form_entry,       target.entry,       leading_field_type,     3763),
     kit::marker_entry(   3764),
-    kit::caption_entry(  3765,                  3766),
-    kit::field_entry(    form_entry::placement, 3668, plain_field_type,       3768),
-    kit::linked_entry(   form_entry::reference, 3669, linked_field_type,      3770),
-    kit::linked_entry(   form_entry::items,     3670, linked_extra_type,      3772),
-    kit::caption_entry(  3773,                  3774),
-    kit::field_entry(    form_entry::choice,    3671, mk::choice_field_type,  3776, choices),
-    kit::field_entry(    form_entry::table_row, 3673, leading_field_type,     3778),
-    kit::labelled_entry( 3779,                  3674, labelled_style_closing, 3780, NIL_K),
+    kit::caption_entry(  3765,                    3766),
+    kit::field_entry(    placement.form_entry,    placement.entry,    plain_field_type,       3768),
+    kit::linked_entry(   reference.form_entry,    reference.entry,    linked_field_type,      3770),
+    kit::linked_entry(   items.form_entry,        items.entry,        linked_extra_type,      3772),
+    kit::caption_entry(  3773,                    3774),
+    kit::field_entry(    table_choice.form_entry, table_choice.entry, mk::choice_field_type,  3776, choices),
+    kit::field_entry(    table_row.form_entry,    table_row.entry,    leading_field_type,     3778),
+    kit::labelled_entry( closing.form_entry,      closing.entry,      labelled_style_closing, 3780, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

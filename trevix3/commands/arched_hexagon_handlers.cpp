@@ -21,18 +21,11 @@ constexpr kit::PanelCommand panel_command{
     .mode_global = mode_action,
 };
 
-// The items of each parameter.
-using table_sized::Shown;
-constexpr Shown target{form_entry::target, field::target};
-constexpr Shown placement{form_entry::placement, field::placement};
-constexpr Shown reference{form_entry::reference, field::reference, reference_option_field};
-constexpr Shown items{form_entry::items, field::items, items_option_field};
-constexpr Shown table_row{form_entry::table_row, field::table_row};
-constexpr Shown choice_shown{form_entry::choice, field::choice};
-constexpr PanelCall choice_item(int text) { return table_sized::choice_item(choice_shown, text); }
-constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
-constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
-using table_sized::linked_item;
+// The items of each parameter, from its row.
+constexpr PanelCall choice_item(int text) { return table_sized::choice_item(shown(table_choice), text); }
+constexpr PanelCall flag(int text) { return table_sized::field_item(window.field, text); }
+constexpr PanelCall item(const Parameter& p, int text) { return table_sized::entry_item(shown(p), text); }
+constexpr PanelCall linked_item(const Parameter& p, int text) { return table_sized::linked_item(shown(p), text); }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

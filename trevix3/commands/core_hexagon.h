@@ -25,28 +25,29 @@ namespace trevix3::core_hexagon {
 using namespace table_sized;
 
 // The commands' cells, by number (cell 1 the oldest).  Cells 1 to 18 are
-// their variables, 19 to 32 their local functions.
+// their variables, 19 to 32 their local functions; those of the family's
+// roles by the role's word.
 enum Cell : int {
-  step_value = 1,
-  last_step_result,
+  current_value = 1,  // the step value
+  step_result,        // the last step's result
   item_list_value,
-  operation_ran,        // T once the action's operation was accepted, NIL when refused
-  operation_recording,  // T from every start: the action records its operation
-  parameter_objects,    // the item list's host object under its parameter
+  operation_begun,    // T once the action's operation was accepted, NIL when refused
+  record_operation,   // T from every start: the action records its operation
+  parameter_objects,  // the item list's host object under its parameter
   parameter_table,
   closing_value,
   active_alternatives,  // holds the alternative in use
   target_object_value,
   kept_alternative_values,  // each alternative's last stored value
-  choice_table,
-  aux_value,  // the table row
+  choice_lists,             // the choice table
+  aux_value,                // the table row
   selection_value,
   typed_pick_value,
-  aux_flag,           // the window flag
-  pending_store_key,  // an alternative's parameter while its request is open
+  window_value,  // the window flag (aux flag)
+  pending_pick,  // the pending store's key: an alternative's parameter while its request is open
   choice_value,
-  reset_cell,
-  write_fields_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the field writer (write fields)
   store_selection_cell,
   store_items_cell,
   aux_flag_changed_cell,
@@ -55,9 +56,9 @@ enum Cell : int {
   choice_changed_cell,
   mark_changed_cell,
   apply_cell,
-  aux_window_cell,
+  show_window_cell,  // the aux window
   action_cell,
-  release_items_cell,
+  clear_selection_cell,  // release items: the finisher without action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -135,6 +136,27 @@ struct Core {
   // A constant of axial_hexagon_command's handlers or form, for this command.
   static constexpr int t(int axial_constant) { return axial_constant + W.offset; }
 
+  // ------------------------------------------------------------ parameters
+
+  // The eight parameters, in the order of the parameter table; columns as
+  // in kit::family::Parameter (field: the first of its two fields, written
+  // only when values are loaded; plain: the second, the choice's the mode
+  // field; state: an alternative's option field).
+  static constexpr int f(int i) { return W.first_field + i; }
+  // clang-format off
+  //                                       key                                token                              variable             field  type                choice plain         record start            entry         setter                 state                     form     choices
+  static constexpr Parameter window_row   {W.window_param,                    W.window_token,                    window_value,        f(0),  0,                  false, f(1),         0,     StartLock::none, W.entries[0], aux_flag_changed_cell, 0,                        t(2612)};
+  static constexpr Parameter target_row   {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, f(2),  0,                  false, f(3),         0,     StartLock::none, W.entries[1], 0,                     0,                        t(2617)};
+  static constexpr Parameter typed_row    {direct_entry::typed_pick_param,    direct_entry::typed_pick_token,    typed_pick_value,    f(4),  mk::field_alt_type, false, f(5),         0,     StartLock::none, W.entries[2], 0,                     0,                        t(2621)};
+  static constexpr Parameter selection_row{direct_entry::selection_param,     direct_entry::selection_token,     selection_value,     f(6),  0,                  false, f(7),         0,     StartLock::none, W.entries[3], 0,                     W.selection_option_field, t(2623)};
+  static constexpr Parameter items_row    {item_list_param,                   item_list_token,                   item_list_value,     f(8),  0,                  false, f(9),         0,     StartLock::none, W.entries[4], 0,                     W.items_option_field,     t(2625)};
+  static constexpr Parameter choice_row   {choice_param,                      k::choice_keyword,                 choice_value,        f(10), 0,                  true,  W.mode_field, 0,     StartLock::none, W.entries[5], choice_changed_cell,   0,                        t(2629), W.choice_values};
+  static constexpr Parameter aux_row      {aux_value_param,                   aux_value_token,                   aux_value,           f(11), 0,                  false, f(12),        0,     StartLock::none, W.entries[6], mark_changed_cell,     0,                        t(2631)};
+  static constexpr Parameter closing_row  {mk::closing_param,                 mk::closing_token,                 closing_value,       f(13), 0,                  false, f(14),        0,     StartLock::none, W.entries[7], 0,                     0,                        t(2634)};
+  static constexpr Parameter parameters[] = {window_row, target_row, typed_row, selection_row,
+                                             items_row,  choice_row, aux_row,   closing_row};
+  // clang-format on
+
   // --------------------------------------------------------------- machine
 
   // clang-format off
@@ -144,68 +166,41 @@ struct Core {
       .prologue_key = key(3),
       .closing_key  = key(26),
       .show_all_key = W.show_all_key,
-      //             parameter                          token                              label            select   value    token    second
-      .flag      = {W.window_param,                     W.window_token,                    flag_label,      key(4),  key(5),  key(7),  key(6)},
-      .target    = {direct_entry::target_object_param, direct_entry::target_object_token, target_label,    key(8),  key(9),  key(10)},
-      .typed     = {direct_entry::typed_pick_param,    direct_entry::typed_pick_token,    typed_label,     key(11), key(12), key(13)},
-      .selection = {direct_entry::selection_param,     direct_entry::selection_token,     selection_label, key(14), key(15), key(16), W.selection_made_key},
-      .items     = {item_list_param,                   item_list_token,                   items_label,     key(17), key(18), key(19), W.items_made_key, W.items_retry_key},
-      .choice    = {choice_param,                      k::choice_keyword,                 choice_label,    key(20), key(21), key(22), 0, 0, W.choice_values},
+      //             parameter          token                label            select   value    token    second                retry               values
+      .flag      = {window_row.key,    window_row.token,    flag_label,      key(4),  key(5),  key(7),  key(6)},
+      .target    = {target_row.key,    target_row.token,    target_label,    key(8),  key(9),  key(10)},
+      .typed     = {typed_row.key,     typed_row.token,     typed_label,     key(11), key(12), key(13)},
+      .selection = {selection_row.key, selection_row.token, selection_label, key(14), key(15), key(16), W.selection_made_key},
+      .items     = {items_row.key,     items_row.token,     items_label,     key(17), key(18), key(19), W.items_made_key,     W.items_retry_key},
+      .choice    = {choice_row.key,    choice_row.token,    choice_label,    key(20), key(21), key(22), 0,                    0,                  choice_row.choices},
       .second_choice = {},
-      .row       = {aux_value_param,                   aux_value_token,                   row_label,       key(23), key(24), key(25)},
+      .row       = {aux_row.key,       aux_row.token,       row_label,       key(23), key(24), key(25)},
       .row_test        = RowTest::number,
       .finishing_label = finishing_label,
       .closing_label   = closing_label,
       .error_constant  = W.bad_label,
   };
+  // clang-format on
 
   // ---------------------------------------------------------------- member
 
-  static constexpr int parameter_entries[] = {
-      W.window_param,                    W.entries[0],
-      direct_entry::target_object_param, W.entries[1],
-      direct_entry::typed_pick_param,    W.entries[2],
-      direct_entry::selection_param,     W.entries[3],
-      item_list_param,                   W.entries[4],
-      choice_param,                      W.entries[5],
-      aux_value_param,                   W.entries[6],
-      mk::closing_param,                 W.entries[7],
-  };
-  static constexpr family::ChoiceList choice_lists[] = {{choice_param, W.choices}};
+  // clang-format off
+  static constexpr family::ChoiceList fresh_choice_lists[] = {{choice_row.key, W.choices}};
   static constexpr family::PendingStore pending[] = {
-      {direct_entry::selection_param, store_selection_cell},
-      {item_list_param,               store_items_cell},
+      {selection_row.key, store_selection_cell},
+      {items_row.key,     store_items_cell},
   };
-  static constexpr family::Setter setters[] = {
-      {W.window_param,  aux_flag,     aux_flag_changed_cell},
-      {choice_param,    choice_value, choice_changed_cell},
-      {aux_value_param, aux_value,    mark_changed_cell},
-  };
-
-  // The field writer: two fields each, the first only when values are
-  // loaded; the choice's first converted, its second the mode field.
-  static constexpr int f(int i) { return W.first_field + i; }
-  static constexpr kit::family::Parameter fields[] = {
-      // key                              token  variable             field  type                choice  plain
-      {W.window_param,                    0,     aux_flag,            f(0),  0,                  false,  f(1)},
-      {direct_entry::target_object_param, 0,     target_object_value, f(2),  0,                  false,  f(3)},
-      {direct_entry::typed_pick_param,    0,     typed_pick_value,    f(4),  mk::field_alt_type, false,  f(5)},
-      {direct_entry::selection_param,     0,     selection_value,     f(6),  0,                  false,  f(7)},
-      {item_list_param,                   0,     item_list_value,     f(8),  0,                  false,  f(9)},
-      {choice_param,                      0,     choice_value,        f(10), 0,                  true,   W.mode_field},
-      {aux_value_param,                   0,     aux_value,           f(11), 0,                  false,  f(12)},
-      {mk::closing_param,                 0,     closing_value,       f(13), 0,                  false,  f(14)},
-  };
+  static constexpr family::Setter setters[] = {setting(window_row), setting(choice_row), setting(aux_row)};
   // clang-format on
   static constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
-                                                 .rows = fields,
+                                                 .rows = parameters,
                                                  .choice_type = mk::choice_field_type,
-                                                 .choice_lists = choice_table};
+                                                 .choice_lists = choice_lists};
 
   static void settle_fields(kit::Closure& c) { settle(command, c); }
   static constexpr int cleared_at_reset[] = {typed_pick_value};
   static constexpr direct_entry::Reset reset{
-      .window_flag = aux_flag,
+      .window_flag = window_value,
       .window_global = W.saved_aux_flag,
       .target = target_object_value,
       .lookup = W.reset_lookup,
@@ -214,7 +209,7 @@ struct Core {
       .settle = settle_fields,
   };
 
-  static constexpr Choice choices[] = {{choice_param, W.saved_choice, true, aux_value_param}};
+  static constexpr Choice choices[] = {{choice_row.key, W.saved_choice, true, aux_row.key}};
   static constexpr Apply apply{
       .table_global = W.mode.table_global,
       .row_key = 2588,
@@ -231,18 +226,16 @@ struct Core {
 
   static constexpr Parts parts{
       .command_symbol = W.command,
-      .parameter_entries = parameter_entries,
-      .choice_lists = choice_lists,
+      .parameters = parameters,
+      .choice_lists = fresh_choice_lists,
       .pending = pending,
       .setters = setters,
       .fields = &field_writer,
       .reset = &reset,
       .window_global = W.saved_aux_flag,
       .window = {W.window[0], W.window[1], W.window[2], W.window[3], W.window[4]},
-      .selection_variable = selection_value,
-      .selection_option = W.selection_option_field,
+      .selection_variable = selection_row.variable,
       .selection_unit = W.selection_unit,
-      .items_option = W.items_option_field,
       .items_unit = W.items_unit,
       .choices = choices,
       .apply = &apply,
@@ -250,7 +243,7 @@ struct Core {
   };
   static constexpr Command command = command_of<Cell, protocol>(parts);
   static constexpr auto closures = closures_of<Cell, command>();
-  static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+  static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
 
   static constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
   static constexpr kit::CommandShape shape{W.command, cell_count, closures, kit::machine_body<module, machine>,
@@ -266,18 +259,18 @@ struct Core {
   }();
   static constexpr std::span<const kit::Choice> form_choice_list{choice_triples.data(), W.choices.size()};
   static constexpr kit::Entry entries[] = {
-      kit::labelled_entry(t(2612), W.entries[0], form::labelled_style_plain, t(2613), t(2614)),
+      kit::labelled_entry(window_row.form_entry, window_row.entry, form::labelled_style_plain, t(2613), t(2614)),
       kit::caption_entry(t(2615), t(2616)),
-      kit::field_entry(t(2617), W.entries[1], form::leading_field_type, t(2618)),
+      kit::field_entry(target_row.form_entry, target_row.entry, form::leading_field_type, t(2618)),
       kit::caption_entry(t(2619), t(2620)),
-      kit::field_entry(t(2621), W.entries[2], form::plain_field_type, t(2622)),
-      kit::linked_entry(t(2623), W.entries[3], form::linked_field_type, t(2624)),
-      kit::linked_entry(t(2625), W.entries[4], form::linked_extra_type, t(2626)),
+      kit::field_entry(typed_row.form_entry, typed_row.entry, form::plain_field_type, t(2622)),
+      kit::linked_entry(selection_row.form_entry, selection_row.entry, form::linked_field_type, t(2624)),
+      kit::linked_entry(items_row.form_entry, items_row.entry, form::linked_extra_type, t(2626)),
       kit::caption_entry(t(2627), t(2628)),
-      kit::field_entry(t(2629), W.entries[5], mk::choice_field_type, t(2630), form_choice_list),
-      kit::field_entry(t(2631), W.entries[6], form::trailing_field_type, t(2632)),
+      kit::field_entry(choice_row.form_entry, choice_row.entry, mk::choice_field_type, t(2630), form_choice_list),
+      kit::field_entry(aux_row.form_entry, aux_row.entry, form::trailing_field_type, t(2632)),
       kit::marker_entry(t(2633)),
-      kit::labelled_entry(t(2634), W.entries[7], form::labelled_style_closing, t(2635), kit::NIL_K),
+      kit::labelled_entry(closing_row.form_entry, closing_row.entry, form::labelled_style_closing, t(2635), kit::NIL_K),
   };
   static constexpr kit::FormStep form_steps[] = {kit::describe_form(t(2609), t(2610), t(2611), entries, t(2636))};
   static void form_function() { kit::run_form(form_roles, form_steps); }
@@ -296,13 +289,13 @@ struct Core {
 
   // The items of one parameter, by its short name in the handler tables.
   using PanelCall = kit::PanelCall;
-  static constexpr table_sized::Shown target_shown{t(2617), f(2)};
-  static constexpr table_sized::Shown typed_shown{t(2621), f(4)};
-  static constexpr table_sized::Shown selection_shown{t(2623), f(6), W.selection_option_field};
-  static constexpr table_sized::Shown items_shown{t(2625), f(8), W.items_option_field};
-  static constexpr table_sized::Shown choice_shown{t(2629), f(10)};
-  static constexpr table_sized::Shown aux_shown{t(2631), f(11)};
-  static constexpr PanelCall flag(int text) { return table_sized::field_item(f(0), t(text)); }
+  static constexpr table_sized::Shown target_shown = shown(target_row);
+  static constexpr table_sized::Shown typed_shown = shown(typed_row);
+  static constexpr table_sized::Shown selection_shown = shown(selection_row);
+  static constexpr table_sized::Shown items_shown = shown(items_row);
+  static constexpr table_sized::Shown choice_shown = shown(choice_row);
+  static constexpr table_sized::Shown aux_shown = shown(aux_row);
+  static constexpr PanelCall flag(int text) { return table_sized::field_item(window_row.field, t(text)); }
   static constexpr PanelCall target(int text) { return table_sized::entry_item(target_shown, t(text)); }
   static constexpr PanelCall typed(int text) { return table_sized::entry_item(typed_shown, t(text)); }
   static constexpr PanelCall selection(int text) { return table_sized::entry_item(selection_shown, t(text)); }

@@ -24,29 +24,33 @@
 
 namespace trevix3::fixed_part {
 
+using table_sized::Parameter;
+using table_sized::StartLock;
+
 // The commands' cells, by number (cell 1 the oldest).  Cells 1 to 11 are
-// their variables, 12 to 21 their local functions.
+// their variables, 12 to 21 their local functions; those of the family's
+// roles by the role's word.
 enum Cell : int {
-  last_result = 1,    // the input placed at a setup point
-  step_value,         // the value of the step's local call or request
+  current_value = 1,  // the last result: the input placed at a setup point
+  step_result,        // the step value: the value of the step's local call or request
   items_value,        // the chosen item list
-  action_ran,         // T once the action's operation was accepted, NIL when refused
-  use_operation,      // T from every start: the action brackets its operation
+  operation_begun,    // the action ran: T once its operation was accepted, NIL when refused
+  record_operation,   // use the operation: T from every start, the action brackets its operation
   parameter_objects,  // the item list's host object under its parameter
-  prompt_table,       // each parameter followed by its spec
+  parameter_table,    // the prompt table: each parameter followed by its spec
   closing_value,
   target_value,
-  pending_param,  // item_list_param while the item list request is open
+  pending_pick,  // the pending parameter: item_list_param while the item list request is open
   position_value,
-  reset_cell,
-  load_values_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // load values: the field writer
   store_items_cell,
   set_target_cell,
   set_position_cell,
   set_items_cell,
   apply_cell,  // the build trigger
   action_cell,
-  release_items_cell,  // the finisher without action
+  clear_selection_cell,  // release items: the finisher without action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -76,14 +80,11 @@ void build_trigger(const direct_entry::Command& d, const BuildTrigger& t, LAOBJ*
 
 // The constants of fixed_hexagon_part_command that its twin has raised by
 // its `offset`: the form's, the open and show-all handlers' texts, the tags,
-// the form entries and the keys of the close, open and tag handlers.
+// the form entries (in the parameters' rows) and the keys of the close, open
+// and tag handlers.
 namespace hexagon {
 inline constexpr int description_name = 5186;
 inline constexpr int form_name = 5187;
-inline constexpr int target_entry = 5191;
-inline constexpr int position_entry = 5196;
-inline constexpr int items_entry = 5198;
-inline constexpr int closing_entry = 5201;
 inline constexpr int close_key = 5204;
 inline constexpr int form_tag = 5205;
 inline constexpr int open_key = 5206;
@@ -123,6 +124,19 @@ struct Part {
   // A constant of fixed_hexagon_part_command's form or handlers, for this command.
   static constexpr int t(int hexagon_constant) { return hexagon_constant + W.offset; }
 
+  // ------------------------------------------------------------ parameters
+
+  // The four parameters, in the order of the parameter (prompt) table;
+  // columns as in kit::family::Parameter (entry: the parameter's spec).
+  // clang-format off
+  //                                      key                                token                              variable        field        type                choice plain record start            entry       setter             state form
+  static constexpr Parameter target_row  {direct_entry::target_object_param, direct_entry::target_object_token, target_value,   W.fields[0], 0,                  false, 0,    0,     StartLock::none, W.specs[0], set_target_cell,   0,    t(5191)};
+  static constexpr Parameter position_row{mk::part_position_param,           mk::part_position_token,           position_value, W.fields[1], mk::field_alt_type, false, 0,    0,     StartLock::none, W.specs[1], set_position_cell, 0,    t(5196)};
+  static constexpr Parameter items_row   {table_sized::item_list_param,      table_sized::item_list_token,      items_value,    W.fields[2], 0,                  false, 0,    0,     StartLock::none, W.specs[2], 0,                 0,    t(5198)};
+  static constexpr Parameter closing_row {mk::closing_param,                 mk::closing_token,                 closing_value,  W.fields[3], 0,                  false, 0,    0,     StartLock::none, W.specs[3], 0,                 0,    t(5201)};
+  static constexpr Parameter parameters[] = {target_row, position_row, items_row, closing_row};
+  // clang-format on
+
   // --------------------------------------------------------------- machine
 
   // clang-format off
@@ -132,12 +146,12 @@ struct Part {
       .prologue_key = key(3),
       .closing_key  = key(13),
       .show_all_key = W.show_all_key,
-      //          parameter                          token                              label           select   value    token    second            retry
+      //          parameter          token                label           select   value    token    second            retry
       .flag   = {},
-      .target = {direct_entry::target_object_param, direct_entry::target_object_token, target_label,   key(4),  key(5),  key(6)},
-      .typed  = {mk::part_position_param,           mk::part_position_token,           position_label, key(7),  key(8),  key(9)},
+      .target = {target_row.key,   target_row.token,   target_label,   key(4),  key(5),  key(6)},
+      .typed  = {position_row.key, position_row.token, position_label, key(7),  key(8),  key(9)},
       .selection = {},
-      .items  = {table_sized::item_list_param,      table_sized::item_list_token,      items_label,    key(10), key(11), key(12), W.items_made_key, W.items_retry_key},
+      .items  = {items_row.key,    items_row.token,    items_label,    key(10), key(11), key(12), W.items_made_key, W.items_retry_key},
       .choice = {},
       .second_choice = {},
       .row    = {},
@@ -151,26 +165,9 @@ struct Part {
 
   // ---------------------------------------------------------------- member
 
-  static constexpr int parameter_entries[] = {
-      direct_entry::target_object_param, W.specs[0],
-      mk::part_position_param,           W.specs[1],
-      table_sized::item_list_param,      W.specs[2],
-      mk::closing_param,                 W.specs[3],
-  };
-  static constexpr family::PendingStore pending[] = {{table_sized::item_list_param, store_items_cell}};
-  static constexpr family::Setter setters[] = {
-      {direct_entry::target_object_param, target_value,   set_target_cell},
-      {mk::part_position_param,           position_value, set_position_cell},
-  };
-  static constexpr kit::family::Parameter fields[] = {
-      // key                              token  variable        field        type
-      {direct_entry::target_object_param, 0,     target_value,   W.fields[0]},
-      {mk::part_position_param,           0,     position_value, W.fields[1], mk::field_alt_type},
-      {table_sized::item_list_param,      0,     items_value,    W.fields[2]},
-      {mk::closing_param,                 0,     closing_value,  W.fields[3]},
-  };
-  // clang-format on
-  static constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = fields};
+  static constexpr family::PendingStore pending[] = {{items_row.key, store_items_cell}};
+  static constexpr family::Setter setters[] = {table_sized::setting(target_row), table_sized::setting(position_row)};
+  static constexpr kit::FieldWriter field_writer{.roles = &family::field_roles, .rows = parameters};
 
   static constexpr int cleared_at_reset[] = {position_value, items_value, closing_value};
   static constexpr direct_entry::Reset reset{
@@ -181,23 +178,9 @@ struct Part {
   static constexpr direct_entry::Action action{W.operation_name, recorded,
                                                direct_entry::BeforeBuild::release_item_list};
 
-  static constexpr family::Member member{
-      .cell_count = cell_count,
-      .cells =
-          {
-              .current_value    = last_result,
-              .step_result      = step_value,
-              .operation_begun  = action_ran,
-              .record_operation = use_operation,
-              .parameter_table  = prompt_table,
-              .pending_pick     = pending_param,
-              .init_values      = reset_cell,
-              .fill_fields      = load_values_cell,
-              .action           = action_cell,
-              .clear_selection  = release_items_cell,
-          },
+  static constexpr family::Member member = kit::family::make_member<Cell>({
       .command_symbol = W.command,
-      .start = {.parameter_entries = parameter_entries},
+      .parameters = parameters,
       .pending = pending,
       .setters = setters,
       .states = Machine::states,
@@ -207,19 +190,18 @@ struct Part {
       .closing_label = closing_label,
       .bad_label_constant = W.bad_label,
       .bad_label_names_label = true,
-  };
+  });
   static constexpr table_sized::Command command{
       .base = {.member = member,
                .fields = &field_writer,
                .apply = apply_cell,
                .entry_input = 0,
-               .item_list = {table_sized::item_list_param, items_value, parameter_objects, W.items_request_option,
-                             set_items_cell},
+               .item_list = {items_row.key, items_value, parameter_objects, W.items_request_option, set_items_cell},
                .reset = &reset,
                .action_table = &action},
       .protocol = &protocol,
       .selection = {},
-      .items = {table_sized::item_list_param, 0, set_items_cell},
+      .items = {items_row.key, items_row.state_field, set_items_cell},
       .choices = {},
       .apply = nullptr,
       .action = nullptr,
@@ -227,18 +209,18 @@ struct Part {
 
   static constexpr const direct_entry::Command& base = command.base;
   static constexpr kit::ClosureCell closures[] = {
-      {reset_cell, direct_entry::body<direct_entry::reset, base>},
-      {load_values_cell, direct_entry::body<direct_entry::keyword_entry, base>},
+      {init_values_cell, direct_entry::body<direct_entry::reset, base>},
+      {fill_fields_cell, direct_entry::body<direct_entry::keyword_entry, base>},
       {store_items_cell, direct_entry::body<direct_entry::store_item_list, base>},
       {set_target_cell, table_sized::body<table_sized::mark_changed, command>},
       {set_position_cell, table_sized::body<table_sized::mark_changed, command>},
       {set_items_cell, table_sized::body<table_sized::use_items, command>},
       {apply_cell, direct_entry::body<W.trigger, build_trigger, base>},
       {action_cell, direct_entry::body<direct_entry::action, base>},
-      {release_items_cell, direct_entry::body<direct_entry::release_item_list, base>},
+      {clear_selection_cell, direct_entry::body<direct_entry::release_item_list, base>},
       {idle_cell, direct_entry::body<direct_entry::idle, base>},
   };
-  static_assert(family::tables_hold(member, closures, reset_cell));
+  static_assert(family::tables_hold(member, closures, init_values_cell));
 
   static constexpr kit::MachineSpec machine = direct_entry::machine_spec(base);
   static constexpr kit::CommandShape shape{W.command, cell_count, closures, kit::machine_body<module, machine>,
@@ -250,13 +232,13 @@ struct Part {
   static constexpr kit::Entry entries[] = {
       //                  name                       item        style or type                 text     second
       kit::caption_entry( t(5189),                   t(5190)),
-      kit::field_entry(   t(hexagon::target_entry),   W.specs[0], form::leading_field_type,     t(5192)),
+      kit::field_entry(   target_row.form_entry,      target_row.entry, form::leading_field_type,     t(5192)),
       kit::marker_entry(  t(5193)),
       kit::caption_entry( t(5194),                   t(5195)),
-      kit::field_entry(   t(hexagon::position_entry), W.specs[1], form::plain_field_type,       t(5197)),
-      kit::field_entry(   t(hexagon::items_entry),    W.specs[2], form::linked_extra_type,      t(5199)),
+      kit::field_entry(   position_row.form_entry,    position_row.entry, form::plain_field_type,       t(5197)),
+      kit::field_entry(   items_row.form_entry,       items_row.entry, form::linked_extra_type,      t(5199)),
       kit::marker_entry(  t(5200)),
-      kit::labelled_entry(t(hexagon::closing_entry),  W.specs[3], form::labelled_style_closing, t(5202), kit::NIL_K),
+      kit::labelled_entry(closing_row.form_entry,      closing_row.entry, form::labelled_style_closing, t(5202), kit::NIL_K),
   };
   static constexpr kit::FormStep form_steps[] = {
       //                 name                         form name                 title    entries  tail value
@@ -278,9 +260,9 @@ struct Part {
   // The items of the three parameters, each with its text (a constant of
   // this command).
   using PanelCall = kit::PanelCall;
-  static constexpr table_sized::Shown target_shown{t(hexagon::target_entry), W.fields[0]};
-  static constexpr table_sized::Shown position_shown{t(hexagon::position_entry), W.fields[1]};
-  static constexpr table_sized::Shown items_shown{t(hexagon::items_entry), W.fields[2]};
+  static constexpr table_sized::Shown target_shown = table_sized::shown(target_row);
+  static constexpr table_sized::Shown position_shown = table_sized::shown(position_row);
+  static constexpr table_sized::Shown items_shown = table_sized::shown(items_row);
   static constexpr PanelCall target(int text) { return table_sized::entry_item(target_shown, text); }
   static constexpr PanelCall position(int text) { return table_sized::entry_item(position_shown, text); }
   static constexpr PanelCall items(int text) { return table_sized::entry_item(items_shown, text); }

@@ -16,29 +16,30 @@
 namespace trevix3::four_variant_round {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 19 are its
-// variables, 20 to 35 its local functions.
+// variables, 20 to 35 its local functions; those of the family's roles by
+// the role's word.
 enum Cell : int {
-  step_value = 1,
-  last_step_result,
+  current_value = 1,  // the step value
+  step_result,        // the last step's result
   item_list_value,
   reference_value,  // the selection's alternative: its reference
   placement_value,
   second_choice_value,
-  operation_ran,
-  operation_recording,
-  parameter_objects,
+  operation_begun,    // whether the operation ran
+  record_operation,   // whether the operation is recorded
+  parameter_objects,  // the item list's host object under its parameter
   parameter_table,
   closing_value,
   active_alternatives,
   target_object_value,
   kept_alternative_values,
-  choice_table,
-  aux_flag,
+  choice_lists,  // the choice table
+  window_value,  // the window flag (aux flag)
   table_row_value,
-  pending_store_key,
+  pending_pick,  // the pending store's key
   choice_value,
-  reset_cell,
-  write_fields_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the field writer (write fields)
   store_selection_cell,
   store_items_cell,
   aux_flag_changed_cell,
@@ -49,9 +50,9 @@ enum Cell : int {
   second_choice_changed_cell,
   mark_changed_cell,
   apply_cell,
-  aux_window_cell,
+  show_window_cell,  // the aux window
   action_cell,
-  release_items_cell,
+  clear_selection_cell,  // release items: the finisher without action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -61,36 +62,27 @@ inline constexpr int form_symbol = 5962;  // four_variant_round_form
 inline constexpr int mode_helper_symbol = 4160;
 inline constexpr int mode_action = 3983;
 
-inline constexpr int aux_flag_param = 4015;
-inline constexpr int aux_flag_token = 4027;
-// The second choice and its select token.
-inline constexpr int second_choice_param = 57;
-inline constexpr int second_choice_token = 85;
+using namespace table_sized;
 
-// The alternatives' option fields.
-inline constexpr int items_option_field = 4031;
-inline constexpr int reference_option_field = 4032;
-
-// The parameters' form entries and the fields their items show.
-namespace form_entry {
-inline constexpr int target = 4120;
-inline constexpr int placement = 4125;
-inline constexpr int reference = 4127;
-inline constexpr int items = 4129;
-inline constexpr int choice = 4133;
-inline constexpr int second_choice = 4135;
-inline constexpr int table_row = 4137;
-}  // namespace form_entry
-namespace field {
-inline constexpr int aux_flag = 4079;
-inline constexpr int target = 4081;
-inline constexpr int placement = 4083;
-inline constexpr int reference = 4085;
-inline constexpr int items = 4087;
-inline constexpr int choice = 4089;
-inline constexpr int second_choice = 4090;
-inline constexpr int table_row = 4091;
-}  // namespace field
+// The nine parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter (field: the first the field writer writes; plain:
+// the second; state: an alternative's option field).  The two choices
+// (first_variant, second_variant) together pick one of the four modes; the
+// window flag's and the second choice's keys and tokens are the command's
+// own.
+// clang-format off
+//                                        key                                token                              variable             field type                choice plain record start            entry setter                      state form  choices
+inline constexpr Parameter window        {4015,                              4027,                              window_value,        4079, 0,                  false, 4080, 0,     StartLock::none, 4016, aux_flag_changed_cell,      0,    4115};
+inline constexpr Parameter target        {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, 4081, 0,                  false, 4082, 0,     StartLock::none, 4017, 0,                          0,    4120};
+inline constexpr Parameter placement     {placement_param,                   placement_token,                   placement_value,     4083, mk::field_alt_type, false, 4084, 0,     StartLock::none, 4018, mark_pick_changed_cell,     0,    4125};
+inline constexpr Parameter reference     {reference_param,                   reference_token,                   reference_value,     4085, 0,                  false, 4086, 0,     StartLock::none, 4019, 0,                          4032, 4127};
+inline constexpr Parameter items         {item_list_param,                   item_list_token,                   item_list_value,     4087, 0,                  false, 4088, 0,     StartLock::none, 4020, 0,                          4031, 4129};
+inline constexpr Parameter first_variant {choice_param,                      k::choice_keyword,                 choice_value,        4089, 0,                  true,  3987, 0,     StartLock::none, 4021, choice_changed_cell,        0,    4133, 4061};
+inline constexpr Parameter second_variant{57,                                85,                                second_choice_value, 4090, 0,                  true,  3988, 0,     StartLock::none, 4022, second_choice_changed_cell, 0,    4135, 4066};
+inline constexpr Parameter table_row     {table_row_param,                   table_row_token,                   table_row_value,     4091, 0,                  false, 4092, 0,     StartLock::none, 4023, mark_changed_cell,          0,    4137};
+inline constexpr Parameter closing       {mk::closing_param,                 mk::closing_token,                 closing_value,       4093, 0,                  false, 4094, 0,     StartLock::none, 4024, 0,                          0,    4139};
+inline constexpr Parameter parameters[] = {window, target, placement, reference, items, first_variant, second_variant, table_row, closing};
+// clang-format on
 
 namespace key {
 enum : int {

@@ -9,10 +9,6 @@
 namespace trevix3::four_variant_round {
 namespace {
 
-using namespace table_sized;
-
-constexpr int target = direct_entry::target_object_param;
-
 // clang-format off
 constexpr Protocol protocol{
     .fresh_key    = key::step_1,
@@ -20,62 +16,41 @@ constexpr Protocol protocol{
     .prologue_key = key::step_3,
     .closing_key  = key::step_29,
     .show_all_key = key::show_all,
-    //                 parameter            token                              label  select         value          token          second               retry  values
-    .flag          = {aux_flag_param,      aux_flag_token,                    15,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
-    .target        = {target,              direct_entry::target_object_token, 16,    key::step_8,  key::step_9,  key::step_10},
-    .typed         = {placement_param,     placement_token,                   17,    key::step_11, key::step_12, key::step_13},
-    .selection     = {reference_param,     reference_token,                   18,    key::step_14, key::step_15, key::step_16, key::reference_made},
-    .items         = {item_list_param,     item_list_token,                   21,    key::step_17, key::step_18, key::step_19, key::items_made, key::items_retry},
-    .choice        = {choice_param,        k::choice_keyword,                 24,    key::step_20, key::step_21, key::step_22, 0,                   0,     4061},
-    .second_choice = {second_choice_param, second_choice_token,               25,    key::step_23, key::step_24, key::step_25, 0,                   0,     4066},
-    .row           = {table_row_param,     table_row_token,                   26,    key::step_26, key::step_27, key::step_28},
+    //                 parameter           token                 label  select         value          token          second               retry             values
+    .flag          = {window.key,         window.token,         15,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
+    .target        = {target.key,         target.token,         16,    key::step_8,  key::step_9,  key::step_10},
+    .typed         = {placement.key,      placement.token,      17,    key::step_11, key::step_12, key::step_13},
+    .selection     = {reference.key,      reference.token,      18,    key::step_14, key::step_15, key::step_16, key::reference_made},
+    .items         = {items.key,          items.token,          21,    key::step_17, key::step_18, key::step_19, key::items_made,  key::items_retry},
+    .choice        = {first_variant.key,  first_variant.token,  24,    key::step_20, key::step_21, key::step_22, 0,                0,                first_variant.choices},
+    .second_choice = {second_variant.key, second_variant.token, 25,    key::step_23, key::step_24, key::step_25, 0,                0,                second_variant.choices},
+    .row           = {table_row.key,      table_row.token,      26,    key::step_26, key::step_27, key::step_28},
     .row_test        = RowTest::answers_prompt,
     .finishing_label = 27,
     .closing_label   = 28,
     .error_constant  = 4075,
 };
 
-// ORDER: the parameter table, each parameter followed by its form entry's field.
-constexpr int parameter_entries[] = {
-    aux_flag_param, 4016, target, 4017, placement_param, 4018, reference_param, 4019, item_list_param, 4020,
-    choice_param, 4021, second_choice_param, 4022, table_row_param, 4023, mk::closing_param, 4024,
-};
 constexpr family::ChoiceRecord choices[] = {{3999, 4000, 4001, 4002}, {4003, 4004, 4005, 4006}};
 constexpr family::ChoiceRecord second_choices[] = {{4007, 4008, 4009, 4010}, {4011, 4012, 4013, 4014}};
-constexpr family::ChoiceList choice_lists[] = {{choice_param, choices}, {second_choice_param, second_choices}};
+constexpr family::ChoiceList fresh_choice_lists[] = {{first_variant.key, choices}, {second_variant.key, second_choices}};
 constexpr family::PendingStore pending[] = {
-    {reference_param, store_selection_cell},
-    {item_list_param, store_items_cell},
+    {reference.key, store_selection_cell},
+    {items.key,     store_items_cell},
 };
-constexpr family::Setter setters[] = {
-    {aux_flag_param,      aux_flag,            aux_flag_changed_cell},
-    {placement_param,     placement_value,     mark_pick_changed_cell},
-    {choice_param,        choice_value,        choice_changed_cell},
-    {second_choice_param, second_choice_value, second_choice_changed_cell},
-    {table_row_param,     table_row_value,     mark_changed_cell},
-};
-
-constexpr kit::family::Parameter fields[] = {
-    // key                token  variable             field                 type                choice  plain
-    {aux_flag_param,      0,     aux_flag,            field::aux_flag,      0,                  false,  4080},
-    {target,              0,     target_object_value, field::target,        0,                  false,  4082},
-    {placement_param,     0,     placement_value,     field::placement,     mk::field_alt_type, false,  4084},
-    {reference_param,     0,     reference_value,     field::reference,     0,                  false,  4086},
-    {item_list_param,     0,     item_list_value,     field::items,         0,                  false,  4088},
-    {choice_param,        0,     choice_value,        field::choice,        0,                  true,   3987},
-    {second_choice_param, 0,     second_choice_value, field::second_choice, 0,                  true,   3988},
-    {table_row_param,     0,     table_row_value,     field::table_row,     0,                  false,  4092},
-    {mk::closing_param,   0,     closing_value,       4093,                 0,                  false,  4094},
-};
+constexpr family::Setter setters[] = {setting(window),         setting(placement), setting(first_variant),
+                                      setting(second_variant), setting(table_row)};
 // clang-format on
-constexpr kit::FieldWriter field_writer{
-    .roles = &family::field_roles, .rows = fields, .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
+                                        .rows = parameters,
+                                        .choice_type = mk::choice_field_type,
+                                        .choice_lists = choice_lists};
 
 extern const Command command;
 void settle_fields(kit::Closure& c) { settle(command, c); }
 constexpr int cleared_at_reset[] = {placement_value};
 constexpr direct_entry::Reset reset{
-    .window_flag = aux_flag,
+    .window_flag = window_value,
     .window_global = 3985,  // four_variant_round_saved_aux_flag
     .target = target_object_value,
     .lookup = {4076, 4077, 4078},
@@ -86,8 +61,8 @@ constexpr direct_entry::Reset reset{
 
 // Each choice is kept as it is for the next run, and clears the table row.
 constexpr Choice kept_choices[] = {
-    {choice_param, 3981, false, table_row_param},         // four_variant_round_saved_choice
-    {second_choice_param, 3982, false, table_row_param},  // four_variant_round_saved_second_choice
+    {first_variant.key, 3981, false, table_row.key},   // four_variant_round_saved_choice
+    {second_variant.key, 3982, false, table_row.key},  // four_variant_round_saved_second_choice
 };
 
 // clang-format off
@@ -114,14 +89,14 @@ constexpr Value arguments[] = {
 // What the build computes with: the two diameters (their row is the table
 // row's) and the variant (the alternative in use).
 constexpr NumberCheck numbers[] = {
-    {global(first_diameter),     table_row_param},
-    {global(second_diameter),    table_row_param},
-    {global(build_variant_flag), reference_param},
+    {global(first_diameter),     table_row.key},
+    {global(second_diameter),    table_row.key},
+    {global(build_variant_flag), reference.key},
 };
 // clang-format on
 constexpr Apply apply_table{
     .table_global = 3990,  // four_variant_round_size_table
-    .row_key = table_row_token,
+    .row_key = table_row.token,
     .row_cell = table_row_value,
     .gated = true,
     .reads = reads,
@@ -135,18 +110,16 @@ constexpr Action action_table{4111, recorded};
 
 constexpr Parts parts{
     .command_symbol = command_symbol,
-    .parameter_entries = parameter_entries,
-    .choice_lists = choice_lists,
+    .parameters = parameters,
+    .choice_lists = fresh_choice_lists,
     .pending = pending,
     .setters = setters,
     .fields = &field_writer,
     .reset = &reset,
     .window_global = 3985,
     .window = {4106, 4107, 4108, 4109, 4110},
-    .selection_variable = reference_value,
-    .selection_option = reference_option_field,
+    .selection_variable = reference.variable,
     .selection_unit = 4050,
-    .items_option = items_option_field,
     .items_unit = 4055,
     .choices = kept_choices,
     .apply = &apply_table,
@@ -155,7 +128,7 @@ constexpr Parts parts{
 constexpr Command command = command_of<Cell, protocol>(parts);
 // A placement raises the change flag as the table row does.
 constexpr auto closures = closures_of<Cell, command>();
-static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

@@ -16,20 +16,20 @@ constexpr kit::Choice second_choices[] = {{4008, 4009, 4010}, {4012, 4013, 4014}
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                       item  style or type           text  second
-    kit::labelled_entry( 4115,                      4016, labelled_style_plain,   4116, 4117),
+    //                   name                      item                  style or type           text  second
+    kit::labelled_entry( window.form_entry,         window.entry,         labelled_style_plain,   4116, 4117),
     kit::caption_entry(  4118,                      4119),
-    kit::field_entry(    form_entry::target,        4017, leading_field_type,     4121),
+    kit::field_entry(    target.form_entry,         target.entry,         leading_field_type,     4121),
     kit::marker_entry(   4122),
     kit::caption_entry(  4123,                      4124),
-    kit::field_entry(    form_entry::placement,     4018, plain_field_type,       4126),
-    kit::linked_entry(   form_entry::reference,     4019, linked_field_type,      4128),
-    kit::linked_entry(   form_entry::items,         4020, linked_extra_type,      4130),
+    kit::field_entry(    placement.form_entry,      placement.entry,      plain_field_type,       4126),
+    kit::linked_entry(   reference.form_entry,      reference.entry,      linked_field_type,      4128),
+    kit::linked_entry(   items.form_entry,          items.entry,          linked_extra_type,      4130),
     kit::caption_entry(  4131,                      4132),
-    kit::field_entry(    form_entry::choice,        4021, mk::choice_field_type,  4134, choices),
-    kit::field_entry(    form_entry::second_choice, 4022, mk::choice_field_type,  4136, second_choices),
-    kit::field_entry(    form_entry::table_row,     4023, leading_field_type,     4138),
-    kit::labelled_entry( 4139,                      4024, labelled_style_closing, 4140, NIL_K),
+    kit::field_entry(    first_variant.form_entry,  first_variant.entry,  mk::choice_field_type,  4134, choices),
+    kit::field_entry(    second_variant.form_entry, second_variant.entry, mk::choice_field_type,  4136, second_choices),
+    kit::field_entry(    table_row.form_entry,      table_row.entry,      leading_field_type,     4138),
+    kit::labelled_entry( closing.form_entry,        closing.entry,        labelled_style_closing, 4140, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

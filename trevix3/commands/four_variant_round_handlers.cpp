@@ -21,20 +21,12 @@ constexpr kit::PanelCommand panel_command{
     .mode_global = mode_action,
 };
 
-// The items of each parameter.
-using table_sized::Shown;
-constexpr Shown target{form_entry::target, field::target};
-constexpr Shown placement{form_entry::placement, field::placement};
-constexpr Shown reference{form_entry::reference, field::reference, reference_option_field};
-constexpr Shown items{form_entry::items, field::items, items_option_field};
-constexpr Shown table_row{form_entry::table_row, field::table_row};
-constexpr Shown first_choice_shown{form_entry::choice, field::choice};
-constexpr Shown second_choice_shown{form_entry::second_choice, field::second_choice};
-constexpr PanelCall first_choice(int text) { return table_sized::choice_item(first_choice_shown, text); }
-constexpr PanelCall second_choice(int text) { return table_sized::choice_item(second_choice_shown, text); }
-constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
-constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
-using table_sized::linked_item;
+// The items of each parameter, from its row.
+constexpr PanelCall first_choice(int text) { return table_sized::choice_item(shown(first_variant), text); }
+constexpr PanelCall second_choice(int text) { return table_sized::choice_item(shown(second_variant), text); }
+constexpr PanelCall flag(int text) { return table_sized::field_item(window.field, text); }
+constexpr PanelCall item(const Parameter& p, int text) { return table_sized::entry_item(shown(p), text); }
+constexpr PanelCall linked_item(const Parameter& p, int text) { return table_sized::linked_item(shown(p), text); }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

@@ -15,32 +15,33 @@
 namespace trevix3::profiled_hexagon {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 14 are its
-// variables, 15 to 25 its local functions.
+// variables, 15 to 25 its local functions; those of the family's roles by
+// the role's word.
 enum Cell : int {
-  step_value = 1,
-  last_step_result,
-  operation_ran,
-  operation_recording,
+  current_value = 1,  // the step value
+  step_result,        // the last step's result
+  operation_begun,    // whether the operation ran
+  record_operation,   // whether the operation is recorded
   parameter_table,
   closing_value,
   target_object_value,
-  choice_table,
-  aux_value,  // the table row
+  choice_lists,  // the choice table
+  aux_value,     // the table row
   selection_value,
   typed_pick_value,
-  aux_flag,
-  pending_store_key,
+  window_value,  // the window flag (aux flag)
+  pending_pick,  // the pending store's key
   choice_value,
-  reset_cell,
-  write_fields_cell,
+  init_values_cell,  // the reset
+  fill_fields_cell,  // the field writer (write fields)
   store_selection_cell,
   aux_flag_changed_cell,
   choice_changed_cell,
   mark_changed_cell,
   apply_cell,
-  aux_window_cell,
+  show_window_cell,  // the aux window
   action_cell,
-  refresh_cell,
+  clear_selection_cell,  // the refresh: the finisher without action
   idle_cell,
   cell_count = idle_cell,
 };
@@ -50,27 +51,22 @@ inline constexpr int form_symbol = 5957;  // profiled_hexagon_form
 inline constexpr int mode_helper_symbol = 3246;
 inline constexpr int mode_action = 3115;
 
-// Its window flag's parameter and token.
-inline constexpr int aux_flag_param = 3130;
-inline constexpr int aux_flag_token = 3140;
+using namespace table_sized;
 
-// The parameters' form entries and the fields their items show (the first
-// field the field writer writes for each).
-namespace form_entry {
-inline constexpr int target = 3214;
-inline constexpr int typed = 3218;
-inline constexpr int selection = 3220;
-inline constexpr int choice = 3224;
-inline constexpr int aux = 3226;
-}  // namespace form_entry
-namespace field {
-inline constexpr int aux_flag = 3177;
-inline constexpr int target = 3179;
-inline constexpr int typed = 3181;
-inline constexpr int selection = 3183;
-inline constexpr int choice = 3185;
-inline constexpr int aux = 3186;
-}  // namespace field
+// The seven parameters, in the order of the parameter table; columns as in
+// kit::family::Parameter (field: the first the field writer writes; plain:
+// the second).  Only the window flag's key and token are the command's own.
+// clang-format off
+//                                      key                                token                              variable             field type                choice plain record start            entry setter                 state form  choices
+inline constexpr Parameter window      {3130,                              3140,                              window_value,        3177, 0,                  false, 3178, 0,     StartLock::none, 3131, aux_flag_changed_cell, 0,    3209};
+inline constexpr Parameter target      {direct_entry::target_object_param, direct_entry::target_object_token, target_object_value, 3179, 0,                  false, 3180, 0,     StartLock::none, 3132, 0,                     0,    3214};
+inline constexpr Parameter typed       {direct_entry::typed_pick_param,    direct_entry::typed_pick_token,    typed_pick_value,    3181, mk::field_alt_type, false, 3182, 0,     StartLock::none, 3133, 0,                     0,    3218};
+inline constexpr Parameter selection   {direct_entry::selection_param,     direct_entry::selection_token,     selection_value,     3183, 0,                  false, 3184, 0,     StartLock::none, 3134, 0,                     0,    3220};
+inline constexpr Parameter table_choice{choice_param,                      k::choice_keyword,                 choice_value,        3185, 0,                  true,  3120, 0,     StartLock::none, 3135, choice_changed_cell,   0,    3224, 3164};
+inline constexpr Parameter aux         {aux_value_param,                   aux_value_token,                   aux_value,           3186, 0,                  false, 3187, 0,     StartLock::none, 3136, mark_changed_cell,     0,    3226};
+inline constexpr Parameter closing     {mk::closing_param,                 mk::closing_token,                 closing_value,       3188, 0,                  false, 3189, 0,     StartLock::none, 3137, 0,                     0,    3229};
+inline constexpr Parameter parameters[] = {window, target, typed, selection, table_choice, aux, closing};
+// clang-format on
 
 namespace key {
 enum : int {

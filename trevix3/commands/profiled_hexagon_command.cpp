@@ -9,12 +9,6 @@
 namespace trevix3::profiled_hexagon {
 namespace {
 
-using namespace table_sized;
-
-constexpr int target = direct_entry::target_object_param;
-constexpr int typed = direct_entry::typed_pick_param;
-constexpr int selection = direct_entry::selection_param;
-
 // clang-format off
 constexpr Protocol protocol{
     .fresh_key    = key::step_1,
@@ -22,54 +16,36 @@ constexpr Protocol protocol{
     .prologue_key = key::step_3,
     .closing_key  = key::step_23,
     .show_all_key = key::show_all,
-    //             parameter        token                              label  select         value          token          second
-    .flag      = {aux_flag_param,  aux_flag_token,                    13,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
-    .target    = {target,          direct_entry::target_object_token, 14,    key::step_8,  key::step_9,  key::step_10},
-    .typed     = {typed,           direct_entry::typed_pick_token,    15,    key::step_11, key::step_12, key::step_13},
-    .selection = {selection,       direct_entry::selection_token,     16,    key::step_14, key::step_15, key::step_16, key::selection_made},
+    //             parameter      token            label  select         value          token          second              retry  values
+    .flag      = {window.key,    window.token,    13,    key::step_4,  key::step_5,  key::step_7,  key::step_6},
+    .target    = {target.key,    target.token,    14,    key::step_8,  key::step_9,  key::step_10},
+    .typed     = {typed.key,     typed.token,     15,    key::step_11, key::step_12, key::step_13},
+    .selection = {selection.key, selection.token, 16,    key::step_14, key::step_15, key::step_16, key::selection_made},
     .items     = {},
-    .choice    = {choice_param,    k::choice_keyword,                 19,    key::step_17, key::step_18, key::step_19, 0, 0, 3164},
+    .choice    = {table_choice.key,    table_choice.token,    19,    key::step_17, key::step_18, key::step_19, 0,                  0,     table_choice.choices},
     .second_choice = {},
-    .row       = {aux_value_param, aux_value_token,                   20,    key::step_20, key::step_21, key::step_22},
+    .row       = {aux.key,       aux.token,       20,    key::step_20, key::step_21, key::step_22},
     .row_test        = RowTest::number,
     .finishing_label = 21,
     .closing_label   = 22,
     .error_constant  = 3173,
 };
 
-// ORDER: the parameter table, each parameter followed by its form entry's field.
-constexpr int parameter_entries[] = {
-    aux_flag_param, 3131, target, 3132, typed, 3133, selection, 3134,
-    choice_param, 3135, aux_value_param, 3136, mk::closing_param, 3137,
-};
 constexpr family::ChoiceRecord choices[] = {{3126, 3127, 3128, 3129}};
-constexpr family::ChoiceList choice_lists[] = {{choice_param, choices}};
-constexpr family::PendingStore pending[] = {{selection, store_selection_cell}};
-constexpr family::Setter setters[] = {
-    {aux_flag_param,  aux_flag,     aux_flag_changed_cell},
-    {choice_param,    choice_value, choice_changed_cell},
-    {aux_value_param, aux_value,    mark_changed_cell},
-};
-
-constexpr kit::family::Parameter fields[] = {
-    // key              token  variable             field             type                choice  plain
-    {aux_flag_param,    0,     aux_flag,            field::aux_flag,  0,                  false,  3178},
-    {target,            0,     target_object_value, field::target,    0,                  false,  3180},
-    {typed,             0,     typed_pick_value,    field::typed,     mk::field_alt_type, false,  3182},
-    {selection,         0,     selection_value,     field::selection, 0,                  false,  3184},
-    {choice_param,      0,     choice_value,        field::choice,    0,                  true,   3120},
-    {aux_value_param,   0,     aux_value,           field::aux,       0,                  false,  3187},
-    {mk::closing_param, 0,     closing_value,       3188,             0,                  false,  3189},
-};
+constexpr family::ChoiceList fresh_choice_lists[] = {{table_choice.key, choices}};
+constexpr family::PendingStore pending[] = {{selection.key, store_selection_cell}};
+constexpr family::Setter setters[] = {setting(window), setting(table_choice), setting(aux)};
 // clang-format on
-constexpr kit::FieldWriter field_writer{
-    .roles = &family::field_roles, .rows = fields, .choice_type = mk::choice_field_type, .choice_lists = choice_table};
+constexpr kit::FieldWriter field_writer{.roles = &family::field_roles,
+                                        .rows = parameters,
+                                        .choice_type = mk::choice_field_type,
+                                        .choice_lists = choice_lists};
 
 extern const Command command;
 void settle_fields(kit::Closure& c) { settle(command, c); }
 constexpr int cleared_at_reset[] = {typed_pick_value};
 constexpr direct_entry::Reset reset{
-    .window_flag = aux_flag,
+    .window_flag = window_value,
     .window_global = 3114,  // profiled_hexagon_saved_aux_flag
     .target = target_object_value,
     .lookup = {3174, 3175, 3176},
@@ -79,7 +55,7 @@ constexpr direct_entry::Reset reset{
 };
 
 // The choice is kept nowhere: every run starts with 0.
-constexpr Choice kept_choices[] = {{choice_param, 0, false}};
+constexpr Choice kept_choices[] = {{table_choice.key, 0, false}};
 
 // clang-format off
 // The six table values and the globals they are kept in.
@@ -112,12 +88,12 @@ constexpr Value arguments[] = {
 };
 // The build computes with every table value; their row is the table row's.
 constexpr NumberCheck numbers[] = {
-    {global(first_amount_global), aux_value_param},
-    {global(profile_width),       aux_value_param},
-    {global(outline_height),      aux_value_param},
-    {global(across_corners),      aux_value_param},
-    {global(side_height),         aux_value_param},
-    {global(axial_depth),         aux_value_param},
+    {global(first_amount_global), aux.key},
+    {global(profile_width),       aux.key},
+    {global(outline_height),      aux.key},
+    {global(across_corners),      aux.key},
+    {global(side_height),         aux.key},
+    {global(axial_depth),         aux.key},
 };
 // clang-format on
 constexpr Apply apply_table{
@@ -136,16 +112,15 @@ constexpr Action action_table{3205, recorded};
 
 constexpr Parts parts{
     .command_symbol = command_symbol,
-    .parameter_entries = parameter_entries,
-    .choice_lists = choice_lists,
+    .parameters = parameters,
+    .choice_lists = fresh_choice_lists,
     .pending = pending,
     .setters = setters,
     .fields = &field_writer,
     .reset = &reset,
     .window_global = 3114,
     .window = {3200, 3201, 3202, 3203, 3204},
-    .selection_variable = selection_value,
-    .selection_option = 0,
+    .selection_variable = selection.variable,
     .selection_unit = 3159,
     .choices = kept_choices,
     .apply = &apply_table,
@@ -154,7 +129,7 @@ constexpr Parts parts{
 constexpr Command command = command_of<Cell, protocol>(parts);
 // The choice raises the change flag as the table row does.
 constexpr auto closures = closures_of<Cell, command>();
-static_assert(family::tables_hold(command.base.member, closures, reset_cell));
+static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
 
 constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
 constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,

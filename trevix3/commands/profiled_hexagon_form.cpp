@@ -15,18 +15,18 @@ constexpr kit::Choice choices[] = {{3127, 3128, 3129}};
 
 // clang-format off
 constexpr kit::Entry entries[] = {
-    //                   name                   item  style or type           text  second
-    kit::labelled_entry( 3209,                  3131, labelled_style_plain,   3210, 3211),
-    kit::caption_entry(  3212,                  3213),
-    kit::field_entry(    form_entry::target,    3132, leading_field_type,     3215),
-    kit::caption_entry(  3216,                  3217),
-    kit::field_entry(    form_entry::typed,     3133, plain_field_type,       3219),
-    kit::field_entry(    form_entry::selection, 3134, linked_field_type,      3221),
-    kit::caption_entry(  3222,                  3223),
-    kit::field_entry(    form_entry::choice,    3135, mk::choice_field_type,  3225, choices),
-    kit::field_entry(    form_entry::aux,       3136, trailing_field_type,    3227),
+    //                   name                 item             style or type           text  second
+    kit::labelled_entry( window.form_entry,    window.entry,    labelled_style_plain,   3210, 3211),
+    kit::caption_entry(  3212,                 3213),
+    kit::field_entry(    target.form_entry,    target.entry,    leading_field_type,     3215),
+    kit::caption_entry(  3216,                 3217),
+    kit::field_entry(    typed.form_entry,     typed.entry,     plain_field_type,       3219),
+    kit::field_entry(    selection.form_entry, selection.entry, linked_field_type,      3221),
+    kit::caption_entry(  3222,                 3223),
+    kit::field_entry(    table_choice.form_entry,    table_choice.entry,    mk::choice_field_type,  3225, choices),
+    kit::field_entry(    aux.form_entry,       aux.entry,       trailing_field_type,    3227),
     kit::marker_entry(   3228),
-    kit::labelled_entry( 3229,                  3137, labelled_style_closing, 3230, NIL_K),
+    kit::labelled_entry( closing.form_entry,   closing.entry,   labelled_style_closing, 3230, NIL_K),
 };
 
 constexpr kit::FormStep steps[] = {

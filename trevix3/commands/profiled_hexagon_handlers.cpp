@@ -22,16 +22,10 @@ constexpr kit::PanelCommand panel_command{
     .mode_global = mode_action,
 };
 
-// The items of each parameter.
-using table_sized::Shown;
-constexpr Shown target{form_entry::target, field::target};
-constexpr Shown typed{form_entry::typed, field::typed};
-constexpr Shown selection{form_entry::selection, field::selection};
-constexpr Shown choice_shown{form_entry::choice, field::choice};
-constexpr Shown aux{form_entry::aux, field::aux};
-constexpr PanelCall flag(int text) { return table_sized::field_item(field::aux_flag, text); }
-constexpr PanelCall item(const Shown& s, int text) { return table_sized::entry_item(s, text); }
-constexpr PanelCall choice_item(int text) { return table_sized::choice_item(choice_shown, text); }
+// The items of each parameter, from its row.
+constexpr PanelCall flag(int text) { return table_sized::field_item(window.field, text); }
+constexpr PanelCall item(const Parameter& p, int text) { return table_sized::entry_item(shown(p), text); }
+constexpr PanelCall choice_item(int text) { return table_sized::choice_item(shown(table_choice), text); }
 
 // clang-format off
 constexpr PanelCall close_calls[] = {{restore_state}, {restore_message}, {detach}};

@@ -33,6 +33,8 @@
 namespace trevix3::table_sized {
 
 using family::Member;
+using kit::family::Parameter;
+using kit::family::StartLock;
 
 // Constants the table-sized commands share.
 inline constexpr int choice_param = 2497;
@@ -345,12 +347,15 @@ struct Machine {
 
 // What a command's own files give besides its protocol: its tables and
 // constants.  `command_of<Cell, P>` makes its Command from them, its cells
-// by role coming from its Cell enum, whose names every table-sized command
-// shares (`reset_cell`, `store_items_cell`, `item_list_value`, ...); a
-// command without an item list has none of the item list's names.
+// by role coming from its Cell enum (kit::family::make_member), whose other
+// names every table-sized command shares (`store_items_cell`,
+// `item_list_value`, ...); a command without an item list has none of the
+// item list's names.  Its parameters are its rows, in the order of its
+// parameter table, which its field writer writes too; an alternative's row
+// holds its option field as its state field.
 struct Parts {
   int command_symbol;
-  std::span<const int> parameter_entries;
+  std::span<const Parameter> parameters;
   std::span<const family::ChoiceList> choice_lists;
   std::span<const family::PendingStore> pending;
   std::span<const family::Setter> setters;
@@ -359,9 +364,7 @@ struct Parts {
   int window_global;
   int window[5];
   int selection_variable;  // the selection's (or the reference's) cell
-  int selection_option;
   int selection_unit;
-  int items_option = 0;
   int items_unit = 0;
   std::span<const Choice> choices = {};
   const Apply* apply = nullptr;
@@ -375,24 +378,10 @@ concept WithItemList = requires {
 
 template <class Cell, const Protocol& P>
 constexpr Command command_of(const Parts& p) {
-  Member m{
-      .cell_count = Cell::cell_count,
-      .cells =
-          {
-              .current_value    = Cell::step_value,
-              .step_result      = Cell::last_step_result,
-              .operation_begun  = Cell::operation_ran,
-              .record_operation = Cell::operation_recording,
-              .parameter_table  = Cell::parameter_table,
-              .choice_lists     = Cell::choice_table,
-              .pending_pick     = Cell::pending_store_key,
-              .init_values      = Cell::reset_cell,
-              .fill_fields      = Cell::write_fields_cell,
-              .action           = Cell::action_cell,
-              .clear_selection  = 0,
-          },
+  Member m = kit::family::make_member<Cell>({
       .command_symbol = p.command_symbol,
-      .start = {.parameter_entries = p.parameter_entries, .choice_lists = p.choice_lists},
+      .parameters = p.parameters,
+      .start = {.choice_lists = p.choice_lists},
       .pending = p.pending,
       .setters = p.setters,
       .choice_type = mk::choice_field_type,
@@ -402,49 +391,49 @@ constexpr Command command_of(const Parts& p) {
       .finishing_label = P.finishing_label,
       .closing_label = P.closing_label,
       .bad_label_constant = P.error_constant,
-  };
+  });
   Command c{
       .base = {.member = m,
                .fields = p.fields,
                .apply = Cell::apply_cell,
                .entry_input = 0,
-               .show_window = Cell::aux_window_cell,
-               .window_flag = Cell::aux_flag,
+               .show_window = Cell::show_window_cell,
+               .window_flag = Cell::window_value,
                .selection_value = p.selection_variable,
                .window_global = p.window_global,
                .selection_unit = p.selection_unit,
                .window = {p.window[0], p.window[1], p.window[2], p.window[3], p.window[4]},
                .reset = p.reset},
       .protocol = &P,
-      .selection = {P.selection.parameter, p.selection_option, 0},
+      .selection = {P.selection.parameter, kit::family::parameter(m, P.selection.parameter).state_field, 0},
       .choices = p.choices,
       .apply = p.apply,
       .action = p.action,
   };
   if constexpr (WithItemList<Cell>) {
-    c.base.member.cells.clear_selection = Cell::release_items_cell;
     c.base.item_list = {P.items.parameter, Cell::item_list_value, Cell::parameter_objects, p.items_unit,
                         Cell::use_items_cell};
     c.selection.use_cell = Cell::use_selection_cell;
-    c.items = {P.items.parameter, p.items_option, Cell::use_items_cell};
+    c.items = {P.items.parameter, kit::family::parameter(m, P.items.parameter).state_field, Cell::use_items_cell};
     c.active_alternatives = Cell::active_alternatives;
     c.kept_alternative_values = Cell::kept_alternative_values;
-  } else {
-    c.base.member.cells.clear_selection = Cell::refresh_cell;
   }
   return c;
 }
+
+// A row's setter as the family's setters name it.
+constexpr family::Setter setting(const Parameter& p) { return {p.key, p.variable, p.setter}; }
 
 // The closures of a command's cells, in the order of its cells: each role's
 // body.  A choice that no global keeps only raises the change flag.
 template <class Cell, const Command& C>
 constexpr auto closures_of() {
-  constexpr int count = Cell::cell_count - Cell::reset_cell + 1;
+  constexpr int count = Cell::cell_count - Cell::init_values_cell + 1;
   std::array<kit::ClosureCell, count> rows{};
   int n = 0;
   auto add = [&](int cell, LCLOSURE_BODY body) { rows[n++] = {cell, body}; };
-  add(Cell::reset_cell, direct_entry::body<direct_entry::reset, C.base>);
-  add(Cell::write_fields_cell, direct_entry::body<direct_entry::keyword_entry, C.base>);
+  add(Cell::init_values_cell, direct_entry::body<direct_entry::reset, C.base>);
+  add(Cell::fill_fields_cell, direct_entry::body<direct_entry::keyword_entry, C.base>);
   add(Cell::store_selection_cell, body<store_selection, C>);
   add(Cell::aux_flag_changed_cell, direct_entry::body<direct_entry::set_window_flag, C.base>);
   if (C.choices[0].saved_global != 0)
@@ -453,16 +442,16 @@ constexpr auto closures_of() {
     add(Cell::choice_changed_cell, body<mark_changed, C>);
   add(Cell::mark_changed_cell, body<mark_changed, C>);
   add(Cell::apply_cell, body<apply, C>);
-  add(Cell::aux_window_cell, direct_entry::body<direct_entry::show_window, C.base>);
+  add(Cell::show_window_cell, direct_entry::body<direct_entry::show_window, C.base>);
   add(Cell::action_cell, body<action, C>);
   add(Cell::idle_cell, direct_entry::body<direct_entry::idle, C.base>);
   if constexpr (WithItemList<Cell>) {
     add(Cell::store_items_cell, body<store_items, C>);
     add(Cell::use_selection_cell, body<use_selection, C>);
     add(Cell::use_items_cell, body<use_items, C>);
-    add(Cell::release_items_cell, body<release_items, C>);
+    add(Cell::clear_selection_cell, body<release_items, C>);
   } else {
-    add(Cell::refresh_cell, direct_entry::body<direct_entry::refresh, C.base>);
+    add(Cell::clear_selection_cell, direct_entry::body<direct_entry::refresh, C.base>);
   }
   if constexpr (requires { Cell::mark_pick_changed_cell; }) add(Cell::mark_pick_changed_cell, body<mark_changed, C>);
   if constexpr (requires { Cell::second_choice_changed_cell; })
@@ -489,6 +478,9 @@ struct Shown {
   int field;
   int option = 0;
 };
+// A parameter's row as the handlers show it: its form entry, its field and
+// its state field (an alternative's option field).
+constexpr Shown shown(const Parameter& p) { return {p.form_entry, p.field, p.state_field}; }
 constexpr kit::PanelCall entry_item(const Shown& s, int text) { return {kit::PanelOp::entry, text, s.entry, s.field}; }
 constexpr kit::PanelCall linked_item(const Shown& s, int text) {
   return {kit::PanelOp::linked, s.entry, s.field, s.option, text, text + 1};
