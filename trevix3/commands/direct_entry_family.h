@@ -35,7 +35,6 @@ inline constexpr int release_parameter_object = 6121;
 inline constexpr int update_parameter_object = 6122;
 inline constexpr int find_named_object = 5972;
 inline constexpr int read_object_entry = 5973;
-inline constexpr int make_operation_record = trevix3::op::make_operation_record;
 inline constexpr int end_operation = trevix3::op::end_operation;
 inline constexpr int set_aux_window_visible = 6135;
 }  // namespace op

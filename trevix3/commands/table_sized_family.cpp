@@ -235,11 +235,8 @@ void action(const Command& d, LAOBJ** cells) {
   const Action& a = *d.action;
   family::finish_pending(c, f);
   auto record = [&] {
-    LAOBJ* values = NIL;
-    for (auto cell = a.record_cells.rbegin(); cell != a.record_cells.rend(); ++cell)
-      values = family::cons(var(c, *cell), values);
     LAOBJ* table = var(c, f.cells.parameter_table);
-    LAOBJ* record = c.call(direct_entry::op::make_operation_record, {vv(a.record), values, table});
+    LAOBJ* record = kit::family::operation_record(c, family::family_roles, a.record, a.record_cells, table);
     if (d.items.parameter == 0) return record;
     LAOBJ* pairs = list(2, list(2, vv(d.selection.parameter), var(c, variable_of(d, d.selection.parameter))),
                         list(2, vv(d.items.parameter), var(c, d.base.item_list.value)));
