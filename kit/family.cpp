@@ -2,6 +2,8 @@
 // every module (family.h).
 #include "kit/family.h"
 
+#include "kit/fields.h"
+
 namespace kit::family {
 namespace {
 
@@ -91,6 +93,56 @@ void finish_pending(Closure& c, const Member& f) {
   c.cell(f.cells.pending_pick) = NIL;
 }
 
+// ------------------------------------------- closure bodies of every module
+
+namespace {
+LockCells lock_cells(const Member& f) {
+  return {f.cells.locked_keys, f.cells.parameter_table, f.cells.forwarded_value, f.cells.forward_value};
+}
+}  // namespace
+
+void idle(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 0);
+  c.return_value(c.k(x.idle_result));
+}
+
+void store_choice(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 2);
+  store_choice_list(c, x.store_parameter_value, f.command_symbol, f.cells.choice_sources, f.cells.choice_lists);
+}
+
+void entry_property(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 1);
+  LAOBJ* entry = c.call_primitive(Lgetf, {c.cell(f.cells.raw_entries), c.arg(1)});
+  c.return_value(c.call_primitive(Lgetf, {entry, c.k(x.entry_raw_key)}));
+}
+
+void set_locked(const Context& x, const Member& f, LAOBJ** cells) {
+  bool flag_given = vs_top - vs_base > 1;
+  Closure c(*x.module, cells, f.cell_count, Arity{1, 1, false});
+  kit::set_locked(c, *x.locks, lock_cells(f), flag_given);
+}
+
+void may_change(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, with_keys(1));
+  kit::may_change(c, *x.locks, lock_cells(f));
+}
+
+void filter_input(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 1);
+  kit::filter_input(c, lock_cells(f));
+}
+
+void forward_value(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 1);
+  kit::forward_value(c, *x.locks, lock_cells(f));
+}
+
+void apply_forwarded(const Context& x, const Member& f, LAOBJ** cells) {
+  Closure c(*x.module, cells, f.cell_count, 0);
+  kit::apply_forwarded(c, *x.locks, lock_cells(f));
+}
+
 namespace act {
 
 void fresh_start(Machine& m, int) {
@@ -144,6 +196,10 @@ void close_run(Machine& m, int) {
   m.set_input(m.funcall(closure, {}));
 }
 
+void filter_dispatch_input(Machine& m, int) {
+  m.set_input(m.funcall(member(m).cells.filter_input, {m.state(state_current_input)}));
+}
+
 bool answers_prompt(Machine& m, LAOBJ* input, int) { return m.call(roles(m).input_answers_prompt, {input}) != NIL; }
 
 LAOBJ* fill(Machine& m, LAOBJ*, int parameter) { return family::fill(m, member(m), parameter); }
@@ -163,6 +219,9 @@ LAOBJ* restart(Machine& m, LAOBJ*, int) {
   m.cell(member(m).cells.step_result) = NIL;
   return NIL;
 }
+
+LAOBJ* run_build(Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.run_build, {}); }
+LAOBJ* apply_forwarded(Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
 
 }  // namespace act
 }  // namespace kit::family

@@ -13,7 +13,9 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
+#include "kit/locks.h"
 #include "kit/machine.h"
 
 namespace kit::family {
@@ -380,6 +382,58 @@ constexpr Member make_member(Member m) {
 // The member of the command whose machine runs.
 inline const Member& member(const Machine& m) { return m.context<Member>(); }
 
+// A closure body over the command's cells that runs a family body for the
+// member M: Body (M, cells); with one of the command's tables X,
+// Body (M, X, cells); with a variable and a global, Body (M, cells, A, B).
+template <void (*Body)(const Member&, LAOBJ**), const Member& M>
+void body(LAOBJ** cells) {
+  Body(M, cells);
+}
+template <const auto& X, void (*Body)(const Member&, const std::remove_cvref_t<decltype(X)>&, LAOBJ**), const Member& M>
+void body(LAOBJ** cells) {
+  Body(M, X, cells);
+}
+template <void (*Body)(const Member&, LAOBJ**, int, int), const Member& M, int A, int B>
+void body(LAOBJ** cells) {
+  Body(M, cells, A, B);
+}
+
+// ------------------------------------------- closure bodies of every module
+
+// What the closure bodies below need of the module whose command runs them:
+// the module, its lock constants (kit/locks.h), the idle function's value,
+// the host operation that stores a choice list and the key of a converted
+// entry's raw value.
+struct Context {
+  Module* module;
+  const LockRoles* locks;
+  int idle_result;
+  int store_parameter_value;
+  int entry_raw_key;
+};
+
+// The closure bodies that commands of every module share, each over the
+// member's cells by role.
+// idle (): idle_result.
+void idle(const Context& x, const Member& f, LAOBJ** cells);
+// store_choice (parameter, value): store_parameter_value (the command, NIL,
+// parameter, value, the parameter's source in choice_sources), whose answer
+// is kept under the parameter in choice_lists; the value.
+void store_choice(const Context& x, const Member& f, LAOBJ** cells);
+// entry_property (parameter): the raw value of the parameter's converted
+// entry (raw_entries).
+void entry_property(const Context& x, const Member& f, LAOBJ** cells);
+// The locked parameters and the input the host takes over (kit/locks.h)
+// over the cells locked_keys, parameter_table, forwarded_value and
+// forward_value: set_locked (parameter &optional flag), may_change
+// (parameter &key report), filter_input (x), forward_value (x) and
+// apply_forwarded ().
+void set_locked(const Context& x, const Member& f, LAOBJ** cells);
+void may_change(const Context& x, const Member& f, LAOBJ** cells);
+void filter_input(const Context& x, const Member& f, LAOBJ** cells);
+void forward_value(const Context& x, const Member& f, LAOBJ** cells);
+void apply_forwarded(const Context& x, const Member& f, LAOBJ** cells);
+
 // ------------------------------------------------------- the module's roles
 
 // The constants of one module that the family's pieces use: the host
@@ -448,6 +502,9 @@ void store_pick(Machine& m, int parameter);
 // (clear_selection) when state_apply_on_finish is NIL; its value as the
 // input.
 void close_run(Machine& m, int);
+// The dispatch state's input through the command's input filter
+// (filter_input), which gives NIL for an input the host takes over.
+void filter_dispatch_input(Machine& m, int);
 
 // ------------------------------------------------------------ row tests
 // (RowTest)
@@ -471,6 +528,10 @@ LAOBJ* flag_off(Machine& m, LAOBJ*, int parameter);
 // After an action that gave action_done_result: the status slots and the
 // step result cleared; NIL.
 LAOBJ* restart(Machine& m, LAOBJ*, int);
+// The build trigger (run_build) and, on a value the input filter took over,
+// apply_forwarded: the closure's value.
+LAOBJ* run_build(Machine& m, LAOBJ*, int);
+LAOBJ* apply_forwarded(Machine& m, LAOBJ*, int);
 
 }  // namespace act
 

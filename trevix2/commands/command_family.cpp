@@ -338,18 +338,6 @@ void show_window(const Member& f, LAOBJ** cells) {
                                           vv(f.aux_window + 2), vv(f.aux_window + 3), vv(f.aux_window + 4)});
 }
 
-void store_choice(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 2);
-  kit::store_choice_list(c, family_op::store_parameter_value, f.command_symbol, f.cells.choice_sources,
-                         f.cells.choice_lists);
-}
-
-void entry_property(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* entry = plist_get(c, var(c, f.cells.raw_entries), c.arg(1));
-  c.return_value(plist_get(c, entry, vv(mk::entry_raw_key)));
-}
-
 void action(const Member& f, const Operation& operation, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   finish_pending(c, f);
@@ -385,11 +373,6 @@ void clear_selection(const Member& f, LAOBJ** cells) {
   c.tail_call(op::refresh_parameter_objects, {});
 }
 
-void idle(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 0);
-  c.return_value(vv(mk::idle_local_result));
-}
-
 void selection_callback(LAOBJ**) {
   kit::Frame c(module, 1);
   c.tail_call(op::apply_selection_result, {c.arg(1)});
@@ -410,37 +393,15 @@ constexpr kit::LockRoles lock_roles{
     .table_key = forwarded_table_key,
 };
 
-kit::LockCells lock_cells(const Member& f) {
-  return {f.cells.locked_keys, f.cells.parameter_table, f.cells.forwarded_value, f.cells.forward_value};
-}
-
 }  // namespace
 
-void set_locked(const Member& f, LAOBJ** cells) {
-  bool flag_given = vs_top - vs_base > 1;
-  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
-  kit::set_locked(c, lock_roles, lock_cells(f), flag_given);
-}
-
-void may_change(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter(f, cells, kit::with_keys(1));
-  kit::may_change(c, lock_roles, lock_cells(f));
-}
-
-void filter_input(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::filter_input(c, lock_cells(f));
-}
-
-void forward_value(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::forward_value(c, lock_roles, lock_cells(f));
-}
-
-void apply_forwarded(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 0);
-  kit::apply_forwarded(c, lock_roles, lock_cells(f));
-}
+const kit::family::Context context{
+    .module = &module,
+    .locks = &lock_roles,
+    .idle_result = mk::idle_local_result,
+    .store_parameter_value = family_op::store_parameter_value,
+    .entry_raw_key = mk::entry_raw_key,
+};
 
 }  // namespace trevix2::family
 
@@ -507,10 +468,6 @@ bool context_first(const Member& f) { return !f.departures.prompt_before_context
 
 // ---------------------------------------------------------- preparations
 
-void filter_dispatch_input(kit::Machine& m, int) {
-  m.set_input(m.funcall(member(m).cells.filter_input, {m.state(kit::state_current_input)}));
-}
-
 void convert(kit::Machine& m, int parameter) { m.convert_input(parameter); }
 
 void finish_run(kit::Machine& m, int) {
@@ -537,9 +494,6 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter) {
 }
 
 // ---------------------------------------------------------- row actions
-
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.run_build, {}); }
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(member(m).cells.apply_forwarded, {}); }
 
 LAOBJ* request_object(kit::Machine& m, LAOBJ* input, int) {
   const Member& f = member(m);

@@ -14,7 +14,6 @@
 #include <array>
 #include <functional>
 #include <span>
-#include <type_traits>
 
 #include "kit/command.h"
 #include "kit/family.h"
@@ -55,6 +54,7 @@ inline constexpr int forwarded_table_key = 915;
 // The family's rows, one shape for the commands of every module
 // (kit/family.h).
 using kit::family::BuildArgument;
+using kit::family::cells_by_role;
 using kit::family::ChoiceList;
 using kit::family::ChoiceRecord;
 using kit::family::Departures;
@@ -68,7 +68,6 @@ using kit::family::StartLock;
 using kit::family::StartOp;
 using kit::family::StartStep;
 using kit::family::TableRead;
-using kit::family::cells_by_role;
 
 // The two answers of an on/off parameter.
 inline constexpr int on_answer = 209;
@@ -190,12 +189,6 @@ void remember(const Member& f, LAOBJ** cells, int variable, int remembered);
 void keep_window(const Member& f, LAOBJ** cells);
 void show_window(const Member& f, LAOBJ** cells);
 
-// store_choice (parameter, value): store_parameter_value's answer kept under
-// the parameter in choice_lists; the value.
-void store_choice(const Member& f, LAOBJ** cells);
-// entry_property (parameter): the raw value of its raw entry.
-void entry_property(const Member& f, LAOBJ** cells);
-
 // The action at the closing label: the pending pick finished by its pick
 // closure and filled, the operation recorded and begun (action_done_result
 // when refused), the selection's parameter object released, the build
@@ -204,27 +197,21 @@ void action(const Member& f, const Operation& operation, LAOBJ** cells);
 // clear_selection: the selection's parameter object released, then
 // refresh_parameter_objects.
 void clear_selection(const Member& f, LAOBJ** cells);
-void idle(const Member& f, LAOBJ** cells);
 // The object request's callback: tail call apply_selection_result.  It reads
 // no cell, so one body serves every command.
 void selection_callback(LAOBJ** cells);
 
-// Locked parameters.  set_locked (parameter &optional flag): a given flag
-// moves the parameter out of (non-NIL) or into (NIL) locked_keys; T when it
-// is not locked (list_contains), else NIL.
-void set_locked(const Member& f, LAOBJ** cells);
-// may_change (parameter &key report (default T)): T for a parameter that is
-// not locked; for a locked one the error text of its entry in
-// parameter_table goes to report_message unless report is NIL, and NIL.
-void may_change(const Member& f, LAOBJ** cells);
-// filter_input (x): forward_value's answer kept in forwarded_value; NIL when
-// it is non-NIL, else x.
-void filter_input(const Member& f, LAOBJ** cells);
-// forward_value (x): tail call forward_callback_value (x, locked_keys).
-void forward_value(const Member& f, LAOBJ** cells);
-// apply_forwarded (): tail call apply_setting_pair (914, forwarded_value,
-// 915, parameter_table).
-void apply_forwarded(const Member& f, LAOBJ** cells);
+// The closure bodies every module's commands share (kit::family: idle,
+// store_choice, entry_property and the locked parameters'), in this module.
+extern const kit::family::Context context;
+inline void idle(const Member& f, LAOBJ** cells) { kit::family::idle(context, f, cells); }
+inline void store_choice(const Member& f, LAOBJ** cells) { kit::family::store_choice(context, f, cells); }
+inline void entry_property(const Member& f, LAOBJ** cells) { kit::family::entry_property(context, f, cells); }
+inline void set_locked(const Member& f, LAOBJ** cells) { kit::family::set_locked(context, f, cells); }
+inline void may_change(const Member& f, LAOBJ** cells) { kit::family::may_change(context, f, cells); }
+inline void filter_input(const Member& f, LAOBJ** cells) { kit::family::filter_input(context, f, cells); }
+inline void forward_value(const Member& f, LAOBJ** cells) { kit::family::forward_value(context, f, cells); }
+inline void apply_forwarded(const Member& f, LAOBJ** cells) { kit::family::apply_forwarded(context, f, cells); }
 
 // ------------------------------------------------ the table-driven shape
 // A command describes itself once, in its `Member`: its parameters, its
@@ -238,20 +225,8 @@ void apply_forwarded(const Member& f, LAOBJ** cells);
 using kit::family::member;
 
 // A closure body over the command's cells that runs a family body for the
-// member M: Body (M, cells); with one of the command's tables X,
-// Body (M, X, cells); with a variable and a global, Body (M, cells, A, B).
-template <void (*Body)(const Member&, LAOBJ**), const Member& M>
-void body(LAOBJ** cells) {
-  Body(M, cells);
-}
-template <const auto& X, void (*Body)(const Member&, const std::remove_cvref_t<decltype(X)>&, LAOBJ**), const Member& M>
-void body(LAOBJ** cells) {
-  Body(M, X, cells);
-}
-template <void (*Body)(const Member&, LAOBJ**, int, int), const Member& M, int A, int B>
-void body(LAOBJ** cells) {
-  Body(M, cells, A, B);
-}
+// member M (kit::family::body).
+using kit::family::body;
 
 // The row tests, row actions and state preparations that the machine's
 // tables name.  Each acts on the parameter its row (or state) names, whose
@@ -261,15 +236,14 @@ namespace act {
 // The kit's words for the tables and the pieces every command's machine
 // shares (kit::family::act), then what only this module's commands share.
 using namespace kit::family::act;
-// (the family's own fill, a closure's, would hide the row action's)
+// (the family's closures of these names would hide the row actions)
+using kit::family::act::apply_forwarded;
 using kit::family::act::fill;
+using kit::family::act::run_build;
 
 // ---------------------------------------------------------- preparations
 // (kit::StatePrep)
 
-// The dispatch state's input: taken as it is, or through the command's
-// input filter (an input the host takes over arrives as NIL).
-void filter_dispatch_input(kit::Machine& m, int);
 // A conversion state's entry (kit::Machine::convert_input).
 void convert(kit::Machine& m, int parameter);
 // The finishing label: the selection's parameter object released, the value
@@ -291,10 +265,6 @@ bool is_listed_choice(kit::Machine& m, LAOBJ* input, int parameter);
 // ---------------------------------------------------------- row actions
 // (kit::RowAction)
 
-// The build trigger; apply_forwarded run on the value the input filter took
-// over.
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int);
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int);
 // The three requests, which answer within the call (kit::request): the
 // object and marked requests are selection requests, the selection request
 // offers the selection held.

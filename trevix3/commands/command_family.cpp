@@ -5,10 +5,7 @@
 #include <iterator>
 
 namespace trevix3::family {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // ------------------------------------------------------------- helpers
 
@@ -103,7 +100,8 @@ void write_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
   kit::write_fields(c, w);
 }
 
-const kit::LockRoles lock_roles{
+namespace {
+constexpr kit::LockRoles lock_roles{
     .list_contains = op::list_contains,
     .remove_from_list = op::remove_from_list,
     .error_report_text = op::error_report_text,
@@ -114,32 +112,15 @@ const kit::LockRoles lock_roles{
     .setting_key = 198,
     .table_key = 199,
 };
+}  // namespace
 
-void locked_set(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
-  bool flag_given = vs_top - vs_base > 1;
-  kit::Closure c = enter(f, cells, kit::Arity{1, 1, false});
-  kit::set_locked(c, lock_roles, l, flag_given);
-}
-
-void locked_check(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
-  kit::Closure c = enter(f, cells, kit::with_keys(1));
-  kit::may_change(c, lock_roles, l);
-}
-
-void input_filter(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::filter_input(c, l);
-}
-
-void input_forward(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  kit::forward_value(c, lock_roles, l);
-}
-
-void forwarded_apply(const Member& f, const kit::LockCells& l, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 0);
-  kit::apply_forwarded(c, lock_roles, l);
-}
+const kit::family::Context context{
+    .module = &module,
+    .locks = &lock_roles,
+    .idle_result = mk::idle_local_result,
+    .store_parameter_value = op::store_parameter_value,
+    .entry_raw_key = mk::entry_input_key,
+};
 
 void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
   kit::Closure c = enter(f, cells, kit::with_keys(1));
@@ -159,11 +140,6 @@ void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells) {
     c.tail_funcall(f.cells.fill_fields, {key, vv(mk::load_values_keyword), NIL});
 }
 
-void idle(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 0);
-  c.return_value(vv(mk::idle_local_result));
-}
-
 void returns_nil(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   c.return_value(NIL);
@@ -177,17 +153,6 @@ void refresh_objects(const Member& f, LAOBJ** cells) {
 void selection_callback(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 1);
   c.tail_call(op::apply_selection_result, {c.arg(1)});
-}
-
-void store_choices(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 2);
-  kit::store_choice_list(c, op::store_parameter_value, f.command_symbol, f.cells.choice_sources, f.cells.choice_lists);
-}
-
-void entry_raw_value(const Member& f, LAOBJ** cells) {
-  kit::Closure c = enter_fixed(f, cells, 1);
-  LAOBJ* entry = plist_get(c, var(c, f.cells.raw_entries), c.arg(1));
-  c.return_value(plist_get(c, entry, vv(mk::entry_input_key)));
 }
 
 void remember(const Member& f, LAOBJ** cells, int variable, int remembered) {

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <span>
-#include <type_traits>
 
 #include "kit/command.h"
 #include "kit/family.h"
@@ -49,8 +48,8 @@ using kit::family::ChoiceList;
 using kit::family::ChoiceRecord;
 using kit::family::FreshStart;
 using kit::family::Member;
-using kit::family::MemberCells;
 using kit::family::member;
+using kit::family::MemberCells;
 using kit::family::PendingStore;
 using kit::family::Setter;
 
@@ -115,15 +114,18 @@ using kit::family::fill;
 
 // ------------------------------------- availability and the host's input
 
-// The commands whose parameters the host may make unavailable (lock): their
-// local functions over kit/locks.h with the module's constants, each a body
-// over the command's lock cells (body<cells, locked_set, M>, ...).
-extern const kit::LockRoles lock_roles;
-void locked_set(const Member& f, const kit::LockCells& l, LAOBJ** cells);       // (parameter &optional flag)
-void locked_check(const Member& f, const kit::LockCells& l, LAOBJ** cells);     // (parameter &key report)
-void input_filter(const Member& f, const kit::LockCells& l, LAOBJ** cells);     // (value)
-void input_forward(const Member& f, const kit::LockCells& l, LAOBJ** cells);    // (value)
-void forwarded_apply(const Member& f, const kit::LockCells& l, LAOBJ** cells);  // ()
+// The closure bodies every module's commands share (kit::family: idle,
+// store_choice, entry_property and, for the commands whose parameters the
+// host may make unavailable, the locked parameters'), in this module.
+extern const kit::family::Context context;
+inline void idle(const Member& f, LAOBJ** cells) { kit::family::idle(context, f, cells); }
+inline void store_choice(const Member& f, LAOBJ** cells) { kit::family::store_choice(context, f, cells); }
+inline void entry_property(const Member& f, LAOBJ** cells) { kit::family::entry_property(context, f, cells); }
+inline void set_locked(const Member& f, LAOBJ** cells) { kit::family::set_locked(context, f, cells); }
+inline void may_change(const Member& f, LAOBJ** cells) { kit::family::may_change(context, f, cells); }
+inline void filter_input(const Member& f, LAOBJ** cells) { kit::family::filter_input(context, f, cells); }
+inline void forward_value(const Member& f, LAOBJ** cells) { kit::family::forward_value(context, f, cells); }
+inline void apply_forwarded(const Member& f, LAOBJ** cells) { kit::family::apply_forwarded(context, f, cells); }
 
 // The keywords of an option state (set_option_state) and its second setting.
 inline constexpr int option_state_keyword = 88;
@@ -136,39 +138,19 @@ inline constexpr int option_state_second_keyword = 89;
 // and, when given, the record source, as a tail call.
 void reload_fields(const Member& f, const kit::FieldWriter& w, LAOBJ** cells);
 
-// Local functions every command has: the idle function (idle_local_result),
-// a finisher that returns NIL, one that tail-calls
-// refresh_parameter_objects, and the selection request's callback (a tail
-// call of apply_selection_result).
-void idle(const Member& f, LAOBJ** cells);
+// Local functions every command has: a finisher that returns NIL, one that
+// tail-calls refresh_parameter_objects, and the selection request's callback
+// (a tail call of apply_selection_result).
 void returns_nil(const Member& f, LAOBJ** cells);
 void refresh_objects(const Member& f, LAOBJ** cells);
 void selection_callback(const Member& f, LAOBJ** cells);
-// A choice list stored (key, value): store_parameter_value (the command,
-// NIL, key, value, the key's source in the choice sources), whose value is
-// kept under the key in the choice lists; the value.
-void store_choices(const Member& f, LAOBJ** cells);
-// The raw value of a parameter's converted entry.
-void entry_raw_value(const Member& f, LAOBJ** cells);
 // A remembering function (&optional ignored): the global := the variable;
 // the global's value.
 void remember(const Member& f, LAOBJ** cells, int variable, int remembered);
 
 // A closure body over the command's cells that runs a family body for the
-// member M: Body (M, cells); with one of the command's tables X,
-// Body (M, X, cells); with a variable and a global, Body (M, cells, A, B).
-template <void (*Body)(const Member&, LAOBJ**), const Member& M>
-void body(LAOBJ** cells) {
-  Body(M, cells);
-}
-template <const auto& X, void (*Body)(const Member&, const std::remove_cvref_t<decltype(X)>&, LAOBJ**), const Member& M>
-void body(LAOBJ** cells) {
-  Body(M, X, cells);
-}
-template <void (*Body)(const Member&, LAOBJ**, int, int), const Member& M, int A, int B>
-void body(LAOBJ** cells) {
-  Body(M, cells, A, B);
-}
+// member M (kit::family::body).
+using kit::family::body;
 
 // ------------------------------------------------ step machine pieces
 
@@ -178,7 +160,8 @@ namespace act {
 // The kit's words for the tables and the pieces every command's machine
 // shares (kit::family::act), then what only this module's commands share.
 using namespace kit::family::act;
-// (the family's own fill, a closure's, would hide the row action's)
+// (the family's closures of these names would hide the row actions)
+using kit::family::act::apply_forwarded;
 using kit::family::act::fill;
 // Preparations (kit::StatePrep): the initial function's value as the input.
 void run_initial(kit::Machine& m, int);

@@ -247,7 +247,7 @@ constexpr kit::ClosureCell closures[] = {
     {apply_mode_cell,      body<local::apply_mode, command>},
     {offset_stored_cell,   body<local::offset_stored, command>},
     {pair_stored_cell,     body<local::pair_stored, command>},
-    {stored_input_cell,    body<entry_raw_value, command>},
+    {stored_input_cell,    body<entry_property, command>},
     {action_cell,          body<local::action, command>},
     {clear_selection_cell, body<local::cancel, command>},
     {idle_cell,            body<idle, command>},

@@ -107,7 +107,7 @@ void apply(const Command& d, LAOBJ** cells) {
   c.return_value(var(c, target));
 }
 
-void entry_input(const Command& d, LAOBJ** cells) { family::entry_raw_value(d.member, cells); }
+void entry_input(const Command& d, LAOBJ** cells) { family::entry_property(d.member, cells); }
 
 void action(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);

@@ -33,7 +33,7 @@ enum Cell : int {
   first_option_value,  // option parameter 1
   closing_value,
   choice_lists,
-  choice_sources,  // where store_choices finds each choice list's source
+  choice_sources,  // where store_choice finds each choice list's source
   pending_pick,
   init_values_cell,             // option_table_initial
   fill_fields_cell,             // option_table_set_field

@@ -138,7 +138,7 @@ void set_option_list(LAOBJ** cells) {
   c.return_value(c.arg(2));
 }
 
-void entry_value(LAOBJ** cells) { family::entry_raw_value(command, cells); }
+void entry_value(LAOBJ** cells) { family::entry_property(command, cells); }
 
 // The refusal of a ratio that would compute with a value that is no number,
 // or divide by zero: reported, nothing stored or shown, NIL.

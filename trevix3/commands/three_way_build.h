@@ -61,7 +61,7 @@ enum Cell : int {
   choose_flag_way_cell,       // three_way_build_choose_flag_way
   run_build_cell,             // three_way_build_apply, the build trigger
   show_window_cell,           // three_way_build_show_window
-  entry_raw_value_cell,       // three_way_build_entry_raw_value
+  entry_property_cell,        // three_way_build_entry_raw_value
   action_cell,                // three_way_build_action
   clear_selection_cell,       // three_way_build_alternative_finish
   idle_cell,                  // three_way_build_idle

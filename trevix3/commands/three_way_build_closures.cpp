@@ -295,7 +295,7 @@ LAOBJ* take_flag_way(kit::Closure& c) {
 }
 
 LAOBJ* accept_value_way(kit::Closure& c) {
-  var(c, value_way_value) = c.funcall(entry_raw_value_cell, {vv(value_way.key)});
+  var(c, value_way_value) = c.funcall(entry_property_cell, {vv(value_way.key)});
   fill(c, command, value_way.key);
   c.funcall(choose_value_way_cell, {});
   take_up(c, value_way);

@@ -43,11 +43,6 @@ LAOBJ* request_selection_way(kit::Machine& m, LAOBJ* input, int) {
 
 // ---------------------------------------------------- the other row pieces
 
-// The dispatch's input, through the host's input filter (take_input).
-void filter_input(kit::Machine& m, int) {
-  m.set_input(m.funcall(filter_input_cell, {m.state(kit::state_current_input)}));
-}
-
 // The switches of the dispatch: the row completes with NIL.
 LAOBJ* value_way_switch(kit::Machine& m, LAOBJ*, int) {
   local::switch_to_value_way(m);
@@ -61,8 +56,6 @@ LAOBJ* flag_way_switch(kit::Machine& m, LAOBJ*, int) {
   local::switch_to_flag_way(m);
   return NIL;
 }
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(run_build_cell, {}); }
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_forwarded_cell, {}); }
 
 // A typed position (or source): stored when it may change, accepted, shown,
 // its setter's value.  A token at its prompt: shown, then accepted.
@@ -86,7 +79,7 @@ LAOBJ* refused_entry(kit::Machine& m, LAOBJ*, int parameter) {
   return m.call(op::parameter_entry_value, {var(m, raw_entries), vv(parameter)});
 }
 LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) {
-  var(m, amount_value) = m.funcall(entry_raw_value_cell, {vv(size.key)});
+  var(m, amount_value) = m.funcall(entry_property_cell, {vv(size.key)});
   family::fill(m, command, size.key);
   return m.funcall(amount_changed_cell, {});
 }
@@ -232,7 +225,7 @@ constexpr kit::State states[] = {
     // label                entry                    parameter          flag   preparation        rows                        endings fallback
     {fresh,                 StateEntry::enter,       0,                 false, nullptr,           fresh_rows,                 finish, go, initial_prompt},
     {initial_prompt,        StateEntry::ask_initial, 0,                 false, nullptr,           initial_rows,               both,   go, dispatch},
-    {dispatch,              StateEntry::enter,       0,                 false, filter_input,      dispatch_rows,              finish, go, window_state},
+    {dispatch,              StateEntry::enter,       0,                 false, filter_dispatch_input, dispatch_rows,              finish, go, window_state},
     {window_state,          StateEntry::ask,         window.key,        true,  nullptr,           window_rows,                both,   ask_again},
     {object_request,        StateEntry::enter,       picked_object.key, false, open_pick,         object_request_rows,        both,   go, object_store},
     {object_store,          StateEntry::enter,       picked_object.key, false, store_pick,        object_store_rows,          finish, go, position_state},
@@ -257,9 +250,6 @@ constexpr kit::State states[] = {
 constexpr kit::FieldWriter field_writer{.roles = &field_roles, .rows = parameters, .record_keyword = 205,
                                         .set_enabled = set_locked_cell};
 
-// The locked parameters and the input the host takes over.
-constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_value_cell};
-
 // The window flag, set at its state, runs its setter.
 constexpr Setter setters[] = {{window.key, window.variable, window_changed_cell}};
 
@@ -267,10 +257,10 @@ constexpr Setter setters[] = {{window.key, window.variable, window_changed_cell}
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,              body<local::initial, command>},
     {fill_fields_cell,           body<field_writer, write_fields, command>},
-    {set_locked_cell,          body<lock_cells, locked_set, command>},
-    {may_change_cell,        body<lock_cells, locked_check, command>},
-    {filter_input_cell,           body<lock_cells, input_filter, command>},
-    {apply_forwarded_cell,        body<lock_cells, forwarded_apply, command>},
+    {set_locked_cell,          body<set_locked, command>},
+    {may_change_cell,        body<may_change, command>},
+    {filter_input_cell,           body<filter_input, command>},
+    {apply_forwarded_cell,        body<apply_forwarded, command>},
     {pick_object_cell,         body<local::store_object, command>},
     {store_operand_cell,        body<local::store_operand, command>},
     {store_selection_way_cell,  body<local::store_selection_way, command>},
@@ -285,12 +275,12 @@ constexpr kit::ClosureCell closures[] = {
     {choose_flag_way_cell,      body<local::choose_flag_way, command>},
     {run_build_cell,                body<local::apply, command>},
     {show_window_cell,          body<local::show_window, command>},
-    {entry_raw_value_cell,      body<entry_raw_value, command>},
+    {entry_property_cell,      body<entry_property, command>},
     {action_cell,               body<local::action, command>},
     {clear_selection_cell,   body<refresh_objects, command>},
     {idle_cell,                 body<idle, command>},
     {refresh_field_cell,        body<field_writer, reload_fields, command>},
-    {forward_value_cell,        body<lock_cells, input_forward, command>},
+    {forward_value_cell,        body<forward_value, command>},
 };
 
 constexpr PendingStore pending_stores[] = {

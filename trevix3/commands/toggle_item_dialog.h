@@ -64,7 +64,7 @@ enum Cell : int {
   form_closing_changed_cell,   // toggle_item_dialog_form_closing_changed
   run_build_cell,              // toggle_item_dialog_build_trigger
   show_window_cell,            // toggle_item_dialog_show_window
-  entry_value_cell,            // toggle_item_dialog_entry_value
+  entry_property_cell,         // toggle_item_dialog_entry_value
   action_cell,                 // toggle_item_dialog_action
   clear_selection_cell,        // toggle_item_dialog_release_items
   idle_cell,                   // toggle_item_dialog_idle

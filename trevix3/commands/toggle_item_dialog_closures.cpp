@@ -312,7 +312,7 @@ void depth_off(kit::Closure& c) {
 }
 
 LAOBJ* take_depth(kit::Closure& c) {
-  var(c, depth_value) = c.funcall(entry_value_cell, {vv(depth.key)});
+  var(c, depth_value) = c.funcall(entry_property_cell, {vv(depth.key)});
   fill(c, command, depth.key);
   c.funcall(depth_changed_cell, {});
   switch_on(c, depth);

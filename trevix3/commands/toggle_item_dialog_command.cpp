@@ -46,11 +46,6 @@ LAOBJ* request_items(kit::Machine& m, LAOBJ* input, int) { return request_offeri
 
 // ---------------------------------------------------- the other row pieces
 
-// The menu's input, through the host's input filter.
-void filter_dispatch_input(kit::Machine& m, int) {
-  m.set_input(m.funcall(filter_input_cell, {m.state(kit::state_current_input)}));
-}
-
 // The switches of the menu: the row completes with NIL.
 LAOBJ* element_on(kit::Machine& m, LAOBJ*, int) {
   local::switch_to_element(m);
@@ -68,8 +63,6 @@ LAOBJ* depth_off(kit::Machine& m, LAOBJ*, int) {
   local::depth_off(m);
   return NIL;
 }
-LAOBJ* run_build(kit::Machine& m, LAOBJ*, int) { return m.funcall(run_build_cell, {}); }
-LAOBJ* apply_forwarded(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_forwarded_cell, {}); }
 
 // The picked item typed: stored when available, accepted, shown, its
 // setter's value.  A token at its prompt: shown, then accepted.
@@ -98,12 +91,12 @@ LAOBJ* shown_entry(kit::Machine& m, LAOBJ*, int parameter) {
 // setter's value, the deduction's shown value (it marks no change), the
 // depth switched on.
 LAOBJ* accept_amount(kit::Machine& m, LAOBJ*, int) {
-  var(m, amount_value) = m.funcall(entry_value_cell, {vv(amount.key)});
+  var(m, amount_value) = m.funcall(entry_property_cell, {vv(amount.key)});
   family::fill(m, command, amount.key);
   return m.funcall(amount_changed_cell, {});
 }
 LAOBJ* accept_deduction(kit::Machine& m, LAOBJ*, int) {
-  var(m, deduction_value) = m.funcall(entry_value_cell, {vv(deduct.key)});
+  var(m, deduction_value) = m.funcall(entry_property_cell, {vv(deduct.key)});
   return family::fill(m, command, deduct.key);
 }
 LAOBJ* accept_depth(kit::Machine& m, LAOBJ*, int) { return local::take_depth(m); }
@@ -305,9 +298,6 @@ constexpr kit::FieldWriter field_writer{.roles = &field_roles,
                                         .set_enabled = set_locked_cell,
                                         .enables_by_record = true};
 
-// Availability and the input the host takes over.
-constexpr kit::LockCells lock_cells{locked_keys, parameter_table, forwarded_value, forward_value_cell};
-
 // The window flag and the two choices, set at their states, run their
 // setters.
 constexpr Setter setters[] = {
@@ -323,10 +313,10 @@ constexpr ChoiceList fresh_choice_lists[] = {{choice.key, choice_records}, {form
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,                 body<local::reset, command>},
     {fill_fields_cell,           body<field_writer, write_fields, command>},
-    {set_locked_cell,         body<lock_cells, locked_set, command>},
-    {may_change_cell,       body<lock_cells, locked_check, command>},
-    {filter_input_cell,          body<lock_cells, input_filter, command>},
-    {apply_forwarded_cell,         body<lock_cells, forwarded_apply, command>},
+    {set_locked_cell,         body<set_locked, command>},
+    {may_change_cell,       body<may_change, command>},
+    {filter_input_cell,          body<filter_input, command>},
+    {apply_forwarded_cell,         body<apply_forwarded, command>},
     {pick_object_cell,          body<local::store_object, command>},
     {store_element_cell,         body<local::store_element, command>},
     {store_items_cell,           body<local::store_items, command>},
@@ -342,12 +332,12 @@ constexpr kit::ClosureCell closures[] = {
     {form_closing_changed_cell,  body<local::changed, command>},
     {run_build_cell,         body<local::build_trigger, command>},
     {show_window_cell,           body<local::show_window, command>},
-    {entry_value_cell,           body<entry_raw_value, command>},
+    {entry_property_cell,           body<entry_property, command>},
     {action_cell,                body<local::action, command>},
     {clear_selection_cell,         body<local::release_items, command>},
     {idle_cell,                  body<idle, command>},
     {set_option_cell,            body<field_writer, reload_fields, command>},
-    {forward_value_cell,         body<lock_cells, input_forward, command>},
+    {forward_value_cell,         body<forward_value, command>},
 };
 
 constexpr PendingStore pending_stores[] = {
