@@ -33,7 +33,7 @@ constexpr BuildArgument build_arguments[] = {
     {BuildArgument::global, trigger_second_value},  // 2 second_diameter
     {BuildArgument::global, trigger_third_value},   // 3 third_diameter
     {BuildArgument::cell,   pick_value},            // 4 position
-    {BuildArgument::cell,   target_value},          // 5 target_object
+    {BuildArgument::cell,   object_value},          // 5 target_object
     {BuildArgument::global, trigger_amount_value},  // 6 profile_amount
     {BuildArgument::cell,   selection_value},       // 7 create_value_list
 };

@@ -26,30 +26,30 @@ enum Cell : int {
   current_value = 1,
   step_result,
   selection_value,
-  pick_value,  // the typed pick: the build's position
-  action_ran,  // T after an action that began its operation, NIL after a refused one
+  pick_value,       // the typed pick: the build's position
+  operation_begun,  // T after an action that began its operation, NIL after a refused one
   record_operation,
   parameter_objects,
   parameter_table,
   closing_value,
-  target_value,
-  choice_table,
+  object_value,  // the target object
+  choice_lists,
   aux_value,  // the row of the table reads
   window_value,
-  pending_selection,  // selection_param while the selection step is open
+  pending_pick,  // selection_param while the selection step is open
   choice_value,
-  reset_cell,              // _reset
-  write_fields_cell,       // _write_fields
-  store_selection_cell,    // _store_selection
+  init_values_cell,        // _reset
+  fill_fields_cell,        // _write_fields
+  pick_selection_cell,     // _store_selection
   store_window_flag_cell,  // _store_window_flag
   mark_pick_cell,          // _mark_pick
-  update_selection_cell,   // _update_selection
+  use_selection_cell,      // _update_selection
   set_choice_cell,         // _set_choice
   mark_aux_value_cell,     // _mark_aux_value
-  build_trigger_cell,      // _build_trigger
-  show_aux_window_cell,    // _show_aux_window
+  run_build_cell,          // _build_trigger
+  show_window_cell,        // _show_aux_window
   action_cell,             // _action
-  release_selection_cell,  // _release_selection
+  clear_selection_cell,    // _release_selection
   idle_cell,               // _idle_result
   cell_count = idle_cell,
 };
@@ -277,7 +277,7 @@ struct Command {
       parameter_row(D.window_param,       D.window_token,      window_value,    D.window,    0,                  false, store_window_flag_cell)};
   static constexpr family::Parameter parameters[] = {
       window,
-      parameter_row(target_object_param,  target_object_token, target_value,    D.target,    0,                  false, 0),
+      parameter_row(target_object_param,  target_object_token, object_value,    D.target,    0,                  false, 0),
       parameter_row(typed_pick_param,     typed_pick_token,    pick_value,      D.pick,      mk::field_alt_type, false, mark_pick_cell),
       parameter_row(selection_param,      selection_token,     selection_value, D.selection, 0,                  false, 0),
       parameter_row(choice_param,         k::choice_keyword,   choice_value,    D.choice,    0,                  true,  set_choice_cell,
@@ -292,7 +292,7 @@ struct Command {
   static constexpr family::StartStep start_steps[] = {
       // op                                a                b
       {family::StartOp::from_global,       window_value,    D.kept_window},
-      {family::StartOp::named_object,      target_value,    D.reset_target},
+      {family::StartOp::named_object,      object_value,    D.reset_target},
       {family::StartOp::set_nil,           pick_value},
       {family::StartOp::set_nil,           selection_value},
       {family::StartOp::from_global,       choice_value,    profile_kept_choice},
@@ -309,15 +309,15 @@ struct Command {
       .arguments        = D.build_arguments,
       .row_parameter    = aux_value_param,
       .target_name      = D.trigger_target,
-      .target_cell      = target_value,
+      .target_cell      = object_value,
       .target_parameter = target_object_param,
   };
-  static constexpr int operation_values[] = {target_value, pick_value, selection_value, choice_value, aux_value};
+  static constexpr int operation_values[] = {object_value, pick_value, selection_value, choice_value, aux_value};
   static constexpr BracketedAction action{D.operation_name, operation_values};
 
   // -------------------------------------------------------------- step machine
 
-  static constexpr family::ChoiceList choice_lists[] = {{choice_param, D.choice_records}};
+  static constexpr family::ChoiceList fresh_choice_lists[] = {{choice_param, D.choice_records}};
   static constexpr StepKeys K = D.keys;
 
   // The rows both families share, and this command's own.
@@ -367,43 +367,11 @@ struct Command {
 
   // ---------------------------------------------------------------- the member
 
-  // The command family's roles that these commands have no cell for are 0.
+  // The cells by role come from the names of Cell; the roles these commands
+  // have no cell for are 0.
   static constexpr family::Member command{
       .cell_count = cell_count,
-      .cells = {
-          .current_value     = current_value,
-          .step_result       = step_result,
-          .selection_value   = selection_value,
-          .marked_value      = 0,
-          .object_value      = target_value,
-          .raw_entries       = 0,
-          .operation_begun   = action_ran,
-          .record_operation  = record_operation,
-          .parameter_objects = parameter_objects,
-          .amount_value      = 0,
-          .end_profile_value = 0,
-          .window_value      = window_value,
-          .parameter_table   = parameter_table,
-          .unmarked_keys     = 0,
-          .kept_values       = 0,
-          .choice_lists      = choice_table,
-          .pending_pick      = pending_selection,
-          .init_values       = reset_cell,
-          .fill_fields       = write_fields_cell,
-          .pick_object       = 0,
-          .pick_marked       = 0,
-          .pick_selection    = store_selection_cell,
-          .touch_object      = 0,
-          .use_marked        = 0,
-          .use_selection     = update_selection_cell,
-          .touch_amount      = 0,
-          .touch_end_profile = 0,
-          .run_build         = build_trigger_cell,
-          .show_window       = show_aux_window_cell,
-          .entry_property    = 0,
-          .action            = action_cell,
-          .clear_selection   = release_selection_cell,
-      },
+      .cells = kit::family::cells_by_role<Cell>(),
       .selection_param        = selection_param,
       .command_symbol         = D.command_symbol,
       .object_request_unit    = 0,
@@ -414,7 +382,7 @@ struct Command {
       .parameters             = parameters,
       .start_steps            = start_steps,
       .states                 = states,
-      .choice_lists           = choice_lists,
+      .choice_lists           = fresh_choice_lists,
       .fresh_label            = fresh,
       .finishing_label        = finishing,
       .closing_label          = closing,
@@ -424,18 +392,18 @@ struct Command {
   // ORDER Cell: the local functions of cells 16 to 28, each the family body
   // it runs.
   static constexpr kit::ClosureCell closures[] = {
-      {reset_cell,             family::body<family::init_values, command>},
-      {write_fields_cell,      family::body<family::fill_fields, command>},
-      {store_selection_cell,   family::body<family::pick_selection, command>},
+      {init_values_cell,             family::body<family::init_values, command>},
+      {fill_fields_cell,      family::body<family::fill_fields, command>},
+      {pick_selection_cell,   family::body<family::pick_selection, command>},
       {store_window_flag_cell, family::body<family::keep_window, command>},
       {mark_pick_cell,         family::body<family::touch, command>},
-      {update_selection_cell,  family::body<family::use_selection, command>},
+      {use_selection_cell,  family::body<family::use_selection, command>},
       {set_choice_cell,        family::body<kept_choice, family::keep_choice, command>},
       {mark_aux_value_cell,    family::body<family::touch, command>},
-      {build_trigger_cell,     family::body<build_trigger, profile::build_trigger, command>},
-      {show_aux_window_cell,   family::body<family::show_window, command>},
+      {run_build_cell,     family::body<build_trigger, profile::build_trigger, command>},
+      {show_window_cell,   family::body<family::show_window, command>},
       {action_cell,            family::body<action, bracketed_action, command>},
-      {release_selection_cell, family::body<family::drop_selection, command>},
+      {clear_selection_cell, family::body<family::drop_selection, command>},
       {idle_cell,              family::body<family::idle, command>},
   };
 

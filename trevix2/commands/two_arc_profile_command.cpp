@@ -31,7 +31,7 @@ constexpr BuildArgument build_arguments[] = {
     {BuildArgument::global, trigger_first_value},   // 1 first_diameter
     {BuildArgument::global, trigger_second_value},  // 2 second_diameter
     {BuildArgument::cell,   pick_value},            // 3 position
-    {BuildArgument::cell,   target_value},          // 4 target_object
+    {BuildArgument::cell,   object_value},          // 4 target_object
     {BuildArgument::global, trigger_amount_value},  // 5 profile_amount
     {BuildArgument::global, trigger_circle_value},  // 6 circle_diameter
     {BuildArgument::cell,   selection_value},       // 7 create_value_list
