@@ -19,58 +19,58 @@ namespace trevix2::reference_item_dialog {
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 24 are its
 // variables, 25 to 51 its local functions.
 enum Cell : int {
-  result = 1,
-  step_value,
-  value_link_value,
+  current_value = 1,
+  step_result,
+  amount_value,  // the value link
   selection_value,
-  base_link_value,
+  marked_value,  // the base link
   object_value,
   plain_value,
   form_closing_value,
-  input_entries,
-  entered_value,  // the value parameter's; half of it is the build's size
-  pending_setting,
-  disabled_params,
-  action_ran,
-  use_operation,
-  param_objects,
-  param_table,
+  raw_entries,      // the input entries
+  entered_value,    // the value parameter's; half of it is the build's size
+  forwarded_value,  // the pending setting
+  locked_keys,      // the disabled parameters
+  operation_begun,
+  record_operation,
+  parameter_objects,
+  parameter_table,
   closing_value,
-  linked_params,
-  saved_values,
+  unmarked_keys,  // the linked parameters
+  kept_values,    // the saved values
   choice_lists,
-  label_flag,  // shows or hides the auxiliary window
-  pending_param,
-  linked_label_flag,
+  window_value,  // the label flag: shows or hides the auxiliary window
+  pending_pick,
+  end_profile_value,  // the linked label flag
   choice_value,
-  reset_cell,                 // item_dialog_reset
-  load_fields_cell,           // item_dialog_load_fields
-  param_enabled_cell,         // item_dialog_param_enabled
-  check_enabled_cell,         // item_dialog_check_enabled
+  init_values_cell,           // item_dialog_reset
+  fill_fields_cell,           // item_dialog_load_fields
+  set_locked_cell,            // item_dialog_param_enabled
+  may_change_cell,            // item_dialog_check_enabled
   filter_input_cell,          // item_dialog_filter_input
-  apply_setting_cell,         // item_dialog_apply_setting
-  store_object_cell,          // item_dialog_store_object
-  store_base_link_cell,       // item_dialog_store_base_link
-  store_selection_cell,       // item_dialog_store_selection
+  apply_forwarded_cell,       // item_dialog_apply_setting
+  pick_object_cell,           // item_dialog_store_object
+  pick_marked_cell,           // item_dialog_store_base_link
+  pick_selection_cell,        // item_dialog_store_selection
   changed_label_cell,         // item_dialog_changed_label
-  changed_object_cell,        // item_dialog_changed_object
+  touch_object_cell,          // item_dialog_changed_object
   changed_plain_cell,         // item_dialog_changed_plain
-  changed_base_link_cell,     // item_dialog_changed_base_link
-  changed_selection_cell,     // item_dialog_changed_selection
+  use_marked_cell,            // item_dialog_changed_base_link
+  use_selection_cell,         // item_dialog_changed_selection
   changed_choice_cell,        // item_dialog_changed_choice
   changed_value_cell,         // item_dialog_changed_value
-  changed_value_link_cell,    // item_dialog_changed_value_link
-  changed_linked_label_cell,  // item_dialog_changed_linked_label
+  touch_amount_cell,          // item_dialog_changed_value_link
+  touch_end_profile_cell,     // item_dialog_changed_linked_label
   changed_form_closing_cell,  // item_dialog_changed_form_closing
-  refresh_cell,               // item_dialog_refresh
+  run_build_cell,             // item_dialog_refresh
   show_window_cell,           // item_dialog_show_window
-  raw_input_cell,             // item_dialog_raw_input
+  entry_property_cell,        // item_dialog_raw_input
   action_cell,                // item_dialog_action
-  release_selection_cell,     // item_dialog_release_selection
+  clear_selection_cell,       // item_dialog_release_selection
   idle_cell,                  // item_dialog_idle
   set_option_cell,            // item_dialog_set_option
-  forward_setting_cell,       // item_dialog_forward_setting
-  cell_count = forward_setting_cell,
+  forward_value_cell,         // item_dialog_forward_setting
+  cell_count = forward_value_cell,
 };
 
 inline constexpr int command_symbol = 3845;
@@ -86,15 +86,15 @@ using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
 //                                       key                     token                   variable            field type                  choice plain record start              entry setter                     state form  choices
-inline constexpr Parameter label_param  {3869,                   3883,                   label_flag,         3945, 0,                    false, 3946, 3947,  StartLock::none,   3870, changed_label_cell,        0,    3987};
+inline constexpr Parameter label_param  {3869,                   3883,                   window_value,         3945, 0,                    false, 3946, 3947,  StartLock::none,   3870, changed_label_cell,        0,    3987};
 inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       3948, 0,                    false, 3949, 3950,  StartLock::none,   3871, 0,                         0,    3992};
 inline constexpr Parameter plain        {id::position_param,     id::position_token,     plain_value,        3951, mk::field_alt_type,   false, 3952, 3953,  StartLock::none,   3872, changed_plain_cell,        0,    3994};
-inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    3954, 0,                    false, 3955, 3956,  StartLock::none,   3873, 0,                         3888, 3996};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       marked_value,    3954, 0,                    false, 3955, 3956,  StartLock::none,   3873, 0,                         3888, 3996};
 inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    3957, 0,                    false, 3958, 3959,  StartLock::none,   3874, 0,                         3887, 3998};
 inline constexpr Parameter choice_param {id::choice_param,       id::choice_token,       choice_value,       3960, 0,                    true,  3846, 3961,  StartLock::none,   3875, changed_choice_cell,       0,    4003, 3922};
 inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      3962, mk::value_field_type, false, 3963, 3964,  StartLock::none,   3876, changed_value_cell,        0,    4005};
-inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   3965, mk::value_field_type, false, 3966, 3967,  StartLock::none,   3877, 0,                         3893, 4007};
-inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  3968, 0,                    false, 3969, 3970,  StartLock::none,   3878, 0,                         0,    4009};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       amount_value,   3965, mk::value_field_type, false, 3966, 3967,  StartLock::none,   3877, 0,                         3893, 4007};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     end_profile_value,  3968, 0,                    false, 3969, 3970,  StartLock::none,   3878, 0,                         0,    4009};
 inline constexpr Parameter form_closing {id::form_closing_param, id::form_closing_token, form_closing_value, 3971, 0,                    true,  3972, 3973,  StartLock::locked, 3879, changed_form_closing_cell, 0,    4011, 3938};
 inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      3974, 0,                    false, 3975, 3976,  StartLock::none,   3880, 0,                         0,    4014};
 inline constexpr Parameter parameters[] = {label_param, object,       plain,        base_link, selection, choice_param,

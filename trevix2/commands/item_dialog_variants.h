@@ -74,8 +74,7 @@ void enable_form_closing(const family::Member& d, LAOBJ** cells, int update_stat
 // or the amount reported and the change kept pending.
 template <typename Cell>
 int amount_missing(kit::Closure& c) {
-  return c.cell(Cell::linked_label_flag) == LSYMBOL::Snil && !is_number(c.cell(Cell::value_link_value)) ? amount_param
-                                                                                                        : 0;
+  return c.cell(Cell::end_profile_value) == LSYMBOL::Snil && !is_number(c.cell(Cell::amount_value)) ? amount_param : 0;
 }
 template <typename Cell>
 struct HalvedBuild {
@@ -85,10 +84,10 @@ struct HalvedBuild {
   static constexpr Argument arguments[] = {
       {Argument::global, k::computed_build_amount},
       {Argument::cell, Cell::form_closing_value},
-      {Argument::cell, Cell::linked_label_flag},
-      {Argument::cell, Cell::value_link_value},
+      {Argument::cell, Cell::end_profile_value},
+      {Argument::cell, Cell::amount_value},
       {Argument::cell, Cell::object_value},
-      {Argument::cell, Cell::base_link_value},
+      {Argument::cell, Cell::marked_value},
       {Argument::cell, Cell::selection_value},
       {Argument::cell, Cell::plain_value},
       {Argument::fixnum, 0},
@@ -113,8 +112,8 @@ constexpr family::Operation variant_operation(int name, std::span<const int> val
   return {
       .name = name,
       .values = values,
-      .details = {{{override_param, Cell::linked_label_flag}, {amount_param, Cell::value_link_value}},
-                  {{marked_param, Cell::base_link_value}, {selection_param, Cell::selection_value}}},
+      .details = {{{override_param, Cell::end_profile_value}, {amount_param, Cell::amount_value}},
+                  {{marked_param, Cell::marked_value}, {selection_param, Cell::selection_value}}},
   };
 }
 
@@ -143,7 +142,7 @@ struct VariantPart {
 // vocabulary (the base link is the marked parameter, the value link the
 // amount, the linked label the amount's override or end profile), the points
 // where every item dialog departs from the other commands
-// (item_dialog::departures), and its guard, check_enabled, asked before every
+// (item_dialog::departures), and its guard, may_change, asked before every
 // store.
 // The option field of the variant's parameter `key`.
 constexpr int state_field(std::span<const family::Parameter> parameters, int key) {
@@ -156,48 +155,7 @@ template <typename Cell, const Steps& S>
 constexpr family::Member variant_member(const VariantPart& p) {
   return {
       .cell_count = Cell::cell_count,
-      .cells =
-          {
-              .current_value = Cell::result,
-              .step_result = Cell::step_value,
-              .selection_value = Cell::selection_value,
-              .marked_value = Cell::base_link_value,
-              .object_value = Cell::object_value,
-              .raw_entries = Cell::input_entries,
-              .operation_begun = Cell::action_ran,
-              .record_operation = Cell::use_operation,
-              .parameter_objects = Cell::param_objects,
-              .amount_value = Cell::value_link_value,
-              .end_profile_value = Cell::linked_label_flag,
-              .window_value = Cell::label_flag,
-              .parameter_table = Cell::param_table,
-              .unmarked_keys = Cell::linked_params,
-              .kept_values = Cell::saved_values,
-              .choice_lists = Cell::choice_lists,
-              .pending_pick = Cell::pending_param,
-              .init_values = Cell::reset_cell,
-              .fill_fields = Cell::load_fields_cell,
-              .pick_object = Cell::store_object_cell,
-              .pick_marked = Cell::store_base_link_cell,
-              .pick_selection = Cell::store_selection_cell,
-              .touch_object = Cell::changed_object_cell,
-              .use_marked = Cell::changed_base_link_cell,
-              .use_selection = Cell::changed_selection_cell,
-              .touch_amount = Cell::changed_value_link_cell,
-              .touch_end_profile = Cell::changed_linked_label_cell,
-              .run_build = Cell::refresh_cell,
-              .show_window = Cell::show_window_cell,
-              .entry_property = Cell::raw_input_cell,
-              .action = Cell::action_cell,
-              .clear_selection = Cell::release_selection_cell,
-              .locked_keys = Cell::disabled_params,
-              .forwarded_value = Cell::pending_setting,
-              .set_locked = Cell::param_enabled_cell,
-              .may_change = Cell::check_enabled_cell,
-              .filter_input = Cell::filter_input_cell,
-              .apply_forwarded = Cell::apply_setting_cell,
-              .forward_value = Cell::forward_setting_cell,
-          },
+      .cells = kit::family::cells_by_role<Cell>(),
       .object_param = object_param,
       .marked_param = marked_param,
       .selection_param = selection_param,
@@ -237,38 +195,38 @@ template <typename Cell, const family::Member& M, const feature::BuildTrigger& T
           const family::Operation& Operation, int KeptChoice>
 constexpr auto variant_closures() {
   using namespace family;
-  std::array<kit::ClosureCell, Cell::cell_count - Cell::reset_cell + 1> cells{};
+  std::array<kit::ClosureCell, Cell::cell_count - Cell::init_values_cell + 1> cells{};
   std::size_t n = 0;
   auto add = [&](int cell, LCLOSURE_BODY b) { cells[n++] = {cell, b}; };
-  add(Cell::reset_cell, body<init_values, M>);
-  add(Cell::load_fields_cell, body<fill_fields, M>);
-  add(Cell::param_enabled_cell, body<set_locked, M>);
-  add(Cell::check_enabled_cell, body<may_change, M>);
+  add(Cell::init_values_cell, body<init_values, M>);
+  add(Cell::fill_fields_cell, body<fill_fields, M>);
+  add(Cell::set_locked_cell, body<set_locked, M>);
+  add(Cell::may_change_cell, body<may_change, M>);
   add(Cell::filter_input_cell, body<filter_input, M>);
-  add(Cell::apply_setting_cell, body<apply_forwarded, M>);
-  add(Cell::store_object_cell, body<pick_object, M>);
-  add(Cell::store_base_link_cell, body<pick_marked, M>);
-  add(Cell::store_selection_cell, body<pick_selection, M>);
+  add(Cell::apply_forwarded_cell, body<apply_forwarded, M>);
+  add(Cell::pick_object_cell, body<pick_object, M>);
+  add(Cell::pick_marked_cell, body<pick_marked, M>);
+  add(Cell::pick_selection_cell, body<pick_selection, M>);
   add(Cell::changed_label_cell, body<keep_window, M>);
-  add(Cell::changed_object_cell, body<touch, M>);
+  add(Cell::touch_object_cell, body<touch, M>);
   add(Cell::changed_plain_cell, body<touch, M>);
   if constexpr (requires { Cell::changed_second_plain_cell; }) add(Cell::changed_second_plain_cell, body<touch, M>);
-  add(Cell::changed_base_link_cell, body<use_base_link, M>);
-  add(Cell::changed_selection_cell, body<use_selection, M>);
+  add(Cell::use_marked_cell, body<use_base_link, M>);
+  add(Cell::use_selection_cell, body<use_selection, M>);
   if constexpr (requires { Cell::changed_choice_cell; })
     add(Cell::changed_choice_cell, body<remember, M, Cell::choice_value, KeptChoice>);
   add(Cell::changed_value_cell, body<touch, M>);
-  add(Cell::changed_value_link_cell, body<enable_form_closing, M, Cell::set_option_cell, 1>);
-  add(Cell::changed_linked_label_cell, body<enable_form_closing, M, Cell::set_option_cell, 0>);
+  add(Cell::touch_amount_cell, body<enable_form_closing, M, Cell::set_option_cell, 1>);
+  add(Cell::touch_end_profile_cell, body<enable_form_closing, M, Cell::set_option_cell, 0>);
   if constexpr (requires { Cell::changed_form_closing_cell; }) add(Cell::changed_form_closing_cell, body<touch, M>);
-  add(Cell::refresh_cell, body<Trigger, feature::run_build, M>);
+  add(Cell::run_build_cell, body<Trigger, feature::run_build, M>);
   add(Cell::show_window_cell, body<show_window, M>);
-  add(Cell::raw_input_cell, body<entry_property, M>);
+  add(Cell::entry_property_cell, body<entry_property, M>);
   add(Cell::action_cell, body<Operation, action, M>);
-  add(Cell::release_selection_cell, body<clear_selection, M>);
+  add(Cell::clear_selection_cell, body<clear_selection, M>);
   add(Cell::idle_cell, body<idle, M>);
   add(Cell::set_option_cell, body<update_state, M>);
-  add(Cell::forward_setting_cell, body<forward_value, M>);
+  add(Cell::forward_value_cell, body<forward_value, M>);
   if (n != cells.size()) throw "a variant's closure cells are not its local functions";
   return cells;
 }

@@ -18,56 +18,56 @@ namespace trevix2::lean_item_dialog {
 // reference dialog's cells 1 to 23, in the same order, then its local
 // functions, 24 to 49.
 enum Cell : int {
-  result = 1,
-  step_value,
-  value_link_value,
+  current_value = 1,
+  step_result,
+  amount_value,  // the value link
   selection_value,
-  base_link_value,
+  marked_value,  // the base link
   object_value,
   plain_value,
   form_closing_value,
-  input_entries,
-  entered_value,  // the value parameter's; half of it is the build's size
-  pending_setting,
-  disabled_params,
-  action_ran,
-  use_operation,
-  param_objects,
-  param_table,
+  raw_entries,      // the input entries
+  entered_value,    // the value parameter's; half of it is the build's size
+  forwarded_value,  // the pending setting
+  locked_keys,      // the disabled parameters
+  operation_begun,
+  record_operation,
+  parameter_objects,
+  parameter_table,
   closing_value,
-  linked_params,
-  saved_values,
+  unmarked_keys,  // the linked parameters
+  kept_values,    // the saved values
   choice_lists,
-  label_flag,  // shows or hides the auxiliary window
-  pending_param,
-  linked_label_flag,
-  reset_cell,                 // lean_item_dialog_reset
-  load_fields_cell,           // lean_item_dialog_load_fields
-  param_enabled_cell,         // lean_item_dialog_param_enabled
-  check_enabled_cell,         // lean_item_dialog_check_enabled
+  window_value,  // the label flag: shows or hides the auxiliary window
+  pending_pick,
+  end_profile_value,          // the linked label flag
+  init_values_cell,           // lean_item_dialog_reset
+  fill_fields_cell,           // lean_item_dialog_load_fields
+  set_locked_cell,            // lean_item_dialog_param_enabled
+  may_change_cell,            // lean_item_dialog_check_enabled
   filter_input_cell,          // lean_item_dialog_filter_input
-  apply_setting_cell,         // lean_item_dialog_apply_setting
-  store_object_cell,          // lean_item_dialog_store_object
-  store_base_link_cell,       // lean_item_dialog_store_base_link
-  store_selection_cell,       // lean_item_dialog_store_selection
+  apply_forwarded_cell,       // lean_item_dialog_apply_setting
+  pick_object_cell,           // lean_item_dialog_store_object
+  pick_marked_cell,           // lean_item_dialog_store_base_link
+  pick_selection_cell,        // lean_item_dialog_store_selection
   changed_label_cell,         // lean_item_dialog_changed_label
-  changed_object_cell,        // lean_item_dialog_changed_object
+  touch_object_cell,          // lean_item_dialog_changed_object
   changed_plain_cell,         // lean_item_dialog_changed_plain
-  changed_base_link_cell,     // lean_item_dialog_changed_base_link
-  changed_selection_cell,     // lean_item_dialog_changed_selection
+  use_marked_cell,            // lean_item_dialog_changed_base_link
+  use_selection_cell,         // lean_item_dialog_changed_selection
   changed_value_cell,         // lean_item_dialog_changed_value
-  changed_value_link_cell,    // lean_item_dialog_changed_value_link
-  changed_linked_label_cell,  // lean_item_dialog_changed_linked_label
+  touch_amount_cell,          // lean_item_dialog_changed_value_link
+  touch_end_profile_cell,     // lean_item_dialog_changed_linked_label
   changed_form_closing_cell,  // lean_item_dialog_changed_form_closing
-  refresh_cell,               // lean_item_dialog_refresh
+  run_build_cell,             // lean_item_dialog_refresh
   show_window_cell,           // lean_item_dialog_show_window
-  raw_input_cell,             // lean_item_dialog_raw_input
+  entry_property_cell,        // lean_item_dialog_raw_input
   action_cell,                // lean_item_dialog_action
-  release_selection_cell,     // lean_item_dialog_release_selection
+  clear_selection_cell,       // lean_item_dialog_release_selection
   idle_cell,                  // lean_item_dialog_idle
   set_option_cell,            // lean_item_dialog_set_option
-  forward_setting_cell,       // lean_item_dialog_forward_setting
-  cell_count = forward_setting_cell,
+  forward_value_cell,         // lean_item_dialog_forward_setting
+  cell_count = forward_value_cell,
 };
 
 inline constexpr int command_symbol = 3387;
@@ -81,14 +81,14 @@ using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
 //                                       key                     token                   variable            field type                  choice plain record start              entry setter                     state form  choices
-inline constexpr Parameter label_param  {3400,                   3414,                   label_flag,         3471, 0,                    false, 3472, 3473,  StartLock::none,   3401, changed_label_cell,        0,    3511};
+inline constexpr Parameter label_param  {3400,                   3414,                   window_value,         3471, 0,                    false, 3472, 3473,  StartLock::none,   3401, changed_label_cell,        0,    3511};
 inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       3474, 0,                    false, 3475, 3476,  StartLock::none,   3402, 0,                         0,    3516};
 inline constexpr Parameter plain        {id::position_param,     id::position_token,     plain_value,        3477, mk::field_alt_type,   false, 3478, 3479,  StartLock::none,   3403, changed_plain_cell,        0,    3518};
-inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    3480, 0,                    false, 3481, 3482,  StartLock::none,   3404, 0,                         3419, 3520};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       marked_value,    3480, 0,                    false, 3481, 3482,  StartLock::none,   3404, 0,                         3419, 3520};
 inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    3483, 0,                    false, 3484, 3485,  StartLock::none,   3405, 0,                         3418, 3522};
 inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      3486, mk::value_field_type, false, 3487, 3488,  StartLock::none,   3407, changed_value_cell,        0,    3527};
-inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   3489, mk::value_field_type, false, 3490, 3491,  StartLock::none,   3408, 0,                         3424, 3529};
-inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  3492, 0,                    false, 3493, 3494,  StartLock::none,   3409, 0,                         0,    3531};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       amount_value,   3489, mk::value_field_type, false, 3490, 3491,  StartLock::none,   3408, 0,                         3424, 3529};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     end_profile_value,  3492, 0,                    false, 3493, 3494,  StartLock::none,   3409, 0,                         0,    3531};
 inline constexpr Parameter form_closing {id::form_closing_param, id::form_closing_token, form_closing_value, 3495, 0,                    true,  3496, 3497,  StartLock::locked, 3410, changed_form_closing_cell, 0,    3533, 3464};
 inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      3498, 0,                    false, 3499, 3500,  StartLock::none,   3411, 0,                         0,    3536};
 inline constexpr Parameter parameters[] = {label_param, object, plain, base_link, selection,

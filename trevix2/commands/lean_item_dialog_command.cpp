@@ -21,7 +21,7 @@ constexpr int kept_label = 3386;
 // clang-format off
 constexpr StartStep start_steps[] = {
     // op                   a                   b
-    {StartOp::from_global,  label_flag,         kept_label},
+    {StartOp::from_global,  window_value,         kept_label},
     {StartOp::queried_object},
     {StartOp::set_nil,      plain_value},
     {StartOp::mark_nothing},
@@ -29,7 +29,7 @@ constexpr StartStep start_steps[] = {
     {StartOp::selection_off},
     {StartOp::set_nil,      entered_value},
     {StartOp::amount_off},
-    {StartOp::set_t,        linked_label_flag},
+    {StartOp::set_t,        end_profile_value},
     {StartOp::set_fixnum,   form_closing_value, 0},
     {StartOp::set_nil,      closing_value},
 };

@@ -19,58 +19,58 @@ namespace trevix2::slot_item_dialog {
 // variables, the reference dialog's in another order, 25 to 51 its local
 // functions.
 enum Cell : int {
-  result = 1,
-  step_value,
-  value_link_value,
+  current_value = 1,
+  step_result,
+  amount_value,  // the value link
   selection_value,
-  base_link_value,
+  marked_value,  // the base link
   object_value,
-  input_entries,
-  entered_value,  // the value parameter's; half of it is the build's size
-  pending_setting,
-  disabled_params,
-  action_ran,
-  use_operation,
-  param_objects,
-  param_table,
+  raw_entries,      // the input entries
+  entered_value,    // the value parameter's; half of it is the build's size
+  forwarded_value,  // the pending setting
+  locked_keys,      // the disabled parameters
+  operation_begun,
+  record_operation,
+  parameter_objects,
+  parameter_table,
   closing_value,
-  linked_params,
+  unmarked_keys,  // the linked parameters
   plain_value,
   second_plain_value,
-  saved_values,
+  kept_values,  // the saved values
   choice_lists,
-  label_flag,  // shows or hides the auxiliary window
-  pending_param,
-  linked_label_flag,
+  window_value,  // the label flag: shows or hides the auxiliary window
+  pending_pick,
+  end_profile_value,  // the linked label flag
   choice_value,
-  reset_cell,                 // slot_item_dialog_reset
-  load_fields_cell,           // slot_item_dialog_load_fields
-  param_enabled_cell,         // slot_item_dialog_param_enabled
-  check_enabled_cell,         // slot_item_dialog_check_enabled
+  init_values_cell,           // slot_item_dialog_reset
+  fill_fields_cell,           // slot_item_dialog_load_fields
+  set_locked_cell,            // slot_item_dialog_param_enabled
+  may_change_cell,            // slot_item_dialog_check_enabled
   filter_input_cell,          // slot_item_dialog_filter_input
-  apply_setting_cell,         // slot_item_dialog_apply_setting
-  store_object_cell,          // slot_item_dialog_store_object
-  store_base_link_cell,       // slot_item_dialog_store_base_link
-  store_selection_cell,       // slot_item_dialog_store_selection
+  apply_forwarded_cell,       // slot_item_dialog_apply_setting
+  pick_object_cell,           // slot_item_dialog_store_object
+  pick_marked_cell,           // slot_item_dialog_store_base_link
+  pick_selection_cell,        // slot_item_dialog_store_selection
   changed_label_cell,         // slot_item_dialog_changed_label
-  changed_object_cell,        // slot_item_dialog_changed_object
+  touch_object_cell,          // slot_item_dialog_changed_object
   changed_plain_cell,         // slot_item_dialog_changed_plain
   changed_second_plain_cell,  // slot_item_dialog_changed_second_plain
-  changed_base_link_cell,     // slot_item_dialog_changed_base_link
-  changed_selection_cell,     // slot_item_dialog_changed_selection
+  use_marked_cell,            // slot_item_dialog_changed_base_link
+  use_selection_cell,         // slot_item_dialog_changed_selection
   changed_choice_cell,        // slot_item_dialog_changed_choice
   changed_value_cell,         // slot_item_dialog_changed_value
-  changed_value_link_cell,    // slot_item_dialog_changed_value_link
-  changed_linked_label_cell,  // slot_item_dialog_changed_linked_label
-  refresh_cell,               // slot_item_dialog_refresh
+  touch_amount_cell,          // slot_item_dialog_changed_value_link
+  touch_end_profile_cell,     // slot_item_dialog_changed_linked_label
+  run_build_cell,             // slot_item_dialog_refresh
   show_window_cell,           // slot_item_dialog_show_window
-  raw_input_cell,             // slot_item_dialog_raw_input
+  entry_property_cell,        // slot_item_dialog_raw_input
   action_cell,                // slot_item_dialog_action
-  release_selection_cell,     // slot_item_dialog_release_selection
+  clear_selection_cell,       // slot_item_dialog_release_selection
   idle_cell,                  // slot_item_dialog_idle
   set_option_cell,            // slot_item_dialog_set_option
-  forward_setting_cell,       // slot_item_dialog_forward_setting
-  cell_count = forward_setting_cell,
+  forward_value_cell,         // slot_item_dialog_forward_setting
+  cell_count = forward_value_cell,
 };
 
 inline constexpr int command_symbol = 4312;
@@ -86,16 +86,16 @@ using family::Parameter;
 using family::StartLock;
 namespace id = item_dialog;
 //                                       key                     token                   variable            field type                  choice plain record start            entry setter                     state form  choices
-inline constexpr Parameter label_param  {4327,                   4341,                   label_flag,         4401, 0,                    false, 4402, 4403,  StartLock::none, 4328, changed_label_cell,        0,    4443};
+inline constexpr Parameter label_param  {4327,                   4341,                   window_value,         4401, 0,                    false, 4402, 4403,  StartLock::none, 4328, changed_label_cell,        0,    4443};
 inline constexpr Parameter object       {id::object_param,       id::object_token,       object_value,       4404, 0,                    false, 4405, 4406,  StartLock::none, 4329, 0,                         0,    4448};
 inline constexpr Parameter plain        {id::first_plain_param,  id::first_plain_token,  plain_value,        4407, mk::field_alt_type,   false, 4408, 4409,  StartLock::none, 4330, changed_plain_cell,        0,    4450};
 inline constexpr Parameter second_plain {id::second_plain_param, id::second_plain_token, second_plain_value, 4410, mk::field_alt_type,   false, 4411, 4412,  StartLock::none, 4331, changed_second_plain_cell, 0,    4452};
-inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       base_link_value,    4413, 0,                    false, 4414, 4415,  StartLock::none, 4332, 0,                         4347, 4454};
+inline constexpr Parameter base_link    {id::marked_param,       id::marked_token,       marked_value,    4413, 0,                    false, 4414, 4415,  StartLock::none, 4332, 0,                         4347, 4454};
 inline constexpr Parameter selection    {id::selection_param,    id::selection_token,    selection_value,    4416, 0,                    false, 4417, 4418,  StartLock::none, 4333, 0,                         4346, 4456};
 inline constexpr Parameter choice_param {id::choice_param,       id::choice_token,       choice_value,       4419, 0,                    true,  4313, 4420,  StartLock::none, 4334, changed_choice_cell,       0,    4461, 4383};
 inline constexpr Parameter value        {id::value_param,        id::value_token,        entered_value,      4421, mk::value_field_type, false, 4422, 4423,  StartLock::none, 4335, changed_value_cell,        0,    4463};
-inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       value_link_value,   4424, mk::value_field_type, false, 4425, 4426,  StartLock::none, 4336, 0,                         4352, 4465};
-inline constexpr Parameter linked_label {id::override_param,     id::override_token,     linked_label_flag,  4427, 0,                    false, 4428, 4429,  StartLock::none, 4337, 0,                         0,    4467};
+inline constexpr Parameter value_link   {id::amount_param,       id::amount_token,       amount_value,   4424, mk::value_field_type, false, 4425, 4426,  StartLock::none, 4336, 0,                         4352, 4465};
+inline constexpr Parameter linked_label {id::override_param,     id::override_token,     end_profile_value,  4427, 0,                    false, 4428, 4429,  StartLock::none, 4337, 0,                         0,    4467};
 inline constexpr Parameter closing      {id::closing_param,      id::closing_token,      closing_value,      4430, 0,                    false, 4431, 4432,  StartLock::none, 4338, 0,                         0,    4470};
 inline constexpr Parameter parameters[] = {label_param,  object, plain,      second_plain, base_link, selection,
                                            choice_param, value,  value_link, linked_label, closing};

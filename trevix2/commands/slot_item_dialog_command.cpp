@@ -25,7 +25,7 @@ constexpr int kept_label = 4309;
 // clang-format off
 constexpr StartStep start_steps[] = {
     // op                   a                   b
-    {StartOp::from_global,  label_flag,         kept_label},
+    {StartOp::from_global,  window_value,         kept_label},
     {StartOp::queried_object},
     {StartOp::set_nil,      plain_value},
     {StartOp::set_nil,      second_plain_value},
@@ -35,7 +35,7 @@ constexpr StartStep start_steps[] = {
     {StartOp::from_global,  choice_value,       kept_choice},
     {StartOp::set_nil,      entered_value},
     {StartOp::amount_off},
-    {StartOp::set_t,        linked_label_flag},
+    {StartOp::set_t,        end_profile_value},
     {StartOp::set_nil,      closing_value},
 };
 
@@ -51,10 +51,10 @@ constexpr feature::SizeSetting size_settings[] = {{k::computed_build_amount, ent
 constexpr BuildArgument build_arguments[] = {
     {BuildArgument::fixnum,   0},
     {BuildArgument::nil,      0},
-    {BuildArgument::cell,     value_link_value},
-    {BuildArgument::cell,     linked_label_flag},
+    {BuildArgument::cell,     amount_value},
+    {BuildArgument::cell,     end_profile_value},
     {BuildArgument::cell,     object_value},
-    {BuildArgument::cell,     base_link_value},
+    {BuildArgument::cell,     marked_value},
     {BuildArgument::cell,     selection_value},
     {BuildArgument::cell,     plain_value},
     {BuildArgument::cell,     second_plain_value},
