@@ -434,6 +434,22 @@ void filter_input(const Context& x, const Member& f, LAOBJ** cells);
 void forward_value(const Context& x, const Member& f, LAOBJ** cells);
 void apply_forwarded(const Context& x, const Member& f, LAOBJ** cells);
 
+// The bodies above as a command's closure bodies (member, cells) in the
+// module whose context is X; a module names them once
+// (`using shared = Shared<context>`) and its tables write
+// `body<shared::idle, command>`.
+template <const Context& X>
+struct Shared {
+  static void idle(const Member& f, LAOBJ** cells) { family::idle(X, f, cells); }
+  static void store_choice(const Member& f, LAOBJ** cells) { family::store_choice(X, f, cells); }
+  static void entry_property(const Member& f, LAOBJ** cells) { family::entry_property(X, f, cells); }
+  static void set_locked(const Member& f, LAOBJ** cells) { family::set_locked(X, f, cells); }
+  static void may_change(const Member& f, LAOBJ** cells) { family::may_change(X, f, cells); }
+  static void filter_input(const Member& f, LAOBJ** cells) { family::filter_input(X, f, cells); }
+  static void forward_value(const Member& f, LAOBJ** cells) { family::forward_value(X, f, cells); }
+  static void apply_forwarded(const Member& f, LAOBJ** cells) { family::apply_forwarded(X, f, cells); }
+};
+
 // ------------------------------------------------------- the module's roles
 
 // The constants of one module that the family's pieces use: the host

@@ -204,14 +204,7 @@ void selection_callback(LAOBJ** cells);
 // The closure bodies every module's commands share (kit::family: idle,
 // store_choice, entry_property and the locked parameters'), in this module.
 extern const kit::family::Context context;
-inline void idle(const Member& f, LAOBJ** cells) { kit::family::idle(context, f, cells); }
-inline void store_choice(const Member& f, LAOBJ** cells) { kit::family::store_choice(context, f, cells); }
-inline void entry_property(const Member& f, LAOBJ** cells) { kit::family::entry_property(context, f, cells); }
-inline void set_locked(const Member& f, LAOBJ** cells) { kit::family::set_locked(context, f, cells); }
-inline void may_change(const Member& f, LAOBJ** cells) { kit::family::may_change(context, f, cells); }
-inline void filter_input(const Member& f, LAOBJ** cells) { kit::family::filter_input(context, f, cells); }
-inline void forward_value(const Member& f, LAOBJ** cells) { kit::family::forward_value(context, f, cells); }
-inline void apply_forwarded(const Member& f, LAOBJ** cells) { kit::family::apply_forwarded(context, f, cells); }
+using shared = kit::family::Shared<context>;
 
 // ------------------------------------------------ the table-driven shape
 // A command describes itself once, in its `Member`: its parameters, its
@@ -237,7 +230,6 @@ namespace act {
 // shares (kit::family::act), then what only this module's commands share.
 using namespace kit::family::act;
 // (the family's closures of these names would hide the row actions)
-using kit::family::act::apply_forwarded;
 using kit::family::act::fill;
 using kit::family::act::run_build;
 

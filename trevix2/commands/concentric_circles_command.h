@@ -288,7 +288,7 @@ struct Command {
       {show_window_cell,     family::body<family::show_window, command>},
       {action_cell,          family::body<action, profile::bracketed_action, command>},
       {clear_selection_cell, family::body<family::drop_selection, command>},
-      {idle_cell,            family::body<family::idle, command>},
+      {idle_cell,            family::body<family::shared::idle, command>},
       {run_build_cell,       family::body<build_trigger, profile::build_trigger, command>},
   };
 

@@ -200,10 +200,10 @@ constexpr auto variant_closures() {
   auto add = [&](int cell, LCLOSURE_BODY b) { cells[n++] = {cell, b}; };
   add(Cell::init_values_cell, body<init_values, M>);
   add(Cell::fill_fields_cell, body<fill_fields, M>);
-  add(Cell::set_locked_cell, body<set_locked, M>);
-  add(Cell::may_change_cell, body<may_change, M>);
-  add(Cell::filter_input_cell, body<filter_input, M>);
-  add(Cell::apply_forwarded_cell, body<apply_forwarded, M>);
+  add(Cell::set_locked_cell, body<shared::set_locked, M>);
+  add(Cell::may_change_cell, body<shared::may_change, M>);
+  add(Cell::filter_input_cell, body<shared::filter_input, M>);
+  add(Cell::apply_forwarded_cell, body<shared::apply_forwarded, M>);
   add(Cell::pick_object_cell, body<pick_object, M>);
   add(Cell::pick_marked_cell, body<pick_marked, M>);
   add(Cell::pick_selection_cell, body<pick_selection, M>);
@@ -221,12 +221,12 @@ constexpr auto variant_closures() {
   if constexpr (requires { Cell::changed_form_closing_cell; }) add(Cell::changed_form_closing_cell, body<touch, M>);
   add(Cell::run_build_cell, body<Trigger, feature::run_build, M>);
   add(Cell::show_window_cell, body<show_window, M>);
-  add(Cell::entry_property_cell, body<entry_property, M>);
+  add(Cell::entry_property_cell, body<shared::entry_property, M>);
   add(Cell::action_cell, body<Operation, action, M>);
   add(Cell::clear_selection_cell, body<clear_selection, M>);
-  add(Cell::idle_cell, body<idle, M>);
+  add(Cell::idle_cell, body<shared::idle, M>);
   add(Cell::set_option_cell, body<update_state, M>);
-  add(Cell::forward_value_cell, body<forward_value, M>);
+  add(Cell::forward_value_cell, body<shared::forward_value, M>);
   if (n != cells.size()) throw "a variant's closure cells are not its local functions";
   return cells;
 }

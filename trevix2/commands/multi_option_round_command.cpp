@@ -139,8 +139,8 @@ void build_trigger(const Member& f, LAOBJ** cells) {
     fill(c, f, p->key);
   }
   c.call(build_script,
-         {global(first_lookup), global(second_lookup), var(c, object_value), var(c, position_value), var(c, marked_value),
-          var(c, selection_value), var(c, first_part_value), var(c, second_part_value)});
+         {global(first_lookup), global(second_lookup), var(c, object_value), var(c, position_value),
+          var(c, marked_value), var(c, selection_value), var(c, first_part_value), var(c, second_part_value)});
   lower_change_flag();
   var(c, object_value) = named_object(c, built_target_name);
   fill(c, f, target.key);
@@ -324,10 +324,10 @@ constexpr kit::ClosureCell closures[] = {
     {balance_second_part_cell,    body<balance, command, second_part.key, first_part.key>},
     {balance_first_part_cell,     body<balance, command, first_part.key, second_part.key>},
     {run_build_cell,          body<build_trigger, command>},
-    {entry_property_cell,              body<entry_property, command>},
+    {entry_property_cell,              body<shared::entry_property, command>},
     {action_cell,                 body<operation, action, command>},
     {clear_selection_cell,      body<clear_selection, command>},
-    {idle_cell,                   body<idle, command>},
+    {idle_cell,                   body<shared::idle, command>},
 };
 
 // The command as a member of the command family: it has no parameter table,

@@ -404,7 +404,7 @@ struct Command {
       {show_window_cell,   family::body<family::show_window, command>},
       {action_cell,            family::body<action, bracketed_action, command>},
       {clear_selection_cell, family::body<family::drop_selection, command>},
-      {idle_cell,              family::body<family::idle, command>},
+      {idle_cell,              family::body<family::shared::idle, command>},
   };
 
   // ---------------------------------------------------------------- the form

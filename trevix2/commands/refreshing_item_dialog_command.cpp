@@ -278,10 +278,10 @@ extern const Member command;
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,         body<init_values, command>},
     {fill_fields_cell,         body<fill_fields, command>},
-    {set_locked_cell,          body<set_locked, command>},
-    {may_change_cell,          body<may_change, command>},
-    {filter_input_cell,        body<filter_input, command>},
-    {apply_forwarded_cell,     body<apply_forwarded, command>},
+    {set_locked_cell,          body<shared::set_locked, command>},
+    {may_change_cell,          body<shared::may_change, command>},
+    {filter_input_cell,        body<shared::filter_input, command>},
+    {apply_forwarded_cell,     body<shared::apply_forwarded, command>},
     {pick_object_cell,         body<pick_object, command>},
     {pick_marked_cell,         body<pick_marked, command>},
     {pick_selection_cell,      body<pick_selection, command>},
@@ -297,13 +297,13 @@ constexpr kit::ClosureCell closures[] = {
     {set_form_closing_cell,    body<remember, command, form_closing_value, last_form_closing>},
     {run_build_cell,           body<build_trigger, item_dialog::apply, command>},
     {show_window_cell,         body<show_window, command>},
-    {store_choice_cell,        body<store_choice, command>},
-    {entry_property_cell,      body<entry_property, command>},
+    {store_choice_cell,        body<shared::store_choice, command>},
+    {entry_property_cell,      body<shared::entry_property, command>},
     {action_cell,              body<operation, action, command>},
     {clear_selection_cell,     body<clear_selection, command>},
-    {idle_cell,                body<idle, command>},
+    {idle_cell,                body<shared::idle, command>},
     {update_state_cell,        body<item_dialog::update_state, command>},
-    {forward_value_cell,       body<forward_value, command>},
+    {forward_value_cell,       body<shared::forward_value, command>},
 };
 
 // The command as a member of the command family, with what every item dialog

@@ -288,11 +288,11 @@ constexpr kit::ClosureCell closures[] = {
     {keep_extra_circle_cell, body<remember, command, extra_circle_value, last_extra_circle>},
     {run_build_cell,         body<build_trigger, feature::run_build, command>},
     {show_window_cell,       body<show_window, command>},
-    {store_choice_cell,      body<store_choice, command>},
-    {entry_property_cell,    body<entry_property, command>},
+    {store_choice_cell,      body<shared::store_choice, command>},
+    {entry_property_cell,    body<shared::entry_property, command>},
     {action_cell,            body<operation, action, command>},
     {clear_selection_cell,   body<clear_selection, command>},
-    {idle_cell,              body<idle, command>},
+    {idle_cell,              body<shared::idle, command>},
 };
 
 // The command as a member of the command family.

@@ -275,10 +275,10 @@ extern const Member command;
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,          body<init_values, command>},
     {fill_fields_cell,          body<fill_fields, command>},
-    {set_locked_cell,           body<set_locked, command>},
-    {may_change_cell,           body<may_change, command>},
-    {filter_input_cell,         body<filter_input, command>},
-    {apply_forwarded_cell,      body<family::apply_forwarded, command>},
+    {set_locked_cell,           body<shared::set_locked, command>},
+    {may_change_cell,           body<shared::may_change, command>},
+    {filter_input_cell,         body<shared::filter_input, command>},
+    {apply_forwarded_cell,      body<family::shared::apply_forwarded, command>},
     {pick_object_cell,          body<pick_object, command>},
     {pick_marked_cell,          body<pick_marked, command>},
     {pick_selection_cell,       body<pick_selection, command>},
@@ -295,11 +295,11 @@ constexpr kit::ClosureCell closures[] = {
     {touch_second_profile_cell, body<touch, command>},
     {run_build_cell,            body<build_trigger, feature::run_build, command>},
     {show_window_cell,          body<show_window, command>},
-    {entry_property_cell,       body<entry_property, command>},
+    {entry_property_cell,       body<shared::entry_property, command>},
     {action_cell,               body<operation, action, command>},
     {clear_selection_cell,      body<clear_selection, command>},
-    {idle_cell,                 body<idle, command>},
-    {forward_value_cell,        body<forward_value, command>},
+    {idle_cell,                 body<shared::idle, command>},
+    {forward_value_cell,        body<shared::forward_value, command>},
 };
 
 // The command as a member of the command family.

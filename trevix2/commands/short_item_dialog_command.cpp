@@ -215,10 +215,10 @@ constexpr kit::ClosureCell closures[] = {
     {touch_end_profile_cell,   body<touch, command>},
     {run_build_cell,           body<build_trigger, item_dialog::apply, command>},
     {show_window_cell,         body<show_window, command>},
-    {entry_property_cell,      body<entry_property, command>},
+    {entry_property_cell,      body<shared::entry_property, command>},
     {action_cell,              body<operation, action, command>},
     {clear_selection_cell,     body<clear_selection, command>},
-    {idle_cell,                body<idle, command>},
+    {idle_cell,                body<shared::idle, command>},
 };
 
 // The command as a member of the command family, with what every item dialog

@@ -118,14 +118,7 @@ using kit::family::fill;
 // store_choice, entry_property and, for the commands whose parameters the
 // host may make unavailable, the locked parameters'), in this module.
 extern const kit::family::Context context;
-inline void idle(const Member& f, LAOBJ** cells) { kit::family::idle(context, f, cells); }
-inline void store_choice(const Member& f, LAOBJ** cells) { kit::family::store_choice(context, f, cells); }
-inline void entry_property(const Member& f, LAOBJ** cells) { kit::family::entry_property(context, f, cells); }
-inline void set_locked(const Member& f, LAOBJ** cells) { kit::family::set_locked(context, f, cells); }
-inline void may_change(const Member& f, LAOBJ** cells) { kit::family::may_change(context, f, cells); }
-inline void filter_input(const Member& f, LAOBJ** cells) { kit::family::filter_input(context, f, cells); }
-inline void forward_value(const Member& f, LAOBJ** cells) { kit::family::forward_value(context, f, cells); }
-inline void apply_forwarded(const Member& f, LAOBJ** cells) { kit::family::apply_forwarded(context, f, cells); }
+using shared = kit::family::Shared<context>;
 
 // The keywords of an option state (set_option_state) and its second setting.
 inline constexpr int option_state_keyword = 88;
@@ -160,8 +153,7 @@ namespace act {
 // The kit's words for the tables and the pieces every command's machine
 // shares (kit::family::act), then what only this module's commands share.
 using namespace kit::family::act;
-// (the family's closures of these names would hide the row actions)
-using kit::family::act::apply_forwarded;
+// (the family's own fill, a closure's, would hide the row action's)
 using kit::family::act::fill;
 // Preparations (kit::StatePrep): the initial function's value as the input.
 void run_initial(kit::Machine& m, int);

@@ -247,10 +247,10 @@ constexpr kit::ClosureCell closures[] = {
     {apply_mode_cell,      body<local::apply_mode, command>},
     {offset_stored_cell,   body<local::offset_stored, command>},
     {pair_stored_cell,     body<local::pair_stored, command>},
-    {stored_input_cell,    body<entry_property, command>},
+    {stored_input_cell,    body<shared::entry_property, command>},
     {action_cell,          body<local::action, command>},
     {clear_selection_cell, body<local::cancel, command>},
-    {idle_cell,            body<idle, command>},
+    {idle_cell,            body<shared::idle, command>},
 };
 
 constexpr PendingStore pending_stores[] = {

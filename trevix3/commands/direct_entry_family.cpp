@@ -107,7 +107,7 @@ void apply(const Command& d, LAOBJ** cells) {
   c.return_value(var(c, target));
 }
 
-void entry_input(const Command& d, LAOBJ** cells) { family::entry_property(d.member, cells); }
+void entry_input(const Command& d, LAOBJ** cells) { family::shared::entry_property(d.member, cells); }
 
 void action(const Command& d, LAOBJ** cells) {
   kit::Closure c = family::enter_fixed(d.member, cells, 0);
@@ -127,7 +127,7 @@ void action(const Command& d, LAOBJ** cells) {
 }
 
 void refresh(const Command& d, LAOBJ** cells) { family::refresh_objects(d.member, cells); }
-void idle(const Command& d, LAOBJ** cells) { family::idle(d.member, cells); }
+void idle(const Command& d, LAOBJ** cells) { family::shared::idle(d.member, cells); }
 void no_action(const Command& d, LAOBJ** cells) { family::returns_nil(d.member, cells); }
 
 void release_item_object(kit::Closure& c, const Command& d) { release_item_object(c, d.item_list); }

@@ -191,10 +191,10 @@ constexpr kit::ClosureCell closures[] = {
     {remember_third_flag_cell,    body<remember, command, third_flag_value, last_third_flag>},
     {remember_fourth_flag_cell,   body<remember, command, fourth_flag_value, last_fourth_flag>},
     {apply_cell,                  body<local::apply, command>},
-    {store_choice_cell,           body<store_choice, command>},
+    {store_choice_cell,           body<shared::store_choice, command>},
     {action_cell,                 body<local::action, command>},
     {clear_selection_cell,        body<returns_nil, command>},
-    {idle_cell,                   body<idle, command>},
+    {idle_cell,                   body<shared::idle, command>},
 };
 
 constexpr PendingStore pending_stores[] = {{target.key, store_selection_cell}};

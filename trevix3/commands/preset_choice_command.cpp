@@ -139,7 +139,7 @@ constexpr kit::ClosureCell closures[] = {
     {fill_fields_cell,     body<keyword_entry, command>},
     {keep_selection_cell,  body<store_marked_selection, command>},
     {apply_preset_cell,    body<apply_preset, command>},
-    {store_choice_cell,    family::body<family::store_choice, command.member>},
+    {store_choice_cell,    family::body<family::shared::store_choice, command.member>},
     {action_cell,          body<action, command>},
     {clear_selection_cell, body<refresh, command>},
     {idle_cell,            body<idle, command>},

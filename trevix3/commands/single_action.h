@@ -136,7 +136,7 @@ struct SingleAction {
       {init_values_cell, family::body<family::returns_nil, command>},
       {action_cell, family::body<action<D>, command>},
       {clear_selection_cell, family::body<family::returns_nil, command>},
-      {idle_cell, family::body<family::idle, command>},
+      {idle_cell, family::body<family::shared::idle, command>},
       {worker_cell, family::body<worker<D>, command>},
   };
   static constexpr std::span<const kit::ClosureCell> closures{all_closures, cell_count - init_values_cell + 1};

@@ -138,7 +138,7 @@ void set_option_list(LAOBJ** cells) {
   c.return_value(c.arg(2));
 }
 
-void entry_value(LAOBJ** cells) { family::entry_property(command, cells); }
+void entry_value(LAOBJ** cells) { family::shared::entry_property(command, cells); }
 
 // The refusal of a ratio that would compute with a value that is no number,
 // or divide by zero: reported, nothing stored or shown, NIL.
@@ -191,7 +191,7 @@ void action(LAOBJ** cells) {
 }
 
 void no_action(LAOBJ** cells) { family::returns_nil(command, cells); }
-void idle(LAOBJ** cells) { family::idle(command, cells); }
+void idle(LAOBJ** cells) { family::shared::idle(command, cells); }
 
 // ----------------------------------------------------------- step machine
 

@@ -257,10 +257,10 @@ constexpr Setter setters[] = {{window.key, window.variable, window_changed_cell}
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,              body<local::initial, command>},
     {fill_fields_cell,           body<field_writer, write_fields, command>},
-    {set_locked_cell,          body<set_locked, command>},
-    {may_change_cell,        body<may_change, command>},
-    {filter_input_cell,           body<filter_input, command>},
-    {apply_forwarded_cell,        body<apply_forwarded, command>},
+    {set_locked_cell,          body<shared::set_locked, command>},
+    {may_change_cell,        body<shared::may_change, command>},
+    {filter_input_cell,           body<shared::filter_input, command>},
+    {apply_forwarded_cell,        body<shared::apply_forwarded, command>},
     {pick_object_cell,         body<local::store_object, command>},
     {store_operand_cell,        body<local::store_operand, command>},
     {store_selection_way_cell,  body<local::store_selection_way, command>},
@@ -275,12 +275,12 @@ constexpr kit::ClosureCell closures[] = {
     {choose_flag_way_cell,      body<local::choose_flag_way, command>},
     {run_build_cell,                body<local::apply, command>},
     {show_window_cell,          body<local::show_window, command>},
-    {entry_property_cell,      body<entry_property, command>},
+    {entry_property_cell,      body<shared::entry_property, command>},
     {action_cell,               body<local::action, command>},
     {clear_selection_cell,   body<refresh_objects, command>},
-    {idle_cell,                 body<idle, command>},
+    {idle_cell,                 body<shared::idle, command>},
     {refresh_field_cell,        body<field_writer, reload_fields, command>},
-    {forward_value_cell,        body<forward_value, command>},
+    {forward_value_cell,        body<shared::forward_value, command>},
 };
 
 constexpr PendingStore pending_stores[] = {

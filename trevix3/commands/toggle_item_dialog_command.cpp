@@ -313,10 +313,10 @@ constexpr ChoiceList fresh_choice_lists[] = {{choice.key, choice_records}, {form
 constexpr kit::ClosureCell closures[] = {
     {init_values_cell,                 body<local::reset, command>},
     {fill_fields_cell,           body<field_writer, write_fields, command>},
-    {set_locked_cell,         body<set_locked, command>},
-    {may_change_cell,       body<may_change, command>},
-    {filter_input_cell,          body<filter_input, command>},
-    {apply_forwarded_cell,         body<apply_forwarded, command>},
+    {set_locked_cell,         body<shared::set_locked, command>},
+    {may_change_cell,       body<shared::may_change, command>},
+    {filter_input_cell,          body<shared::filter_input, command>},
+    {apply_forwarded_cell,         body<shared::apply_forwarded, command>},
     {pick_object_cell,          body<local::store_object, command>},
     {store_element_cell,         body<local::store_element, command>},
     {store_items_cell,           body<local::store_items, command>},
@@ -332,12 +332,12 @@ constexpr kit::ClosureCell closures[] = {
     {form_closing_changed_cell,  body<local::changed, command>},
     {run_build_cell,         body<local::build_trigger, command>},
     {show_window_cell,           body<local::show_window, command>},
-    {entry_property_cell,           body<entry_property, command>},
+    {entry_property_cell,           body<shared::entry_property, command>},
     {action_cell,                body<local::action, command>},
     {clear_selection_cell,         body<local::release_items, command>},
-    {idle_cell,                  body<idle, command>},
+    {idle_cell,                  body<shared::idle, command>},
     {set_option_cell,            body<field_writer, reload_fields, command>},
-    {forward_value_cell,         body<forward_value, command>},
+    {forward_value_cell,         body<shared::forward_value, command>},
 };
 
 constexpr PendingStore pending_stores[] = {

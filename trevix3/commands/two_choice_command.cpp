@@ -159,7 +159,7 @@ constexpr kit::ClosureCell closures[] = {
     {lookup_values_cell,   body<lookup_values, command>},
     {action_cell,          body<action, command>},
     {clear_selection_cell, body<returns_nil, command>},
-    {idle_cell,            body<idle, command>},
+    {idle_cell,            body<shared::idle, command>},
 };
 
 constexpr PendingStore pending_stores[] = {{object.key, store_selection_cell}};
