@@ -97,4 +97,10 @@ void run_main_function(Module& m, const CommandShape& shape) {
   call_or_link(m.VV[shape.run_command_engine], &m.slot_for(shape.run_command_engine).entry);
 }
 
+LAOBJ* plist_get(Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_primitive(Lgetf, {plist, key}); }
+
+void plist_store(Closure& c, int cell, LAOBJ* value, int key) {
+  c.cell(cell) = c.call_primitive(siLput_f, {c.cell(cell), value, c.k(key)});
+}
+
 }  // namespace kit

@@ -49,6 +49,12 @@ class Closure : public Frame {
   Cells cells_;
 };
 
+// The value under `key` in a property list (getf).
+LAOBJ* plist_get(Closure& c, LAOBJ* plist, LAOBJ* key);
+// Stores `value` under the module's constant `key` in the property list held
+// by `cell`.
+void plist_store(Closure& c, int cell, LAOBJ* value, int key);
+
 // A closure that the main function stores in a cell.
 struct ClosureCell {
   int cell;

@@ -2,6 +2,8 @@
 // every module (family.h).
 #include "kit/family.h"
 
+#include <array>
+
 #include "kit/fields.h"
 
 namespace kit::family {
@@ -19,14 +21,24 @@ LAOBJ* constant_list(const Machine& m, std::span<const int> constants) {
   return list;
 }
 
+// The parameters of fixed role and the pick closures that store what their
+// requests bring.
+std::array<PendingStore, 3> role_picks(const Member& f) {
+  return {{
+      {f.object_param, f.cells.pick_object},
+      {f.marked_param, f.cells.pick_marked},
+      {f.selection_param, f.cells.pick_selection},
+  }};
+}
+
 // The closure that stores the result of `parameter`'s request: the one its
 // command names for it, or the pick closure of its role (the selection's
 // for any other).
 int store_of(const Member& f, int parameter) {
   for (const PendingStore& p : f.pending)
     if (p.parameter == parameter) return p.store;
-  if (parameter == f.object_param) return f.cells.pick_object;
-  if (parameter == f.marked_param) return f.cells.pick_marked;
+  for (const PendingStore& p : role_picks(f))
+    if (p.parameter == parameter) return p.store;
   return f.cells.pick_selection;
 }
 
@@ -75,11 +87,6 @@ LAOBJ* operation_record(Closure& c, const Roles& r, int name, std::span<const in
 
 void finish_pending(Closure& c, const Member& f) {
   LAOBJ* pending = c.cell(f.cells.pending_pick);
-  const PendingStore by_role[] = {
-      {f.object_param, f.cells.pick_object},
-      {f.marked_param, f.cells.pick_marked},
-      {f.selection_param, f.cells.pick_selection},
-  };
   auto finish = [&](std::span<const PendingStore> stores) {
     for (const PendingStore& p : stores) {
       if (p.parameter == 0 || p.store == 0 || pending != c.k(p.parameter)) continue;
@@ -89,7 +96,7 @@ void finish_pending(Closure& c, const Member& f) {
     }
     return false;
   };
-  if (!finish(f.pending)) finish(by_role);
+  if (!finish(f.pending)) finish(role_picks(f));
   c.cell(f.cells.pending_pick) = NIL;
 }
 
@@ -113,8 +120,8 @@ void store_choice(const Context& x, const Member& f, LAOBJ** cells) {
 
 void entry_property(const Context& x, const Member& f, LAOBJ** cells) {
   Closure c(*x.module, cells, f.cell_count, 1);
-  LAOBJ* entry = c.call_primitive(Lgetf, {c.cell(f.cells.raw_entries), c.arg(1)});
-  c.return_value(c.call_primitive(Lgetf, {entry, c.k(x.entry_raw_key)}));
+  LAOBJ* entry = plist_get(c, c.cell(f.cells.raw_entries), c.arg(1));
+  c.return_value(plist_get(c, entry, c.k(x.entry_raw_key)));
 }
 
 void set_locked(const Context& x, const Member& f, LAOBJ** cells) {
@@ -141,6 +148,10 @@ void forward_value(const Context& x, const Member& f, LAOBJ** cells) {
 void apply_forwarded(const Context& x, const Member& f, LAOBJ** cells) {
   Closure c(*x.module, cells, f.cell_count, 0);
   kit::apply_forwarded(c, *x.locks, lock_cells(f));
+}
+
+void report_parameter(const Context& x, Closure& c, const Member& f, int parameter) {
+  report_entry(c, *x.locks, c.cell(f.cells.parameter_table), c.k(parameter));
 }
 
 namespace act {

@@ -200,8 +200,6 @@ struct MemberCells {
   int filter_input = 0;
   int apply_forwarded = 0;
   int forward_value = 0;
-
-  constexpr bool operator==(const MemberCells&) const = default;
 };
 
 // The cells by role of a command whose `Cell` enum names them: a role whose
@@ -433,10 +431,13 @@ void may_change(const Context& x, const Member& f, LAOBJ** cells);
 void filter_input(const Context& x, const Member& f, LAOBJ** cells);
 void forward_value(const Context& x, const Member& f, LAOBJ** cells);
 void apply_forwarded(const Context& x, const Member& f, LAOBJ** cells);
+// How a command reports a parameter it refuses or misses: the error text of
+// its entry in parameter_table, to report_message (kit::report_entry).
+void report_parameter(const Context& x, Closure& c, const Member& f, int parameter);
 
-// The bodies above as a command's closure bodies (member, cells) in the
-// module whose context is X; a module names them once
-// (`using shared = Shared<context>`) and its tables write
+// The bodies above as a command's closure bodies (member, cells), and
+// report_parameter, in the module whose context is X; a module names them
+// once (`using shared = Shared<context>`) and its tables write
 // `body<shared::idle, command>`.
 template <const Context& X>
 struct Shared {
@@ -448,6 +449,9 @@ struct Shared {
   static void filter_input(const Member& f, LAOBJ** cells) { family::filter_input(X, f, cells); }
   static void forward_value(const Member& f, LAOBJ** cells) { family::forward_value(X, f, cells); }
   static void apply_forwarded(const Member& f, LAOBJ** cells) { family::apply_forwarded(X, f, cells); }
+  static void report_parameter(Closure& c, const Member& f, int parameter) {
+    family::report_parameter(X, c, f, parameter);
+  }
 };
 
 // ------------------------------------------------------- the module's roles

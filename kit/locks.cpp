@@ -18,6 +18,10 @@ void set_locked(Closure& c, const LockRoles& r, const LockCells& cells, bool fla
   c.return_value(is_locked(c, r, cells, p) ? LSYMBOL::Snil : LSYMBOL::St);
 }
 
+void report_entry(Closure& c, const LockRoles& r, LAOBJ* table, LAOBJ* parameter) {
+  c.call(r.report_message, {c.call(r.error_report_text, {plist_get(c, table, parameter)})});
+}
+
 void may_change(Closure& c, const LockRoles& r, const LockCells& cells) {
   LAOBJ* report = LSYMBOL::Snil;
   LAOBJ* supplied = LSYMBOL::Snil;
@@ -25,10 +29,7 @@ void may_change(Closure& c, const LockRoles& r, const LockCells& cells) {
   if (supplied == LSYMBOL::Snil) report = LSYMBOL::St;
   LAOBJ* p = c.arg(1);
   if (!is_locked(c, r, cells, p)) return c.return_value(LSYMBOL::St);
-  if (report != LSYMBOL::Snil) {
-    LAOBJ* entry = c.call_primitive(Lgetf, {c.cell(cells.parameter_table), p});
-    c.call(r.report_message, {c.call(r.error_report_text, {entry})});
-  }
+  if (report != LSYMBOL::Snil) report_entry(c, r, c.cell(cells.parameter_table), p);
   c.return_value(LSYMBOL::Snil);
 }
 

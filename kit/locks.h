@@ -34,6 +34,11 @@ struct LockCells {
   int forward_value;  // the closure cell of forward_value
 };
 
+// The error text of `parameter`'s entry in `table`, a parameter table
+// (error_report_text), to report_message: how a command reports a parameter
+// it refuses or misses.
+void report_entry(Closure& c, const LockRoles& r, LAOBJ* table, LAOBJ* parameter);
+
 // set_locked (parameter &optional flag), in a closure entered with one
 // required and one optional argument: a given flag (`flag_given`, read before
 // the entry) frees the parameter (non-NIL) or locks it (NIL); T when it is not

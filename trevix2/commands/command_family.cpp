@@ -99,11 +99,6 @@ const kit::family::Roles family_roles{
 LAOBJ* global(int k) { return symbol_value(vv(k)); }
 void set_global(int k, LAOBJ* value) { setq(vv(k), value); }
 
-LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_primitive(Lgetf, {plist, key}); }
-void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key) {
-  var(c, cell) = c.call_primitive(siLput_f, {var(c, cell), value, vv(key)});
-}
-
 void switch_on(kit::Closure& c, const Member& f, int parameter, int state_field) {
   var(c, f.cells.unmarked_keys) = c.call_primitive(Ladjoin, {vv(parameter), var(c, f.cells.unmarked_keys)});
   set_state_field(c, state_field, mk::field_state_unmarked);
@@ -152,11 +147,6 @@ LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b) {
       return vv(b.index);
   }
   return NIL;
-}
-
-void report_parameter(kit::Closure& c, const Member& f, LAOBJ* parameter) {
-  LAOBJ* text = c.call(family_op::error_report_text, {plist_get(c, var(c, f.cells.parameter_table), parameter)});
-  c.call(op::report_message, {text});
 }
 
 // ------------------------------------------ local functions (closure bodies)

@@ -114,9 +114,8 @@ extern const kit::RequestRoles request_roles;
 
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
-LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
-// Stores `value` under parameter `key` in the property list held by `cell`.
-void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
+using kit::plist_get;
+using kit::plist_store;
 
 // Fill(p): fill_fields with the parameter p.
 using kit::family::fill;
@@ -140,8 +139,6 @@ void read_table(kit::Closure& c, const TableRead& read, int size_cell);
 LAOBJ* lookup_row(kit::Closure& c, LAOBJ* table, int row_key, LAOBJ* row, int column);
 // The value a build trigger hands its build script at one position.
 LAOBJ* build_argument(kit::Closure& c, const BuildArgument& b);
-// The error text of `parameter`'s entry in parameter_table, to report_message.
-void report_parameter(kit::Closure& c, const Member& f, LAOBJ* parameter);
 
 // ------------------------------------- local functions (closure bodies)
 

@@ -54,12 +54,12 @@ void run_build(const family::Member& f, const BuildTrigger& t, LAOBJ** cells) {
   bool refused = false;
   for (const RequiredValue& r : t.required) {
     if (is_number(var(c, r.variable))) continue;
-    family::report_parameter(c, f, vv(r.parameter));
+    family::shared::report_parameter(c, f, r.parameter);
     refused = true;
   }
   if (t.missing != nullptr) {
     if (int parameter = t.missing(c); parameter != 0) {
-      family::report_parameter(c, f, vv(parameter));
+      family::shared::report_parameter(c, f, parameter);
       refused = true;
     }
   }

@@ -44,7 +44,7 @@ void build_trigger(const family::Member& f, const SizedBuild& b, LAOBJ** cells) 
     // A value to compute with that is no number refuses the build before any
     // of its calls, and the change stays pending.
     if (s.op == TableStep::read && !is_number(value)) {
-      family::report_parameter(c, f, vv(b.row_parameter));
+      family::shared::report_parameter(c, f, b.row_parameter);
       return c.return_value(NIL);
     }
   }

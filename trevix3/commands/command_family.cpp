@@ -5,18 +5,11 @@
 #include <iterator>
 
 namespace trevix3::family {
-namespace {}  // namespace
 
 // ------------------------------------------------------------- helpers
 
 LAOBJ* global(int k) { return symbol_value(vv(k)); }
 void set_global(int k, LAOBJ* value) { setq(vv(k), value); }
-
-LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key) { return c.call_primitive(Lgetf, {plist, key}); }
-
-void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key) {
-  var(c, cell) = c.call_primitive(siLput_f, {var(c, cell), value, vv(key)});
-}
 
 // ----------------------------------------------------- local functions
 
@@ -60,11 +53,6 @@ LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& 
 
 LAOBJ* request_offering(kit::Machine& m, LAOBJ* input, const OfferingRequest& r) {
   return kit::request(m, request_roles, r, input);
-}
-
-void report_parameter(kit::Closure& c, const Member& f, int parameter) {
-  LAOBJ* entry = plist_get(c, var(c, f.cells.parameter_table), vv(parameter));
-  c.call(op::report_message, {c.call(op::error_report_text, {entry})});
 }
 
 void run_bracketed(kit::Closure& c, const Member& f, const std::function<LAOBJ*()>& record,

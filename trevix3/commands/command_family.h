@@ -34,9 +34,8 @@ inline LAOBJ* boolean(bool b) { return b ? T : NIL; }
 using kit::cons;
 LAOBJ* global(int k);
 void set_global(int k, LAOBJ* value);
-LAOBJ* plist_get(kit::Closure& c, LAOBJ* plist, LAOBJ* key);
-// Stores `value` under `key` in the property list held by `cell`.
-void plist_store(kit::Closure& c, int cell, LAOBJ* value, int key);
+using kit::plist_get;
+using kit::plist_store;
 
 // ------------------------------------------------------------ the tables
 
@@ -89,10 +88,6 @@ using SelectionRequest = kit::SelectionRequest;
 using OfferingRequest = kit::OfferingRequest;
 LAOBJ* request_selection(kit::Machine& m, LAOBJ* input, const SelectionRequest& r);
 LAOBJ* request_offering(kit::Machine& m, LAOBJ* input, const OfferingRequest& r);
-
-// The error text of `parameter`'s entry in the parameter table, to
-// report_message: how a command reports a parameter it refuses or misses.
-void report_parameter(kit::Closure& c, const Member& f, int parameter);
 
 // An action's work inside the operation bracket (kit::run_bracketed over the
 // command's bracket flag and action flag), returning from the closure.

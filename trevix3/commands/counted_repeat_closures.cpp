@@ -166,7 +166,7 @@ void action(const Member& f, LAOBJ** cells) {
     if (pair_loop && !kit::host_number(var(c, step_value))) missing = step.key;
   }
   if (missing != 0) {
-    report_parameter(c, f, missing);
+    shared::report_parameter(c, f, missing);
     return c.return_value(NIL);
   }
 

@@ -94,7 +94,7 @@ void apply(const Command& d, LAOBJ** cells) {
   // A value the build computes with that is missing or no number: the build
   // is refused before any of its calls, and the parameter reported.
   if (int parameter = refused_parameter(c, a); parameter != 0) {
-    family::report_parameter(c, d.member, parameter);
+    family::shared::report_parameter(c, d.member, parameter);
     return c.return_value(NIL);
   }
   LAOBJ* arguments[kit::call_staging_slots];

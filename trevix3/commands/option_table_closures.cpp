@@ -157,7 +157,7 @@ void pick_list(const Member& f, LAOBJ** cells) {
 void apply(const Member& f, LAOBJ** cells) {
   kit::Closure c = enter_fixed(f, cells, 0);
   if (var(c, target_value) == NIL) {
-    report_parameter(c, f, target.key);
+    shared::report_parameter(c, f, target.key);
     return c.return_value(NIL);
   }
   kit::GuardedSteps steps(module, step_roles, c);

@@ -287,7 +287,7 @@ void entry_stored(LAOBJ** cells) {
 void apply(LAOBJ** cells) {
   kit::Closure c = enter_fixed(cells, 0);
   if (!kit::host_number(var(c, variant))) {
-    family::report_parameter(c, member(), variant_param.key);
+    family::shared::report_parameter(c, member(), variant_param.key);
     return c.return_value(NIL);
   }
   bool first = numerically(var(c, variant), 0);
@@ -300,7 +300,7 @@ void apply(LAOBJ** cells) {
   if (numerically(family::global(change_pending_flag), 1)) {
     for (int global : computed)
       if (!kit::host_number(family::global(global))) {
-        family::report_parameter(c, member(), row_param.key);
+        family::shared::report_parameter(c, member(), row_param.key);
         return c.return_value(NIL);
       }
     LAOBJ* arguments[] = {var(c, position),

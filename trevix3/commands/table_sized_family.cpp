@@ -205,7 +205,7 @@ void apply(const Command& d, LAOBJ** cells) {
     // The halving compares the choice with 1: a choice that holds no number
     // refuses the build.
     if (!kit::host_number(var(c, choice))) {
-      family::report_parameter(c, d.base.member, d.choices[0].parameter);
+      family::shared::report_parameter(c, d.base.member, d.choices[0].parameter);
       return c.return_value(NIL);
     }
     if (numerically(var(c, choice), 1))
@@ -215,7 +215,7 @@ void apply(const Command& d, LAOBJ** cells) {
   // is refused before any of its calls, the parameter reported, and a
   // pending change stays pending.
   if (int parameter = refused_parameter(c, a); parameter != 0) {
-    family::report_parameter(c, d.base.member, parameter);
+    family::shared::report_parameter(c, d.base.member, parameter);
     return c.return_value(NIL);
   }
   LAOBJ* arguments[kit::call_staging_slots];

@@ -215,7 +215,7 @@ void apply(const Member& f, LAOBJ** cells) {
   if (c.call_primitive(Lstring_eq, {var(c, flag_way_value), T}) != NIL) set_global(build_variant, vv(flag_set_variant));
   if (number_compare(global(k::change_pending_flag), kit::fixnum(change_raised)) != 0) return c.return_value(NIL);
   if (!kit::host_number(var(c, amount_value))) {
-    report_parameter(c, f, size.key);
+    shared::report_parameter(c, f, size.key);
     return c.return_value(NIL);
   }
   set_global(k::computed_build_amount, c.call_primitive(Ldivide, {var(c, amount_value), kit::fixnum(amount_divisor)}));

@@ -216,7 +216,7 @@ void build_trigger(const Member& f, LAOBJ** cells) {
   if (number_compare(global(k::change_pending_flag), kit::fixnum(change_raised)) != 0) return c.return_value(NIL);
   for (const Parameter* p : {&amount, &deduct}) {
     if (kit::host_number(var(c, p->variable))) continue;
-    report_parameter(c, f, p->key);
+    shared::report_parameter(c, f, p->key);
     return c.return_value(NIL);
   }
   LAOBJ* net = number_minus(var(c, amount_value), var(c, deduction_value));
