@@ -272,6 +272,45 @@ TEST(ThreeWayBuildCommand, AStoredObjectRaisesTheChange) {
           prompt_again + "trevix3:c202 = 1\n");
 }
 
+// The operand and the selection way are both marked values: a store of either
+// unmarks the value it held and keeps the other's value marked, so
+// unmark_value gets the held value and a list of the other's.  Each case
+// picks three items, each marked by the host (value_is_marked answers NIL:
+// not marked for the held value already); the second pick finds the first
+// one held, the third re-picks the first parameter with both held.  The
+// selection way's token takes the kept value of the way back before its
+// request, so the re-picked way holds its first pick.
+TEST(ThreeWayBuildCommand, AMarkedStoreKeepsTheOtherMarkedValueMarked) {
+  auto pick = [](const std::string& token, const std::string& item) {
+    return "result request_input_with_options (" + item + ")\nresult mark_value T\ninput trevix3:c" + token + "\n";
+  };
+  struct Case {
+    const char* what;
+    std::string picks;
+    std::vector<std::string> marks;  // every value_is_marked, unmark_value and mark_value after the start
+  } cases[] = {
+      {"the operand re-picked while a selection way is held",
+       pick("81", "P1") + pick("97", "SW") + pick("81", "P2"),
+       {"value_is_marked P1 (NIL)", "unmark_value NIL (NIL)", "mark_value P1", "value_is_marked SW (NIL)",
+        "unmark_value NIL (P1)", "mark_value SW", "value_is_marked P2 (P1)", "unmark_value P1 (SW)", "mark_value P2"}},
+      {"the selection way re-picked while an operand is held",
+       pick("97", "S1") + pick("81", "OP") + pick("97", "S2"),
+       {"value_is_marked S1 (NIL)", "unmark_value NIL (NIL)", "mark_value S1", "value_is_marked OP (NIL)",
+        "unmark_value NIL (S1)", "mark_value OP", "value_is_marked S2 (S1)", "unmark_value S1 (OP)", "mark_value S2"}},
+  };
+  for (const Case& k : cases) {
+    std::string out = session("run three_way_build_command\n" + k.picks);
+    std::size_t first_request = out.find("\nrequest_input_with_options ");
+    ASSERT_NE(first_request, std::string::npos) << k.what << "\n" << out;
+    std::vector<std::string> marks;
+    for (const std::string& line : test::lines_of(out.substr(first_request + 1)))
+      if (test::starts_with(line, "value_is_marked ") || test::starts_with(line, "unmark_value ") ||
+          test::starts_with(line, "mark_value "))
+        marks.push_back(line);
+    EXPECT_EQ(test::joined(marks), test::joined(k.marks)) << k.what << "\n" << out;
+  }
+}
+
 TEST(ThreeWayBuildCommand, FinishesAtItsFinishingLabelAndRefusesALabelItDoesNotHave) {
   EXPECT_EQ(from(session("run three_way_build_command\nfinish\ninput X\n"), "refresh_parameter_objects"),
             lines({"refresh_parameter_objects"}) + "=> NIL\n=> NIL\n");
