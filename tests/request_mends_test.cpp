@@ -86,11 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
 // (NIL), instead of reaching the element access.
 //
 // Each row's request answers with a symbol, a number, a string and, where
-// the command reads a dotted tail as NIL, a wrapped result whose picked part
-// is a dotted tail (marker NIL . SYM).  Every one of them is a result that
-// picks nothing: nothing is stored, no error, and the state that stores the
-// answer goes on as for a pick of nothing.  The lines below are the same for
-// every such result.
+// the command reads a dotted tail as NIL, two wrapped results that end in a
+// dotted tail: one whose picked part is the tail (marker NIL . SYM), and one
+// whose early answer and picked part both lie past it (marker . SYM), so
+// that neither SYM is an early answer nor a pick.  Every one of them is a
+// result that picks nothing: nothing is stored, no error, and the state that
+// stores the answer goes on as for a pick of nothing.  The lines below are
+// the same for every such result.
 
 struct NoAnswerCase : test::NamedCase {
   std::string module;
@@ -106,7 +108,10 @@ class RequestResultThatIsNoList : public ::testing::TestWithParam<NoAnswerCase> 
 TEST_P(RequestResultThatIsNoList, StoresNothingAndGoesOnAsForNoAnswer) {
   const NoAnswerCase& c = GetParam();
   std::vector<std::string> results = {"SYM", "42", "\"text\""};
-  if (!c.marker.empty()) results.push_back("(" + c.marker + " NIL . SYM)");
+  if (!c.marker.empty()) {
+    results.push_back("(" + c.marker + " NIL . SYM)");
+    results.push_back("(" + c.marker + " . SYM)");
+  }
   std::string expected = test::marked_lines_of(c.after, c.module) + "=> NIL\n";
   for (const std::string& result : results) {
     SCOPED_TRACE(result);
