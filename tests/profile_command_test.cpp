@@ -470,6 +470,13 @@ TEST(ProfileCommands, TheSelectionIsStoredOrLeftAsItWas) {
        {"signal_step_event @5432", "remove_from_list NIL (A B NIL D)", "update_parameter_object (A B D) NIL",
         "set_form_field @182 @5456 @184 (A B D)", "set_form_field @182 @5457 @184 (A B D)", "signal_step_event @5433",
         "begin_panel_row @5583", "add_form_entry_item @5584 @5503 @5456", "add_insert_separator"}},
+      // The profiles take a first element NIL as any other that is no list.
+      {"a first element NIL",
+       "(NIL B)",
+       {"signal_step_event @5432", "remove_from_list NIL (NIL B)", "update_parameter_object (NIL B NIL) NIL",
+        "set_form_field @182 @5456 @184 (NIL B NIL)", "set_form_field @182 @5457 @184 (NIL B NIL)",
+        "signal_step_event @5433", "begin_panel_row @5583", "add_form_entry_item @5584 @5503 @5456",
+        "add_insert_separator"}},
       {"nothing selected",
        "NIL",
        {"input_is_value @154", "signal_step_event @5433", "begin_panel_row @5583",
