@@ -46,6 +46,10 @@ const Check checks[] = {
     // The depth is as it was: only the entry below the call's mark shows it.
     {"SwappedBinding", "swapped_binding", "",
      "replaced its caller's binding of unbalanced_special with one of unbalanced_other_special"},
+    // The same symbol bound again, but over the value the call set: the
+    // caller's binding would give back that value, not the one it saved.
+    {"RebindingOverASetValue", "rebinding", "",
+     "replaced its caller's binding of unbalanced_special with one of unbalanced_special"},
     // The caller's frame and binding are undone as for an error.
     {"LibraryException", "library_exception", "", "let a C++ exception escape: std::out_of_range: map::at"},
     // The slot below is where unbalanced_caller keeps the function it calls.

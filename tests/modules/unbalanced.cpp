@@ -44,6 +44,8 @@ enum Constant : int {
   library_exception,  // binds, opens a frame, and a library call throws std::out_of_range past both
   // A fault against the caller's frame.
   below_base,  // writes T into the slot just below its vs_base (where the value stack has one)
+  // A fault against what the caller holds that leaves the same symbol bound.
+  rebinding,  // undoes the newest binding, which its caller made, sets `special` to T and binds it to T again
   constant_count
 };
 
@@ -83,6 +85,10 @@ void commit(LAOBJ** free) {
   } else if (fault == VV[swapped_binding]) {
     unbind_newest();
     bds_bind(VV[other_special], LSYMBOL::St);
+  } else if (fault == VV[rebinding]) {
+    unbind_newest();
+    setq(VV[special], LSYMBOL::St);
+    bds_bind(VV[special], LSYMBOL::St);
   } else if (fault == VV[library_exception]) {
     static const std::map<int, int> empty;
     bds_bind(VV[special], LSYMBOL::St);
