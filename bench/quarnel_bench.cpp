@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -85,9 +86,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Refused as quarnel-host refuses it: a folder would read as an empty
+  // session and be timed as one.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(script_path, ignored)) {
+    std::cerr << "quarnel-bench: " << host::message_text(script_path) << " is a directory, not a session script\n";
+    return 1;
+  }
   std::ifstream script_file(script_path);
   if (!script_file) {
-    std::cerr << "quarnel-bench: cannot read " << script_path << "\n";
+    std::cerr << "quarnel-bench: cannot read " << host::message_text(script_path) << "\n";
     return 1;
   }
   std::stringstream script_text;

@@ -21,7 +21,12 @@ done <<'CASES'
 --budget soon|usage: quarnel-fuzz
 --jobs 4 --seed|usage: quarnel-fuzz
 --unknown 1|usage: quarnel-fuzz
---starts /nonexistent/starts|quarnel-fuzz: no starts in /nonexistent/starts
+--starts /nonexistent/starts|quarnel-fuzz: cannot read /nonexistent/starts
+--starts /|quarnel-fuzz: cannot read /
+--starts /dev/null|quarnel-fuzz: no starts in /dev/null
+--host /nonexistent/host|quarnel-fuzz: --host /nonexistent/host names no program it can run
+--host /|quarnel-fuzz: --host / names no program it can run
+--seed 1 --work /dev/null|quarnel-fuzz: /dev/null is not a folder
 --seed 1 --modules /nonexistent/modules|quarnel-fuzz: no modules in /nonexistent/modules
 CASES
 exit $failed

@@ -127,6 +127,7 @@ void explore_commands(const std::vector<std::string>& names, const std::vector<C
                 << file(i, ".session") << "\n";
       std::exit(1);
     }
+    std::remove(file(i, ".profile").c_str());
   };
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (static_cast<int>(running.size()) >= std::max(1, options.jobs)) wait_one();

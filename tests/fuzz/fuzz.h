@@ -125,6 +125,9 @@ struct RunOptions {
 // writes (`stem.session`, `stem.out`, `stem.err`).
 Outcome run_script(const RunOptions& options, const std::vector<std::string>& script, const std::string& stem);
 
+// Removes the files run_script wrote for `stem`.
+void remove_run_files(const std::string& stem);
+
 // Removes statements from a failing script while it keeps failing the same
 // way; returns the shortest script found.
 std::vector<std::string> shrink(const RunOptions& options, std::vector<std::string> script, const Outcome& failure,

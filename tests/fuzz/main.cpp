@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -97,8 +99,10 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // The starts of a --starts file: groups of statements, one a line, separated
-// by blank lines.
+// by blank lines.  False when the file cannot be read.
 bool read_starts(Options& o) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(o.starts_file, ignored)) return false;
   std::ifstream in(o.starts_file);
   if (!in) return false;
   std::vector<std::string> start;
@@ -140,14 +144,32 @@ const std::string& here() {
   return folder;
 }
 
-// `path` as a reader types it in `folder`: relative to it when inside it.
-std::string shown(const std::string& path, const std::string& folder = here()) {
+// `path` as a reader types it where the pass runs: relative to the working
+// folder when inside it.
+std::string shown(const std::string& path) {
   std::string absolute = path.empty() || path[0] == '/' ? path : here() + path;
-  return !folder.empty() && absolute.rfind(folder, 0) == 0 ? absolute.substr(folder.size()) : absolute;
+  return !here().empty() && absolute.rfind(here(), 0) == 0 ? absolute.substr(here().size()) : absolute;
 }
 
-// `path` as tools/fuzz, which runs from the source folder, takes it.
-std::string for_tools(const std::string& path) { return shown(path, QUARNEL_SOURCE_DIR "/"); }
+// A word of a command line as a shell takes it: quoted when it holds
+// anything a shell would read as more than letters.
+std::string shell_word(const std::string& word) {
+  static const std::string plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+  if (!word.empty() && word.find_first_not_of(plain) == std::string::npos) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// A path on a command line, as a shell takes it where the pass runs.
+std::string path_word(const std::string& path) { return shell_word(shown(path)); }
+
+// A program's path on a command line: a word without a slash would be looked
+// up on the PATH, not where the pass runs.
+std::string program_word(const std::string& path) {
+  std::string text = shown(path);
+  return shell_word(text.find('/') == std::string::npos ? "./" + text : text);
+}
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -165,8 +187,7 @@ std::string tail(const std::string& text, int lines) {
 }
 
 // The options that bring one session of this pass back: the seed and the
-// session, and whatever else changes what the sessions are, with paths as
-// tools/fuzz takes them.
+// session, and whatever else changes what the sessions are.
 std::string seed_options(const Options& o, long session) {
   const Options defaults;
   std::string text = "--seed " + std::to_string(o.seed) + " --session " + std::to_string(session);
@@ -174,9 +195,9 @@ std::string seed_options(const Options& o, long session) {
   if (o.discovery.depth != defaults.discovery.depth) text += " --depth " + std::to_string(o.discovery.depth);
   if (o.discovery.expansions != defaults.discovery.expansions)
     text += " --expansions " + std::to_string(o.discovery.expansions);
-  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + for_tools(o.run.modules_dir);
-  if (o.run.host_program != defaults.run.host_program) text += " --host " + for_tools(o.run.host_program);
-  if (!o.starts_file.empty()) text += " --starts " + for_tools(o.starts_file);
+  if (o.run.modules_dir != defaults.run.modules_dir) text += " --modules " + path_word(o.run.modules_dir);
+  if (o.run.host_program != defaults.run.host_program) text += " --host " + program_word(o.run.host_program);
+  if (!o.starts_file.empty()) text += " --starts " + path_word(o.starts_file);
   return text;
 }
 
@@ -193,16 +214,21 @@ std::string excerpt(const fuzz::Outcome& failure, const std::string& output) {
   return text.substr(0, end == std::string::npos ? std::string::npos : end + 1);
 }
 
-// The command that runs a script as the pass ran it.
-std::string reproduce_command(const Options& o, const std::string& script) {
+// The lines that run a script as the pass ran it, each a command as printed.
+// The build without the sanitizers (tools/sample's, in build/) has modules of
+// its own built from the same sources, so with the default modules it runs
+// the script too.
+std::string reproduce_lines(const Options& o, const std::string& script) {
   const Options defaults;
-  std::string command = shown(o.run.host_program);
-  if (o.run.modules_dir != defaults.run.modules_dir) command += " --modules " + shown(o.run.modules_dir);
-  command += " " + shown(script);
-  // The build without the sanitizers has its own modules, not the pass's.
-  if (o.run.host_program == defaults.run.host_program && o.run.modules_dir == defaults.run.modules_dir)
-    command += "   (or build/quarnel-host, without the sanitizers)";
-  return command;
+  std::string modules;
+  if (o.run.modules_dir != defaults.run.modules_dir) modules = " --modules " + path_word(o.run.modules_dir);
+  std::string lines = "  reproduce: " + program_word(o.run.host_program) + modules + " " + path_word(script) + "\n";
+#if defined(__SANITIZE_ADDRESS__)
+  if (o.run.host_program == defaults.run.host_program && modules.empty())
+    lines += "  without the sanitizers: " + program_word(QUARNEL_SOURCE_DIR "/build/quarnel-host") + " " +
+             path_word(script) + "\n";
+#endif
+  return lines;
 }
 
 // Shrinks a failing session's script, keeps both scripts in the work folder
@@ -211,6 +237,7 @@ std::string report(const Options& o, const fuzz::Model& model, long session, con
   std::vector<std::string> script = script_of(o, model, session);
   std::string stem = o.work_dir + "/seed-" + std::to_string(o.seed) + "-session-" + std::to_string(session);
   std::vector<std::string> shorter = fuzz::shrink(o.run, script, failure, stem + "-shrinking");
+  fuzz::remove_run_files(stem + "-shrinking");
   std::ofstream(stem + "-full.session") << fuzz::join_lines(script);
   std::string output = failure.output;
   if (failure.kind == fuzz::Outcome::hang)
@@ -222,8 +249,8 @@ std::string report(const Options& o, const fuzz::Model& model, long session, con
        << failure.detail << "\n"
        << "  script: " << shown(stem) << ".session (" << shorter.size() << " of the session's " << script.size()
        << " statements; the whole session is " << shown(stem) << "-full.session)\n"
-       << "  reproduce: " << reproduce_command(o, stem + ".session") << "\n"
-       << "  regenerate: tools/fuzz " << seed_options(o, session) << "\n"
+       << reproduce_lines(o, stem + ".session") << "  regenerate: " << program_word(QUARNEL_SOURCE_DIR "/tools/fuzz")
+       << " " << seed_options(o, session) << "\n"
        << "---- script ----\n"
        << fuzz::join_lines(shorter) << "---- what it printed ----\n"
        << excerpt(failure, output) << "----\n";
@@ -260,6 +287,22 @@ void print_model(const fuzz::Model& model) {
   print_list("globals", model.globals);
 }
 
+// The work folder when this pass made it: removed at exit when the pass
+// leaves nothing in it.  A folder that was there before stays.
+std::string made_work_dir;
+
+void remove_work_dir_if_empty() {
+  if (!made_work_dir.empty()) rmdir(made_work_dir.c_str());
+}
+
+// Ends a pass with `status`, 1 when something failed: the work folder is
+// kept, and named, when it holds failures or the sessions --keep kept;
+// otherwise the pass has left nothing in it, and a folder the pass made goes.
+int finish(const Options& o, int status) {
+  if (status != 0 || o.keep) std::cout << "quarnel-fuzz: work folder kept: " << path_word(o.work_dir) << "\n";
+  return status;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -277,8 +320,19 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) return usage();
-  if (!o.starts_file.empty() && (!read_starts(o) || o.starts.empty())) {
+  if (!o.starts_file.empty() && !read_starts(o)) {
+    std::cerr << "quarnel-fuzz: cannot read " << o.starts_file << "\n";
+    return 2;
+  }
+  if (!o.starts_file.empty() && o.starts.empty()) {
     std::cerr << "quarnel-fuzz: no starts in " << o.starts_file << "\n";
+    return 2;
+  }
+  // Every session would fail to start: said before discovery's minute.
+  struct stat host_file;
+  if (stat(o.run.host_program.c_str(), &host_file) != 0 || !S_ISREG(host_file.st_mode) ||
+      access(o.run.host_program.c_str(), X_OK) != 0) {
+    std::cerr << "quarnel-fuzz: --host " << o.run.host_program << " names no program it can run\n";
     return 2;
   }
   if (!o.seed_given)
@@ -290,8 +344,14 @@ int main(int argc, char** argv) {
     o.work_dir =
         std::string(QUARNEL_FUZZ_WORK_DIR) + "/seed-" + std::to_string(o.seed) + "-process-" + std::to_string(getpid());
   }
-  if (mkdir(o.work_dir.c_str(), 0755) != 0 && errno != EEXIST) {
+  if (mkdir(o.work_dir.c_str(), 0755) == 0) {
+    made_work_dir = o.work_dir;
+    std::atexit(remove_work_dir_if_empty);
+  } else if (errno != EEXIST) {
     std::perror(("quarnel-fuzz: " + o.work_dir).c_str());
+    return 2;
+  } else if (std::error_code ignored; !std::filesystem::is_directory(o.work_dir, ignored)) {
+    std::cerr << "quarnel-fuzz: " << o.work_dir << " is not a folder\n";
     return 2;
   }
   fuzz::Progress progress;
@@ -321,12 +381,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> script = script_of(o, model, o.only_session);
     std::cout << fuzz::join_lines(script);
     fuzz::Outcome outcome = fuzz::run_script(o.run, script, o.work_dir + "/session");
+    fuzz::remove_run_files(o.work_dir + "/session");
     if (outcome.kind == fuzz::Outcome::passed) {
       std::cout << "quarnel-fuzz: session " << o.only_session << " passed\n";
-      return 0;
+      return finish(o, 0);
     }
     std::cout << report(o, model, o.only_session, outcome);
-    return 1;
+    return finish(o, 1);
   }
 
   // The pass: workers take sessions in turn; failures are reported by
@@ -357,6 +418,8 @@ int main(int argc, char** argv) {
     });
   }
   for (std::thread& t : workers) t.join();
+  if (!o.keep)
+    for (int w = 0; w < o.jobs; ++w) fuzz::remove_run_files(o.work_dir + "/worker-" + std::to_string(w));
 
   const long sessions = ran;             // sessions 0 to ran - 1
   std::map<std::string, long> distinct;  // first session of each kind and detail
@@ -383,7 +446,7 @@ int main(int argc, char** argv) {
     std::cout << "quarnel-fuzz: start " << k + 1 << " (" << statements << "): " << taken << " sessions, " << failed
               << " failed\n";
   }
-  if (failures.empty()) return 0;
+  if (failures.empty()) return finish(o, 0);
 
   // The first failure of each distinct kind is cut down and reported, the
   // scripts cut down side by side.
@@ -404,5 +467,5 @@ int main(int argc, char** argv) {
   for (const std::string& text : reports) std::cout << text;
   if (distinct.size() > shown_sessions.size())
     std::cout << "(" << distinct.size() - shown_sessions.size() << " more distinct failures not shown)\n";
-  return 1;
+  return finish(o, 1);
 }

@@ -7,7 +7,7 @@
 # function called by symbol from module code), since some faults (a write
 # below the vs_base a call was given) show only in a call that module code
 # makes; the session's random statements follow.  The first failure's
-# reproduce line must then bring the failure back as printed.
+# reproduce line, run in a shell as printed, must then bring the failure back.
 #
 #   planted_faults.sh HOST FUZZ MODULES_DIR BALANCE_TEST_SOURCE WORK_DIR [quarnel-fuzz options...]
 set -euo pipefail
@@ -56,16 +56,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-# The first reported failure's reproduce line, run as printed (without the
-# note after it), shows the failure's detail again, numbers aside.
-reproduce=$(sed -n 's/^  reproduce: \(.*[^ ]\)\(   (or .*)\)\{0,1\}$/\1/p' <<<"$output" | head -n 1)
-detail=$(grep -A1 -m1 '^FAILED: ' <<<"$output" | sed -n '2s/^  //p')
-read -ra command <<<"$reproduce"
-again=$("${command[@]}" 2>&1 || true)
-normal() { sed -E 's/0x[0-9a-fA-F]+|[0-9]+/#/g'; }
-if [ -z "$reproduce" ] || ! grep -qF -- "$(normal <<<"$detail")" <<<"$(normal <<<"$again")"; then
-  echo "planted_faults.sh: the reproduce line \`$reproduce\` did not show \`$detail\`; it printed:" >&2
-  echo "$again" >&2
+# The first reported failure's reproduce line, run as printed, shows the
+# failure again.
+# shellcheck source=tests/fuzz/reproduces.sh
+. "$(dirname "$0")/reproduces.sh"
+if ! first_failure_reproduces "$output"; then
+  echo "planted_faults.sh: the first failure does not reproduce" >&2
   exit 1
 fi
 echo "planted_faults.sh: every one of the ${#names[@]} planted faults found; the first failure reproduces"

@@ -182,6 +182,10 @@ Outcome run_script(const RunOptions& options, const std::vector<std::string>& sc
   return judge(exit, read_file(out_path), read_file(err_path), options);
 }
 
+void remove_run_files(const std::string& stem) {
+  for (const char* suffix : {".session", ".out", ".err"}) std::remove((stem + suffix).c_str());
+}
+
 std::vector<std::string> shrink(const RunOptions& options, std::vector<std::string> script, const Outcome& failure,
                                 const std::string& stem) {
   if (failure.kind == Outcome::hang) return script;  // each try could take the whole time bound
