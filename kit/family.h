@@ -258,10 +258,9 @@ constexpr MemberCells cells_by_role() {
   return r;
 }
 
-// Where a command departs from the family's model command, trevix2's
-// round_feature_command (all false or 0 there).  The family's pieces read
-// each point from here: a new departure is one more member and the piece
-// that reads it.
+// Where a command departs from the family's model command (all false or 0
+// there).  The family's pieces read each point from here: a new departure is
+// one more member and the piece that reads it.
 struct Departures {
   // the choice store coerces state_current_input, read afresh, in place of
   // the state's input
@@ -676,9 +675,9 @@ inline constexpr CommandShape shape{M.command_symbol,
 // member M, its form function and its handlers.  The member's tables are
 // checked as it compiles (tables_hold).  M is also what the machine's row
 // actions and closures read as the command (Machine::context): a command
-// whose family extends the member (trevix3's direct_entry::Command, which
-// begins with it) names the member inside the command it runs on
-// (`command.member`), never a copy.  A module binds Mod and D once, in its
+// whose family extends the member (a command struct that begins with it)
+// names the member inside the command it runs on (`command.member`), never
+// a copy.  A module binds Mod and D once, in its
 // command_family.h, so that a command writes
 // `family::definition<command, closures>(form_function, handlers)`.
 template <Module& Mod, const Definitions& D, const Member& M, const auto& Closures>
