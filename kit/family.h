@@ -12,11 +12,15 @@
 // command's own module.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <type_traits>
 
+#include "kit/command.h"
 #include "kit/locks.h"
 #include "kit/machine.h"
+#include "kit/toplevel.h"
 
 namespace kit::family {
 
@@ -146,10 +150,10 @@ struct Setter {
 // The cells of one command by role (0: the command has no such cell).  A
 // command names each cell once, in its `Cell` enum, and the cells that play
 // one of these roles by the role's word (a closure's by the word and
-// `_cell`): `cells_by_role` reads them from the enum.  A command whose
-// documents call a cell otherwise gives that name in the enum's comment.
-// ORDER: commands that name their cells by designated initializers name them
-// in this order.
+// `_cell`): `cells_by_role` reads them from the enum.  Beside a cell the
+// enum's comment gives its other name where it has one, the name of the
+// local function its closure is (`fill_fields_cell,  // half_disc_set_field`).
+// A new role is one more member here and one more line of `cells_by_role`.
 struct MemberCells {
   // variables
   int current_value = 0;  // the machine's current input
@@ -254,8 +258,9 @@ constexpr MemberCells cells_by_role() {
   return r;
 }
 
-// Where a command's documents depart from the family's model command (all
-// false there).
+// Where a command departs from the family's model command (all false or 0
+// there).  The family's pieces read each point from here: a new departure is
+// one more member and the piece that reads it.
 struct Departures {
   // the choice store coerces state_current_input, read afresh, in place of
   // the state's input
@@ -288,12 +293,16 @@ struct Departures {
   // the host operation a conversion state converts its input with (0: the
   // module's converter)
   int converter = 0;
+  // the main function tests the binding stack too, since the command's
+  // closures bind specials without testing it themselves
+  // (CommandShape::checks_bindings)
+  bool checks_bindings = false;
 };
 
 // One command: its cells, its parameters (with those of fixed role and the
 // state fields of the alternative pairs), its requests' units, its
-// auxiliary window, where its documents depart from the others, its start
-// and its step machine.  A command writes what is its own and `make_member`
+// auxiliary window, where it departs from the others, its start and its step
+// machine.  A command writes what is its own and `make_member`
 // completes the rest.
 // ORDER: commands write their members by designated initializers, in this
 // order.
@@ -322,10 +331,11 @@ struct Member {
   int aux_window = 0;
   Departures departures = {};
   // The command's tables: its parameters in the order of its parameter
-  // table, the steps of init_values or the fresh start's lists, the
-  // requests its action finishes, the parameters its states set, the type
-  // its choice states coerce to, and its step machine with its select
-  // tokens, the fresh start's choice lists and choice sources.
+  // table (their select tokens are the machine's, select_tokens), the steps
+  // of init_values or the fresh start's lists, the requests its action
+  // finishes, the parameters its states set, the type its choice states
+  // coerce to, and its step machine with the fresh start's choice lists and
+  // choice sources.
   std::span<const Parameter> parameters = {};
   std::span<const StartStep> start_steps = {};
   FreshStart start = {};
@@ -333,15 +343,13 @@ struct Member {
   std::span<const Setter> setters = {};
   int choice_type = 0;
   std::span<const State> states = {};
-  std::span<const int> select_tokens = {};
   std::span<const ChoiceList> choice_lists = {};
   int choice_sources_constant = 0;
   int fresh_label = 0;
   int finishing_label = 0;  // 0: step_finish_signal returns NIL at once
   int closing_label = 0;
-  int bad_label_constant = 0;          // third argument of the bad-label Lerror
-  bool bad_label_names_label = false;  // the bad-label Lerror passes the label it found
-  int guard_cell = 0;                  // the closure asked before every store (MachineSpec::guard_cell)
+  int bad_label_constant = 0;  // third argument of the bad-label Lerror
+  // Whether the machine asks for input at all (MachineSpec::makes_requests).
   bool makes_requests = true;
 };
 
@@ -554,5 +562,128 @@ LAOBJ* run_build(Machine& m, LAOBJ*, int);
 LAOBJ* apply_forwarded(Machine& m, LAOBJ*, int);
 
 }  // namespace act
+
+// ------------------------------------------------- a command's definition
+
+// The select tokens of the member's parameters, in their order (a parameter
+// without a token, 0, is reached otherwise): the tokens the machine's
+// any_token tests, in that order.
+template <const Member& M>
+inline constexpr std::size_t token_count = [] {
+  std::size_t n = 0;
+  for (const Parameter& p : M.parameters) n += p.token != 0;
+  return n;
+}();
+template <const Member& M>
+inline constexpr auto select_tokens = [] {
+  std::array<int, token_count<M>> tokens{};
+  std::size_t i = 0;
+  for (const Parameter& p : M.parameters)
+    if (p.token != 0) tokens[i++] = p.token;
+  return tokens;
+}();
+
+// The checks of a member's tables, made when they compile: the machine's
+// table holds (kit::machine_table_holds); every parameter its states and
+// rows name, and every parameter of a choice list, is one of its
+// parameters, no parameter twice, no select token twice; the closures fill
+// the cells from init_values's on (kit::closure_table_holds), and every
+// parameter's variable is a cell before them; without a parameter table
+// every request has a prompt of its own.
+constexpr bool is_parameter(const Member& f, int key) {
+  int n = 0;
+  for (const Parameter& p : f.parameters) n += p.key == key;
+  return n == 1;
+}
+constexpr bool tables_hold(const Member& f, std::span<const ClosureCell> closures) {
+  int first_closure_cell = f.cells.init_values;
+  if (!machine_table_holds(f.states, f.fresh_label, f.finishing_label, f.closing_label)) return false;
+  if (!closure_table_holds(closures, first_closure_cell, f.cell_count)) return false;
+  for (const Parameter& p : f.parameters) {
+    if (!is_parameter(f, p.key) || p.variable <= 0 || p.variable >= first_closure_cell) return false;
+    int tokens = 0;
+    for (const Parameter& q : f.parameters) tokens += q.token == p.token;
+    if (p.token != 0 && tokens != 1) return false;
+  }
+  for (const State& s : f.states) {
+    if (s.parameter != 0 && !is_parameter(f, s.parameter)) return false;
+    if (f.cells.parameter_table == 0 && s.entry == StateEntry::ask && s.prompt == 0) return false;
+    for (const Row& r : s.rows)
+      if (r.parameter != 0 && !is_parameter(f, r.parameter)) return false;
+  }
+  for (std::span<const ChoiceList> lists : {f.choice_lists, f.start.choice_lists})
+    for (const ChoiceList& l : lists)
+      if (!is_parameter(f, l.parameter)) return false;
+  return true;
+}
+
+// What a module gives the definitions of its commands, once: the constants
+// of its step machines and of the family's pieces, how its conversion
+// states convert, and the symbol constant of its command engine.
+struct Definitions {
+  const MachineRoles* machine;
+  const Roles* family;
+  ConversionRoles conversion;
+  int run_command_engine;
+};
+
+// How the member's conversion states convert their input: the module's
+// conversion, with the command's own converter where it has one.
+template <const Definitions& D, const Member& M>
+inline constexpr ConversionRoles conversion_of{
+    M.departures.converter != 0 ? M.departures.converter : D.conversion.converter, D.conversion.entry_raw_key,
+    D.conversion.entry_second_key, D.conversion.conversion_refused};
+
+// The spec of the member's step machine: its cells of fixed role from the
+// member's cells by role (the guard, may_change, asked before every store),
+// its select tokens from its parameters, its states and labels.
+template <const Definitions& D, const Member& M>
+inline constexpr MachineSpec machine_spec{
+    .roles = D.machine,
+    .cell_count = M.cell_count,
+    .current_value_cell = M.cells.current_value,
+    .step_result_cell = M.cells.step_result,
+    .parameter_table_cell = M.cells.parameter_table,
+    .select_tokens = select_tokens<M>,
+    .fresh_start = act::fresh_start,
+    .fresh_start_label = M.fresh_label,
+    .finishing_label = M.finishing_label,
+    .closing_label = M.closing_label,
+    .error_constant = M.bad_label_constant,
+    .states = M.states,
+    .guard_cell = M.cells.may_change,
+    .raw_entries_cell = M.cells.raw_entries,
+    .conversion = &conversion_of<D, M>,
+    .error_passes_label = M.departures.bad_label_names_label,
+    .context = &M,
+    .makes_requests = M.makes_requests,
+    .family = D.family,
+};
+
+// The shape of the command's main function: its symbol, its cells, the
+// closures of `Closures` and the step machine of the member M.
+template <Module& Mod, const Definitions& D, const Member& M, const auto& Closures>
+inline constexpr CommandShape shape{M.command_symbol,
+                                    M.cell_count,
+                                    Closures,
+                                    machine_body<Mod, machine_spec<D, M>>,
+                                    D.run_command_engine,
+                                    M.departures.checks_bindings};
+
+// A command's definition for the top level's unit: its main function, which
+// makes its cells, the closures of `Closures` and the step machine of the
+// member M, its form function and its handlers.  The member's tables are
+// checked as it compiles (tables_hold).  M is also what the machine's row
+// actions and closures read as the command (Machine::context): a command
+// whose family extends the member (a command struct that begins with it)
+// names the member inside the command it runs on (`command.member`), never
+// a copy.  A module binds Mod and D once, in its
+// command_family.h, so that a command writes
+// `family::definition<command, closures>(form_function, handlers)`.
+template <Module& Mod, const Definitions& D, const Member& M, const auto& Closures>
+constexpr CommandDefinition definition(LFUNCTION_ENTRY form, std::span<const HandlerRegistration> handlers) {
+  static_assert(tables_hold(M, Closures), "a command's tables do not hold (kit::family::tables_hold)");
+  return {main_function<Mod, shape<Mod, D, M, Closures>>, form, handlers};
+}
 
 }  // namespace kit::family

@@ -54,8 +54,8 @@ struct StepRoles {
   int set_current_object;
   int set_work_context;
   // Whether a step whose status is not clear reads step_status a second time
-  // for the information it reports (the modules' descriptions of the step
-  // differ in this one read).
+  // for the information it reports (the modules' guarded steps differ in
+  // this one read).
   bool rereads_status = false;
 };
 

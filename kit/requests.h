@@ -116,8 +116,9 @@ Answer unwrap(const Module& module, const RequestRoles& roles, LAOBJ* x, DottedT
 // back): taken as a list; when the host finds it empty (remove_from_list)
 // no answer; a non-NIL third element is given back at once; otherwise the
 // picked items are the first element when it is itself a list, else a fresh
-// list of the first, second and fourth elements.  Where a command's
-// documents say so (`nil_first_is_none`), a first element NIL is no answer.
+// list of the first, second and fourth elements.  With `nil_first_is_none`
+// (a command's departure, kit::family::Departures::nil_selection_picks_nothing)
+// a first element NIL is no answer.
 Answer list_answer(Frame& c, const RequestRoles& roles, LAOBJ* x, DottedTail tail = DottedTail::reads_nil,
                    bool nil_first_is_none = false);
 

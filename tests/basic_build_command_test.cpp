@@ -1,6 +1,6 @@
 // basic_build_command: the direct-entry step machine, its local functions
 // and its handlers, driven through sessions.  Expected lines are written from
-// the command's description; bare numbers in them are constants of trevix3.
+// what the command must do; bare numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 
 #include <string>

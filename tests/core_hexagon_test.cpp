@@ -1,7 +1,7 @@
 // The core table-sized commands (axial_hexagon_command and its twins): their
 // step machines, local functions, mode helpers, forms and handlers, driven
-// through sessions.  Expected lines are written from the commands'
-// descriptions: bare numbers in them are constants of trevix3, "@N" is the
+// through sessions.  Expected lines are written from what the commands
+// must do: bare numbers in them are constants of trevix3, "@N" is the
 // integer N.
 #include <gtest/gtest.h>
 
@@ -535,8 +535,7 @@ namespace {
 
 // ----------------------------------------------------------------- the twins
 
-// What differs between the three core commands, from their descriptions:
-// constants of trevix3, and the build each closing token runs after a
+// What differs between the three core commands: constants of trevix3, and the build each closing token runs after a
 // selection PICKED, the choice 1, the table row 3, the position POS and the
 // target OBJ, with the table values 8, 10, 3, 12, 5 and 6 in the order its
 // apply reads them.

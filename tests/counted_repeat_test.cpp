@@ -1,6 +1,6 @@
 // counted_repeat_command: its step machine, its local functions with the
 // counted action, its handlers and its form, driven through sessions.
-// Expected lines are written from the command's description; bare numbers in
+// Expected lines are written from what the command must do; bare numbers in
 // them are constants of trevix3 (fixnums are written as @N).
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The direct-entry build scripts and draw_regular_polygon, called by their
 // symbols as the commands' apply functions and the other builds call them.
 // Constants print as trevix3:cN (written @N below), so each expected line
-// reads like its step in the script's description; coordinates and angles
+// names the constants of the script's step it checks; coordinates and angles
 // are worked out here from the scripts' formulas, with the half turn (pi)
 // and the rectangle's factors (-1/2 and 1/2) of trevix3.data.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The fixed part commands, fixed_hexagon_part_command and
 // fixed_outline_part_command, driven through sessions.  Expected lines are
-// written from the commands' descriptions with fixed_hexagon_part_command's
+// written from what the commands must do, with fixed_hexagon_part_command's
 // constants (bare numbers are constants of trevix3, "@N" is the integer N)
 // and moved to the twin's constants where a case runs the outline command.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // half_disc_command: the smallest direct-entry machine, driven through
-// sessions.  Expected lines are written from the command's description; bare
+// sessions.  Expected lines are written from what the command must do; bare
 // numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 

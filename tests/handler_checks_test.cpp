@@ -176,10 +176,19 @@ static_assert(made.cells.amount_value == 0 && made.cells.may_change == 0);
 static_assert(made.object_param == 11 && made.marked_param == 12 && made.marked_state_field == 33);
 static_assert(made.amount_param == 0 && made.selection_param == 0);
 
-static_assert(trevix2::family::tables_hold(made, closures));
-static_assert(!trevix2::family::tables_hold(with(tokens_twice), closures));        // a select token twice
-static_assert(!trevix2::family::tables_hold(with(variable_a_closure), closures));  // a variable in a closure cell
-static_assert(!trevix2::family::tables_hold(made, std::span(closures, 1)));        // a closure cell left empty
+// A fresh start's choice list for a parameter the command does not have.
+constexpr kit::family::ChoiceList unknown_choice[] = {{.parameter = 99, .records = {}}};
+constexpr Member choosing_unknown = [] {
+  Member m = made;
+  m.start.choice_lists = unknown_choice;
+  return m;
+}();
+
+static_assert(kit::family::tables_hold(made, closures));
+static_assert(!kit::family::tables_hold(with(tokens_twice), closures));        // a select token twice
+static_assert(!kit::family::tables_hold(with(variable_a_closure), closures));  // a variable in a closure cell
+static_assert(!kit::family::tables_hold(made, std::span(closures, 1)));        // a closure cell left empty
+static_assert(!kit::family::tables_hold(choosing_unknown, closures));          // a choice list of no parameter
 
 }  // namespace member
 

@@ -7,7 +7,7 @@
 // without state_apply_on_finish, and the restart after a refused action.  Then
 // what each does alone: its mode helper, its steps of its own, a few handlers
 // of each kind operand by operand, its form, and a handful of its descriptor's
-// constants.  Expected sequences are written from the commands' descriptions;
+// constants.  Expected sequences are written from what the commands must do;
 // in them "@N" stands for constant N of trevix2 and "{name}" for the command's
 // constant of that role in the table.  In the sessions the step handlers do not
 // run: signal_step_event answers NIL, and each signal shows with its key.
@@ -725,9 +725,9 @@ TEST(ItemDialogForm, DescribesItsFifteenEntries) {
 
 // ------------------------------------------------------------ descriptors
 
-// A handful of the reference dialog's constants, as its description gives
+// A handful of the reference dialog's constants, as its descriptor names
 // them.
-TEST(ItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+TEST(ItemDialogDescriptor, NamesItsConstants) {
   namespace r = trevix2::reference_item_dialog;
   EXPECT_EQ(r::command_symbol, 3845);
   EXPECT_EQ(r::cell_count, 51);
@@ -880,7 +880,7 @@ TEST(LeanItemDialogForm, DescribesItsFourteenEntries) {
                 "=> NIL\n"));
 }
 
-TEST(LeanItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+TEST(LeanItemDialogDescriptor, NamesItsConstants) {
   namespace l = trevix2::lean_item_dialog;
   EXPECT_EQ(l::command_symbol, 3387);
   EXPECT_EQ(l::cell_count, 49);
@@ -1092,7 +1092,7 @@ TEST(SlotItemDialogForm, DescribesItsFifteenEntries) {
                 "=> NIL\n"));
 }
 
-TEST(SlotItemDialogDescriptor, NamesTheConstantsOfItsDescription) {
+TEST(SlotItemDialogDescriptor, NamesItsConstants) {
   namespace s = trevix2::slot_item_dialog;
   EXPECT_EQ(s::command_symbol, 4312);
   EXPECT_EQ(s::cell_count, 51);

@@ -1,6 +1,6 @@
 // offset_circle_command: the direct-entry machine with a list selection kept
 // in a host object, driven through sessions.  Expected lines are written from
-// the command's description; bare numbers in them are constants of trevix3.
+// what the command must do; bare numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
 // option_table_command: its step machine, its local functions and apply, its
 // handlers and its form, driven through sessions.  Expected lines are written
-// from the command's description; bare numbers in them are constants of
+// from what the command must do; bare numbers in them are constants of
 // trevix3.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // preset_choice_command: its step machine, its closures (the reset, the
 // preset build, the selection store, the action) and its handlers and form,
-// driven through sessions.  Expected lines are written from the command's
-// description; bare numbers in them are constants of trevix3, "@N" the
+// driven through sessions.  Expected lines are written from what the command
+// must do; bare numbers in them are constants of trevix3, "@N" the
 // integer N.
 #include <gtest/gtest.h>
 

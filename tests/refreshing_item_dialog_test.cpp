@@ -3,8 +3,8 @@
 // parameter, the closing token and the build; its closing and finishing
 // labels, the choices that choice_param decides, the forwarded input, the
 // bounded conversion and the bad resume label; then its step handlers and
-// its form function.  Expected sequences are written from the command's
-// description; in them "@N" stands for constant N of trevix2.  In the
+// its form function.  Expected sequences are written from what the command
+// must do; in them "@N" stands for constant N of trevix2.  In the
 // machine's sessions the step handlers do not run: signal_step_event answers
 // NIL, and each signal shows in the trace with its key.
 #include <gtest/gtest.h>

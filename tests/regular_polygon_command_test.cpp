@@ -1,6 +1,6 @@
 // regular_polygon_command: the direct-entry machine with a corner choice and
-// a side count, driven through sessions.  Expected lines are written from the
-// command's description; bare numbers in them are constants of trevix3.
+// a side count, driven through sessions.  Expected lines are written from what
+// the command must do; bare numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,8 +2,8 @@
 // start, its conversion states with the guard before every store, the type
 // switch, the dispatch filter, the picks, its build trigger (the halved sizes
 // handed to round_feature_build, the refused build with an empty size) and
-// its finishing and resume labels.  Expected sequences are written from the
-// command's description; in them "@N" stands for constant N of trevix2.
+// its finishing and resume labels.  Expected sequences are written from what
+// the command must do; in them "@N" stands for constant N of trevix2.
 // The step handlers are not under test here: signal_step_event answers NIL
 // without running them, and each signal shows in the trace with its key.
 #include <gtest/gtest.h>
@@ -21,10 +21,8 @@ constexpr auto doc = test::marked_constants;
 
 // Every case of the tables below prints as its name.
 template <class Case>
-  requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c) {
-  return out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
 // trevix2 loaded without trace, the host global the action and the object
 // request read, and the step handlers left out.
@@ -83,9 +81,9 @@ std::string token_reaches_dispatch(const std::string& token) {
 // ------------------------------------------------------------ fresh start
 
 struct FreshCase : test::NamedCase {
-  std::string setup;      // before `run`
-  std::string second;     // both second values as their fields show them
-  std::string step_1;     // the signal of state 2 when input_is_value accepts NIL
+  std::string setup;   // before `run`
+  std::string second;  // both second values as their fields show them
+  std::string step_1;  // the signal of state 2 when input_is_value accepts NIL
 };
 
 class RoundFeatureSubpanelFreshStart : public ::testing::TestWithParam<FreshCase> {};
@@ -104,9 +102,11 @@ TEST_P(RoundFeatureSubpanelFreshStart, LoadsValuesFillsFieldsAndWaits) {
                      "remove_from_list @159 (@152)\n"
                      "set_form_field @182 @829 @184 @185\n"
                      // the second values, each with its own test of the default
-                     "convert_step_input_c " + std::string(second_default) +
+                     "convert_step_input_c " +
+                     std::string(second_default) +
                      "\n"
-                     "convert_step_input_c " + second_default +
+                     "convert_step_input_c " +
+                     second_default +
                      "\n"
                      // the twelve fields, in parameter order
                      "set_form_field @182 @890 @184 NIL\n"
@@ -223,16 +223,17 @@ TEST(RoundFeatureSubpanelMainSize, ConverterGivingNeitherAnswerWaitsForNewInput)
                      "set_form_field @182 @902 @184 12 @291 @262\n"
                      "signal_step_event @869\n") +
                      waits_at_initial_prompt);
-  std::string waiting = traced_part("default input_has_type T\n" + std::string(started) +
-                                        "default convert_step_input_c OTHER\ninput @827\n",
-                                    "input 10\n");
-  const std::string tail = doc("list_contains @808 NIL\n"
-                               "convert_step_input_c OTHER\n"
-                               "end_parameter_step\n"
-                               "end_parameter_step\n"
-                               "make_parameter_prompt @809 NIL NIL\n"
-                               "request_step_input NIL (NIL) NIL\n"
-                               "=> NIL\n");
+  std::string waiting = traced_part(
+      "default input_has_type T\n" + std::string(started) + "default convert_step_input_c OTHER\ninput @827\n",
+      "input 10\n");
+  const std::string tail =
+      doc("list_contains @808 NIL\n"
+          "convert_step_input_c OTHER\n"
+          "end_parameter_step\n"
+          "end_parameter_step\n"
+          "make_parameter_prompt @809 NIL NIL\n"
+          "request_step_input NIL (NIL) NIL\n"
+          "=> NIL\n");
   ASSERT_GE(waiting.size(), tail.size());
   EXPECT_EQ(waiting.substr(waiting.size() - tail.size()), tail);
 }
@@ -242,10 +243,10 @@ TEST(RoundFeatureSubpanelMainSize, ConverterGivingNeitherAnswerWaitsForNewInput)
 TEST(RoundFeatureSubpanelGuard, LockedConversionIsRefusedWithoutConverting) {
   // Every parameter locked: the guard reports the parameter's error text and
   // the conversion state treats the input as refused.
-  std::string out = traced_part(
-      "default input_has_type T\ndefault list_contains T\ndefault error_report_text LOCKED\n" + std::string(started) +
-          "input @827\n",
-      "input 10\n");
+  std::string out =
+      traced_part("default input_has_type T\ndefault list_contains T\ndefault error_report_text LOCKED\n" +
+                      std::string(started) + "input @827\n",
+                  "input 10\n");
   EXPECT_EQ(out, doc("input_has_type 10 @262\n"
                      "signal_step_event @865\n"
                      "list_contains @808 NIL\n"
@@ -261,9 +262,9 @@ TEST(RoundFeatureSubpanelGuard, LockedConversionIsRefusedWithoutConverting) {
 TEST(RoundFeatureSubpanelGuard, LockedWindowKeepsItsValueButStillFillsAndShows) {
   // The window's on answer: the guard refuses the store, the field shows the
   // unchanged value (NIL) and the window is kept hidden.
-  std::string out = traced_part("default list_contains T\ndefault error_report_text LOCKED\n" +
-                                    std::string(started) + "input @818\n",
-                                "input @209\n");
+  std::string out =
+      traced_part("default list_contains T\ndefault error_report_text LOCKED\n" + std::string(started) + "input @818\n",
+                  "input @209\n");
   EXPECT_EQ(out, doc("list_contains @801 NIL\n"
                      "error_report_text @802\n"
                      "report_message LOCKED\n"
@@ -311,8 +312,8 @@ class RoundFeatureSubpanelType : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(RoundFeatureSubpanelType, AnswerAtTheTypePrompt) {
   const TypeCase& c = GetParam();
-  std::string out =
-      traced_part(std::string(started) + "input @197\n", "result coerce_input_to_type " + c.coerced + "\ninput " + c.answer + "\n");
+  std::string out = traced_part(std::string(started) + "input @197\n",
+                                "result coerce_input_to_type " + c.coerced + "\ninput " + c.answer + "\n");
   EXPECT_EQ(out, doc(c.after));
 }
 
@@ -405,8 +406,8 @@ class RoundFeatureSubpanelObjectPick : public ::testing::TestWithParam<PickCase>
 
 TEST_P(RoundFeatureSubpanelObjectPick, RequestAnswersWithinTheCall) {
   const PickCase& c = GetParam();
-  std::string out =
-      traced_part(std::string(started), "result request_input_with_options " + std::string(c.result) + "\ninput @177\n");
+  std::string out = traced_part(std::string(started),
+                                "result request_input_with_options " + std::string(c.result) + "\ninput @177\n");
   EXPECT_EQ(out, doc(token_reaches_dispatch("@177") +
                      "signal_step_event @820\n"
                      "input_is_value @148\n"
@@ -469,25 +470,25 @@ TEST_P(RoundFeatureSubpanelBuild, ClosingBuildsWithHalvedSizes) {
                                 "show change_pending_flag\nshow round_feature_main_circle_size\n"
                                 "show round_feature_second_circle_size\n");
   std::string until_build = out.substr(0, out.find('\n', out.find("round_feature_build")) + 1);
-  EXPECT_EQ(until_build,
-            doc("input_is_value @172\n"
-                "make_operation_record @932 (NIL NIL 1 " +
-                std::string(c.main_size) + " " + c.second_size + " 3) " + parameter_table +
-                "\n"
-                "make_operation_details (((@161 T) (@159 NIL)) ((@152 NIL) (@154 NIL))) " +
-                parameter_table +
-                "\n"
-                "begin_operation NIL\n"
-                "release_parameter_object NIL\n"
-                "refresh_parameter_objects\n"
-                "record_operation_option @11 NIL CTX\n"
-                "round_feature_build 1 NIL NIL T NIL NIL NIL NIL " +
-                c.main_half + " " + c.second_half + " 0 0 3 1\n"));
-  std::string ending = doc("end_operation 0\n"
-                           "=> NIL\n"
-                           "@315 = 0\n"
-                           "@325 = " +
-                           std::string(c.main_half) + "\n@334 = " + c.second_half + "\n");
+  EXPECT_EQ(until_build, doc("input_is_value @172\n"
+                             "make_operation_record @932 (NIL NIL 1 " +
+                             std::string(c.main_size) + " " + c.second_size + " 3) " + parameter_table +
+                             "\n"
+                             "make_operation_details (((@161 T) (@159 NIL)) ((@152 NIL) (@154 NIL))) " +
+                             parameter_table +
+                             "\n"
+                             "begin_operation NIL\n"
+                             "release_parameter_object NIL\n"
+                             "refresh_parameter_objects\n"
+                             "record_operation_option @11 NIL CTX\n"
+                             "round_feature_build 1 NIL NIL T NIL NIL NIL NIL " +
+                             c.main_half + " " + c.second_half + " 0 0 3 1\n"));
+  std::string ending =
+      doc("end_operation 0\n"
+          "=> NIL\n"
+          "@315 = 0\n"
+          "@325 = " +
+          std::string(c.main_half) + "\n@334 = " + c.second_half + "\n");
   ASSERT_GE(out.size(), ending.size());
   EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
 }
@@ -502,8 +503,8 @@ TEST(RoundFeatureSubpanelBuild, ClosingTokenBuildsOnceThenNotAgainWithoutChange)
   std::string out = traced_part("default input_has_type T\n" + std::string(started) + enter_main_size("10") +
                                     enter_second_size("4") + "input @206\n",
                                 "input @206\nshow change_pending_flag\n");
-  EXPECT_EQ(out, doc(token_reaches_dispatch("@206") + "signal_step_event @835\n" + waits_at_initial_prompt +
-                     "@315 = 0\n"));
+  EXPECT_EQ(out,
+            doc(token_reaches_dispatch("@206") + "signal_step_event @835\n" + waits_at_initial_prompt + "@315 = 0\n"));
 }
 
 // An empty size refuses the build before any of its calls: the empty size's
@@ -520,9 +521,9 @@ class RoundFeatureSubpanelRefusedBuild : public ::testing::TestWithParam<Refusal
 
 TEST_P(RoundFeatureSubpanelRefusedBuild, EmptySizeRefusesAndKeepsTheChange) {
   const RefusalCase& c = GetParam();
-  std::string refused = traced_part("default input_has_type T\ndefault error_report_text EMPTY_SIZE\n" +
-                                        std::string(c.setup),
-                                    "input @206\nshow change_pending_flag\n");
+  std::string refused =
+      traced_part("default input_has_type T\ndefault error_report_text EMPTY_SIZE\n" + std::string(c.setup),
+                  "input @206\nshow change_pending_flag\n");
   EXPECT_EQ(refused, doc(token_reaches_dispatch("@206") + "error_report_text " + c.reported +
                          "\n"
                          "report_message EMPTY_SIZE\n"

@@ -3,8 +3,8 @@
 // amount switched off, the closing token and the build; its closing label
 // with and without state_apply_on_finish; its resume labels, the cursor
 // write-back and the repeat bound; its local functions; its step handlers of
-// each kind and its form function.  Expected sequences are written from the
-// command's description; in them "@N" stands for constant N of trevix2.
+// each kind and its form function.  Expected sequences are written from what
+// the command must do; in them "@N" stands for constant N of trevix2.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -698,7 +698,7 @@ class ShortItemDialogLocal : public ::testing::Test {
   std::string trace_;
 };
 
-// The cells by the numbers the command's description gives them.
+// The command's cells by number.
 enum LocalCell : int {
   step_result = 2,
   amount_value = 3,

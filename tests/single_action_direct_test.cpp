@@ -1,7 +1,7 @@
 // single_action_direct_command: its two-label step machine, its action
 // (perform_named_action inside the operation bracket) and its three
-// handlers, driven through sessions.  Expected lines are written from the
-// command's description; bare numbers in them are constants of trevix3
+// handlers, driven through sessions.  Expected lines are written from what
+// the command must do; bare numbers in them are constants of trevix3
 // (5920 the command, 5922 its action name, 5923 its error context, 69
 // status_abort, 159 action_done_result, 161 bad_resume_label_error).
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // single_action_command: its two-label step machine, its action inside the
 // operation bracket and its three handlers, driven through sessions.
-// Expected lines are written from the command's description; bare numbers
+// Expected lines are written from what the command must do; bare numbers
 // in them are constants of trevix3.
 #include <gtest/gtest.h>
 

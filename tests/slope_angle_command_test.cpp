@@ -1,6 +1,6 @@
 // slope_angle_command: the direct-entry machine with an end size that is
 // entered or fixed and a circle size of at least one, driven through
-// sessions.  Expected lines are written from the command's description; bare
+// sessions.  Expected lines are written from what the command must do; bare
 // numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // walk through its picks and switches to the closing token and the build,
 // the outline widths and element forms the build gets from what the command
 // passes, the refused build, the closing and finishing labels, and its form
-// function and step handlers.  Expected sequences are written from the
-// command's description; in them "@N" stands for constant N of trevix2.
+// function and step handlers.  Expected sequences are written from what
+// the command must do; in them "@N" stands for constant N of trevix2.
 // Unless a test runs them, the step handlers stay out: signal_step_event
 // answers NIL without running them, and each signal shows with its key.
 #include <gtest/gtest.h>

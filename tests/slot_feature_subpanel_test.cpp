@@ -4,7 +4,7 @@
 // slot_feature_build; the refused build with a width missing; the item
 // choice's input filter and the enable checks before every store; the
 // finishing and resume labels; its step handlers and its form function.
-// Expected sequences are written from the command's description; in them
+// Expected sequences are written from what the command must do; in them
 // "@N" stands for constant N of trevix2.  In the sessions the step handlers
 // do not run: signal_step_event answers NIL, and each signal shows in the
 // trace with its key.

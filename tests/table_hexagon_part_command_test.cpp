@@ -1,5 +1,5 @@
 // table_hexagon_part_command driven through sessions.  Expected lines are
-// written from the command's description: bare numbers in them are
+// written from what the command must do: bare numbers in them are
 // constants of trevix3, "@N" is the integer N.
 #include <gtest/gtest.h>
 

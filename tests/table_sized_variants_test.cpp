@@ -1,6 +1,6 @@
 // The table-sized variants: profiled_hexagon_command, arched_hexagon_command
 // and four_variant_round_command, driven through sessions.  Expected lines
-// are written from the commands' descriptions: bare numbers in them are
+// are written from what the commands must do: bare numbers in them are
 // constants of trevix3, "@N" is the integer N.
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // choice that replaces the other two choices' option lists, the ratio with
 // exact rationals and its refusals, the action inside the operation bracket,
 // and its handlers, driven through sessions.  Expected lines are written
-// from the command's description; bare numbers in them are constants of
+// from what the command must do; bare numbers in them are constants of
 // trevix3, @N the integer N.
 #include <gtest/gtest.h>
 

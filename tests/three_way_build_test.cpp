@@ -1,6 +1,6 @@
 // three_way_build_command: its build script, its fixed mode helper, its step
 // machine with its local functions, its handlers and its form, driven through
-// sessions.  Expected lines are written from the command's description; bare
+// sessions.  Expected lines are written from what the command must do; bare
 // numbers in them are constants of trevix3 (integers are written @N).
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // toggle_item_dialog_command: its build trigger through trevix2's
 // item_dialog_build, its step machine with its switching pairs and its local
 // functions, its mode helper and its handlers, driven through sessions.
-// Expected lines are written from the command's description; bare numbers in
+// Expected lines are written from what the command must do; bare numbers in
 // them are constants of trevix3 (integers are written @N).
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // trevix2 at load: the order and operands of its top-level forms, its
 // definition units and step handlers, its globals, and the initializer
-// protocol around them.  Expected sequences are written from the module's
-// description of its forms; constants print as trevix2:cN.
+// protocol around them.  Expected sequences are written from the forms
+// the module must make; constants print as trevix2:cN.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -47,13 +47,13 @@ TEST(Trevix2Top, OpensWithTwoEntryDefinitionsThenRoundFeatureBuildAndTheFirstUni
   std::vector<std::string> expected = {
       "set_VV_data 6558 #<module trevix2>",
       // define_entry_short: name 0, then 1 2, 3 4, 5 6, 7 8, 9 10, 11 12.
-      "define_entry_short " + c(0) + " " + c(1) + " " + c(2) + " " + c(3) + " " + c(4) + " " + c(5) + " " + c(6) +
-          " " + c(7) + " " + c(8) + " " + c(9) + " " + c(10) + " " + c(11) + " " + c(12),
+      "define_entry_short " + c(0) + " " + c(1) + " " + c(2) + " " + c(3) + " " + c(4) + " " + c(5) + " " + c(6) + " " +
+          c(7) + " " + c(8) + " " + c(9) + " " + c(10) + " " + c(11) + " " + c(12),
       // define_entry_long: name 13, then 14 15, 16 17, 1 18, 19 fixnum 0,
       // 20 21, 22 23, 24 25, 26 27, 28 29.
-      "define_entry_long " + c(13) + " " + c(14) + " " + c(15) + " " + c(16) + " " + c(17) + " " + c(1) + " " +
-          c(18) + " " + c(19) + " 0 " + c(20) + " " + c(21) + " " + c(22) + " " + c(23) + " " + c(24) + " " +
-          c(25) + " " + c(26) + " " + c(27) + " " + c(28) + " " + c(29),
+      "define_entry_long " + c(13) + " " + c(14) + " " + c(15) + " " + c(16) + " " + c(17) + " " + c(1) + " " + c(18) +
+          " " + c(19) + " 0 " + c(20) + " " + c(21) + " " + c(22) + " " + c(23) + " " + c(24) + " " + c(25) + " " +
+          c(26) + " " + c(27) + " " + c(28) + " " + c(29),
       "MFnew " + c(6361) + " #<module trevix2>",
       "putprop " + c(6361) + " " + c(6411) + " " + c(6362),
       "setq " + c(96) + " 0",
@@ -75,9 +75,9 @@ TEST(Trevix2Top, OpensWithTwoEntryDefinitionsThenRoundFeatureBuildAndTheFirstUni
       "putprop " + c(6364) + " " + c(6416) + " " + c(6362),
   };
   // close, open, show_all, tag_first, tag_second, then steps 1 to 40.
-  for (int k : {408, 411, 278, 490, 492, 170, 173, 208, 176, 210, 212, 214, 178, 226, 228, 180,
-                231, 233, 190, 237, 239, 192, 244, 246, 194, 251, 253, 196, 255, 257, 198, 259,
-                261, 201, 271, 265, 203, 272, 740, 750, 205, 273, 274, 276, 207})
+  for (int k : {408, 411, 278, 490, 492, 170, 173, 208, 176, 210, 212, 214, 178, 226, 228,
+                180, 231, 233, 190, 237, 239, 192, 244, 246, 194, 251, 253, 196, 255, 257,
+                198, 259, 261, 201, 271, 265, 203, 272, 740, 750, 205, 273, 274, 276, 207})
     add_registration(expected, k);
   expected.push_back("end_unit_definition " + c(107) + " " + c(788) + " " + c(351) + " " + c(789) + " NIL");
   expected.push_back("setq " + c(790) + " NIL");  // the next unit's prologue
@@ -120,9 +120,9 @@ TEST(Trevix2Top, PassesEveryEntryDefinitionWithItsShapeInOrder) {
   using L = LongShape;
   std::vector<std::string> expected = {
       short_entry(0, {2, 4, 6, 8, 10, 12}, false),
-      "define_entry_long " + c(13) + " " + c(14) + " " + c(15) + " " + c(16) + " " + c(17) + " " + c(1) + " " +
-          c(18) + " " + c(19) + " 0 " + c(20) + " " + c(21) + " " + c(22) + " " + c(23) + " " + c(24) + " " +
-          c(25) + " " + c(26) + " " + c(27) + " " + c(28) + " " + c(29),
+      "define_entry_long " + c(13) + " " + c(14) + " " + c(15) + " " + c(16) + " " + c(17) + " " + c(1) + " " + c(18) +
+          " " + c(19) + " 0 " + c(20) + " " + c(21) + " " + c(22) + " " + c(23) + " " + c(24) + " " + c(25) + " " +
+          c(26) + " " + c(27) + " " + c(28) + " " + c(29),
       // short_item_dialog_command
       short_entry(2405, {2406, 2407, 2408, 2409, 2410, 2411}, false),
       long_entry(2412, {2413, 2414, 2415, 2417, 2419}, L::all_keys),
@@ -224,13 +224,12 @@ TEST(Trevix2Top, DefinesItsFortyFiveFunctionsInOrderWithTheirProperties) {
   // (symbol, property) in definition order; a main function is defined under
   // its command symbol.
   const std::vector<std::pair<int, int>> expected = {
-      {6361, 6411}, {107, 6413},  {6364, 6416}, {791, 6417},  {6366, 6420}, {6367, 6421}, {6368, 6429},
-      {1303, 6430}, {6369, 6431}, {1897, 6432}, {6370, 6433}, {6371, 6438}, {2450, 6439}, {6372, 6440},
-      {2761, 6441}, {6373, 6442}, {3733, 6444}, {3387, 6445}, {6374, 6446}, {6375, 6451}, {4033, 6453},
-      {3845, 6454}, {6376, 6455}, {4491, 6456}, {4312, 6457}, {6377, 6458}, {5059, 6459}, {4809, 6460},
-      {6378, 6462}, {6379, 6463}, {5529, 6464}, {5387, 6465}, {6380, 6466}, {6381, 6469}, {5797, 6470},
-      {5665, 6471}, {6382, 6472}, {6383, 6473}, {6052, 6474}, {5923, 6475}, {6384, 6476}, {6283, 6477},
-      {6155, 6478}, {6385, 6479}, {6386, 6480},
+      {6361, 6411}, {107, 6413},  {6364, 6416}, {791, 6417},  {6366, 6420}, {6367, 6421}, {6368, 6429}, {1303, 6430},
+      {6369, 6431}, {1897, 6432}, {6370, 6433}, {6371, 6438}, {2450, 6439}, {6372, 6440}, {2761, 6441}, {6373, 6442},
+      {3733, 6444}, {3387, 6445}, {6374, 6446}, {6375, 6451}, {4033, 6453}, {3845, 6454}, {6376, 6455}, {4491, 6456},
+      {4312, 6457}, {6377, 6458}, {5059, 6459}, {4809, 6460}, {6378, 6462}, {6379, 6463}, {5529, 6464}, {5387, 6465},
+      {6380, 6466}, {6381, 6469}, {5797, 6470}, {5665, 6471}, {6382, 6472}, {6383, 6473}, {6052, 6474}, {5923, 6475},
+      {6384, 6476}, {6283, 6477}, {6155, 6478}, {6385, 6479}, {6386, 6480},
   };
   std::vector<std::string> want, got;
   for (auto [symbol, property] : expected) {
@@ -332,10 +331,12 @@ TEST(Trevix2Top, StoresEachUnitsHandlersInRegistrationOrderUnderTheirKeys) {
   // Printed by name, the keys of each unit must come as close, open,
   // show_all, tag_first, tag_second, then step 1 upwards.
   const std::pair<const char*, int> stems[] = {
-      {"round_feature", 45},      {"round_feature_subpanel", 44}, {"slot_feature", 48},
-      {"slot_feature_subpanel", 47}, {"short_item_dialog", 35},  {"refreshing_item_dialog", 41},
-      {"lean_item_dialog", 38},   {"item_dialog", 41},            {"slot_item_dialog", 41},
-      {"multi_option_round", 39}, {"two_arc_profile", 28},        {"four_arc_profile", 28},
+      {"round_feature", 45},        {"round_feature_subpanel", 44},
+      {"slot_feature", 48},         {"slot_feature_subpanel", 47},
+      {"short_item_dialog", 35},    {"refreshing_item_dialog", 41},
+      {"lean_item_dialog", 38},     {"item_dialog", 41},
+      {"slot_item_dialog", 41},     {"multi_option_round", 39},
+      {"two_arc_profile", 28},      {"four_arc_profile", 28},
       {"concentric_circles_a", 28}, {"concentric_circles_b", 28},
   };
   std::vector<std::string> want, got;
@@ -416,14 +417,14 @@ TEST(Trevix2Top, CommandSymbolListGainsEachCommandOnceInFrontKeepingItsOrder) {
       // short_item_dialog_command (2450) is already in the list: it keeps its
       // place and is not added again.
       {"(other_command short_item_dialog_command last_command)",
-       "(" + c(6155) + " " + c(5923) + " " + c(5665) + " " + c(5387) + " " + c(4809) + " " + c(4312) + " " +
-           c(3845) + " " + c(3387) + " " + c(2761) + " " + c(1897) + " " + c(1303) + " " + c(791) + " " + c(107) +
+       "(" + c(6155) + " " + c(5923) + " " + c(5665) + " " + c(5387) + " " + c(4809) + " " + c(4312) + " " + c(3845) +
+           " " + c(3387) + " " + c(2761) + " " + c(1897) + " " + c(1303) + " " + c(791) + " " + c(107) +
            " other_command " + c(2450) + " last_command)"},
   };
   for (const Case& k : cases) {
-    std::string out = test::run_session(std::string("set command_symbol_list ") + k.before +
-                                            "\nload trevix2\nshow command_symbol_list\n",
-                                        "ops", "trevix2");
+    std::string out = test::run_session(
+        std::string("set command_symbol_list ") + k.before + "\nload trevix2\nshow command_symbol_list\n", "ops",
+        "trevix2");
     EXPECT_NE(out.find(c(108) + " = " + k.after + "\n"), std::string::npos) << k.before << "\n" << out;
   }
 }
@@ -433,23 +434,65 @@ TEST(Trevix2Top, CommandSymbolListGainsEachCommandOnceInFrontKeepingItsOrder) {
 TEST(Trevix2Top, SetsItsFiftyEightGlobalsInOrder) {
   // (global, value) as the units' prologues give them.
   const std::vector<std::pair<int, std::string>> expected = {
-      {96, "0"}, {97, c(98)}, {99, c(100)}, {101, c(102)}, {103, "4"}, {104, "NIL"}, {105, "1"}, {106, "NIL"},
+      {96, "0"},
+      {97, c(98)},
+      {99, c(100)},
+      {101, c(102)},
+      {103, "4"},
+      {104, "NIL"},
+      {105, "1"},
+      {106, "NIL"},
       {790, "NIL"},
-      {1292, "0"}, {1293, c(1294)}, {1295, c(1296)}, {1297, c(1298)}, {1299, "4"}, {1300, "NIL"}, {1301, "1"},
+      {1292, "0"},
+      {1293, c(1294)},
+      {1295, c(1296)},
+      {1297, c(1298)},
+      {1299, "4"},
+      {1300, "NIL"},
+      {1301, "1"},
       {1302, "NIL"},
       {1896, "NIL"},
-      {2446, c(2447)}, {2448, "31"}, {2449, "NIL"},
+      {2446, c(2447)},
+      {2448, "31"},
+      {2449, "NIL"},
       // 2756 gets the value of global 2750, which has just become constant 2751.
-      {2750, c(2751)}, {2752, c(2753)}, {2754, c(2755)}, {2756, c(2751)}, {2757, "0"}, {2758, "0"}, {2759, "0"},
+      {2750, c(2751)},
+      {2752, c(2753)},
+      {2754, c(2755)},
+      {2756, c(2751)},
+      {2757, "0"},
+      {2758, "0"},
+      {2759, "0"},
       {2760, "NIL"},
       {3386, "NIL"},
-      {3839, "0"}, {3840, "NIL"}, {3841, c(3842)}, {3843, c(3844)},
-      {4308, "0"}, {4309, "NIL"}, {3841, c(4310)}, {3843, c(4311)},
-      {4803, "0"}, {4804, "0"}, {4805, c(4806)}, {4807, c(4808)},
-      {5381, "1"}, {5382, "NIL"}, {5383, c(5384)}, {5385, c(5386)},
-      {5381, "1"}, {5660, "NIL"}, {5661, c(5662)}, {5663, c(5664)},
-      {5917, "1"}, {5918, "NIL"}, {5919, c(5920)}, {5921, c(5922)},
-      {6149, "1"}, {6150, "NIL"}, {6151, c(6152)}, {6153, c(6154)},
+      {3839, "0"},
+      {3840, "NIL"},
+      {3841, c(3842)},
+      {3843, c(3844)},
+      {4308, "0"},
+      {4309, "NIL"},
+      {3841, c(4310)},
+      {3843, c(4311)},
+      {4803, "0"},
+      {4804, "0"},
+      {4805, c(4806)},
+      {4807, c(4808)},
+      {5381, "1"},
+      {5382, "NIL"},
+      {5383, c(5384)},
+      {5385, c(5386)},
+      {5381, "1"},
+      {5660, "NIL"},
+      {5661, c(5662)},
+      {5663, c(5664)},
+      {5917, "1"},
+      {5918, "NIL"},
+      {5919, c(5920)},
+      {5921, c(5922)},
+      {6149, "1"},
+      {6150, "NIL"},
+      {6151, c(6152)},
+      {6153, c(6154)},
   };
   ASSERT_EQ(expected.size(), 58u);
   std::vector<std::string> want, got;
@@ -478,9 +521,9 @@ TEST(Trevix2Top, SharedGlobalsHoldTheValuesOfTheLaterPrologueAfterLoad) {
 
 TEST(Trevix2Top, GivesTheThreeUnsetGlobalsZeroAfterTheLastFormAndKeepsAValueAlreadyThere) {
   struct Case {
-    const char* before;             // settings before the load
-    std::vector<int> given_zero;    // the globals the defaults set, in order
-    const char* change_pending;     // the values after the load
+    const char* before;           // settings before the load
+    std::vector<int> given_zero;  // the globals the defaults set, in order
+    const char* change_pending;   // the values after the load
     const char* build_variant;
     const char* build_amount;
   } cases[] = {

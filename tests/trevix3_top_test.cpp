@@ -2,7 +2,7 @@
 // definition units with their 624 step handlers, its globals and load-time
 // reads, the defaults it gives unset globals, the stand-ins of what is not
 // built yet, and its calls into trevix2.  Expected sequences are written from
-// the module's description of its forms; constants print as trevix3:cN.
+// the forms the module must make; constants print as trevix3:cN.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void add_definition(std::vector<std::string>& lines, int symbol, int property) {
 
 // ------------------------------------------------------------------ units
 
-// The 24 units as the module's description gives them: the command, its unit
+// The 24 units the module defines: the command, its unit
 // property, mode helper (0: none), main function's property, form function
 // (0: none), the form constant of the close, the flag, the constants read
 // right before the main function, and the handler keys in registration order.

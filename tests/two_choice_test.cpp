@@ -1,6 +1,6 @@
 // two_choice_command: its step machine, its local functions, its handlers and
-// its form, driven through sessions.  Expected lines are written from the
-// command's description; bare numbers in them are constants of trevix3.
+// its form, driven through sessions.  Expected lines are written from what
+// the command must do; bare numbers in them are constants of trevix3.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -400,8 +400,7 @@ const kit::family::Context context{
 namespace trevix2::family::act {
 namespace {
 
-// The pick closure of one of the three requested parameters.
-
+// The entry choice list (entry_choice_list) of the parameter's choice list.
 LAOBJ* entry_choices(kit::Machine& m, int parameter) {
   return m.call(op::entry_choice_list, {plist_get(m, var(m, member(m).cells.choice_lists), vv(parameter))});
 }

@@ -4,7 +4,7 @@
 // cells, asks for them through the panel, marks each change and runs its
 // build script through its build trigger.  Their cells differ in number but
 // not in role: a `Member` names the cell of each role, the parameters of
-// fixed role and the few points where the commands' documents differ, and
+// fixed role and the few points where the commands differ (`Departures`), and
 // the local functions and step-machine pieces here work on any command
 // through it.  Each family keeps what only its own commands do; a command's
 // own files keep its tables (states, fields, start values, build trigger,
@@ -26,9 +26,8 @@
 
 namespace trevix2::family {
 
-// Host operations that only the families call (symbol constants of trevix2).
-// The indices of store_parameter_value, list_contains and error_report_text
-// are ours: no other index names them.
+// Host operations that only the families call (symbol constants of trevix2,
+// each the only constant that names its operation).
 namespace family_op {
 inline constexpr int store_parameter_value = 6516;
 inline constexpr int lookup_table_value = 6501;
@@ -207,7 +206,7 @@ using shared = kit::family::Shared<context>;
 // A command describes itself once, in its `Member`: its parameters, its
 // start steps and its step machine's states.  Its closure cells name the
 // family's bodies (`body`), its machine's spec is made from the member
-// (`machine_spec`), and its rows name an action of `act` and the parameter
+// (`kit::family::machine_spec`), and its rows name an action of `act` and the parameter
 // it acts on, whose variable, setter and fields the action reads from the
 // member.
 
@@ -298,98 +297,16 @@ LAOBJ* restart_and_mark(kit::Machine& m, LAOBJ*, int);
 
 }  // namespace act
 
-// The select tokens of the member's parameters, in their order (a parameter
-// without a token, 0, is reached otherwise).
-template <const Member& M>
-inline constexpr std::size_t token_count = [] {
-  std::size_t n = 0;
-  for (const Parameter& p : M.parameters) n += p.token != 0;
-  return n;
-}();
-template <const Member& M>
-inline constexpr auto select_tokens = [] {
-  std::array<int, token_count<M>> tokens{};
-  std::size_t i = 0;
-  for (const Parameter& p : M.parameters)
-    if (p.token != 0) tokens[i++] = p.token;
-  return tokens;
-}();
+// What the definitions of trevix2's commands share (kit::family::Definitions).
+inline constexpr kit::family::Definitions definitions{&machine_roles, &family_roles, conversion_roles,
+                                                      op::run_command_engine};
 
-// How the member's conversion states convert their input: the module's
-// conversion, with the command's own converter where it has one.
-template <const Member& M>
-inline constexpr kit::ConversionRoles conversion_of{
-    M.departures.converter != 0 ? M.departures.converter : conversion_roles.converter, conversion_roles.entry_raw_key,
-    conversion_roles.entry_second_key, conversion_roles.conversion_refused};
-
-// The spec of the member's step machine.
-template <const Member& M>
-inline constexpr kit::MachineSpec machine_spec{
-    .roles = &machine_roles,
-    .cell_count = M.cell_count,
-    .current_value_cell = M.cells.current_value,
-    .step_result_cell = M.cells.step_result,
-    .parameter_table_cell = M.cells.parameter_table,
-    .select_tokens = select_tokens<M>,
-    .fresh_start = act::fresh_start,
-    .fresh_start_label = M.fresh_label,
-    .finishing_label = M.finishing_label,
-    .closing_label = M.closing_label,
-    .error_constant = M.bad_label_constant,
-    .states = M.states,
-    .guard_cell = M.cells.may_change,
-    .raw_entries_cell = M.cells.raw_entries,
-    .conversion = &conversion_of<M>,
-    .error_passes_label = M.departures.bad_label_names_label,
-    .context = &M,
-    .family = &family_roles,
-};
-
-// The checks of a member's tables, made when they compile: the machine's
-// table holds (kit::machine_table_holds); every parameter its states and
-// rows name, and every parameter of a choice list, is one of its
-// parameters, no parameter twice, no select token twice; the closures fill
-// the cells from init_values's on (kit::closure_table_holds), and every
-// parameter's variable is a cell before them.
-constexpr bool is_parameter(const Member& f, int key) {
-  int n = 0;
-  for (const Parameter& p : f.parameters) n += p.key == key;
-  return n == 1;
-}
-constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> closures) {
-  int first_closure_cell = f.cells.init_values;
-  if (!kit::machine_table_holds(f.states, f.fresh_label, f.finishing_label, f.closing_label)) return false;
-  if (!kit::closure_table_holds(closures, first_closure_cell, f.cell_count)) return false;
-  for (const Parameter& p : f.parameters) {
-    if (!is_parameter(f, p.key) || p.variable <= 0 || p.variable >= first_closure_cell) return false;
-    int tokens = 0;
-    for (const Parameter& q : f.parameters) tokens += q.token == p.token;
-    if (p.token != 0 && tokens != 1) return false;
-  }
-  for (const kit::State& s : f.states) {
-    if (s.parameter != 0 && !is_parameter(f, s.parameter)) return false;
-    // Without a parameter table every request has a prompt of its own.
-    if (f.cells.parameter_table == 0 && s.entry == kit::StateEntry::ask && s.prompt == 0) return false;
-    for (const kit::Row& r : s.rows)
-      if (r.parameter != 0 && !is_parameter(f, r.parameter)) return false;
-  }
-  for (const ChoiceList& l : f.choice_lists)
-    if (!is_parameter(f, l.parameter)) return false;
-  return true;
-}
-
-// A command's definition for the top level's unit: its main function, which
-// makes its cells, the closures of `Closures` and the step machine of the
-// member M, its form function and its handlers.  The member's tables are
-// checked as it compiles (tables_hold).
+// A command's definition for the top level's unit (kit::family::definition):
+// its main function, which makes its cells, the closures of `Closures` and
+// the step machine of the member M, its form function and its handlers; the
+// member's tables are checked as it compiles (kit::family::tables_hold).
 template <const Member& M, const auto& Closures>
-inline constexpr kit::CommandShape shape{M.command_symbol, M.cell_count, Closures,
-                                         kit::machine_body<module, machine_spec<M>>, op::run_command_engine};
-template <const Member& M, const auto& Closures>
-constexpr kit::CommandDefinition definition(LFUNCTION_ENTRY form, std::span<const kit::HandlerRegistration> handlers) {
-  static_assert(tables_hold(M, Closures), "a command's tables do not hold (family::tables_hold)");
-  return {kit::main_function<module, shape<M, Closures>>, form, handlers};
-}
+inline constexpr auto definition = kit::family::definition<module, definitions, M, Closures>;
 
 }  // namespace trevix2::family
 
@@ -399,9 +316,8 @@ constexpr kit::CommandDefinition definition(LFUNCTION_ENTRY form, std::span<cons
 
 namespace trevix2::family {
 
-// Host operations of these pieces (symbol constants of trevix2).  The
-// indices of input_answers_prompt and handle_prologue_token are ours: no
-// other index names them.
+// Host operations of these pieces (symbol constants of trevix2, each the
+// only constant that names its operation).
 namespace family_op {
 inline constexpr int find_named_object = 6513;
 inline constexpr int read_object_entry = 6514;

@@ -9,8 +9,8 @@
 
 namespace trevix2 {
 
-// Host operations of the panel and the forms (symbol constants of trevix2).
-// The index of update_command_values is ours: no other index names it.
+// Host operations of the panel and the forms (symbol constants of trevix2,
+// each the only constant that names its operation).
 namespace panel_op {
 inline constexpr int begin_panel_row = 6532;
 inline constexpr int add_form_entry_item = 6533;
@@ -41,8 +41,6 @@ inline constexpr int set_item_options = 6415;
 inline constexpr int make_form_subsection = 6418;
 inline constexpr int hide_form_subsection = 6419;
 inline constexpr int show_form_subsection = 6461;
-// The indices of find_list_position and add_flag_entry_item are ours: no
-// other index names them.
 inline constexpr int find_list_position = 6552;
 inline constexpr int add_flag_entry_item = 6555;
 }  // namespace panel_op

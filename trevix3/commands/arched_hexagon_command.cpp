@@ -122,11 +122,6 @@ constexpr Parts parts{
 constexpr Command command = command_of<Cell, protocol>(parts);
 // A placement raises the change flag as the table row does.
 constexpr auto closures = closures_of<Cell, command>();
-static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
 
 constexpr ModeCase mode_cases[] = {{0, 0, 3652, 3653}};
 constexpr ModeCase other_mode{0, 0, 3654, 3655};
@@ -134,7 +129,8 @@ constexpr ModeHelper mode{3651, 0, mode_action, 3648, mode_cases, &other_mode};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.base.member, closures>(form_function, handlers);
 void mode_helper() { run_mode_helper(mode); }
 
 }  // namespace trevix3::arched_hexagon

@@ -15,7 +15,7 @@ namespace trevix3::basic_build {
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 14 are its
 // variables, 15 to 24 its closures.  The cells that play a role of the
 // family are named by the role (kit::family::cells_by_role); beside each
-// closure, the name its documents give it.
+// closure, the name of its local function.
 enum Cell : int {
   current_value = 1,
   step_result,

@@ -166,37 +166,18 @@ LAOBJ* choose(kit::Machine& m, LAOBJ* input, int parameter);
 LAOBJ* choose_option(kit::Machine& m, LAOBJ* input, int parameter);
 }  // namespace act
 
-// The spec of the member's step machine.
-constexpr kit::MachineSpec machine_spec(const Member& f) {
-  return {
-      .roles = &machine_roles,
-      .cell_count = f.cell_count,
-      .current_value_cell = f.cells.current_value,
-      .step_result_cell = f.cells.step_result,
-      .parameter_table_cell = f.cells.parameter_table,
-      .select_tokens = f.select_tokens,
-      .fresh_start = act::fresh_start,
-      .fresh_start_label = f.fresh_label,
-      .finishing_label = f.finishing_label,
-      .closing_label = f.closing_label,
-      .error_constant = f.bad_label_constant,
-      .states = f.states,
-      .guard_cell = f.guard_cell,
-      .raw_entries_cell = f.cells.raw_entries,
-      .conversion = &conversion_roles,
-      .error_passes_label = f.bad_label_names_label,
-      .context = &f,
-      .makes_requests = f.makes_requests,
-      .family = &family_roles,
-  };
-}
+// What the definitions of trevix3's commands share (kit::family::Definitions).
+inline constexpr kit::family::Definitions definitions{&machine_roles, &family_roles, conversion_roles,
+                                                      op::run_command_engine};
 
-// The checks of a member's tables, made when they compile: the machine's
-// table holds (kit::machine_table_holds) and the closures fill the cells
-// after the variables (kit::closure_table_holds).
-constexpr bool tables_hold(const Member& f, std::span<const kit::ClosureCell> closures, int first_closure_cell) {
-  return kit::machine_table_holds(f.states, f.fresh_label, f.finishing_label, f.closing_label) &&
-         kit::closure_table_holds(closures, first_closure_cell, f.cell_count);
-}
+// A command's definition for the top level's unit (kit::family::definition):
+// its main function, which makes its cells, the closures of `Closures` and
+// the step machine of the member M, its form function and its handlers; the
+// member's tables are checked as it compiles (kit::family::tables_hold).  A
+// command of a family that extends the member names the member inside its
+// command (`command.member` of a direct_entry::Command, `command.base.member`
+// of a table_sized::Command), which its machine's pieces read as the command.
+template <const Member& M, const auto& Closures>
+inline constexpr auto definition = kit::family::definition<module, definitions, M, Closures>;
 
 }  // namespace trevix3::family

@@ -243,11 +243,6 @@ struct Core {
   };
   static constexpr Command command = command_of<Cell, protocol>(parts);
   static constexpr auto closures = closures_of<Cell, command>();
-  static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
-
-  static constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
-  static constexpr kit::CommandShape shape{W.command, cell_count, closures, kit::machine_body<module, machine>,
-                                           trevix3::op::run_command_engine};
 
   // ------------------------------------------------------------------ form
 
@@ -413,7 +408,8 @@ struct Core {
   // clang-format on
   static constexpr auto handlers = kit::registrations<panel_command, handler_table>();
 
-  static constexpr kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+  static constexpr kit::CommandDefinition definition =
+      family::definition<command.base.member, closures>(form_function, handlers);
 
   static void mode_helper() { run_mode_helper(W.mode); }
 };

@@ -99,8 +99,6 @@ LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
 
 // ----------------------------------------------------------- step machine
 
-constexpr int select_tokens[] = {object.token, count.token, mode.token, offset.token, pair.token, step.token};
-
 enum Label : int {
   fresh = 2,
   initial_prompt = 4,
@@ -263,13 +261,15 @@ constexpr PendingStore pending_stores[] = {
 
 constexpr Member command = kit::family::make_member<Cell>({
     .command_symbol     = command_symbol,
+    // Its action binds specials without testing the binding stack: the main
+    // function tests it.
+    .departures         = {.checks_bindings = true},
     .parameters         = parameters,
     .start              = {.choice_lists = fresh_choice_lists},
     .pending            = pending_stores,
     .setters            = setters,
     .choice_type        = mk::choice_field_type,
     .states             = states,
-    .select_tokens      = select_tokens,
     .fresh_label        = fresh,
     .finishing_label    = finishing,
     .closing_label      = closing,
@@ -277,18 +277,8 @@ constexpr Member command = kit::family::make_member<Cell>({
 });
 // clang-format on
 
-namespace {
+namespace {}  // namespace
 
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-// Its action binds specials without testing the binding stack: the main
-// function tests it.
-constexpr kit::CommandShape shape{command_symbol,         cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine, true};
-
-}  // namespace
-
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::counted_repeat

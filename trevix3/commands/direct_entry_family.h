@@ -160,9 +160,6 @@ struct Command {
 // The command whose machine or closure runs.
 const Command& command(const kit::Machine& m);
 
-// The kit spec of its step machine.
-constexpr kit::MachineSpec machine_spec(const Command& c) { return family::machine_spec(c.member); }
-
 // The variable that shows parameter `key` (its row of the field writer).
 int variable_of(const Command& c, int key);
 

@@ -245,23 +245,16 @@ constexpr kit::Plan plan(const Steps& s) {
 
 }  // namespace steps
 
-// The machine of a step list: its states and its select tokens (each step's,
-// then closing_token), made when they compile and checked
-// (kit::machine_table_holds: labels unique, every next a state).
+// The machine of a step list: its states, made when they compile and
+// checked (kit::machine_table_holds: labels unique, every next a state).
+// The machine's select tokens are its parameters' (kit::family::select_tokens),
+// whose rows hold the tokens the steps name.
 template <const Steps& S>
 struct StepMachine {
   static constexpr kit::Plan plan = steps::plan(S);
   static constexpr auto states = kit::make_planned_states<plan>();
   static_assert(kit::machine_table_holds(states, fresh, S.finishing, S.closing),
                 "a direct-entry command's steps do not make a machine");
-
-  static constexpr std::size_t token_count = S.steps.size() + 1;
-  static constexpr std::array<int, token_count> select_tokens = [] {
-    std::array<int, token_count> t{};
-    for (std::size_t i = 0; i < S.steps.size(); ++i) t[i] = S.steps[i].token;
-    t[S.steps.size()] = mk::closing_token;
-    return t;
-  }();
 };
 
 }  // namespace trevix3::direct_entry

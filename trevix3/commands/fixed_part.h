@@ -178,21 +178,19 @@ struct Part {
   static constexpr direct_entry::Action action{W.operation_name, recorded,
                                                direct_entry::BeforeBuild::release_item_list};
 
-  static constexpr family::Member member = kit::family::make_member<Cell>({
-      .command_symbol = W.command,
-      .parameters = parameters,
-      .pending = pending,
-      .setters = setters,
-      .states = Machine::states,
-      .select_tokens = Machine::select_tokens,
-      .fresh_label = table_sized::fresh_label,
-      .finishing_label = cancel_label,
-      .closing_label = closing_label,
-      .bad_label_constant = W.bad_label,
-      .bad_label_names_label = true,
-  });
   static constexpr table_sized::Command command{
-      .base = {.member = member,
+      .base = {.member = kit::family::make_member<Cell>({
+                   .command_symbol = W.command,
+                   .departures = {.bad_label_names_label = true},
+                   .parameters = parameters,
+                   .pending = pending,
+                   .setters = setters,
+                   .states = Machine::states,
+                   .fresh_label = table_sized::fresh_label,
+                   .finishing_label = cancel_label,
+                   .closing_label = closing_label,
+                   .bad_label_constant = W.bad_label,
+               }),
                .fields = &field_writer,
                .apply = apply_cell,
                .entry_input = 0,
@@ -220,11 +218,6 @@ struct Part {
       {clear_selection_cell, direct_entry::body<direct_entry::release_item_list, base>},
       {idle_cell, direct_entry::body<direct_entry::idle, base>},
   };
-  static_assert(family::tables_hold(member, closures, init_values_cell));
-
-  static constexpr kit::MachineSpec machine = direct_entry::machine_spec(base);
-  static constexpr kit::CommandShape shape{W.command, cell_count, closures, kit::machine_body<module, machine>,
-                                           trevix3::op::run_command_engine};
 
   // ------------------------------------------------------------------ form
 
@@ -333,7 +326,8 @@ struct Part {
   static constexpr auto handlers = kit::registrations<panel_command, handler_table>();
   static_assert(handlers.size() == handler_count);
 
-  static constexpr kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+  static constexpr kit::CommandDefinition definition =
+      family::definition<command.base.member, closures>(form_function, handlers);
 };
 
 }  // namespace trevix3::fixed_part

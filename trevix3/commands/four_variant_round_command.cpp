@@ -128,11 +128,6 @@ constexpr Parts parts{
 constexpr Command command = command_of<Cell, protocol>(parts);
 // A placement raises the change flag as the table row does.
 constexpr auto closures = closures_of<Cell, command>();
-static_assert(family::tables_hold(command.base.member, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = direct_entry::machine_spec(command.base);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
 
 // The four modes, one for each pair of the two choice fields' values; no
 // mode for any other pair.
@@ -147,7 +142,8 @@ constexpr ModeHelper mode{3987, 3988, mode_action, 3990, mode_cases};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.base.member, closures>(form_function, handlers);
 void mode_helper() { run_mode_helper(mode); }
 
 }  // namespace trevix3::four_variant_round

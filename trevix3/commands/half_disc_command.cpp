@@ -69,7 +69,6 @@ constexpr Command command{
         .command_symbol     = command_symbol,
         .parameters         = parameters,
         .states             = machine_table::states,
-        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = 0,
         .closing_label      = closing_label,
@@ -83,14 +82,10 @@ constexpr Command command{
     .action_table = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.member, closures>(form_function, handlers);
 
 }  // namespace trevix3::half_disc

@@ -88,9 +88,8 @@ inline constexpr int selection_query_first = 163;
 inline constexpr int selection_query_third = 164;
 }  // namespace mk
 
-// Host operations of the commands (symbol constants of trevix3).  The indices
-// of the operations that no description of the module numbers are ours, each
-// at an index that names nothing else.
+// Host operations of the commands (symbol constants of trevix3, each the only
+// constant that names its operation).
 namespace op {
 inline constexpr int run_named_action = 5975;
 inline constexpr int run_command_engine = 5977;
@@ -122,7 +121,6 @@ inline constexpr int set_option_state = 6129;
 inline constexpr int make_operation_details = 6133;
 inline constexpr int convert_step_input_d = 6145;
 inline constexpr int report_message = 5988;
-// ours
 inline constexpr int query_selection = 6096;
 inline constexpr int apply_selection_result = 6113;
 inline constexpr int record_operation_option = 6124;

@@ -139,7 +139,6 @@ kit::LinkSlot link_slots[] = {
     {6035,                                kit::LinkKind::value_stack, nullptr},  // scale_vector
     {3079,                                kit::LinkKind::value_stack, nullptr},  // point_3d
     {5705,                                kit::LinkKind::value_stack, nullptr},  // point_2d
-    // host operations of the commands at indices of ours
     {5991,                                kit::LinkKind::value_stack, nullptr},  // make_create_operand
     {5998,                                kit::LinkKind::value_stack, nullptr},  // attach_named_item_to_object
     {6003,                                kit::LinkKind::value_stack, nullptr},  // apply_round_step

@@ -16,7 +16,7 @@ namespace trevix3::offset_circle {
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 15 are its
 // variables, 16 to 26 its closures.  The cells that play a role of the
 // family are named by the role (kit::family::cells_by_role); beside each
-// closure, the name its documents give it.
+// closure, the name of its local function.
 enum Cell : int {
   current_value = 1,
   step_result,
@@ -53,9 +53,10 @@ inline constexpr int form_symbol = 5949;  // offset_circle_form
 inline constexpr int window_global = 2253;  // offset_circle_window_flag
 
 // The seven parameters, in the order of the parameter table; columns as in
-// kit::family::Parameter.  No description of the module numbers its own
-// parameters and tokens: the indices are ours, beside its form items and its
-// step keys.  The window switch remembers its flag through its setter.
+// kit::family::Parameter.  The window, list, first and second parameters and
+// their tokens are constants of this command alone; the target, position and
+// closing parameters are those of the other direct-entry commands.  The
+// window switch remembers its flag through its setter.
 // clang-format off
 using kit::family::Parameter;
 using kit::family::StartLock;

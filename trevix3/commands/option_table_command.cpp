@@ -33,9 +33,6 @@ LAOBJ* request_target(kit::Machine& m, LAOBJ* input, int) {
 // closing_token at the dispatch: the apply at once.
 LAOBJ* apply_now(kit::Machine& m, LAOBJ*, int) { return m.funcall(apply_cell, {}); }
 
-// The select tokens, in test order.
-constexpr int select_tokens[] = {target.token,      first_option.token, second_option.token, first_flag.token,
-                                 second_flag.token, third_flag.token,   fourth_flag.token,   closing_parameter.token};
 constexpr int on = mk::toggle_on_token;
 constexpr int off = mk::toggle_off_token;
 
@@ -203,6 +200,9 @@ constexpr PendingStore pending_stores[] = {{target.key, store_selection_cell}};
 
 constexpr Member command = kit::family::make_member<Cell>({
     .command_symbol     = command_symbol,
+    // Its apply binds specials without testing the binding stack: the main
+    // function tests it.
+    .departures         = {.checks_bindings = true},
     .parameters         = parameters,
     .start = {
         .choice_lists      = fresh_choice_lists,
@@ -213,7 +213,6 @@ constexpr Member command = kit::family::make_member<Cell>({
     .setters            = setters,
     .choice_type        = mk::option_list_field_type,
     .states             = states,
-    .select_tokens      = select_tokens,
     .fresh_label        = fresh,
     .finishing_label    = 0,
     .closing_label      = closing,
@@ -221,18 +220,8 @@ constexpr Member command = kit::family::make_member<Cell>({
 });
 // clang-format on
 
-namespace {
+namespace {}  // namespace
 
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-// Its apply binds specials without testing the binding stack: the main
-// function tests it.
-constexpr kit::CommandShape shape{command_symbol,         cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine, true};
-
-}  // namespace
-
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::option_table

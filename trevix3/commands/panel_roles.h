@@ -10,8 +10,8 @@
 
 namespace trevix3 {
 
-// Host operations of the panel and the forms (symbol constants of trevix3).
-// The indices of those that no description of the module numbers are ours.
+// Host operations of the panel and the forms (symbol constants of trevix3,
+// each the only constant that names its operation).
 namespace panel_op {
 inline constexpr int make_form_description = 5979;
 inline constexpr int get_form_field = 6043;
@@ -36,7 +36,6 @@ inline constexpr int add_linked_option_item = 6177;
 inline constexpr int add_mode_item = 6178;
 inline constexpr int set_mode_item_value = 6179;
 inline constexpr int trigger_mode_helper = 6180;
-// ours
 inline constexpr int update_command_values = 6150;
 inline constexpr int find_list_position = 6151;
 inline constexpr int make_form_subsection = 6152;

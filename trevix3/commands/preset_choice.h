@@ -17,9 +17,9 @@ namespace trevix3::preset_choice {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 13 are its
 // variables, 14 to 21 its closures.  The cells of the family's roles carry
-// its words; the command's documents call the start its reset, the field
-// writer its load values, the choice store its set options and the
-// alternative finisher its no action.
+// its words; the command also calls the start its reset, the field writer
+// its load values, the choice store its set options and the alternative
+// finisher its no action.
 enum Cell : int {
   current_value = 1,  // the last result, copied into state_current_input
   step_result,

@@ -154,6 +154,7 @@ constexpr Command command{
         .cell_count            = cell_count,
         .cells                 = kit::family::cells_by_role<Cell>(),
         .command_symbol        = command_symbol,
+        .departures            = {.bad_label_names_label = true},
         .parameters            = parameters,
         .start = {
             .choice_lists      = option_lists,
@@ -164,12 +165,10 @@ constexpr Command command{
         .setters               = setters,
         .choice_type           = mk::option_list_field_type,
         .states                = machine_table::states,
-        .select_tokens         = machine_table::select_tokens,
         .fresh_label           = fresh,
         .finishing_label       = finishing,
         .closing_label         = closing_label,
         .bad_label_constant    = 5766,
-        .bad_label_names_label = true,
     },
     .fields          = &field_writer,
     .apply           = apply_preset_cell,
@@ -179,14 +178,10 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.member, closures>(form_function, handlers);
 
 }  // namespace trevix3::preset_choice

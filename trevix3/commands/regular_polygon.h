@@ -16,9 +16,9 @@ namespace trevix3::regular_polygon {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 17 are its
 // variables, 18 to 29 its closures.  The cells of the family's roles carry
-// its words; the command's documents call the choice lists its choice table,
-// the start its reset, the field writer its keyword entry and the
-// alternative finisher its refresh.
+// its words; the command also calls the choice lists its choice table, the
+// start its reset, the field writer its keyword entry and the alternative
+// finisher its refresh.
 enum Cell : int {
   current_value = 1,
   step_result,

@@ -147,7 +147,6 @@ constexpr Command command{
         .pending            = pending_stores,
         .setters            = setters,
         .states             = machine_table::states,
-        .select_tokens      = machine_table::select_tokens,
         .fresh_label        = fresh,
         .finishing_label    = finishing,
         .closing_label      = closing_label,
@@ -167,14 +166,10 @@ constexpr Command command{
     .action_table    = &action_table,
 };
 // clang-format on
-static_assert(family::tables_hold(command.member, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.member, closures>(form_function, handlers);
 
 }  // namespace trevix3::regular_polygon

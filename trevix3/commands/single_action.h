@@ -121,6 +121,7 @@ struct SingleAction {
       .cell_count     = cell_count,
       .cells          = kit::family::cells_by_role<Cell>(),
       .command_symbol = D.command_symbol,
+      .departures         = {.bad_label_names_label = D.error_passes_label},
       .start              = {.cleared = cleared_at_start},
       .states             = states,
       .fresh_label        = input_step,
@@ -140,15 +141,6 @@ struct SingleAction {
       {worker_cell, family::body<worker<D>, command>},
   };
   static constexpr std::span<const kit::ClosureCell> closures{all_closures, cell_count - init_values_cell + 1};
-  static_assert(family::tables_hold(command, closures, init_values_cell));
-
-  static constexpr kit::MachineSpec machine = [] {
-    kit::MachineSpec spec = family::machine_spec(command);
-    spec.error_passes_label = D.error_passes_label;
-    return spec;
-  }();
-  static constexpr kit::CommandShape shape{D.command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                           op::run_command_engine};
 
   static constexpr kit::PanelCommand panel_command{
       .roles = &panel_roles, .command = D.command_symbol, .form_function = 0, .form_tag = 0, .panel_tag = 0};
@@ -162,7 +154,7 @@ struct SingleAction {
   // clang-format on
   static constexpr std::array<kit::HandlerRegistration, handler_count> handlers =
       kit::registrations<panel_command, handler_table>();
-  static constexpr kit::CommandDefinition definition{kit::main_function<module, shape>, nullptr, handlers};
+  static constexpr kit::CommandDefinition definition = family::definition<command, closures>(nullptr, handlers);
 };
 
 }  // namespace trevix3::single_action

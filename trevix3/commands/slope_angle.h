@@ -16,8 +16,8 @@ namespace trevix3::slope_angle {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 18 are its
 // variables, 19 to 30 its closures.  The cells of the family's roles carry
-// its words; the command's documents call the start its reset, the field
-// writer its keyword entry and the alternative finisher its refresh.
+// its words; the command also calls the start its reset, the field writer
+// its keyword entry and the alternative finisher its refresh.
 enum Cell : int {
   current_value = 1,
   step_result,

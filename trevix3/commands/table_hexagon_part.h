@@ -19,11 +19,11 @@ namespace trevix3::table_hexagon_part {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 16 are its
 // variables, 17 to 31 its local functions.  The cells of the family's roles
-// carry its words; the command's documents call the parameter table its
-// prompt table, the choice lists its choice entries, the choice sources its
-// entry specs, the start its reset, the field writer its load values, the
-// choice store its store entry and the alternative finisher its release of
-// the items.
+// carry its words; the command also calls the parameter table its prompt
+// table, the choice lists its choice entries, the choice sources its entry
+// specs, the start its reset, the field writer its load values, the choice
+// store its store entry and the alternative finisher its release of the
+// items.
 enum Cell : int {
   current_value = 1,
   step_result,

@@ -368,13 +368,13 @@ constexpr Command command{
             .cell_count = cell_count,
             .cells = kit::family::cells_by_role<Cell>(),
             .command_symbol = command_symbol,
+            .departures = {.bad_label_names_label = true},
             .parameters = parameters,
             .start = {.choice_lists = choices, .constant_cell = choice_sources, .constant = entry_spec_list},
             .pending = pending_stores,
             .setters = setters,
             .choice_type = mk::choice_field_type,
             .states = machine_table::states,
-            .select_tokens = machine_table::select_tokens,
             .fresh_label = fresh,
             .finishing_label = finishing,
             .closing_label = closing_label,
@@ -387,21 +387,12 @@ constexpr Command command{
     .reset = &reset_table,
     .action_table = &action_table,
 };
-static_assert(family::tables_hold(command.member, closures, init_values_cell));
 
 const Member& member() { return command.member; }
 
-// The bad-label error passes the label it found.
-constexpr kit::MachineSpec machine = [] {
-  kit::MachineSpec s = machine_spec(command);
-  s.error_passes_label = true;
-  return s;
-}();
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  trevix3::op::run_command_engine};
-
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition =
+    family::definition<command.member, closures>(form_function, handlers);
 
 }  // namespace trevix3::table_hexagon_part

@@ -264,9 +264,9 @@ constexpr std::array<const Step Protocol::*, 8> step_order{
     &Protocol::items, &Protocol::choice, &Protocol::second_choice, &Protocol::row};
 
 // The machine of a protocol: the steps the command has, in parameter order,
-// each of the direct-entry kind that asks for it, made into its states and
-// select tokens by the direct-entry commands' generator (direct_entry_steps.h),
-// which checks them.  Where the command gives its target both ways, the
+// each of the direct-entry kind that asks for it, made into its states by
+// the direct-entry commands' generator (direct_entry_steps.h), which checks
+// them.  Where the command gives its target both ways, the
 // dispatch switches to the alternative whose token it takes.
 template <const Protocol& P>
 struct Machine {
@@ -340,7 +340,6 @@ struct Machine {
   // clang-format on
   using Generated = direct_entry::StepMachine<steps>;
   static constexpr const auto& states = Generated::states;
-  static constexpr const auto& select_tokens = Generated::select_tokens;
 };
 
 // ------------------------------------------------------------- the command
@@ -386,7 +385,6 @@ constexpr Command command_of(const Parts& p) {
       .setters = p.setters,
       .choice_type = mk::choice_field_type,
       .states = Machine<P>::states,
-      .select_tokens = Machine<P>::select_tokens,
       .fresh_label = fresh_label,
       .finishing_label = P.finishing_label,
       .closing_label = P.closing_label,

@@ -20,7 +20,7 @@ namespace trevix3::three_list_selection {
 
 // The command's cells, by number (cell 1 the oldest).  Cells 1 to 13 are its
 // variables, 14 to 23 its closures.  The cells of the family's roles carry
-// its words; the command's documents name its closures as the comments say.
+// its words; beside each closure, the name of its local function.
 enum Cell : int {
   current_value = 1,  // the step value
   step_result,

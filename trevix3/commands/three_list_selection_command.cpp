@@ -7,6 +7,7 @@
 // on (11 to 12, 15 to 16, 16 to the closing label); the amount asks again.
 // The closing label runs the action, which hands the ratio to the host
 // inside the operation bracket.
+
 #include "trevix3/commands/direct_entry_family.h"
 #include "trevix3/commands/three_list_selection.h"
 
@@ -289,9 +290,6 @@ constexpr kit::State states[] = {
 };
 // clang-format on
 
-constexpr int select_tokens[] = {main_choice_param.token, amount_param.token, second_choice_param.token,
-                                 third_choice_param.token, ratio_param.token};
-
 // The option lists a start builds: each option's record (text, then its
 // value three times), in option order.
 template <int First, int Count>
@@ -342,32 +340,22 @@ constexpr family::Member command{
     .cell_count     = cell_count,
     .cells          = kit::family::cells_by_role<Cell>(),
     .command_symbol = command_symbol,
+    .departures         = {.bad_label_names_label = true},  // the bad-label error names the label it found
+    .parameters         = parameters,
     .start              = {.choice_lists = option_list_records, .constant_cell = choice_sources,
                            .constant = option_sources_constant},
     .setters            = setters,
     .choice_type        = mk::option_list_field_type,
     .states             = states,
-    .select_tokens      = select_tokens,
     .fresh_label        = fresh,
     .finishing_label    = 0,
     .closing_label      = closing,
     .bad_label_constant = error_context,
 };
 // clang-format on
-static_assert(family::tables_hold(command, closures, init_values_cell));
-
-// A stored label that is none of the machine's goes to Lerror with the
-// label it found.
-constexpr kit::MachineSpec machine = [] {
-  kit::MachineSpec s = family::machine_spec(command);
-  s.error_passes_label = true;
-  return s;
-}();
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::three_list_selection

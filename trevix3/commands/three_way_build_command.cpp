@@ -98,9 +98,6 @@ LAOBJ* restart_marked(kit::Machine& m, LAOBJ* input, int parameter) {
 
 // ----------------------------------------------------------- step machine
 
-constexpr int select_tokens[] = {
-    window.token, picked_object.token, placement.token,     operand.token,  source.token,
-    size.token,   value_way.token,     selection_way.token, flag_way.token, closing_parameter.token};
 constexpr int on = mk::toggle_on_token;
 constexpr int off = mk::toggle_off_token;
 
@@ -297,22 +294,14 @@ constexpr Member command = kit::family::make_member<Cell>({
     .pending            = pending_stores,
     .setters            = setters,
     .states             = states,
-    .select_tokens      = select_tokens,
     .fresh_label        = fresh,
     .finishing_label    = finishing,
     .closing_label      = closing,
     .bad_label_constant = 162,
-    .guard_cell         = may_change_cell,
 });
 // clang-format on
 
 namespace {
-
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 // What the mode helper runs: run_named_action (38 39 40).
 constexpr int fixed_mode_action[] = {38, 39, 40};
@@ -324,6 +313,6 @@ constexpr kit::ModeHelper fixed_mode_helper{.run = kit::ModeRun::constants, .con
 // command's fixed mode.
 void fixed_mode() { kit::run_mode_helper(mode_roles, fixed_mode_helper); }
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::three_way_build

@@ -120,9 +120,6 @@ LAOBJ* restart_renewed(kit::Machine& m, LAOBJ* input, int parameter) {
 
 // ----------------------------------------------------------- step machine
 
-constexpr int select_tokens[] = {window.token, object.token,  item.token,         element.token,
-                                 items.token,  choice.token,  amount.token,       deduct.token,
-                                 depth.token,  derived.token, form_closing.token, closing.token};
 constexpr int on = mk::toggle_on_token;
 constexpr int off = mk::toggle_off_token;
 
@@ -350,33 +347,21 @@ constexpr PendingStore pending_stores[] = {
 
 constexpr Member command = kit::family::make_member<Cell>({
     .command_symbol     = command_symbol,
+    .departures         = {.bad_label_names_label = true},  // the bad-label error names the label it found
     .parameters         = parameters,
     .start              = {.choice_lists = fresh_choice_lists},
     .pending            = pending_stores,
     .setters            = setters,
     .choice_type        = mk::choice_field_type,
     .states             = states,
-    .select_tokens      = select_tokens,
     .fresh_label        = fresh,
     .finishing_label    = finishing,
     .closing_label      = closing_state,
     .bad_label_constant = 4353,
-    .guard_cell         = may_change_cell,
 });
 // clang-format on
 
 namespace {
-
-static_assert(tables_hold(command, closures, init_values_cell));
-
-// The machine's spec: the bad-label error names the label it found.
-constexpr kit::MachineSpec machine = [] {
-  kit::MachineSpec s = machine_spec(command);
-  s.error_passes_label = true;
-  return s;
-}();
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 // The mode helper: the choice's raw field picks one of two named actions,
 // and sets no global.
@@ -392,6 +377,6 @@ constexpr kit::ModeHelper modes{
 // number matches neither, and nothing runs.
 void mode_helper() { kit::run_mode_helper(mode_roles, modes); }
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::toggle_item_dialog

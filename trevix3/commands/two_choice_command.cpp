@@ -175,14 +175,9 @@ constexpr Member command = kit::family::make_member<Cell>({
     .bad_label_constant = 1195,
 });
 // clang-format on
-static_assert(tables_hold(command, closures, init_values_cell));
-
-constexpr kit::MachineSpec machine = machine_spec(command);
-constexpr kit::CommandShape shape{command_symbol, cell_count, closures, kit::machine_body<module, machine>,
-                                  op::run_command_engine};
 
 }  // namespace
 
-constinit const kit::CommandDefinition definition{kit::main_function<module, shape>, form_function, handlers};
+constinit const kit::CommandDefinition definition = family::definition<command, closures>(form_function, handlers);
 
 }  // namespace trevix3::two_choice
