@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +24,7 @@ LAOBJ* t();
 inline bool is_nil(LAOBJ* x) { return x == LSYMBOL::Snil; }
 LAOBJ* boolean(bool b);
 
-LAOBJ* intern(std::string_view name);   // the one symbol of that name
+LAOBJ* intern(std::string_view name);  // the one symbol of that name
 LAOBJ* make_string(std::string_view text);
 LAOBJ* cons(LAOBJ* first, LAOBJ* rest);
 LAOBJ* make_list(const Values& items);
@@ -44,9 +44,18 @@ bool is_list(LAOBJ* x);
 bool is_symbol(LAOBJ* x);
 bool is_number(LAOBJ* x);
 bool is_string(LAOBJ* x);
-LSYMBOL* as_symbol(LAOBJ* x, const char* operation);
-LSTRING* as_string(LAOBJ* x, const char* operation);
+// Where a primitive's operand comes from: a value of any origin, or a
+// constant of the module by the primitive's nature (the symbol of `setq`,
+// the control string of `Lformat`), which an error about it names, so that a
+// load that stops on it can say where its data file gives it.
+enum Origin { any_origin, from_constants };
+LSYMBOL* as_symbol(LAOBJ* x, const char* operation, Origin origin = any_origin);
+LSTRING* as_string(LAOBJ* x, const char* operation, Origin origin = any_origin);
 std::string symbol_name(LAOBJ* symbol);
+// The name a symbol prints by.  A name read with a NUL byte in it (from a
+// script or a data file) keeps its whole text, the NUL shown as `\x00`,
+// where the symbol's own C string would end at the NUL.
+std::string_view printed_name(const LSYMBOL* symbol);
 std::string string_text(LAOBJ* string);
 long fixnum_value(LAOBJ* x, const char* operation);  // signals unless a fixnum
 double to_double(LAOBJ* x, const char* operation);
@@ -67,8 +76,10 @@ inline LAOBJ* add(LAOBJ* a, LAOBJ* b) { return add(a, b, "add"); }
 inline LAOBJ* subtract(LAOBJ* a, LAOBJ* b) { return subtract(a, b, "subtract"); }
 inline LAOBJ* multiply(LAOBJ* a, LAOBJ* b) { return multiply(a, b, "multiply"); }
 inline LAOBJ* divide(LAOBJ* a, LAOBJ* b) { return divide(a, b, "divide"); }
-// Errors name `operation`.
-std::string format(std::string_view control, const Values& arguments, const char* operation = "format");
+// Errors name `operation`; `control_object`, the string object the control
+// text came from, is the value they concern.
+std::string format(std::string_view control, const Values& arguments, const char* operation = "format",
+                   LAOBJ* control_object = nullptr);
 
 // ------------------------------------------------------- reader, printer
 
@@ -100,14 +111,26 @@ std::string print_line(std::string_view head, std::span<LAOBJ* const> values, co
 
 // -------------------------------------------------------------- errors
 
-[[noreturn]] void error(const std::string& message);
+// Signals a host error.  `operand` is the constant of a module it concerns,
+// where there is one (`X is not a string` of a control string): a load that
+// stops on it can name the entry of the data file that gives it.
+[[noreturn]] void error(const std::string& message, LAOBJ* operand = nullptr);
+// A host error about a module's constant.
+struct OperandError : LispError {
+  OperandError(const char* text, LAOBJ* value) : LispError(text), operand(value) {}
+  LAOBJ* operand;
+};
+// `text` with each NUL byte written as `\x00`, as a message shows a control
+// byte: for text that becomes a C string (a host error's message, a
+// symbol's printed name), which a NUL would cut short.
+std::string nul_shown(std::string_view text);
 // Throws `value` to the innermost protected frame for `tag`.
 [[noreturn]] void throw_to(LAOBJ* tag, LAOBJ* value);
 
 // What stops the session outright, not only a statement: a line it cannot
 // run, a load that cannot start.  It passes the balance checks unchecked.
 struct SessionStop : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit SessionStop(std::string_view text) : std::runtime_error(nul_shown(text)) {}
 };
 
 // Brings the value stack, binding stack and frame chain back to their empty
@@ -307,9 +330,23 @@ struct LoadError : SessionStop {
   using SessionStop::SessionStop;
 };
 
+// Whether `name` can name a module: letters, digits and underscores, not
+// beginning with a digit, as the name of its initializer NAME_initialize
+// is.  A path (`../modules/trevix1`) is not a module name.
+bool is_module_name(std::string_view name);
+// What `load` and `--constants` say of a name that is not a module name.
+extern const char* const not_a_module_name;
+
 // Whether `dir` holds the library of module `name`: a module that a session
-// with `dir` as its modules folder knows, loaded or not.
+// with `dir` as its modules folder knows, loaded or not.  False for a name
+// that is not a module name.
 bool module_library_exists(const std::string& dir, const std::string& name);
+
+// Where a load of `module` that `stopped` (a host error from its
+// initializer) stopped in its data file: "constant K, PATH, line L" when the
+// error concerns a constant the initializer took (see Origin) and one entry
+// of the data file gives that value, or "".
+std::string data_value_place(const std::string& module, const LispError& stopped);
 
 // The constants vector of a loaded module, or nullptr.
 struct ModuleConstants {
@@ -348,7 +385,7 @@ LAOBJ* command_state();  // the running command's record; error when none runs
 Values deliver_input(LAOBJ* input);
 Values send_finish();
 void set_command_status(LAOBJ* status);  // state_status of the running command
-void queue_answer(LAOBJ* input);  // the next request_step_input answers at once
+void queue_answer(LAOBJ* input);         // the next request_step_input answers at once
 // Runs the handler stored under key; a key without one gives NIL, or an
 // error when the caller asked for a handler that must exist.
 Values run_handler(LAOBJ* key, bool must_exist = false);

@@ -51,6 +51,9 @@ Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments)
   if (!op.status_changes.empty()) {
     LAOBJ* status = op.status_changes.front();
     op.status_changes.pop_front();
+    if (!command_running())
+      error(symbol_name(symbol) + ": no command is running for the queued `status " + symbol_name(symbol) + " " +
+            trace_print(status) + "`");
     set_command_status(status);
   }
   if (!op.queued.empty()) {
@@ -81,9 +84,7 @@ bool is_operation(LAOBJ* symbol) { return operations().count(symbol) != 0; }
 void queue_result(LAOBJ* operation, const Values& values) {
   operation_state(operation).queued.push_back({Scripted::values, values, "", nullptr, nullptr});
 }
-void set_default_result(LAOBJ* operation, const Values& values) {
-  operation_state(operation).default_results = values;
-}
+void set_default_result(LAOBJ* operation, const Values& values) { operation_state(operation).default_results = values; }
 void queue_error(LAOBJ* operation, const std::string& text) {
   operation_state(operation).queued.push_back({Scripted::error, {}, text, nullptr, nullptr});
 }
@@ -111,13 +112,13 @@ void call_symbol_function(LAOBJ* symbol) {
   LSYMBOL* s = as_symbol(symbol, "call");
   std::span<LAOBJ* const> arguments(vs_base, vs_top);
   if (s->function != nullptr) {
-    trace_operation(s->name, arguments);
+    trace_operation(printed_name(s), arguments);
     funcall_object(s->function, Callee{nullptr, symbol});
     return;
   }
   auto it = operations().find(symbol);
   if (it == operations().end()) error(symbol_name(symbol) + ": undefined function");
-  trace_operation(s->name, arguments);
+  trace_operation(printed_name(s), arguments);
   LAOBJ** base = vs_base;
   Values results = run_operation(symbol, it->second, Values(arguments.begin(), arguments.end()));
   if (base + results.size() >= vs_limit) vs_overflow();

@@ -313,7 +313,7 @@ class Printer {
     }
     switch (x->type) {
       case LType::Symbol:
-        out += static_cast<LSYMBOL*>(x)->name;
+        out += printed_name(static_cast<LSYMBOL*>(x));
         return;
       case LType::Fixnum:
         out += std::to_string(static_cast<LFIXNUM*>(x)->value);
@@ -373,7 +373,7 @@ class Printer {
     if (is_string(x))
       out.append(static_cast<LSTRING*>(x)->chars, static_cast<LSTRING*>(x)->length);
     else if (is_symbol(x))
-      out += static_cast<LSYMBOL*>(x)->name;
+      out += printed_name(static_cast<LSYMBOL*>(x));
     else
       out += print(x);
   }
@@ -434,7 +434,7 @@ class Printer {
   void structure(LSTRUCT* s) {
     out += "#S(";
     if (is_symbol(s->type_symbol))
-      out += static_cast<LSYMBOL*>(s->type_symbol)->name;
+      out += printed_name(static_cast<LSYMBOL*>(s->type_symbol));
     else
       object(s->type_symbol);
     for (int i = 0; i < s->slot_count; ++i) {
@@ -492,7 +492,7 @@ std::string print_line(std::string_view head, std::span<LAOBJ* const> values, co
 
 // ~A prints as princ (strings without quotes), ~S as prin1, ~D an integer in
 // decimal (anything else as ~A), ~% a newline and ~~ a tilde.
-std::string format(std::string_view control, const Values& arguments, const char* operation) {
+std::string format(std::string_view control, const Values& arguments, const char* operation, LAOBJ* control_object) {
   static const ConstantNamer no_namer;
   std::string out;
   std::size_t next = 0;
@@ -501,7 +501,7 @@ std::string format(std::string_view control, const Values& arguments, const char
       out += control[i];
       continue;
     }
-    if (++i == control.size()) error(std::string(operation) + ": control string ends with ~");
+    if (++i == control.size()) error(std::string(operation) + ": control string ends with ~", control_object);
     char directive = static_cast<char>(std::toupper(static_cast<unsigned char>(control[i])));
     switch (directive) {
       case '%':
@@ -515,9 +515,10 @@ std::string format(std::string_view control, const Values& arguments, const char
       case 'D':
         break;
       default:
-        error(std::string(operation) + ": unknown directive ~" + control[i]);
+        error(std::string(operation) + ": unknown directive ~" + control[i], control_object);
     }
-    if (next == arguments.size()) error(std::string(operation) + ": missing argument for ~" + control[i]);
+    if (next == arguments.size())
+      error(std::string(operation) + ": missing argument for ~" + control[i], control_object);
     Printer printer(no_namer, directive == 'S');
     printer.object(arguments[next++]);
     out += printer.out;

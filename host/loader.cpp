@@ -1,15 +1,16 @@
 // The module loader: data files, the constants vector, and initializers.
 //
 // A module's data file is text: a header line `constants N` (N at least 1),
-// then entries `INDEX VALUE` with VALUE in reader syntax, starting on its
-// index's line (a string in it ends on the line it opens on), then a closing
-// line `end`; `;` starts a comment.  Every index below N that has no entry holds a
-// placeholder symbol named `MODULE:cINDEX`, so that traces show which
-// constant it is.  The closing line tells a whole file from one cut short at
-// a line boundary, whose missing constants would otherwise pass for
-// placeholders.
+// then entries `INDEX VALUE`, INDEX an integer written as one (not as a
+// ratio) and VALUE in reader syntax, starting on its index's line (a string
+// in it ends on the line it opens on), then a closing line `end`; `;` starts
+// a comment.  Every index below N that has no entry holds a placeholder
+// symbol named `MODULE:cINDEX`, so that traces show which constant it is.
+// The closing line tells a whole file from one cut short at a line
+// boundary, whose missing constants would otherwise pass for placeholders.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,9 +57,15 @@ class IndexSet {
   std::size_t used_ = 0;
 };
 
+struct Entry {
+  long index;
+  LAOBJ* value;
+  std::size_t at;  // a place on the entry's first line, for a message
+};
+
 struct ParsedData {
   long count = 0;
-  std::vector<std::pair<long, LAOBJ*>> entries;  // in the order the data gives them
+  std::vector<Entry> entries;  // in the order the data gives them
 };
 
 struct LoadedModule {
@@ -73,6 +80,7 @@ struct LoadedModule {
   // set_VV_data takes these entries instead of reading the block again.
   std::string_view block;
   ParsedData parsed;
+  std::string_view text;  // the text the entries were read from
 };
 
 std::map<std::string, LoadedModule>& modules() {
@@ -116,7 +124,9 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   IndexSet given;
   // A byte-order mark that an editor put before the text.
   std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-  auto fail = [&](const std::string& reason) { error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason); };
+  auto fail = [&](const std::string& reason) {
+    error(where + ", line " + std::to_string(line_of(text, pos)) + ": " + reason);
+  };
   auto read_next = [&]() -> LAOBJ* {
     try {
       return read_object(text, pos, {}, StringLines::end_at_line);
@@ -125,10 +135,19 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
     }
     return nullptr;
   };
+  // The text of the number that ends at `pos`, as the data writes it.
+  auto written = [&] {
+    std::size_t start = text.find_last_not_of("+-/0123456789", pos - 1) + 1;
+    return text.substr(start, pos - start);
+  };
+  // The count and the indices are integers written as such: a ratio that
+  // comes out whole (`300/2`) is refused, as `5.0` is.
+  auto is_integer = [&](LAOBJ* x) {
+    return x != nullptr && x->type == LType::Fixnum && written().find('/') == std::string_view::npos;
+  };
   LAOBJ* head = read_next();
   LAOBJ* count = head ? read_next() : nullptr;
-  if (head != intern("constants") || count == nullptr || count->type != LType::Fixnum)
-    fail("the data must begin with `constants N`");
+  if (head != intern("constants") || !is_integer(count)) fail("the data must begin with `constants N`");
   parsed.count = static_cast<LFIXNUM*>(count)->value;
   if (parsed.count < 1) fail("`constants " + std::to_string(parsed.count) + "`: a module has at least one constant");
   bool closed = false;
@@ -138,16 +157,20 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
       closed = true;
       break;
     }
-    if (index->type != LType::Fixnum) fail("expected a constant index, found " + print(index));
+    if (!is_integer(index))
+      fail("expected a constant index, found " +
+           (index->type == LType::Fixnum ? std::string(written()) : print(index)));
     long k = static_cast<LFIXNUM*>(index)->value;
     if (k < 0 || k >= parsed.count)
       fail("constant index " + std::to_string(k) + " is outside 0.." + std::to_string(parsed.count - 1));
     // The value starts on the index's line: an index alone there has none,
-    // whatever the next line holds (`end` or the next entry).
+    // whatever the next line holds (`end` or the next entry).  The faults of
+    // an index are named at its line, before a value over several lines
+    // moves on.
     if (line_ends(text, pos)) fail("constant " + std::to_string(k) + " has no value");
-    LAOBJ* value = read_next();
     if (!given.insert(k)) fail("constant " + std::to_string(k) + " is given twice");
-    parsed.entries.emplace_back(k, value);
+    std::size_t at = pos;
+    parsed.entries.push_back({k, read_next(), at});
   }
   if (!closed) error(where + ": the data ends before its closing line `end`: the file is cut short");
   if (read_next() != nullptr) fail("text after the closing line `end`");
@@ -211,8 +234,11 @@ void load_module(const std::string& dir, const std::string& name) {
   std::string library = library_path(dir, name);
   std::string data_path = dir + "/" + name + ".data";
   auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
+  if (!is_module_name(name)) fail(not_a_module_name);
   if (!file_exists(library)) fail("no library " + library);
   if (!file_exists(data_path)) fail("no data file " + data_path);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(data_path, ignored)) fail(data_path + " is a directory, not a data file");
   // A library that is no module is named before its data is read.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) fail(dlerror());
@@ -235,6 +261,7 @@ void load_module(const std::string& dir, const std::string& name) {
   m.data_path = data_path;
   m.object = static_cast<LMODULE*>(make_module(name, library));
   m.block = text;
+  m.text = text;
   m.parsed = std::move(parsed);
   // The initializer gets an empty frame at the value-stack top and leaves
   // vs_base and vs_top there.
@@ -252,23 +279,51 @@ void load_module(const std::string& dir, const std::string& name) {
 
 void forget_modules() { modules().clear(); }
 
+bool is_module_name(std::string_view name) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || !letter(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+const char* const not_a_module_name =
+    "not a module name: a module's name is letters, digits and underscores, not beginning with a digit";
+
 bool module_library_exists(const std::string& dir, const std::string& name) {
-  return file_exists(library_path(dir, name));
+  return is_module_name(name) && file_exists(library_path(dir, name));
+}
+
+std::string data_value_place(const std::string& module, const LispError& stopped) {
+  auto* about = dynamic_cast<const OperandError*>(&stopped);
+  auto it = modules().find(module);
+  if (about == nullptr || it == modules().end()) return "";
+  const LoadedModule& m = it->second;
+  // A value that several entries give (a small integer, a symbol) does not
+  // say which of them the initializer took.
+  const Entry* held = nullptr;
+  for (const Entry& entry : m.parsed.entries) {
+    if (entry.value != about->operand) continue;
+    if (held != nullptr) return "";
+    held = &entry;
+  }
+  if (held == nullptr) return "";
+  return "constant " + std::to_string(held->index) + ", " + m.data_path + ", line " +
+         std::to_string(line_of(m.text, held->at));
 }
 
 Values read_constant_text(const Values& arguments) {
   if (arguments.size() != 1) error("string_to_object: expected one constant, got " + std::to_string(arguments.size()));
   LAOBJ* constant = arguments[0];
-  if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string");
+  if (!is_string(constant)) error("string_to_object: " + print(constant) + " is not a string", constant);
   std::string text = string_text(constant);
   std::size_t pos = 0;
   LAOBJ* object = nullptr;
   try {
     object = read_object(text, pos, {});
   } catch (const LispError& e) {
-    error(std::string("string_to_object: ") + e.message());
+    error(std::string("string_to_object: ") + e.message(), constant);
   }
-  if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object");
+  if (object == nullptr) error("string_to_object: " + print(constant) + " holds no object", constant);
   return {object};
 }
 
@@ -308,9 +363,11 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   if (m == nullptr) error("set_VV_data: unknown module object");
   bool read_before =
       m->block.data() != nullptr && data == m->block.data() && static_cast<std::size_t>(length) == m->block.size();
-  ParsedData parsed = read_before
-                          ? std::move(m->parsed)
-                          : parse_data(std::string_view(data, static_cast<std::size_t>(length)), m->name + " data");
+  if (!read_before) {
+    m->text = std::string_view(data, static_cast<std::size_t>(length));
+    m->parsed = parse_data(m->text, m->name + " data");
+  }
+  const ParsedData& parsed = m->parsed;
   m->block = {};
   // Data written for another build of the module: the session stops, as for
   // a data file that does not read.
@@ -321,7 +378,7 @@ void set_VV_data(LAOBJ** vector, int count, LAOBJ* module, char* data, int lengt
   // The entries go into the table, which comes from the arena empty; every
   // index they leave empty gets its placeholder, whose name counts up with
   // the index.
-  for (auto [k, value] : parsed.entries) table[k] = value;
+  for (const Entry& entry : parsed.entries) table[entry.index] = entry.value;
   std::string placeholder = m->name + ":c0";
   const std::size_t digits = placeholder.size() - 1;
   for (int i = 0; i < count; ++i, count_up(placeholder, digits)) {

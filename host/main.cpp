@@ -8,8 +8,12 @@
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n";
+constexpr const char* usage_line =
+    "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n";
+
+// A usage error: what is wrong with the argument it refuses, then the usage.
+int usage(const std::string& refused) {
+  std::cerr << "quarnel-host: " << host::message_text(refused) << "\n" << usage_line;
   return 2;
 }
 
@@ -22,39 +26,41 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--modules") {
+    if (arg == "--help") {
+      std::cout << usage_line;
+      return 0;
+    } else if (arg == "--modules" || arg == "--trace" || arg == "--constants") {
       const char* v = value();
-      if (!v) return usage();
-      options.modules_dir = v;
-    } else if (arg == "--trace") {
-      const char* v = value();
-      if (!v) return usage();
-      std::string level = v;
-      if (level == "ops") options.trace = host::TraceLevel::ops;
-      else if (level == "all") options.trace = host::TraceLevel::all;
-      else return usage();
-    } else if (arg == "--constants") {
-      const char* v = value();
-      if (!v) return usage();
-      options.constants_module = v;
-      constants_given = true;
+      if (!v) return usage(arg + " needs a value");
+      std::string given = v;
+      if (arg == "--modules") {
+        options.modules_dir = given;
+      } else if (arg == "--trace") {
+        if (given == "ops")
+          options.trace = host::TraceLevel::ops;
+        else if (given == "all")
+          options.trace = host::TraceLevel::all;
+        else
+          return usage("--trace " + given + ": the level is ops or all");
+      } else {
+        if (!host::is_module_name(given)) return usage("--constants " + given + ": " + host::not_a_module_name);
+        options.constants_module = given;
+        constants_given = true;
+      }
     } else if (arg == "--echo") {
       options.echo = true;
     } else if (!arg.empty() && arg[0] == '-') {
-      return usage();
+      return usage("unknown option " + arg);
     } else if (script_path.empty()) {
       script_path = arg;
     } else {
-      return usage();
+      return usage(arg + ": a second SCRIPT (the first is " + script_path + ")");
     }
   }
   // A module named for its constants that the modules folder does not hold is
   // a typo: no operand of the session could ever print as one of its.
-  if (constants_given && !host::module_library_exists(options.modules_dir, options.constants_module)) {
-    std::cerr << "quarnel-host: --constants " << host::message_text(options.constants_module)
-              << ": no module of that name in " << host::message_text(options.modules_dir) << "\n";
-    return usage();
-  }
+  if (constants_given && !host::module_library_exists(options.modules_dir, options.constants_module))
+    return usage("--constants " + options.constants_module + ": no module of that name in " + options.modules_dir);
   if (script_path.empty()) return host::run_session(std::cin, std::cout, std::cerr, options);
   std::error_code ignored;
   if (std::filesystem::is_directory(script_path, ignored)) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/host.h"
@@ -223,6 +224,13 @@ LHASH* as_hash_table(LAOBJ* x, const char* operation) {
   return static_cast<LHASH*>(x);
 }
 
+// The printed names of the symbols whose names hold a NUL byte (none but
+// from hostile input), which their C strings would cut short.
+std::unordered_map<const LSYMBOL*, std::string>& names_with_nul() {
+  static auto* names = new std::unordered_map<const LSYMBOL*, std::string>;
+  return *names;
+}
+
 // The symbol table: open addressing with linear probing over a power-of-two
 // number of slots, at most half of them used.  A slot keeps the name's hash
 // and length beside the symbol, so a probe reads the name only when both
@@ -309,6 +317,7 @@ class SymbolTable {
     std::memcpy(block + sizeof(LSYMBOL), name.data(), name.size());  // the arena's zero ends it
     s->name = block + sizeof(LSYMBOL);
     s->special = false;
+    if (name.find('\0') != std::string_view::npos) names_with_nul()[s] = nul_shown(name);
     return s;
   }
 
@@ -344,7 +353,7 @@ class SymbolTable {
   static constexpr std::size_t initial_slots = 1 << 15;
 
   Slot* slots_ = nullptr;
-  std::size_t mask_ = 0;             // the number of slots less one
+  std::size_t mask_ = 0;            // the number of slots less one
   std::vector<LSYMBOL*> in_order_;  // every symbol, in the order interned
 };
 
@@ -460,17 +469,26 @@ bool is_number(LAOBJ* x) {
 
 // ------------------------------------------------------------ accessors
 
-LSYMBOL* as_symbol(LAOBJ* x, const char* operation) {
-  if (!is_symbol(x)) error(std::string(operation) + ": " + print(x) + " is not a symbol");
+LSYMBOL* as_symbol(LAOBJ* x, const char* operation, Origin origin) {
+  if (!is_symbol(x))
+    error(std::string(operation) + ": " + print(x) + " is not a symbol", origin == from_constants ? x : nullptr);
   return static_cast<LSYMBOL*>(x);
 }
 
-LSTRING* as_string(LAOBJ* x, const char* operation) {
-  if (!is_string(x)) error(std::string(operation) + ": " + print(x) + " is not a string");
+LSTRING* as_string(LAOBJ* x, const char* operation, Origin origin) {
+  if (!is_string(x))
+    error(std::string(operation) + ": " + print(x) + " is not a string", origin == from_constants ? x : nullptr);
   return static_cast<LSTRING*>(x);
 }
 
-std::string symbol_name(LAOBJ* symbol) { return as_symbol(symbol, "symbol_name")->name; }
+std::string symbol_name(LAOBJ* symbol) { return std::string(printed_name(as_symbol(symbol, "symbol_name"))); }
+
+std::string_view printed_name(const LSYMBOL* symbol) {
+  const auto& whole = names_with_nul();
+  if (!whole.empty())
+    if (auto it = whole.find(symbol); it != whole.end()) return it->second;
+  return symbol->name;
+}
 
 std::string string_text(LAOBJ* string) {
   LSTRING* s = as_string(string, "string_text");

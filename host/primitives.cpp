@@ -241,8 +241,10 @@ void Lformat() {
   host::trace_primitive("Lformat", host::Values(vs_base, vs_top));
   if (!host::is_nil(vs_base[0]))
     fail("Lformat", "destination " + host::print(vs_base[0]) + " is not supported: only NIL is");
-  std::string control = host::string_text(host::as_string(vs_base[1], "Lformat"));
-  host::primitive_result(host::make_string(host::format(control, arguments, "Lformat")));
+  // The control string is a constant of the module: an error names it.
+  LAOBJ* control_object = vs_base[1];
+  std::string control = host::string_text(host::as_string(control_object, "Lformat", host::from_constants));
+  host::primitive_result(host::make_string(host::format(control, arguments, "Lformat", control_object)));
 }
 
 // -------------------------------------------------------------- keywords

@@ -32,25 +32,43 @@ LAOBJ* resolve_constant(std::string_view module, long index) {
   throw ScriptError("constant " + name + " is out of range" + range);
 }
 
+// The first `sign` in `text` from `from` on that stands outside strings
+// (`"..."`, where a backslash escapes the next character), or npos.
+std::size_t outside_strings(std::string_view text, char sign, std::size_t from = 0) {
+  bool in_string = false;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string && c == '\\')
+      ++i;
+    else if (c == '"')
+      in_string = !in_string;
+    else if (c == sign && !in_string)
+      return i;
+  }
+  return std::string_view::npos;
+}
+
 // Splits `text` at `|` signs that stand outside strings.
 std::vector<std::string> split_groups(std::string_view text) {
-  std::vector<std::string> groups(1);
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (in_string && c == '\\' && i + 1 < text.size()) {
-      groups.back() += c;
-      groups.back() += text[++i];
-      continue;
-    }
-    if (c == '"') in_string = !in_string;
-    if (c == '|' && !in_string) {
-      groups.emplace_back();
-      continue;
-    }
-    groups.back() += c;
+  std::vector<std::string> groups;
+  for (std::size_t from = 0;;) {
+    std::size_t bar = outside_strings(text, '|', from);
+    groups.emplace_back(text.substr(from, bar - from));
+    if (bar == std::string_view::npos) return groups;
+    from = bar + 1;
   }
-  return groups;
+}
+
+constexpr std::string_view blanks = " \t";
+
+// A line's statement: what stands before a `;` outside strings, which
+// starts a comment on every statement as in the reader's syntax, without
+// the blanks around it.  Empty for a blank or comment line.
+std::string_view statement_of(std::string_view line) {
+  line = line.substr(0, outside_strings(line, ';'));
+  std::size_t start = line.find_first_not_of(blanks);
+  if (start == std::string_view::npos) return {};
+  return line.substr(start, line.find_last_not_of(blanks) + 1 - start);
 }
 
 std::string values_line(const Values& values) { return trace_line("=>", values); }
@@ -59,20 +77,17 @@ class Session {
  public:
   Session(std::ostream& out, const SessionOptions& options) : out_(out), options_(options) {}
 
-  void run_line(const std::string& raw) {
-    std::string line = raw;
-    std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos || line[start] == ';') return;
-    line = line.substr(start);
-    if (options_.echo) out_ << "; " << line.substr(0, line.find_last_not_of(" \t\r") + 1) << "\n";
-    std::size_t end = line.find_first_of(" \t");
-    std::string word = line.substr(0, end);
-    std::string rest = end == std::string::npos ? "" : line.substr(end + 1);
+  void run_line(std::string_view line) {
+    std::string_view statement = statement_of(line);
+    if (statement.empty()) return;
+    if (options_.echo) out_ << "; " << statement << "\n";
+    std::size_t end = statement.find_first_of(blanks);
+    std::string word(statement.substr(0, end));
+    std::string rest(end == std::string_view::npos ? "" : statement.substr(statement.find_first_not_of(blanks, end)));
     try {
       // The statement as a whole is checked as a call of module code is.
-      std::string statement = "`";
-      statement.append(line, 0, line.find_last_not_of(" \t\r") + 1).append("`");
-      checked_call(vs_base, Callee{"the statement", nullptr, statement}, [&] { run_statement(word, rest); });
+      std::string quoted = "`" + std::string(statement) + "`";
+      checked_call(vs_base, Callee{"the statement", nullptr, quoted}, [&] { run_statement(word, rest); });
     } catch (const LispError& e) {
       out_ << "!! " << message_text(e.message()) << "\n";
       reset_stacks();
@@ -111,7 +126,8 @@ class Session {
   }
 
   void expect_count(const Values& v, std::size_t n, const std::string& statement) {
-    if (v.size() != n) throw ScriptError(statement + " takes " + std::to_string(n) + " value(s), got " + std::to_string(v.size()));
+    if (v.size() != n)
+      throw ScriptError(statement + " takes " + std::to_string(n) + " value(s), got " + std::to_string(v.size()));
   }
 
   void show_results(const Values& values) { out_ << values_line(values) << "\n"; }
@@ -127,10 +143,13 @@ class Session {
         } catch (const LoadError& e) {
           throw ScriptError(e.what());
         } catch (const LispError& e) {
-          if (names.size() == 1) throw;
-          // Which module's initializer stopped, and which of the statement's
-          // modules were never loaded.
+          // Which module's initializer stopped, at which constant of its data
+          // file when the error concerns one's value, and which of the
+          // statement's modules were never loaded.
+          std::string place = data_value_place(names[i], e);
+          if (names.size() == 1 && place.empty()) throw;
           std::string text = std::string(e.message()) + " (the load stopped in " + names[i];
+          if (!place.empty()) text += " at its " + place;
           for (std::size_t k = i + 1; k < names.size(); ++k) text += (k == i + 1 ? "; not loaded: " : " ") + names[k];
           text += ")";
           if (dynamic_cast<const BalanceError*>(&e) != nullptr) throw BalanceError(text.c_str());
@@ -148,8 +167,10 @@ class Session {
       if (v.empty()) throw ScriptError(word + " needs an operation");
       LAOBJ* op = operation_named(v[0]);
       Values results(v.begin() + 1, v.end());
-      if (word == "result") queue_result(op, results);
-      else set_default_result(op, results);
+      if (word == "result")
+        queue_result(op, results);
+      else
+        set_default_result(op, results);
     } else if (word == "results") {
       std::vector<std::string> groups = split_groups(rest);
       Values first = read_values(groups[0]);
@@ -210,31 +231,34 @@ class Session {
       expect_count(v, 1, "state " + slot);
       static_cast<LSTRUCT*>(command_state())->slots[chosen->index] = v[0];
     } else if (word == "finish") {
-      if (!rest.empty() && rest.find_first_not_of(" \t\r") != std::string::npos) throw ScriptError("finish takes no value");
+      if (!rest.empty()) throw ScriptError("finish takes no value");
       show_results(send_finish());
     } else if (word == "handler") {
       Values v = read_values(rest);
       expect_count(v, 1, "handler");
       show_results(run_handler(v[0], true));
     } else if (word == "show") {
-      std::string what = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
-      if (what == "state") {
+      if (rest == "state") {
         auto* record = static_cast<LSTRUCT*>(command_state());
-        for (const StateSlot& s : state_slots) out_ << s.session_name << " = " << trace_print(record->slots[s.index]) << "\n";
+        for (const StateSlot& s : state_slots)
+          out_ << s.session_name << " = " << trace_print(record->slots[s.index]) << "\n";
         return;
       }
       Values v = read_values(rest);
       expect_count(v, 1, "show");
       LAOBJ* symbol = symbol_arg(v, 0, "a symbol");
       LAOBJ* value = reinterpret_cast<LSYMBOL*>(symbol)->value;
-      out_ << trace_print(symbol) << " = " << (value == LSYMBOL::Unbound ? std::string("#<unbound>") : trace_print(value))
-           << "\n";
+      out_ << trace_print(symbol) << " = "
+           << (value == LSYMBOL::Unbound ? std::string("#<unbound>") : trace_print(value)) << "\n";
     } else if (word == "trace") {
-      std::string level = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
-      if (level == "ops") set_trace_level(TraceLevel::ops);
-      else if (level == "all") set_trace_level(TraceLevel::all);
-      else if (level == "off") set_trace_level(TraceLevel::off);
-      else throw ScriptError("trace takes ops, all or off");
+      if (rest == "ops")
+        set_trace_level(TraceLevel::ops);
+      else if (rest == "all")
+        set_trace_level(TraceLevel::all);
+      else if (rest == "off")
+        set_trace_level(TraceLevel::off);
+      else
+        throw ScriptError("trace takes ops, all or off");
     } else {
       throw ScriptError("unknown statement " + word);
     }
@@ -318,8 +342,10 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   int status = 0;
   while (std::getline(script, line)) {
     ++number;
-    // A byte-order mark that an editor put before the first line.
+    // A byte-order mark that an editor put before the first line, and the
+    // carriage return of a line that ends as CRLF.
     if (number == 1 && line.rfind(byte_order_mark, 0) == 0) line.erase(0, byte_order_mark.size());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     try {
       session.run_line(line);
     } catch (const ScriptError& e) {
@@ -327,6 +353,9 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
       status = 1;
       break;
     }
+    // What a statement printed is out before the next one runs, which may
+    // wait for input or never end.
+    out.flush();
   }
   out.flush();
   set_trace_sink({});

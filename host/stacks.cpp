@@ -73,11 +73,24 @@ namespace host {
 // While `step_error_hook` holds the function of `guarded_step_handler`, an
 // error becomes a throw of its message to `guarded_step_tag`: that is how the
 // host hands errors inside a build script's guarded step to the step.
-void error(const std::string& message) {
+void error(const std::string& message, LAOBJ* operand) {
   LAOBJ* hook_value = reinterpret_cast<LSYMBOL*>(intern("step_error_hook"))->value;
   LAOBJ* handler = reinterpret_cast<LSYMBOL*>(intern("guarded_step_handler"))->function;
   if (handler != nullptr && hook_value == handler) throw_to(intern("guarded_step_tag"), make_string(message));
-  throw LispError(message.c_str());
+  std::string text = nul_shown(message);
+  if (operand != nullptr) throw OperandError(text.c_str(), operand);
+  throw LispError(text.c_str());
+}
+
+std::string nul_shown(std::string_view text) {
+  std::string out;
+  for (std::size_t from = 0;;) {
+    std::size_t nul = text.find('\0', from);
+    out.append(text.substr(from, nul - from));
+    if (nul == std::string_view::npos) return out;
+    out += "\\x00";
+    from = nul + 1;
+  }
 }
 
 namespace {
@@ -106,7 +119,7 @@ std::string call_name(std::size_t calls_running) {
                             const std::string& context = "") {
   std::string message = "balance check: " + name;
   for (std::size_t i = 0; i < faults.size(); ++i) message += (i == 0 ? " " : "; ") + faults[i];
-  throw BalanceError((message + context).c_str());
+  throw BalanceError(nul_shown(message + context).c_str());
 }
 
 // A frame whose scope ended while it was open: the call that opened it left
@@ -414,14 +427,15 @@ void VRK_TRY_INFO::popglobal() {
 
 void setq(LAOBJ* const& symbol, LAOBJ* const& value) {
   host::trace_primitive("setq", {symbol, value});
-  LSYMBOL* s = host::as_symbol(symbol, "setq");
-  if (symbol == LSYMBOL::Snil || symbol == LSYMBOL::St) host::error("setq: " + host::print(symbol) + " is a constant");
+  LSYMBOL* s = host::as_symbol(symbol, "setq", host::from_constants);
+  if (symbol == LSYMBOL::Snil || symbol == LSYMBOL::St)
+    host::error("setq: " + host::print(symbol) + " is a constant", symbol);
   s->value = value;
 }
 
 LAOBJ* symbol_value(LAOBJ* const& symbol) {
   host::trace_primitive("symbol_value", {symbol});
-  LSYMBOL* s = host::as_symbol(symbol, "symbol_value");
+  LSYMBOL* s = host::as_symbol(symbol, "symbol_value", host::from_constants);
   if (s->value == LSYMBOL::Unbound) host::error("symbol_value: " + host::print(symbol) + " has no value");
   return s->value;
 }
@@ -436,7 +450,7 @@ LAOBJ* symbol_function(LAOBJ* const& symbol) {
 
 void putprop(LAOBJ* const& symbol, LAOBJ* const& value, LAOBJ* const& indicator) {
   host::trace_primitive("putprop", {symbol, value, indicator});
-  LSYMBOL* s = host::as_symbol(symbol, "putprop");
+  LSYMBOL* s = host::as_symbol(symbol, "putprop", host::from_constants);
   s->plist = host::plist_put(s->plist, value, indicator, "putprop");
 }
 
@@ -444,12 +458,11 @@ void putprop(LAOBJ* const& symbol, LAOBJ* const& value, LAOBJ* const& indicator)
 
 void MFnew(LAOBJ* const& symbol, LFUNCTION_ENTRY function, LAOBJ* const& module) {
   host::trace_primitive("MFnew", {symbol, module});
-  LSYMBOL* s = host::as_symbol(symbol, "MFnew");
+  LSYMBOL* s = host::as_symbol(symbol, "MFnew", host::from_constants);
   s->function = host::make_function(function, symbol, module);
 }
 
-LAOBJ* make_cclosure(LCLOSURE_BODY body, LAOBJ* info, LAOBJ* environment, LAOBJ* module, char* data,
-                     int data_length) {
+LAOBJ* make_cclosure(LCLOSURE_BODY body, LAOBJ* info, LAOBJ* environment, LAOBJ* module, char* data, int data_length) {
   auto* c = new (mobject(sizeof(LCLOSURE))) LCLOSURE;
   c->type = LType::Closure;
   c->body = body;

@@ -72,7 +72,8 @@ TEST(ModuleLibrary, ExportsOnlyItsInitializerUnderItsDecoratedName) {
 class BrokenModules : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(QUARNEL_TEST_DIR) / ("broken-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::path(QUARNEL_TEST_DIR) /
+           ("broken-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -113,6 +114,16 @@ TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
       {"unclosed string", with_entries("192 \"abc\n191 c\n"), added_line + ": read: unterminated string"},
       {"index beyond the count", with_entries("197 extra\n"), "outside 0..196"},
       {"index given twice", with_entries("193 again\n"), "given twice"},
+      // named by the index's line, not by the line a value over several ends on
+      {"index given twice with a value over two lines", with_entries("193 (a\nb)\n"),
+       added_line + ": constant 193 is given twice"},
+      // integers written as such: a whole ratio is refused as 5.0 is
+      {"index written as a ratio", with_entries("300/2 x\n"), added_line + ": expected a constant index, found 300/2"},
+      {"count written as a ratio", "constants 394/2\n0 a\nend\n",
+       "trevix1.data, line 1: the data must begin with `constants N`"},
+      // a NUL byte shows as other control bytes do
+      {"NUL byte in an index", with_entries(std::string("ab\0cd x\n", 8)),
+       added_line + ": expected a constant index, found ab\\x00cd"},
       {"no header", "0 a\nend\n", "constants N"},
       // cut at a line boundary: every line that is there reads
       {"cut short", data.substr(0, data.find("\n194 ") + 1),

@@ -1,7 +1,15 @@
 // The session language: statements, scripted results, the trace and the
 // errors that stop a script.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +17,11 @@
 #include "tests/support.h"
 
 namespace {
+
+using namespace std::string_literals;
+
+const std::string usage_line =
+    "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n";
 
 // An operation that a test or an earlier session made does not outlive its
 // world: a new world knows only the host's own operations.
@@ -126,6 +139,127 @@ TEST(Session, EngineStatementsNeedARunningCommand) {
             "!! no command is running\n");
 }
 
+// A trailing comment and CRLF line ends change no statement: a `;` outside
+// a string starts a comment on every statement, as in the reader's syntax,
+// and a line's carriage return is part of its end.  Every statement is here,
+// with strings that hold `;` and `|`.
+TEST(Session, CommentsAndLineEndsChangeNoStatement) {
+  const std::vector<std::string> statements = {
+      "set registration_base_value 7",
+      "trace off",
+      "load trevix1 trevix2",
+      "trace ops",
+      "show registration_entry_string_1",
+      "result register_plain_entry 5",
+      "results register_plain_entry \"a;b|c\" | 2",
+      "default register_plain_entry T",
+      "call register_plain_entry \"x;y\" 1",
+      "call register_plain_entry",
+      "call register_plain_entry",
+      "call register_plain_entry",
+      "error register_plain_entry the panel is gone",
+      "call register_plain_entry",
+      "throw register_plain_entry some_tag 5",
+      "call register_plain_entry",
+      "answer 5",
+      "run round_feature_command",
+      "status release_parameter_object step_status_error",
+      "state detail T",
+      "show state",
+      "input 5",
+      "handler no_such_key",
+      "trace all",
+      "finish",
+  };
+  struct Case {
+    std::string what, after, line_end;
+  } cases[] = {
+      {"plain", "", "\n"},
+      {"a comment after every statement", " ; a note", "\n"},
+      {"a comment right after the statement, with a quote and a bar in it", ";it's \"a | b", "\n"},
+      {"CRLF line ends", "", "\r\n"},
+      {"a comment and CRLF", "\t; note ", "\r\n"},
+  };
+  std::vector<test::SessionRun> runs;
+  for (const Case& k : cases) {
+    std::string script;
+    for (const std::string& statement : statements) script += statement + k.after + k.line_end;
+    runs.push_back(test::run_program("--echo", script));
+  }
+  const test::SessionRun& plain = runs[0];
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  // What the statements do, that the others must do alike.
+  for (const char* done :
+       {"\nregistration_entry_string_1 = \"first entry (7)\"\n", "\nregister_plain_entry \"x;y\" 1\n=> 5\n",
+        "\n=> \"a;b|c\"\n", "\n!! register_plain_entry: the panel is gone\n",
+        "\n!! throw: no catcher for tag some_tag\n", "\nstatus = NIL\ndetail = T\n", "\n; finish\n",
+        "\n!! handler: no handler is stored under no_such_key\n"})
+    EXPECT_NE(plain.out.find(done), std::string::npos) << done << " in\n" << plain.out;
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].status, plain.status) << cases[i].what;
+    EXPECT_EQ(runs[i].out, plain.out) << cases[i].what;
+    EXPECT_EQ(runs[i].err, plain.err) << cases[i].what;
+  }
+}
+
+// What a statement printed is out when it ends: a session killed while a
+// statement still runs has printed every statement before it.  Its script
+// is a named pipe kept open, whose next line the session waits for as long
+// as a statement that never ends would run (a script read from standard
+// input would flush at each read, standard output being tied to it).
+TEST(Session, AKilledSessionHasPrintedTheStatementsThatRan) {
+  const std::string fifo = std::string(QUARNEL_TEST_DIR) + "/killed-session-" + std::to_string(getpid()) + ".session";
+  unlink(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int from_host[2];
+  ASSERT_EQ(pipe(from_host), 0);
+  pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    dup2(from_host[1], 1);
+    close(from_host[0]);
+    close(from_host[1]);
+    execl(QUARNEL_HOST_PROGRAM, "quarnel-host", "--modules", QUARNEL_MODULE_DIR, fifo.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(from_host[1]);
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // The pipe opens for writing once the session has opened it for reading.
+  int script = -1;
+  while (script < 0 && std::chrono::steady_clock::now() < give_up) {
+    script = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (script < 0) usleep(10000);
+  }
+  ASSERT_GE(script, 0) << "the session never opened its script";
+  const std::string statements =
+      "trace off\nload trevix1\ntrace ops\nshow registration_entry_string_1\ncall point_2d 1 2\n";
+  const std::string printed = "registration_entry_string_1 = \"first entry (0)\"\npoint_2d 1 2\n=> #S(point_2d 1 2)\n";
+  ASSERT_EQ(write(script, statements.data(), statements.size()), static_cast<ssize_t>(statements.size()));
+  // Read until the statements' output is there or the time is up; then kill
+  // the session, which waits for its next line, and take what is left.
+  std::string out;
+  auto read_some = [&](int timeout_ms) {
+    pollfd ready{from_host[0], POLLIN, 0};
+    if (poll(&ready, 1, timeout_ms) <= 0) return false;
+    char chunk[4096];
+    ssize_t n = read(from_host[0], chunk, sizeof chunk);
+    if (n > 0) out.append(chunk, static_cast<std::size_t>(n));
+    return n > 0;
+  };
+  while (out.size() < printed.size() && std::chrono::steady_clock::now() < give_up) read_some(100);
+  kill(host, SIGKILL);
+  int status = 0;
+  waitpid(host, &status, 0);
+  while (read_some(1000)) {
+  }
+  close(script);
+  close(from_host[0]);
+  unlink(fifo.c_str());
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the session ended before it was killed";
+  EXPECT_EQ(out, printed);
+}
+
 // A folder of its own for a case, holding the library of `module` from the
 // build and `data` as its data file; returns its path.
 std::string module_with_data(const std::string& folder, const std::string& module, const std::string& data) {
@@ -147,16 +281,27 @@ std::string data_of(const std::string& module) {
 }
 
 // What the program says when something goes wrong: each message names the
-// function, operation, statement or file concerned, and text from the user
-// comes back cut and escaped.
+// function, operation, statement, argument or file concerned, and text from
+// the user comes back cut and escaped.
 TEST(Session, MessagesNameWhatTheyConcern) {
   const std::string slots = "(one of status, detail, resume_label, previous_input, current_input, apply_on_finish)";
   const std::string long_word = "frobnicate\x01" + std::string(1000, 'x') + "\xff";
-  // trevix1 formats this entry at load with one argument.
-  std::string short_of_arguments = data_of("trevix1");
-  std::size_t entry = short_of_arguments.find("\"first entry (~A)\"");
+  const std::string not_a_name =
+      "not a module name: a module's name is letters, digits and underscores, not beginning with a digit";
+  // trevix1 formats this entry, its constant 4, at load with one argument;
+  // its data file with another value there.
+  const std::string data = data_of("trevix1");
+  std::size_t entry = data.find("\n4 \"first entry (~A)\"\n");
   ASSERT_NE(entry, std::string::npos);
-  short_of_arguments.replace(entry, 18, "\"first entry (~A ~A)\"");
+  const std::string entry_line = std::to_string(std::count(data.begin(), data.begin() + entry + 1, '\n') + 1);
+  auto with_constant_4 = [&](const std::string& value) {
+    return data.substr(0, entry + 3) + value + data.substr(data.find('\n', entry + 1));
+  };
+  std::string short_of_arguments = with_constant_4("\"first entry (~A ~A)\"");
+  // A folder whose trevix1.data is a folder.
+  std::string folder_data = module_with_data("data-is-a-folder", "trevix1", "");
+  std::filesystem::remove(folder_data + "/trevix1.data");
+  std::filesystem::create_directory(folder_data + "/trevix1.data");
   // The arguments that load trevix1 from a folder of its own with `data`, and
   // what loading it there says about `where` in the data.
   auto data_folder = [](const std::string& folder, const std::string& data) {
@@ -217,10 +362,46 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "load trevix1\n", 1, "", data_error("data-no-value", "line 3: constant 1 has no value")},
       {"a count of no constants", data_folder("data-no-constants", "constants 0\n0 a\nend\n"), "load trevix1\n", 1, "",
        data_error("data-no-constants", "line 1: `constants 0`: a module has at least one constant")},
+      // A stopped load whose error concerns a value of the data file names
+      // the constant and where the data file gives it.
       {"a format string of a data file short of its arguments",
        "--modules " + module_with_data("format-short", "trevix1", short_of_arguments),
        "trace off\nload trevix1 trevix2\n", 0,
-       "!! Lformat: missing argument for ~A (the load stopped in trevix1; not loaded: trevix2)\n", ""},
+       "!! Lformat: missing argument for ~A (the load stopped in trevix1 at its constant 4, " +
+           std::string(QUARNEL_TEST_DIR) + "/format-short/trevix1.data, line " + entry_line +
+           "; not loaded: trevix2)\n",
+       ""},
+      {"a number where the data file should give a format string",
+       "--modules " + module_with_data("format-number", "trevix1", with_constant_4("42")),
+       "trace off\nload trevix1\nshow command_symbol_list\n", 0,
+       "!! Lformat: 42 is not a string (the load stopped in trevix1 at its constant 4, " +
+           std::string(QUARNEL_TEST_DIR) + "/format-number/trevix1.data, line " + entry_line +
+           ")\ncommand_symbol_list = NIL\n",
+       ""},
+      {"a data file that is a folder", "--modules " + folder_data, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: " + folder_data + "/trevix1.data is a directory, not a data file\n"},
+      // A module is named, never reached by a path.
+      {"a path to load", "", "load ../modules/trevix1\n", 1, "",
+       "quarnel-host: line 1: load ../modules/trevix1: " + not_a_name + "\n"},
+      {"a path for --constants", "--constants ../modules/trevix1", "", 2, "",
+       "quarnel-host: --constants ../modules/trevix1: " + not_a_name + "\n" + usage_line},
+      // A usage error names the argument it refuses; --help is no error.
+      {"an unknown option", "--bogus", "", 2, "", "quarnel-host: unknown option --bogus\n" + usage_line},
+      {"an option without its value", "--echo --modules", "", 2, "",
+       "quarnel-host: --modules needs a value\n" + usage_line},
+      {"a trace level", "--trace loud", "", 2, "",
+       "quarnel-host: --trace loud: the level is ops or all\n" + usage_line},
+      {"a second script", "one.session two.session", "", 2, "",
+       "quarnel-host: two.session: a second SCRIPT (the first is one.session)\n" + usage_line},
+      {"help", "--help", "", 0, usage_line, ""},
+      // A NUL byte shows as other control bytes do, never cutting the text.
+      {"a NUL byte in a statement", "", "frob\0nicate x\n"s, 1, "",
+       "quarnel-host: line 1: unknown statement frob\\x00nicate\n"},
+      {"a NUL byte in a host error and in a traced name", "",
+       "error register_plain_entry before\0after\ncall register_plain_entry a\0b a\0c\n"s, 0,
+       "register_plain_entry a\\x00b a\\x00c\n!! register_plain_entry: before\\x00after\n", ""},
+      {"a status queued while no command runs", "", "status mark_value step_status_error\ncall mark_value 1\n", 0,
+       "mark_value 1\n!! mark_value: no command is running for the queued `status mark_value step_status_error`\n", ""},
       // Typos refused: a module for --constants that the modules folder does
       // not hold (the folder given after it counts) ...
       {"a module for its constants that the modules folder does not hold",
