@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -88,14 +87,9 @@ int main(int argc, char** argv) {
 
   // Refused as quarnel-host refuses it: a folder would read as an empty
   // session and be timed as one.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(script_path, ignored)) {
-    std::cerr << "quarnel-bench: " << host::message_text(script_path) << " is a directory, not a session script\n";
-    return 1;
-  }
-  std::ifstream script_file(script_path);
-  if (!script_file) {
-    std::cerr << "quarnel-bench: cannot read " << host::message_text(script_path) << "\n";
+  std::ifstream script_file;
+  if (std::string refused = host::open_script(script_path, script_file); !refused.empty()) {
+    std::cerr << "quarnel-bench: " << refused << "\n";
     return 1;
   }
   std::stringstream script_text;

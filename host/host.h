@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -410,6 +411,12 @@ struct SessionOptions {
 // results go to `out`.  Returns 0 when every statement ran, or 1 after
 // writing to `err` a message that names the line it could not run.
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options);
+
+// Opens the session script at `path` into `file`.  Returns what stops it, for
+// the program to print after its name ("P is a directory, not a session
+// script", "cannot read P"), or nothing when the script is open: a folder
+// would read as an empty script, and one that cannot be opened as none.
+std::string open_script(const std::string& path, std::ifstream& file);
 
 // `text` made fit for a one-line message: control characters and bytes that
 // are not UTF-8 escaped as \n or \xNN, and the middle of a very long text

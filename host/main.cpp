@@ -1,5 +1,4 @@
 // quarnel-host: loads the modules into the stand-in host and runs a session.
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -62,14 +61,9 @@ int main(int argc, char** argv) {
   if (constants_given && !host::module_library_exists(options.modules_dir, options.constants_module))
     return usage("--constants " + options.constants_module + ": no module of that name in " + options.modules_dir);
   if (script_path.empty()) return host::run_session(std::cin, std::cout, std::cerr, options);
-  std::error_code ignored;
-  if (std::filesystem::is_directory(script_path, ignored)) {
-    std::cerr << "quarnel-host: " << host::message_text(script_path) << " is a directory, not a session script\n";
-    return 1;
-  }
-  std::ifstream script(script_path);
-  if (!script) {
-    std::cerr << "quarnel-host: cannot read " << host::message_text(script_path) << "\n";
+  std::ifstream script;
+  if (std::string refused = host::open_script(script_path, script); !refused.empty()) {
+    std::cerr << "quarnel-host: " << refused << "\n";
     return 1;
   }
   return host::run_session(script, std::cout, std::cerr, options);

@@ -1,4 +1,6 @@
 // The session program's interpreter: one statement a line, see the README.
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -327,6 +329,14 @@ std::string message_text(std::string_view text) {
     append_escaped(out, text.substr(text.size() - tail));
   }
   return out;
+}
+
+std::string open_script(const std::string& path, std::ifstream& file) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return message_text(path) + " is a directory, not a session script";
+  file.open(path);
+  if (!file) return "cannot read " + message_text(path);
+  return "";
 }
 
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options) {
