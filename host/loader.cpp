@@ -137,7 +137,9 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   };
   // The text of the number that ends at `pos`, as the data writes it.
   auto written = [&] {
-    std::size_t start = text.find_last_not_of("+-/0123456789", pos - 1) + 1;
+    auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == '/' || c == '+' || c == '-'; };
+    std::size_t start = pos;
+    while (start > 0 && in_number(text[start - 1])) --start;
     return text.substr(start, pos - start);
   };
   // The count and the indices are integers written as such: a ratio that
