@@ -19,7 +19,7 @@ enum class LinkKind : unsigned char {
 struct LinkSlot {
   int constant;  // the symbol's constant index
   LinkKind kind;
-  void* entry;   // what the slot calls; the stub until the host patches it
+  void* entry;  // what the slot calls; the stub until the host patches it
 };
 
 // Everything of one module that module code reaches: its constants vector, the

@@ -258,8 +258,7 @@ QUARNEL_API void Lformat();     // (destination control arguments...) -> string
 // Keyword arguments: looks for each of the n keys among the key/value pairs in
 // `pairs` .. `end`; stores the value (NIL when absent) into values[i] and T or
 // NIL into supplied[i].  Signals an error for an odd count or an unknown key.
-QUARNEL_API void parse_key(LAOBJ** pairs, LAOBJ** end, int n, LAOBJ* const* keys, LAOBJ** values,
-                           LAOBJ** supplied);
+QUARNEL_API void parse_key(LAOBJ** pairs, LAOBJ** end, int n, LAOBJ* const* keys, LAOBJ** values, LAOBJ** supplied);
 
 // Numbers.  number_compare returns <0, 0 or >0.
 QUARNEL_API int number_compare(LAOBJ* a, LAOBJ* b);
@@ -277,5 +276,5 @@ QUARNEL_API void Ltan();
 QUARNEL_API void Latan();
 
 // Hash tables and structures.
-QUARNEL_API void siLhash_set();        // (key table value) -> value
-QUARNEL_API void siLstructure_ref();   // (structure type index) -> slot value
+QUARNEL_API void siLhash_set();       // (key table value) -> value
+QUARNEL_API void siLstructure_ref();  // (structure type index) -> slot value

@@ -101,8 +101,12 @@ TEST(RoundFeatureBuild, FullestSteps) {
                 "project_to_point_2d TPOS2\n"
                 "point_2d 0 0\n"
                 "point_2d 0 -2\n"
-                "point_2d " + c + " 0\n"
-                "add_polyline #S(point_2d 0 0) #S(point_2d 0 -2) #S(point_2d " + c + " 0) #S(point_2d 0 0)\n"
+                "point_2d " +
+                c +
+                " 0\n"
+                "add_polyline #S(point_2d 0 0) #S(point_2d 0 -2) #S(point_2d " +
+                c +
+                " 0) #S(point_2d 0 0)\n"
                 "apply_profile_to_object_by_key trevix2:c69 trevix2:c92 trevix2:c58 trevix2:c59\n"
                 "apply_named_item_to_object trevix2:c72 OBJ trevix2:c73 trevix2:c93 trevix2:c75 trevix2:c76\n"
                 "finish_named_result trevix2:c94\n"
@@ -164,7 +168,7 @@ TEST(RoundFeatureBuild, TriangleCorners) {
   };
   for (const Case& k : cases) {
     std::string out = run_build("set build_variant_flag 0\n", build_call("3", "NIL", "NIL", k.height, k.angle) +
-                                                                   "show trevix2:c80\nshow trevix2:c81\n");
+                                                                  "show trevix2:c80\nshow trevix2:c81\n");
     EXPECT_NE(out.find("add_polyline #S(point_2d 0 0) " + k.corner_b + " " + k.corner_c + " #S(point_2d 0 0)\n"),
               std::string::npos)
         << out;
@@ -182,15 +186,15 @@ TEST(RoundFeatureBuild, WrongArgumentCountIsSignalledBeforeAnyHostCall) {
 // An error in an unguarded statement leaves the script: the three restore
 // steps still run, and the error goes on to the caller.
 TEST(RoundFeatureBuild, RestoresTheHostStateWhenAnErrorLeavesTheScript) {
-  std::string out = after_load(test::run_session(
-      "load trevix2\n"
-      "result get_current_object SAVED_OBJ\n"
-      "result get_host_mode SAVED_MODE\n"
-      "results get_work_context SAVED_CTX | FRESH_CTX\n"
-      "error transform_position no frame\n"
-      "set build_variant_flag 0\n" +
-          build_call("1", "NIL", "T"),
-      "ops", "trevix2"));
+  std::string out =
+      after_load(test::run_session("load trevix2\n"
+                                   "result get_current_object SAVED_OBJ\n"
+                                   "result get_host_mode SAVED_MODE\n"
+                                   "results get_work_context SAVED_CTX | FRESH_CTX\n"
+                                   "error transform_position no frame\n"
+                                   "set build_variant_flag 0\n" +
+                                       build_call("1", "NIL", "T"),
+                                   "ops", "trevix2"));
   EXPECT_EQ(out, std::string(save_lines) +
                      "set_host_mode trevix2:c38\n"
                      "set_current_object OBJ\n"
@@ -214,22 +218,21 @@ std::string short_build() { return build_call("1", "NIL", "T"); }
 TEST(GuardedStep, DisabledStepsAreReplacedBySkippedOutcomes) {
   // Without reports when the skipped outcome says done, with a report for
   // each step when it says failed.
-  std::string done = after_load(run_build("set build_variant_flag 0\nset steps_enabled NIL\n"
-                                          "default skipped_step_outcome T SKIPPED\n",
-                                          short_build()));
-  EXPECT_EQ(test::lines_starting(done, "skipped_step_outcome"),
-            [] {
-              std::string s;
-              for (int i = 0; i < 12; ++i) s += "skipped_step_outcome trevix2:c41 trevix2:c42\n";
-              return s;
-            }());
+  std::string done =
+      after_load(run_build("set build_variant_flag 0\nset steps_enabled NIL\n"
+                           "default skipped_step_outcome T SKIPPED\n",
+                           short_build()));
+  EXPECT_EQ(test::lines_starting(done, "skipped_step_outcome"), [] {
+    std::string s;
+    for (int i = 0; i < 12; ++i) s += "skipped_step_outcome trevix2:c41 trevix2:c42\n";
+    return s;
+  }());
   EXPECT_EQ(done.find("report_message"), std::string::npos);
   EXPECT_EQ(done.find("set_host_mode"), std::string::npos);  // no operation runs
   EXPECT_NE(done.find("=> SKIPPED\n"), std::string::npos) << done;
 
-  std::string failed = after_load(
-      run_build("set build_variant_flag 0\nset steps_enabled NIL\ndefault compose_failure_message MSG\n",
-                short_build()));
+  std::string failed = after_load(run_build(
+      "set build_variant_flag 0\nset steps_enabled NIL\ndefault compose_failure_message MSG\n", short_build()));
   std::string one_step =
       "skipped_step_outcome trevix2:c41 trevix2:c42\n"
       "compose_failure_message trevix2:c43\n"
@@ -291,8 +294,7 @@ TEST(GuardedStep, AThrowEndsOnlyItsStepAndLeavesTheSpecialsAsTheyWere) {
 }
 
 TEST(GuardedStep, AnErrorInsideAStepBecomesAThrowToTheStep) {
-  std::string out =
-      after_load(run_build("set build_variant_flag 0\nerror add_circle no room\n", short_build()));
+  std::string out = after_load(run_build("set build_variant_flag 0\nerror add_circle no room\n", short_build()));
   EXPECT_NE(out.find("add_circle trevix2:c66 CENTER MAIN\n"
                      "outcome_from_throw \"add_circle: no room\"\n"
                      "compose_failure_message trevix2:c43\n"
@@ -333,9 +335,10 @@ TEST(AuxWindow, ShowsCreatesOrHides) {
        "=> NIL\n"},
   };
   for (const WindowCase& k : cases) {
-    std::string out = test::run_session(std::string("load trevix2\n") + k.before + "trace ops\n" +
-                                            "call set_aux_window_visible " + k.visible + " WIN MAKE HIDDEN OPTION ITEM\n",
-                                        "ops", "trevix2");
+    std::string out =
+        test::run_session(std::string("load trevix2\n") + k.before + "trace ops\n" + "call set_aux_window_visible " +
+                              k.visible + " WIN MAKE HIDDEN OPTION ITEM\n",
+                          "ops", "trevix2");
     std::string tail = out.substr(out.find(k.expected[0] == 's' ? "set_item_options" : "aux_window_exists"));
     EXPECT_EQ(tail, k.expected) << k.what;
   }

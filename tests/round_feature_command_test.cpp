@@ -15,13 +15,31 @@ namespace {
 // The host operations the step machine itself calls, and the lines that
 // end a statement.
 const std::set<std::string> machine_operations = {
-    "run_command_engine", "input_is_value",       "signal_step_event",         "make_initial_prompt",
-    "make_parameter_prompt", "request_step_input", "end_parameter_step",       "request_input_with_options",
-    "request_input_with_default", "end_interaction_prologue", "input_has_type", "accept_typed_input",
-    "fresh_input_value", "entry_choice_list",     "coerce_input_to_type",      "apply_choice_input",
-    "convert_step_input_c", "parameter_entry_value", "release_parameter_object", "refresh_parameter_objects",
-    "update_parameter_object", "Lerror",                    "begin_operation",
-    "end_operation", "round_feature_build",
+    "run_command_engine",
+    "input_is_value",
+    "signal_step_event",
+    "make_initial_prompt",
+    "make_parameter_prompt",
+    "request_step_input",
+    "end_parameter_step",
+    "request_input_with_options",
+    "request_input_with_default",
+    "end_interaction_prologue",
+    "input_has_type",
+    "accept_typed_input",
+    "fresh_input_value",
+    "entry_choice_list",
+    "coerce_input_to_type",
+    "apply_choice_input",
+    "convert_step_input_c",
+    "parameter_entry_value",
+    "release_parameter_object",
+    "refresh_parameter_objects",
+    "update_parameter_object",
+    "Lerror",
+    "begin_operation",
+    "end_operation",
+    "round_feature_build",
 };
 
 std::string machine_lines(const std::string& out) {
@@ -37,8 +55,8 @@ std::string machine_lines(const std::string& out) {
 
 // A session with trevix2 loaded and the trace starting after the load.
 std::string session(const std::string& script, std::function<void()> prepare = {}) {
-  test::SessionRun r = test::run("trace off\nload trevix2\ntrace ops\n" + script, "ops", "trevix2",
-                                 QUARNEL_MODULE_DIR, std::move(prepare));
+  test::SessionRun r = test::run("trace off\nload trevix2\ntrace ops\n" + script, "ops", "trevix2", QUARNEL_MODULE_DIR,
+                                 std::move(prepare));
   EXPECT_EQ(r.status, 0) << r.err;
   return machine_lines(r.out);
 }
@@ -63,7 +81,9 @@ TEST(RoundFeatureCommand, StartCursorHoldsTheArgumentsInCallOrder) {
                        "\n"
                        "input_is_value NIL\n"
                        "make_initial_prompt\n"
-                       "request_step_input " + k.cursor + " (NIL) NIL\n"
+                       "request_step_input " +
+                       k.cursor +
+                       " (NIL) NIL\n"
                        "=> NIL\n"
                        "status = NIL\ndetail = NIL\nresume_label = 4\nprevious_input = NIL\ncurrent_input = NIL\n"
                        "apply_on_finish = NIL\n")
@@ -109,19 +129,18 @@ TEST(RoundFeatureCommand, MakesFreshCellsAndAllClosuresBeforeTheMachine) {
 TEST(RoundFeatureCommand, AValueAtTheInitialPromptGoesThroughTheDispatch) {
   std::string out = session("run round_feature_command\ninput T\n");
   EXPECT_PRED2(ends_with, out,
-            "input_is_value T\n"
-            "signal_step_event trevix2:c173\n"
-            "input_is_value T\n"
-            "end_interaction_prologue\n"
-            "signal_step_event trevix2:c208\n"
-            "make_initial_prompt\n"
-            "request_step_input NIL (NIL) NIL\n"
-            "=> NIL\n");
+               "input_is_value T\n"
+               "signal_step_event trevix2:c173\n"
+               "input_is_value T\n"
+               "end_interaction_prologue\n"
+               "signal_step_event trevix2:c208\n"
+               "make_initial_prompt\n"
+               "request_step_input NIL (NIL) NIL\n"
+               "=> NIL\n");
 }
 
 TEST(RoundFeatureCommand, ANonValueAtTheDispatchLeadsToTheWindowPromptWithoutASignal) {
-  std::string out =
-      session("run round_feature_command\nresults input_is_value NIL | NIL\ninput X\nshow state\n");
+  std::string out = session("run round_feature_command\nresults input_is_value NIL | NIL\ninput X\nshow state\n");
   EXPECT_NE(out.find("input_is_value X\n"
                      "input_is_value X\n"
                      "make_parameter_prompt trevix2:c147 NIL T\n"
@@ -135,8 +154,7 @@ TEST(RoundFeatureCommand, ANonValueAtTheDispatchLeadsToTheWindowPromptWithoutASi
 TEST(RoundFeatureCommand, ATokenAtAParameterPromptIsDispatchedWithoutASecondRequest) {
   // At the window prompt (18) the object token: signalled under the window
   // state's token key, then taken by the dispatch as the next choice.
-  std::string out = session(
-      "run round_feature_command\ninput trevix2:c175\ninput trevix2:c177\n");
+  std::string out = session("run round_feature_command\ninput trevix2:c175\ninput trevix2:c177\n");
   std::string last = out.substr(out.rfind("=> NIL\n", out.size() - 8) + 7);
   EXPECT_EQ(last,
             "signal_step_event trevix2:c214\n"
@@ -196,8 +214,7 @@ TEST(RoundFeatureCommand, APickCopiesItsCursorBackOnlyIntoACons) {
   };
   // Started with arguments, the requests answer within the first call: the
   // start cursor takes the count.
-  std::string first = session(
-      "answer trevix2:c177\nanswer T\nrun round_feature_command a b\n", prepare);
+  std::string first = session("answer trevix2:c177\nanswer T\nrun round_feature_command a b\n", prepare);
   EXPECT_NE(first.find("signal_step_event trevix2:c225\n"
                        "signal_step_event trevix2:c226\n"
                        "make_initial_prompt\n"
@@ -208,11 +225,11 @@ TEST(RoundFeatureCommand, APickCopiesItsCursorBackOnlyIntoACons) {
   // pick completes all the same.
   std::string resumed = session("run round_feature_command\ninput trevix2:c177\n", prepare);
   EXPECT_PRED2(ends_with, resumed,
-            "signal_step_event trevix2:c225\n"
-            "signal_step_event trevix2:c226\n"
-            "make_initial_prompt\n"
-            "request_step_input NIL (NIL) NIL\n"
-            "=> NIL\n")
+               "signal_step_event trevix2:c225\n"
+               "signal_step_event trevix2:c226\n"
+               "make_initial_prompt\n"
+               "request_step_input NIL (NIL) NIL\n"
+               "=> NIL\n")
       << resumed;
 }
 
@@ -311,12 +328,12 @@ TEST(RoundFeatureCommand, AConversionThatNeitherRefusesNorAcceptsIsBoundedAndWai
 TEST(RoundFeatureCommand, ClosingWithoutApplyRunsTheClearUpAndStops) {
   std::string out = session("run round_feature_command\nresult input_is_value NIL\ninput trevix2:c172\nshow state\n");
   EXPECT_PRED2(ends_with, out,
-            "input_is_value trevix2:c172\n"
-            "release_parameter_object NIL\n"
-            "refresh_parameter_objects\n"
-            "=> NIL\n"
-            "status = NIL\ndetail = NIL\nresume_label = 38\nprevious_input = NIL\ncurrent_input = NIL\n"
-            "apply_on_finish = NIL\n");
+               "input_is_value trevix2:c172\n"
+               "release_parameter_object NIL\n"
+               "refresh_parameter_objects\n"
+               "=> NIL\n"
+               "status = NIL\ndetail = NIL\nresume_label = 38\nprevious_input = NIL\ncurrent_input = NIL\n"
+               "apply_on_finish = NIL\n");
 }
 
 TEST(RoundFeatureCommand, AnActionDoneResultRestartsAtThePromptWithValuesKept) {
@@ -353,11 +370,11 @@ TEST(RoundFeatureCommand, TheFinishingSignalReleasesTheSelectionInAnyState) {
   for (const char* before : {"", "input trevix2:c175\n", "input trevix2:c199\n"}) {
     std::string out = session(std::string("run round_feature_command\n") + before + "finish\nshow state\n");
     EXPECT_PRED2(ends_with, out,
-              "release_parameter_object NIL\n"
-              "refresh_parameter_objects\n"
-              "=> NIL\n"
-              "status = NIL\ndetail = NIL\nresume_label = 37\nprevious_input = NIL\ncurrent_input = NIL\n"
-              "apply_on_finish = NIL\n")
+                 "release_parameter_object NIL\n"
+                 "refresh_parameter_objects\n"
+                 "=> NIL\n"
+                 "status = NIL\ndetail = NIL\nresume_label = 37\nprevious_input = NIL\ncurrent_input = NIL\n"
+                 "apply_on_finish = NIL\n")
         << before;
   }
 }
@@ -371,17 +388,17 @@ TEST(RoundFeatureCommand, ResumingAtTheFinishingOrClosingLabelRunsOnlyItsHandlin
   // running the action again.
   std::string closing = session("run round_feature_command\nstate resume_label 38\ninput trevix2:c277\n");
   EXPECT_PRED2(ends_with, closing,
-            "signal_step_event trevix2:c278\n"
-            "make_initial_prompt\n"
-            "request_step_input NIL (NIL) NIL\n"
-            "=> NIL\n");
+               "signal_step_event trevix2:c278\n"
+               "make_initial_prompt\n"
+               "request_step_input NIL (NIL) NIL\n"
+               "=> NIL\n");
 }
 
 TEST(RoundFeatureCommand, AResumeLabelItDoesNotHaveIsAnError) {
   std::string out = session("run round_feature_command\nstate resume_label 99\ninput X\n");
   EXPECT_PRED2(ends_with, out,
-            "Lerror trevix2:c279 NIL trevix2:c280\n"
-            "!! Lerror: trevix2:c279 NIL trevix2:c280\n");
+               "Lerror trevix2:c279 NIL trevix2:c280\n"
+               "!! Lerror: trevix2:c279 NIL trevix2:c280\n");
 }
 
 TEST(RoundFeatureCommand, ASelectionStoreGivingTheAlternativeAsksAgainWithinBounds) {
@@ -410,17 +427,17 @@ TEST(RoundFeatureCommand, ASelectionStoreGivingTheAlternativeAsksAgainWithinBoun
 TEST(RoundFeatureCommand, TheEndProfileStateActsOnlyWhenNilCountsAsAValue) {
   std::string skipped = session("run round_feature_command\ninput trevix2:c202\n");
   EXPECT_PRED2(ends_with, skipped,
-            "input_is_value NIL\n"
-            "make_parameter_prompt trevix2:c164 NIL T\n"
-            "request_step_input NIL (NIL) NIL\n"
-            "=> NIL\n"
-            "");
+               "input_is_value NIL\n"
+               "make_parameter_prompt trevix2:c164 NIL T\n"
+               "request_step_input NIL (NIL) NIL\n"
+               "=> NIL\n"
+               "");
   std::string taken = session("run round_feature_command\nresults input_is_value T | T\ninput trevix2:c202\n");
   EXPECT_PRED2(ends_with, taken,
-            "signal_step_event trevix2:c272\n"
-            "make_initial_prompt\n"
-            "request_step_input NIL (NIL) NIL\n"
-            "=> NIL\n");
+               "signal_step_event trevix2:c272\n"
+               "make_initial_prompt\n"
+               "request_step_input NIL (NIL) NIL\n"
+               "=> NIL\n");
 }
 
 }  // namespace
@@ -432,8 +449,8 @@ TEST(RoundFeatureCommand, AnAbortSetDuringAStepsActionsStopsBeforeItsSignal) {
   // At the dispatch a value runs end_interaction_prologue, during which the
   // host aborts: the machine returns NIL without signalling step_3 and stays
   // at the dispatch label.
-  std::string out = session(
-      "run round_feature_command\nstatus end_interaction_prologue trevix2:c169\ninput T\nshow state\n");
+  std::string out =
+      session("run round_feature_command\nstatus end_interaction_prologue trevix2:c169\ninput T\nshow state\n");
   EXPECT_PRED2(ends_with, out,
                "input_is_value T\n"
                "signal_step_event trevix2:c173\n"
@@ -447,8 +464,7 @@ TEST(RoundFeatureCommand, AnAbortSetDuringAStepsActionsStopsBeforeItsSignal) {
 TEST(RoundFeatureCommand, AFinishSetDuringASignalGoesToTheClosingLabel) {
   // The handler run by signal_step_event (here the host itself) sets
   // status_finish: the machine goes to its closing label at once.
-  std::string out = session(
-      "run round_feature_command\nstatus signal_step_event trevix2:c171\ninput T\nshow state\n");
+  std::string out = session("run round_feature_command\nstatus signal_step_event trevix2:c171\ninput T\nshow state\n");
   EXPECT_PRED2(ends_with, out,
                "input_is_value T\n"
                "signal_step_event trevix2:c173\n"

@@ -24,8 +24,8 @@ std::vector<std::string> expected_registrations(const std::string& first_string,
   for (int i = 1; i <= 26; ++i) {
     int K = 11 + 5 * i;
     std::string text = "entry " + std::to_string(i + 1) + " (" + base + ")";
-    lines.push_back("register_formatted_entry " + c(K + 2) + " " + c(6) + " \"" + text + "\" " + c(7) + " " +
-                    c(K + 3) + " " + c(9) + " " + c(K + 4));
+    lines.push_back("register_formatted_entry " + c(K + 2) + " " + c(6) + " \"" + text + "\" " + c(7) + " " + c(K + 3) +
+                    " " + c(9) + " " + c(K + 4));
   }
   lines.push_back("registration_setup_second " + c(146) + " " + c(147) + " " + c(148));
   lines.push_back("register_plain_entry " + c(149) + " " + c(150) + " " + c(151) + " " + c(152) + " " + c(153));
@@ -73,8 +73,8 @@ TEST(Trevix1, EveryFormatReadsTheBaseValueAfresh) {
       return host::Values{host::nil()};
     });
   };
-  test::SessionRun r = test::run("set registration_base_value 1\nload trevix1\n", "ops", "trevix1",
-                                 QUARNEL_MODULE_DIR, prepare);
+  test::SessionRun r =
+      test::run("set registration_base_value 1\nload trevix1\n", "ops", "trevix1", QUARNEL_MODULE_DIR, prepare);
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::string> expected = expected_registrations("first entry (1)", "new");
   EXPECT_EQ(r.out, joined(expected));
@@ -87,8 +87,9 @@ TEST(Trevix1, ReadsConstantTenAtLoadTimeAndPassesTheObjectRead) {
   std::string all = test::lines_starting(out, "");
   std::size_t setq_first = all.find("setq registration_entry_string_1 \"first entry (0)\"");
   std::size_t read = all.find("string_to_object \"(registration_load_time_object 10)\"");
-  std::size_t first = all.find("register_formatted_entry trevix1:c5 trevix1:c6 \"first entry (0)\" trevix1:c7 "
-                               "trevix1:c8 trevix1:c9 (registration_load_time_object 10)");
+  std::size_t first = all.find(
+      "register_formatted_entry trevix1:c5 trevix1:c6 \"first entry (0)\" trevix1:c7 "
+      "trevix1:c8 trevix1:c9 (registration_load_time_object 10)");
   ASSERT_NE(setq_first, std::string::npos) << out;
   ASSERT_NE(read, std::string::npos) << out;
   ASSERT_NE(first, std::string::npos) << out;

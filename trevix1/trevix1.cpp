@@ -79,7 +79,6 @@ constexpr auto plain_entries = [] {
   return rows;
 }();
 
-
 class Initializer {
  public:
   explicit Initializer(LAOBJ** B) : B_(B), end_(B + initializer_frame) {}

@@ -41,7 +41,6 @@ inline constexpr int closing_token = 206;
 inline constexpr int choice_token = 9;  // choice_keyword
 inline constexpr int form_closing_token = 399;
 
-
 // The build trigger's arguments: ten for item_dialog_build, and the
 // positions (from 0) of those that item_dialog_build computes with.
 inline constexpr int build_argument_count = 10;

@@ -5,14 +5,14 @@
 namespace trevix2 {
 
 const kit::MachineRoles machine_roles{
-    113,                       // current_command_state
+    113,  // current_command_state
     mk::status_abort,
     mk::status_finish,
     mk::finish_input_value,
     mk::repeat_input_value,
     mk::action_done_result,
     k::step_finish_signal,
-    279,                       // bad_resume_label_error
+    279,  // bad_resume_label_error
     k::signal_step_event,
     k::request_step_input,
     k::input_is_value,

@@ -88,9 +88,9 @@ inline constexpr int field_alt_type = 292;
 inline constexpr int fields_done_tag = 312;
 inline constexpr int load_values_keyword = 2894;
 inline constexpr int idle_local_result = 349;
-inline constexpr int pick_wrapper_head = 6507;      // (head value rest): a wrapped pick result
-inline constexpr int pick_alt_value = 6508;         // the object pick's alternative result
-inline constexpr int selection_query_first = 284;   // query_selection (284 NIL 285 NIL)
+inline constexpr int pick_wrapper_head = 6507;     // (head value rest): a wrapped pick result
+inline constexpr int pick_alt_value = 6508;        // the object pick's alternative result
+inline constexpr int selection_query_first = 284;  // query_selection (284 NIL 285 NIL)
 inline constexpr int selection_query_third = 285;
 }  // namespace mk
 

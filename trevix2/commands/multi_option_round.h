@@ -46,23 +46,23 @@ enum Cell : int {
   total_value,
   second_choice_value,
   choice_value,
-  init_values_cell,                   // multi_option_round_reset
-  fill_fields_cell,            // multi_option_round_write_fields
-  pick_marked_cell,              // multi_option_round_store_pick
-  pick_selection_cell,         // multi_option_round_store_selection
+  init_values_cell,             // multi_option_round_reset
+  fill_fields_cell,             // multi_option_round_write_fields
+  pick_marked_cell,             // multi_option_round_store_pick
+  pick_selection_cell,          // multi_option_round_store_selection
   mark_choice_changed_cell,     // multi_option_round_mark_choice_changed
   mark_value_changed_cell,      // multi_option_round_mark_value_changed
-  use_marked_cell,     // multi_option_round_select_pick_variant
-  use_selection_cell,        // multi_option_round_update_selection
+  use_marked_cell,              // multi_option_round_select_pick_variant
+  use_selection_cell,           // multi_option_round_update_selection
   remember_choice_cell,         // multi_option_round_remember_choice
   remember_second_choice_cell,  // multi_option_round_remember_second_choice
   load_total_cell,              // multi_option_round_load_total
   balance_second_part_cell,     // multi_option_round_balance_second_part
   balance_first_part_cell,      // multi_option_round_balance_first_part
-  run_build_cell,           // multi_option_round_build_trigger
-  entry_property_cell,               // multi_option_round_raw_entry
+  run_build_cell,               // multi_option_round_build_trigger
+  entry_property_cell,          // multi_option_round_raw_entry
   action_cell,                  // multi_option_round_action
-  clear_selection_cell,       // multi_option_round_release_selection
+  clear_selection_cell,         // multi_option_round_release_selection
   idle_cell,                    // multi_option_round_idle_result
   cell_count = idle_cell,
 };
