@@ -1,6 +1,8 @@
-// The mends decided once for every command, each run through one command of
-// every family that reaches it, so that a family that brings back its own
-// copy of the mechanism and drops the mend fails here.
+// Rules 7 and 5 of the README's "Rules every command keeps": the operation
+// bracket, and a refusal inside it, each run through one command of every
+// family that begins an operation, so that a family that brings back its own
+// copy of the bracket and drops a rule fails here.  Expected lines are
+// written from what the rules make every command do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +12,15 @@
 
 namespace {
 
-// ------------------------------------------------ the operation bracket
+// ---------------------------------------- Rule 7: the operation bracket
 //
 // An action ends an operation only when the host accepted its
 // begin_operation, and ends every operation the host accepted: also when
 // the build fails (end_operation (NIL) reaches the host before the error goes
-// on) and when the action refuses a missing value (the refusal reported, then
-// end_operation).  Refused by the host, the action gives action_done_result
-// and the command starts over: its closing state's first call after
-// begin_operation is its restart's, and nothing ends.
+// on) and when the action refuses a missing value (rule 5: the refusal
+// reported, then end_operation).  Refused by the host, the action gives
+// action_done_result and the command starts over: its closing state's first
+// call after begin_operation is its restart's, and nothing ends.
 
 struct BracketCase : test::NamedCase {
   std::string module;   // whose constants the trace prints

@@ -500,7 +500,7 @@ TEST(ConcentricCirclesClosing, AnActionDoneResultStartsOverWithTheValuesKept) {
       << next;
 }
 
-// Decision 7: a refused operation is neither built nor ended.
+// Rule 7: a refused operation is neither built nor ended.
 TEST(ConcentricCirclesClosing, ARefusedOperationStartsOverWithoutBuildingOrEndingIt) {
   std::string out = session(std::string(prepared_run) +
                             "state apply_on_finish T\nresult begin_operation NIL\n"
@@ -512,7 +512,7 @@ TEST(ConcentricCirclesClosing, ARefusedOperationStartsOverWithoutBuildingOrEndin
   EXPECT_EQ(out.find("update_parameter_object (A B) SELOBJ"), std::string::npos);
 }
 
-// Decisions 5 and 7: a second size that is no number refuses the build
+// Rules 5 and 7: a second size that is no number refuses the build
 // before any call of it, the change stays pending, and the operation begun
 // is ended; a first size or an amount that is no number goes to the build
 // as it stands, which computes nothing with them.
@@ -544,7 +544,7 @@ TEST(ConcentricCirclesClosing, OnlyASizeToComputeWithMustBeANumber) {
   }
 }
 
-// Decision 7: an error that leaves the build trigger ends the operation
+// Rule 7: an error that leaves the build trigger ends the operation
 // begun, then goes on to the host.
 TEST(ConcentricCirclesClosing, AnErrorInTheTriggerEndsTheOperationFirst) {
   std::string out = session(std::string(prepared_run) +
@@ -626,7 +626,7 @@ TEST(ConcentricCirclesRequests, TheTargetIsStoredOrLeftAsItWas) {
        {"signal_step_event @5962", "input_is_value CMD", "set_form_field @182 @5987 @184 NIL",
         "set_form_field @182 @5988 @184 NIL", "signal_step_event @5965", "begin_panel_row @6097",
         "add_form_entry_item @6098 @6020 @5987", "add_panel_separator", "input_is_value CMD"}},
-      // Decision 6: no list is no answer; the run goes on to the position.
+      // Rule 6: no list is no answer; the run goes on to the position.
       {"a result that is no list",
        "NOT_A_LIST",
        {"signal_step_event @5962", "input_is_value NIL", "fresh_input_value"}},
@@ -663,7 +663,7 @@ TEST(ConcentricCirclesRequests, TheTargetCallbackAppliesTheSelection) {
   EXPECT_EQ(called, "APPLIED");
 }
 
-// Decision 1: the request copies its cursor back only into the start
+// Rule 1: the request copies its cursor back only into the start
 // cursor, a cons; on a resume the argument is NIL and nothing is copied.
 TEST(ConcentricCirclesRequests, TheTargetRequestCopiesItsCursorBackOnlyIntoACons) {
   auto prepare = [] {
@@ -686,7 +686,7 @@ TEST(ConcentricCirclesRequests, TheTargetRequestCopiesItsCursorBackOnlyIntoACons
       << resumed;
 }
 
-// Decision 2: a selection that keeps giving the alternative result is asked
+// Rule 2: a selection that keeps giving the alternative result is asked
 // for a bounded number of times within one call; then the step ends and the
 // machine waits for new input.
 TEST(ConcentricCirclesRequests, ASelectionThatKeepsAskingAgainIsBounded) {

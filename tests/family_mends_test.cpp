@@ -1,7 +1,8 @@
-// Behaviours decided once for every command: each section runs one of them
-// through a command of every family that reaches it, so that a command or a
-// copy of a mechanism that drops it fails here.  Sessions are driven as in
-// the commands' own tests; bare numbers in expected lines are constants of
+// Rules of the README's "Rules every command keeps": each section runs one
+// of them through a command of every family that reaches it, so that a
+// command or a copy of a mechanism that drops it fails here.  Sessions are
+// driven as in the commands' own tests; expected lines are written from what
+// the rule makes every command do, and bare numbers in them are constants of
 // the row's module.
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 namespace {
 
 // ------------------------------------------------------------------------
-// A store the host refuses keeps what the variable held before.
+// Rule 8: a store the host refuses keeps what the variable held before.
 //
 // A marked store (a marked value, a selection, an element) asks whether the
 // item is marked for the value held, unmarks that value unless it is, and

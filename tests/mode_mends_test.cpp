@@ -1,7 +1,7 @@
-// Mends decided once for every command, each run through one command of
-// every family that reaches it, so that a new copy of a mechanism cannot
-// quietly drop one.  Expected calls are written from the decision and the
-// commands' documented behaviour.
+// Rule 5 of the README's "Rules every command keeps", as it holds for mode
+// helpers, run through one command of every family that reaches it, so that
+// a new copy of the mechanism cannot quietly drop it.  Expected calls are
+// written from what the rule and each command's helper must do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,8 @@
 namespace {
 
 // ------------------------------------------------------------------------
-// A mode helper whose field holds no number matches no case and sets nothing.
+// Rule 5: a mode helper whose field holds no number matches no case and sets
+// nothing.
 //
 // Every family with a mode helper chosen by a form field, through one of its
 // commands: the field answers NIL, a symbol or a string.  The helper reads

@@ -1,8 +1,8 @@
-// The mends decided once for every command, each run through one command of
-// every family that reaches it, so that a family that grows its own copy of a
-// mended piece cannot quietly drop the mend.  Expected lines are written from
-// the decisions and the commands' documented behaviour; "@N" in them is
-// constant N of the row's module.
+// Rules 1 and 6 of the README's "Rules every command keeps", each run through
+// one command of every family that reaches it, so that a family that grows
+// its own copy of a request or of the reading of its result cannot quietly
+// drop the rule.  Expected lines are written from what the rule and each
+// command must do; "@N" in them is constant N of the row's module.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,7 @@
 namespace request_mends {
 
 // ----------------------------------------------------------------------
-// A pick or selection request copies its cursor back into the step
+// Rule 1: a pick or selection request copies its cursor back into the step
 // machine's argument only when that argument is a cons; on a resume the
 // argument is NIL and nothing is copied.
 //
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // ----------------------------------------------------------------------
-// Where a command takes elements (first, second, ...) of a request's or a
-// pick's result, a result that is neither NIL nor a list counts as no answer
-// (NIL), instead of reaching the element access.
+// Rule 6: where a command takes elements (first, second, ...) of a request's
+// or a pick's result, a result that is neither NIL nor a list counts as no
+// answer (NIL), instead of reaching the element access.
 //
 // Each row's request answers with a symbol, a number, a string and, where
 // the command reads a dotted tail as NIL, two wrapped results that end in a

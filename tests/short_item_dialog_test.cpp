@@ -472,7 +472,7 @@ TEST(ShortItemDialogMachine, WindowFlagAnswersStoreRememberAndShowTheWindow) {
                      std::string(waits_at_label_4) + "@2449 = T\n"));
 }
 
-// Decision 1: a request copies its cursor back only into a cons argument.
+// Rule 1: a request copies its cursor back only into a cons argument.
 // The host's option request here reports that it used one argument.
 void request_uses_one_argument() {
   host::define_operation("request_input_with_options", [](const host::Values& a) {
@@ -506,7 +506,7 @@ TEST(ShortItemDialogMachine, RequestCopiesItsCursorBackOnlyIntoTheStartCursor) {
   EXPECT_EQ(resumed.substr(resumed.size() - resumed_tail.size()), resumed_tail);
 }
 
-// Decision 6: a request's result that is no list counts as no answer.
+// Rule 6: a request's result that is no list counts as no answer.
 TEST(ShortItemDialogMachine, ObjectRequestResultThatIsNoListStoresNothing) {
   std::string out = traced_part(started, "result request_input_with_options SYM\ninput @177\nshow state\n");
   EXPECT_EQ(out, doc(token_at_label_4("@177") +
@@ -530,7 +530,7 @@ TEST(ShortItemDialogMachine, ObjectRequestResultThatIsNoListStoresNothing) {
                      "apply_on_finish = NIL\n"));
 }
 
-// Decision 2: a converter that neither refuses nor accepts repeats label 29
+// Rule 2: a converter that neither refuses nor accepts repeats label 29
 // only up to the kit's bound within one call; then the amount is asked for
 // again and the machine waits.  The next input is converted afresh.
 TEST(ShortItemDialogMachine, ConversionThatNeverAnswersWaitsForNewInput) {
@@ -955,7 +955,7 @@ TEST_F(ShortItemDialogLocal, ApplyBuildsOnlyWhenAChangeIsPendingAndOnlyOnce) {
   EXPECT_EQ(run(apply), "=> NIL\n");
 }
 
-// Decision 5: item_dialog_build multiplies the size, and the amount unless the
+// Rule 5: item_dialog_build multiplies the size, and the amount unless the
 // override replaces it; without them as numbers the trigger refuses before
 // the build.
 TEST_F(ShortItemDialogLocal, ApplyRefusesABuildWithoutSizeOrAmount) {
