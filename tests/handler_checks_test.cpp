@@ -148,7 +148,7 @@ constexpr Parameter tokens_twice[] = {own, object, marked, token_again};
 constexpr Parameter variable_a_closure[] = {own, object, marked, closure_value};
 constexpr kit::ClosureCell closures[] = {{init_values_cell, body}, {fill_fields_cell, body}};
 
-constexpr Member with(std::span<const Parameter> p) {
+constexpr Member with(std::span<const Parameter> p, std::span<const State> states = good) {
   return trevix2::family::make_member<Cell>({
       .command_symbol = 1,
       .object_request_unit = 0,
@@ -158,7 +158,7 @@ constexpr Member with(std::span<const Parameter> p) {
       .aux_window = 0,
       .parameters = p,
       .start_steps = {},
-      .states = good,
+      .states = states,
       .fresh_label = 1,
       .finishing_label = 3,
       .closing_label = 2,
@@ -184,11 +184,24 @@ constexpr Member choosing_unknown = [] {
   return m;
 }();
 
+// The third state of `good` replaced: by one that names a parameter the
+// command does not have; by an ask state, which in a command without a
+// parameter table (this one) must have a prompt of its own.
+constexpr State unknown_state[] = {good[0], good[1], {3, StateEntry::enter, 99, false, nullptr, {}}};
+constexpr State unprompted_ask[] = {good[0], good[1], {3, StateEntry::ask, 10, false, nullptr, {}}};
+constexpr State prompted_ask[] = {
+    good[0], good[1], {3, StateEntry::ask, 10, false, nullptr, {}, kit::Endings::none, Flow::stop, 0, 40}};
+constexpr Member naming_unknown = with(parameters, unknown_state);
+constexpr Member asking_unprompted = with(parameters, unprompted_ask);
+
 static_assert(kit::family::tables_hold(made, closures));
+static_assert(kit::family::tables_hold(with(parameters, prompted_ask), closures));
 static_assert(!kit::family::tables_hold(with(tokens_twice), closures));        // a select token twice
 static_assert(!kit::family::tables_hold(with(variable_a_closure), closures));  // a variable in a closure cell
 static_assert(!kit::family::tables_hold(made, std::span(closures, 1)));        // a closure cell left empty
 static_assert(!kit::family::tables_hold(choosing_unknown, closures));          // a choice list of no parameter
+static_assert(!kit::family::tables_hold(naming_unknown, closures));            // a state of no parameter
+static_assert(!kit::family::tables_hold(asking_unprompted, closures));         // an ask state without a prompt
 
 }  // namespace member
 
