@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "tools/lib/command_line.h"
 
 namespace {
 
@@ -59,10 +60,9 @@ void report(const std::string& what, int width, const Timings& t, const std::str
   std::cout << "\n";
 }
 
-int usage() {
-  std::cerr << "usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]\n";
-  return 2;
-}
+constexpr const char* usage_text = "usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]\n";
+
+int usage(const std::string& refused) { return command_line::refuse("quarnel-bench", usage_text, refused); }
 
 }  // namespace
 
@@ -70,18 +70,26 @@ int main(int argc, char** argv) {
   int runs = 200;
   std::string modules_dir = host::default_module_dir();
   std::string script_path = QUARNEL_SAMPLE_SESSION;
+  bool script_given = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--runs" || arg == "--modules") && i + 1 == argc) return usage();
-    if (arg == "--runs") {
-      runs = std::atoi(argv[++i]);
-      if (runs < 1) return usage();
-    } else if (arg == "--modules") {
-      modules_dir = argv[++i];
+    if (arg == "--help") {
+      std::cout << usage_text;
+      return 0;
+    } else if (arg == "--runs" || arg == "--modules") {
+      if (i + 1 == argc) return usage(arg + " needs a value");
+      std::string value = argv[++i];
+      if (arg == "--modules")
+        modules_dir = value;
+      else if (std::string refused = command_line::whole_number(arg, value, "N", 1, runs); !refused.empty())
+        return usage(refused);
     } else if (!arg.empty() && arg[0] == '-') {
-      return usage();
+      return usage("unknown option " + arg);
+    } else if (script_given) {
+      return usage(arg + ": a second SCRIPT (the first is " + script_path + ")");
     } else {
       script_path = arg;
+      script_given = true;
     }
   }
 

@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # quarnel-bench refuses a SCRIPT it cannot run as a session, as quarnel-host
-# does: with the status 1 and a message, timing nothing.
+# does: with the status 1 and a message, timing nothing.  An argument it does
+# not take is a usage error, with the status 2 and a message naming it;
+# --help prints the usage.
 #
 #   bench_refusals.sh BENCH
 set -uo pipefail
 bench=$1
 here=$(cd "$(dirname "$0")" && pwd)
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
-failed=0
-# SCRIPT | what standard error must hold
-while IFS='|' read -r script expected; do
-  out=$("$bench" --runs 1 "$script" 2>"$errors")
-  status=$?
-  err=$(cat "$errors")
-  if [ "$status" -ne 1 ] || [ -n "$out" ] || ! grep -qF -- "$expected" <<<"$err"; then
-    echo "quarnel-bench $script: status $status, printed: $out$err (expected status 1, nothing timed, and: $expected)"
-    failed=1
-  fi
-done <<CASES
-$here|quarnel-bench: $here is a directory, not a session script
-$here/no-such.session|quarnel-bench: cannot read $here/no-such.session
+# shellcheck source=tests/command_lines.sh
+. "$here/command_lines.sh"
+# arguments | status | the line it prints
+check_command_lines "$bench" <<'CASES'
+--runs 1 @here@|1|quarnel-bench: @here@ is a directory, not a session script
+--runs 1 @here@/no-such.session|1|quarnel-bench: cannot read @here@/no-such.session
+--help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
+--runs 1 --help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
+--frob|2|quarnel-bench: unknown option --frob
+--sessions|2|quarnel-bench: unknown option --sessions
+--runs|2|quarnel-bench: --runs needs a value
+--modules|2|quarnel-bench: --modules needs a value
+--runs 0|2|quarnel-bench: --runs 0: N is a whole number of at least 1
+--runs -3|2|quarnel-bench: --runs -3: N is a whole number of at least 1
+--runs 5x|2|quarnel-bench: --runs 5x: N is a whole number of at least 1
+--runs 2147483648|2|quarnel-bench: --runs 2147483648: N is at most 2147483647
+one.session two.session|2|quarnel-bench: two.session: a second SCRIPT (the first is one.session)
 CASES
-exit $failed

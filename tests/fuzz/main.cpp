@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz.h"
+#include "tools/lib/command_line.h"
 
 namespace {
 
@@ -29,10 +31,11 @@ struct Options {
   bool seed_given = false;
   bool show_model = false;
   bool keep = false;
+  bool help = false;
   long sessions = 200;
   double budget = 0;  // seconds; 0 for none
   long only_session = -1;
-  int jobs = 0;
+  int jobs = 0;  // 0 for one per processor
   int statements = 30;
   std::string work_dir;  // default: a folder of this process's own under QUARNEL_FUZZ_WORK_DIR
   std::string starts_file;
@@ -41,61 +44,61 @@ struct Options {
   fuzz::DiscoveryOptions discovery;
 };
 
-int usage() {
-  std::cerr << "usage: quarnel-fuzz [--seed N] [--sessions N] [--budget SECONDS] [--session I] [--jobs N]\n"
-               "                    [--statements N] [--timeout SECONDS] [--depth N] [--expansions N]\n"
-               "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--starts FILE] [--model] [--keep]\n";
-  return 2;
-}
+constexpr const char* usage_text =
+    "usage: quarnel-fuzz [--seed N] [--sessions N] [--budget SECONDS] [--session I] [--jobs N]\n"
+    "                    [--statements N] [--timeout SECONDS] [--depth N] [--expansions N]\n"
+    "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--starts FILE] [--model] [--keep]\n";
 
-bool parse(int argc, char** argv, Options& o) {
+// Reads the command line into `o`: empty when every argument is taken,
+// otherwise the first argument refused and what is wrong with it.
+std::string parse(int argc, char** argv, Options& o) {
+  using command_line::whole_number;
+  using Value = const std::string&;
+  auto path = [](std::string& into) {
+    return [&into](Value, Value value) {
+      into = value;
+      return std::string();
+    };
+  };
+  // The options that take a value, each with what reads it.
+  const std::map<std::string, std::function<std::string(Value, Value)>> valued = {
+      {"--seed",
+       [&](Value arg, Value value) {
+         o.seed_given = true;
+         return whole_number(arg, value, "N", std::uint64_t{0}, o.seed);
+       }},
+      {"--sessions", [&](Value arg, Value value) { return whole_number(arg, value, "N", 0L, o.sessions); }},
+      {"--budget", [&](Value arg, Value value) { return command_line::seconds(arg, value, true, o.budget); }},
+      {"--session", [&](Value arg, Value value) { return whole_number(arg, value, "I", 0L, o.only_session); }},
+      {"--jobs", [&](Value arg, Value value) { return whole_number(arg, value, "N", 1, o.jobs); }},
+      {"--statements", [&](Value arg, Value value) { return whole_number(arg, value, "N", 1, o.statements); }},
+      {"--depth", [&](Value arg, Value value) { return whole_number(arg, value, "N", 0, o.discovery.depth); }},
+      {"--expansions",
+       [&](Value arg, Value value) { return whole_number(arg, value, "N", 0, o.discovery.expansions); }},
+      {"--timeout",
+       [&](Value arg, Value value) { return command_line::seconds(arg, value, false, o.run.timeout_seconds); }},
+      {"--host", path(o.run.host_program)},
+      {"--modules", path(o.run.modules_dir)},
+      {"--work", path(o.work_dir)},
+      {"--starts", path(o.starts_file)},
+  };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--help") {
+      o.help = true;
+      return "";
+    }
     if (arg == "--model" || arg == "--keep") {
       (arg == "--model" ? o.show_model : o.keep) = true;
       continue;
     }
-    if (i + 1 >= argc) return false;
-    std::string value = argv[++i];
-    char* end = nullptr;
-    auto number = [&]() { return std::strtoull(value.c_str(), &end, 10); };
-    if (arg == "--seed") {
-      o.seed = number();
-      o.seed_given = true;
-    } else if (arg == "--sessions") {
-      o.sessions = static_cast<long>(number());
-    } else if (arg == "--budget") {
-      o.budget = std::strtod(value.c_str(), &end);
-    } else if (arg == "--session") {
-      o.only_session = static_cast<long>(number());
-    } else if (arg == "--jobs") {
-      o.jobs = static_cast<int>(number());
-    } else if (arg == "--statements") {
-      o.statements = static_cast<int>(number());
-    } else if (arg == "--depth") {
-      o.discovery.depth = static_cast<int>(number());
-    } else if (arg == "--expansions") {
-      o.discovery.expansions = static_cast<int>(number());
-    } else if (arg == "--timeout") {
-      o.run.timeout_seconds = std::strtod(value.c_str(), &end);
-    } else if (arg == "--host") {
-      o.run.host_program = value;
-      end = nullptr;
-    } else if (arg == "--modules") {
-      o.run.modules_dir = value;
-      end = nullptr;
-    } else if (arg == "--work") {
-      o.work_dir = value;
-      end = nullptr;
-    } else if (arg == "--starts") {
-      o.starts_file = value;
-      end = nullptr;
-    } else {
-      return false;
-    }
-    if (end != nullptr && *end != '\0') return false;
+    auto option = valued.find(arg);
+    if (option == valued.end())
+      return (!arg.empty() && arg[0] == '-' ? "unknown option " : "unexpected argument ") + arg;
+    if (i + 1 >= argc) return arg + " needs a value";
+    if (std::string refused = option->second(arg, argv[++i]); !refused.empty()) return refused;
   }
-  return o.statements > 0 && o.sessions >= 0 && o.run.timeout_seconds > 0 && o.budget >= 0;
+  return "";
 }
 
 // The starts of a --starts file: groups of statements, one a line, separated
@@ -319,7 +322,12 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 
 int main(int argc, char** argv) {
   Options o;
-  if (!parse(argc, argv, o)) return usage();
+  if (std::string refused = parse(argc, argv, o); !refused.empty())
+    return command_line::refuse("quarnel-fuzz", usage_text, refused);
+  if (o.help) {
+    std::cout << usage_text;
+    return 0;
+  }
   if (!o.starts_file.empty() && !read_starts(o)) {
     std::cerr << "quarnel-fuzz: cannot read " << o.starts_file << "\n";
     return 2;

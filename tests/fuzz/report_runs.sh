@@ -2,8 +2,10 @@
 # A pass run with relative paths, the default host and the default modules
 # prints commands that run as printed from where it ran, keeps and names its
 # work folder when a session failed, and leaves no work folder behind when
-# none did.  A start the host stops on makes every session fail; discovery
-# looks no further than the commands' starts, to keep the test short.
+# none did.  The failing pass's work folder has a blank in its name, which
+# the printed commands must quote.  A start the host stops on makes every
+# session fail; discovery looks no further than the commands' starts, to
+# keep the test short.
 #
 #   report_runs.sh FUZZ FOLDER
 set -euo pipefail
@@ -17,7 +19,7 @@ printf 'no_such_statement 1\n' >stop.starts
 fast=(--seed 1 --sessions 1 --depth 0 --expansions 0 --jobs 2)
 
 status=0
-output=$("$fuzz" "${fast[@]}" --work failing --starts stop.starts) || status=$?
+output=$("$fuzz" "${fast[@]}" --work 'failing work' --starts stop.starts) || status=$?
 echo "$output"
 failed=0
 if [ "$status" -ne 1 ]; then
@@ -33,8 +35,9 @@ while IFS= read -r line; do
     failed=1
   }
 done < <(sed -n 's/^  \(without the sanitizers\|regenerate\): //p' <<<"$output")
-if ! grep -qx 'quarnel-fuzz: work folder kept: failing' <<<"$output" || [ ! -s failing/seed-1-session-0.session ]; then
-  echo "report_runs.sh: the failing pass's work folder is not kept and named as 'failing'" >&2
+if ! grep -qxF "quarnel-fuzz: work folder kept: 'failing work'" <<<"$output" ||
+  [ ! -s 'failing work/seed-1-session-0.session' ]; then
+  echo "report_runs.sh: the failing pass's work folder is not kept and named as 'failing work'" >&2
   failed=1
 fi
 

@@ -1,23 +1,23 @@
-# Sourced by tools/sample and tools/load-budget: configures and builds one
-# build folder of the project with the build's own output in a log, and says
-# on standard error how the build is going.
+# Sourced by tools/sample, tools/fuzz and tools/load-budget: configures and
+# builds one build folder of the project with the build's own output in a
+# log, and says on standard error how the build is going.
 #
-#   build_with_progress TOOL ROOT FOLDER WHAT [cmake configure options...]
+#   build_with_progress TOOL ROOT FOLDER WHAT TARGET [cmake configure options...]
 #
-# builds ROOT into ROOT/FOLDER (log in ROOT/FOLDER/build.log).  A build with
-# nothing to do says nothing, however long its checks take on a busy
-# machine.  The first build of the folder (no quarnel-host in it yet) is
-# announced at once, a later one once it has compiled or linked for two
-# seconds; after that a line every five seconds says how far it is.  A build
-# that fails prints its log and returns 1.
+# builds the target TARGET (`all` for everything) of ROOT into ROOT/FOLDER
+# (log in ROOT/FOLDER/build.log).  A build with nothing to do says nothing,
+# however long its checks take on a busy machine.  The first build of the
+# folder (no quarnel-host in it yet) is announced at once, a later one once
+# it has compiled or linked for two seconds; after that a line every five
+# seconds says how far it is.  A failed build prints its log and returns 1.
 build_with_progress() {
-  local tool=$1 root=$2 folder=$3 what=$4
-  shift 4
+  local tool=$1 root=$2 folder=$3 what=$4 target=$5
+  shift 5
   local dir="$root/$folder" log="$root/$folder/build.log"
   mkdir -p "$dir"
   local first=0
   [ -x "$dir/quarnel-host" ] || first=1
-  { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j"$(nproc)"; } >"$log" 2>&1 &
+  { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j"$(nproc)" --target "$target"; } >"$log" 2>&1 &
   local build=$!
   # Times in tenths of a second, so that a build of two seconds is told from
   # one of a second and a half.

@@ -1,0 +1,55 @@
+// The command lines of quarnel-bench and quarnel-fuzz, read as quarnel-host
+// reads its own: an argument refused is named, with what is wrong with it,
+// above the usage, and --help prints the usage on standard output.
+#pragma once
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "host/host.h"
+
+namespace command_line {
+
+// A usage error of `tool`: the argument it refuses and what is wrong with it,
+// then the usage, on standard error.  Returns the status of a usage error.
+inline int refuse(const char* tool, const char* usage, const std::string& refused) {
+  std::cerr << tool << ": " << host::message_text(refused) << "\n" << usage;
+  return 2;
+}
+
+// Reads `value`, given to `option` for `placeholder` (N, I), as a whole
+// number of decimal digits from `least` to the largest T: empty when it is
+// one, and `out` holds it; otherwise what is wrong with it.
+template <typename T>
+std::string whole_number(const std::string& option, const std::string& value, const char* placeholder, T least,
+                         T& out) {
+  const std::string refused = option + " " + value + ": " + placeholder;
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+    return refused + " is a whole number of at least " + std::to_string(least);
+  errno = 0;
+  unsigned long long n = std::strtoull(value.c_str(), nullptr, 10);
+  const auto most = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+  if (errno == ERANGE || n > most) return refused + " is at most " + std::to_string(most);
+  if (n < static_cast<unsigned long long>(least))
+    return refused + " is a whole number of at least " + std::to_string(least);
+  out = static_cast<T>(n);
+  return "";
+}
+
+// Reads `value`, given to `option`, as a number of seconds: at least 0, or
+// above 0 when `zero` is false.  Empty when it is one, and `out` holds it;
+// otherwise what is wrong with it.
+inline std::string seconds(const std::string& option, const std::string& value, bool zero, double& out) {
+  char* end = nullptr;
+  double n = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || !std::isfinite(n) || n < 0 || (n == 0 && !zero))
+    return option + " " + value + ": SECONDS is a number " + (zero ? "of at least 0" : "above 0");
+  out = n;
+  return "";
+}
+
+}  // namespace command_line
