@@ -227,7 +227,7 @@ std::string other_than_a_file(const std::string& path) {
     case fs::file_type::character:
       return "a device";
     default:
-      return "no regular file";
+      return "an unknown kind of file";
   }
 }
 

@@ -361,16 +361,21 @@ std::string open_script(const std::string& path, std::ifstream& file) {
   return "";
 }
 
+namespace {
+
+// What the system says of `failure`, an errno value, after a colon; nothing
+// when no call set one.
+std::string reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
+
+}  // namespace
+
 bool output_written(std::ostream& out, std::ostream& err, int line) {
   errno = 0;
   out.flush();
   if (out) return true;
   int failure = errno;
-  err << "quarnel-host: ";
-  if (line > 0) err << "line " << line << ": ";
-  err << "cannot write the output";
-  if (failure != 0) err << ": " << std::strerror(failure);
-  err << "\n";
+  err << "quarnel-host: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << "cannot write the output"
+      << reason(failure) << "\n";
   return false;
 }
 
@@ -413,9 +418,8 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   // not a script that ended.
   if (!stopped && script.bad()) {
     int failure = errno;
-    err << "quarnel-host: line " << number + 1 << ": cannot read " << message_text(options.script_name);
-    if (failure != 0) err << ": " << std::strerror(failure);
-    err << "\n";
+    err << "quarnel-host: line " << number + 1 << ": cannot read " << message_text(options.script_name)
+        << reason(failure) << "\n";
     stopped = true;
   }
   set_trace_sink({});
