@@ -87,14 +87,19 @@ void reset_engine() {
 
 void define_engine_operations() {
   // Starts a command: keeps its step machine and a fresh state record, and
-  // calls the machine with the start cursor.
-  define_operation("run_command_engine", [](const Values& a) -> Values {
-    if (a.size() != 3) error("run_command_engine: expected 3 arguments, got " + std::to_string(a.size()));
-    running.command = a[0];
-    running.machine = a[1];
-    running.record = make_struct(intern("command_state_record"), Values(state_slot_count, nil()));
-    return call_machine(a[2]);
-  });
+  // calls the machine with the start cursor.  A status queued for it goes
+  // into the record of the command it started, once the machine's first
+  // step is done.
+  define_operation(
+      "run_command_engine",
+      [](const Values& a) -> Values {
+        if (a.size() != 3) error("run_command_engine: expected 3 arguments, got " + std::to_string(a.size()));
+        running.command = a[0];
+        running.machine = a[1];
+        running.record = make_struct(intern("command_state_record"), Values(state_slot_count, nil()));
+        return call_machine(a[2]);
+      },
+      StatusTiming::as_ended);
   // Answers at once when the session queued an answer; otherwise the
   // machine waits for the next input.
   define_operation("request_step_input", [](const Values&) -> Values {

@@ -84,6 +84,13 @@ std::string format(std::string_view control, const Values& arguments, const char
 
 // ------------------------------------------------------- reader, printer
 
+// The reader's blanks, isspace in the C locale: space, tab, line feed,
+// vertical tab, form feed and carriage return.  They separate tokens, and
+// they are what a session statement's words and a data file's lines are
+// split and trimmed at, so that a stray byte means the same everywhere.
+constexpr std::string_view reader_blanks = " \t\n\v\f\r";
+inline bool is_reader_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Maps a reference `module:cN` to constant N of a loaded module.
 using ConstantResolver = std::function<LAOBJ*(std::string_view module, long index)>;
 // Sees a token `module:c` followed by anything but decimal digits (the text
@@ -272,9 +279,15 @@ namespace host {
 // The real behaviour of a host operation: its arguments in, its values out.
 using Operation = std::function<Values(const Values& arguments)>;
 
+// When a status that a script queued for a call of an operation reaches the
+// running command: as the call begins, or, for an operation that starts a
+// command, as the call ends, so that it reaches the command the call started.
+enum class StatusTiming { as_called, as_ended };
+
 // Makes `name` a host operation.  Without a behaviour it is a pure recorder
 // that returns NIL unless a script chose its result.
-void define_operation(const std::string& name, Operation behaviour = {});
+void define_operation(const std::string& name, Operation behaviour = {},
+                      StatusTiming status_timing = StatusTiming::as_called);
 bool is_operation(LAOBJ* symbol);
 // Defines every operation the modules call; run once when the world starts.
 void define_operations();
@@ -285,7 +298,8 @@ void set_default_result(LAOBJ* operation, const Values& values);
 void queue_error(LAOBJ* operation, const std::string& text);
 void queue_throw(LAOBJ* operation, LAOBJ* tag, LAOBJ* value);
 // The next call of the operation sets the running command's state_status to
-// `status` before it returns, as the host may from inside an operation.
+// `status` before it returns, as the host may from inside an operation (see
+// StatusTiming for when).
 void queue_status_change(LAOBJ* operation, LAOBJ* status);
 void clear_scripted_results();
 // Forgets every operation, with what scripts and tests chose for it, so that
@@ -405,12 +419,23 @@ struct SessionOptions {
   // Run after the world is made fresh and before the first statement: lets a
   // test give an operation a behaviour of its own.
   std::function<void()> prepare;
+  // What a message calls the script when it cannot be read on to its end
+  // (its path, or "standard input").
+  std::string script_name = "the script";
 };
 
-// Runs a session script from a fresh world.  The trace and the statements'
-// results go to `out`.  Returns 0 when every statement ran, or 1 after
-// writing to `err` a message that names the line it could not run.
+// Runs a session script from a fresh world, one statement a line, a line
+// ending at a line feed, a CRLF or a lone carriage return.  The trace and
+// the statements' results go to `out`, flushed after each statement.
+// Returns 0 when every statement ran, or 1 after writing to `err` a message
+// that names the line it could not run, the line whose output could not be
+// written, or the line at which the script could no longer be read.
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options);
+
+// Flushes `out`.  When it cannot be written (a full disk, a closed output),
+// says so on `err`, naming `line` (the script's line whose output is lost)
+// when it is not 0, and returns false: output that is lost is a failure.
+bool output_written(std::ostream& out, std::ostream& err, int line = 0);
 
 // Opens the session script at `path` into `file`.  Returns what stops it, for
 // the program to print after its name ("P is a directory, not a session

@@ -24,6 +24,7 @@ struct OperationState {
   std::deque<Scripted> queued;
   std::optional<Values> default_results;
   std::deque<LAOBJ*> status_changes;  // state_status values to set during the next calls
+  StatusTiming status_timing = StatusTiming::as_called;
 };
 
 std::map<LAOBJ*, OperationState>& operations() {
@@ -45,17 +46,18 @@ void emit(std::string_view name, std::span<LAOBJ* const> operands) {
   if (trace_sink) trace_sink(trace_line(name, operands));
 }
 
-Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments) {
-  // The host may change the running command's status from inside any of its
-  // operations; a script chooses when.
-  if (!op.status_changes.empty()) {
-    LAOBJ* status = op.status_changes.front();
-    op.status_changes.pop_front();
-    if (!command_running())
-      error(symbol_name(symbol) + ": no command is running for the queued `status " + symbol_name(symbol) + " " +
-            trace_print(status) + "`");
-    set_command_status(status);
-  }
+// Gives the running command the status a script queued for a call of
+// `symbol`; with no command running, the call is a host error.
+void give_status(LAOBJ* symbol, LAOBJ* status) {
+  if (!command_running())
+    error(symbol_name(symbol) + ": no command is running for the queued `status " + symbol_name(symbol) + " " +
+          trace_print(status) + "`");
+  set_command_status(status);
+}
+
+// What the call of an operation gives back: a result, error or throw the
+// script chose, or else its default or its behaviour.
+Values chosen_results(LAOBJ* symbol, OperationState& op, const Values& arguments) {
   if (!op.queued.empty()) {
     Scripted next = op.queued.front();
     op.queued.pop_front();
@@ -73,10 +75,39 @@ Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments)
   return {nil()};
 }
 
+Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments) {
+  // The host may change the running command's status from inside any of its
+  // operations; a script chooses when.
+  if (op.status_changes.empty()) return chosen_results(symbol, op, arguments);
+  LAOBJ* status = op.status_changes.front();
+  op.status_changes.pop_front();
+  if (op.status_timing == StatusTiming::as_called) {
+    give_status(symbol, status);
+    return chosen_results(symbol, op, arguments);
+  }
+  // The command running when the call ends gets it: the one the call
+  // started.  A call that an error or a throw ends gives it to the command
+  // running then, if any, and goes on as it was going.
+  Values results;
+  try {
+    results = chosen_results(symbol, op, arguments);
+  } catch (const LispError&) {
+    if (command_running()) set_command_status(status);
+    throw;
+  } catch (const LispThrow&) {
+    if (command_running()) set_command_status(status);
+    throw;
+  }
+  give_status(symbol, status);
+  return results;
+}
+
 }  // namespace
 
-void define_operation(const std::string& name, Operation behaviour) {
-  operations()[intern(name)].behaviour = std::move(behaviour);
+void define_operation(const std::string& name, Operation behaviour, StatusTiming status_timing) {
+  OperationState& op = operations()[intern(name)];
+  op.behaviour = std::move(behaviour);
+  op.status_timing = status_timing;
 }
 
 bool is_operation(LAOBJ* symbol) { return operations().count(symbol) != 0; }

@@ -25,14 +25,13 @@ bool all_digits(std::string_view s) {
     if (!is_digit(c)) return false;
   return true;
 }
-// isspace in the C locale, without a library call per character.
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_number_start(char c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }
 // The characters that end a token: a table, as the reader asks for every
 // character of every token.
 constexpr std::array<bool, 256> delimiters = [] {
   std::array<bool, 256> table{};
-  for (char c : std::string_view(" \t\n\v\f\r()\";")) table[static_cast<unsigned char>(c)] = true;
+  for (char c : reader_blanks) table[static_cast<unsigned char>(c)] = true;
+  for (char c : std::string_view("()\";")) table[static_cast<unsigned char>(c)] = true;
   return table;
 }();
 bool is_delimiter(char c) { return delimiters[static_cast<unsigned char>(c)]; }
@@ -101,7 +100,7 @@ class Reader {
         std::size_t newline = text_.find('\n', p);
         if (newline == std::string_view::npos) break;
         p = newline;
-      } else if (!is_blank(c)) {
+      } else if (!is_reader_blank(c)) {
         pos_ = p;
         return true;
       }
@@ -398,9 +397,14 @@ class Printer {
       out.append(s->chars, s->length);
       return;
     }
+    // A NUL byte shows as `\x00`, as it does in a symbol's name.
     out += '"';
     for (std::size_t i = 0; i < s->length; ++i) {
       char c = s->chars[i];
+      if (c == '\0') {
+        out += "\\x00";
+        continue;
+      }
       if (c == '"' || c == '\\') out += '\\';
       out += c;
     }

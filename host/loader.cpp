@@ -101,10 +101,10 @@ std::size_t line_of(std::string_view text, std::size_t pos) {
   return line;
 }
 
-// Whether only blanks and a comment stand between `pos` and the end of its
-// line.
+// Whether only the reader's blanks and a comment stand between `pos` and the
+// end of its line.
 bool line_ends(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r')) ++pos;
+  while (pos < text.size() && text[pos] != '\n' && is_reader_blank(text[pos])) ++pos;
   return pos == text.size() || text[pos] == '\n' || text[pos] == ';';
 }
 
@@ -205,7 +205,38 @@ std::span<char> read_into_arena(const std::string& path) {
   return {block, text.size()};
 }
 
-bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
+// What `path` names when that is something other than a regular file ("a
+// directory", "a named pipe", ...); nothing for a regular file or for no file
+// at all.  It is asked before anything opens the file: opening a named pipe
+// waits for a writer, and a device may never end.
+std::string other_than_a_file(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  switch (fs::status(path, failed).type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+      return "";
+    case fs::file_type::directory:
+      return "a directory";
+    case fs::file_type::fifo:
+      return "a named pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "an unknown kind of file";
+  }
+}
+
+// Whether `path` is a regular file that opens for reading; nothing else is
+// opened (see other_than_a_file).
+bool file_exists(const std::string& path) {
+  std::error_code failed;
+  return std::filesystem::is_regular_file(path, failed) && std::ifstream(path).good();
+}
 
 std::string library_path(const std::string& dir, const std::string& name) { return dir + "/" + name + ".so"; }
 
@@ -237,10 +268,12 @@ void load_module(const std::string& dir, const std::string& name) {
   std::string data_path = dir + "/" + name + ".data";
   auto fail = [&](const std::string& reason) { throw LoadError("load " + name + ": " + reason); };
   if (!is_module_name(name)) fail(not_a_module_name);
+  if (std::string other = other_than_a_file(library); !other.empty())
+    fail(library + " is " + other + ", not a module library");
   if (!file_exists(library)) fail("no library " + library);
+  if (std::string other = other_than_a_file(data_path); !other.empty())
+    fail(data_path + " is " + other + ", not a data file");
   if (!file_exists(data_path)) fail("no data file " + data_path);
-  std::error_code ignored;
-  if (std::filesystem::is_directory(data_path, ignored)) fail(data_path + " is a directory, not a data file");
   // A library that is no module is named before its data is read.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) fail(dlerror());

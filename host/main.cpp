@@ -19,6 +19,10 @@ int usage(const std::string& refused) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The standard streams read and write through buffers of their own, not
+  // through C's: a read error of standard input (a folder given as it) then
+  // marks the stream bad, as one of a script file does.
+  std::ios::sync_with_stdio(false);
   host::SessionOptions options;
   std::string script_path;
   bool constants_given = false;
@@ -27,7 +31,7 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (arg == "--help") {
       std::cout << usage_line;
-      return 0;
+      return host::output_written(std::cout, std::cerr) ? 0 : 1;
     } else if (arg == "--modules" || arg == "--trace" || arg == "--constants") {
       const char* v = value();
       if (!v) return usage(arg + " needs a value");
@@ -60,7 +64,11 @@ int main(int argc, char** argv) {
   // a typo: no operand of the session could ever print as one of its.
   if (constants_given && !host::module_library_exists(options.modules_dir, options.constants_module))
     return usage("--constants " + options.constants_module + ": no module of that name in " + options.modules_dir);
-  if (script_path.empty()) return host::run_session(std::cin, std::cout, std::cerr, options);
+  if (script_path.empty()) {
+    options.script_name = "standard input";
+    return host::run_session(std::cin, std::cout, std::cerr, options);
+  }
+  options.script_name = script_path;
   std::ifstream script;
   if (std::string refused = host::open_script(script_path, script); !refused.empty()) {
     std::cerr << "quarnel-host: " << refused << "\n";

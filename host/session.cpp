@@ -1,9 +1,11 @@
 // The session program's interpreter: one statement a line, see the README.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <utility>
 
 #include "host/host.h"
 
@@ -61,16 +63,23 @@ std::vector<std::string> split_groups(std::string_view text) {
   }
 }
 
-constexpr std::string_view blanks = " \t";
-
 // A line's statement: what stands before a `;` outside strings, which
 // starts a comment on every statement as in the reader's syntax, without
-// the blanks around it.  Empty for a blank or comment line.
+// the reader's blanks around it.  Empty for a blank or comment line.
 std::string_view statement_of(std::string_view line) {
   line = line.substr(0, outside_strings(line, ';'));
-  std::size_t start = line.find_first_not_of(blanks);
+  std::size_t start = line.find_first_not_of(reader_blanks);
   if (start == std::string_view::npos) return {};
-  return line.substr(start, line.find_last_not_of(blanks) + 1 - start);
+  return line.substr(start, line.find_last_not_of(reader_blanks) + 1 - start);
+}
+
+// The first word of `text` (which starts with no blank) and what follows
+// it after the reader's blanks.
+std::pair<std::string, std::string> first_word(std::string_view text) {
+  std::size_t end = text.find_first_of(reader_blanks);
+  if (end == std::string_view::npos) return {std::string(text), ""};
+  std::size_t rest = text.find_first_not_of(reader_blanks, end);
+  return {std::string(text.substr(0, end)), std::string(rest == std::string_view::npos ? "" : text.substr(rest))};
 }
 
 std::string values_line(const Values& values) { return trace_line("=>", values); }
@@ -82,10 +91,8 @@ class Session {
   void run_line(std::string_view line) {
     std::string_view statement = statement_of(line);
     if (statement.empty()) return;
-    if (options_.echo) out_ << "; " << statement << "\n";
-    std::size_t end = statement.find_first_of(blanks);
-    std::string word(statement.substr(0, end));
-    std::string rest(end == std::string_view::npos ? "" : statement.substr(statement.find_first_not_of(blanks, end)));
+    if (options_.echo) out_ << "; " << nul_shown(statement) << "\n";
+    auto [word, rest] = first_word(statement);
     try {
       // The statement as a whole is checked as a call of module code is.
       std::string quoted = "`" + std::string(statement) + "`";
@@ -136,8 +143,12 @@ class Session {
 
   void run_statement(const std::string& word, const std::string& rest) {
     if (word == "load") {
-      std::istringstream words(rest);
-      std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+      std::vector<std::string> names;
+      for (std::string more = rest; !more.empty();) {
+        auto [name, after] = first_word(more);
+        names.push_back(name);
+        more = after;
+      }
       if (names.empty()) throw ScriptError("load needs a module name");
       for (std::size_t i = 0; i < names.size(); ++i) {
         try {
@@ -181,13 +192,9 @@ class Session {
       queue_result(op, Values(first.begin() + 1, first.end()));
       for (std::size_t i = 1; i < groups.size(); ++i) queue_result(op, read_values(groups[i]));
     } else if (word == "error") {
-      std::istringstream in(rest);
-      std::string op_text;
-      in >> op_text;
+      auto [op_text, text] = first_word(rest);
       Values op = read_values(op_text);
       expect_count(op, 1, "error");
-      std::string text;
-      std::getline(in >> std::ws, text);
       queue_error(operation_named(op[0]), text);
     } else if (word == "status") {
       Values v = read_values(rest);
@@ -215,11 +222,7 @@ class Session {
       expect_count(v, 1, "answer");
       queue_answer(v[0]);
     } else if (word == "state") {
-      std::istringstream in(rest);
-      std::string slot;
-      in >> slot;
-      std::string value_text;
-      std::getline(in, value_text);
+      auto [slot, value_text] = first_word(rest);
       const StateSlot* chosen = nullptr;
       std::string names;
       for (const StateSlot& s : state_slots) {
@@ -233,7 +236,7 @@ class Session {
       expect_count(v, 1, "state " + slot);
       static_cast<LSTRUCT*>(command_state())->slots[chosen->index] = v[0];
     } else if (word == "finish") {
-      if (!rest.empty()) throw ScriptError("finish takes no value");
+      if (!rest.empty()) throw ScriptError("finish takes no value, got " + rest);
       show_results(send_finish());
     } else if (word == "handler") {
       Values v = read_values(rest);
@@ -260,7 +263,7 @@ class Session {
       else if (rest == "off")
         set_trace_level(TraceLevel::off);
       else
-        throw ScriptError("trace takes ops, all or off");
+        throw ScriptError("trace takes ops, all or off" + (rest.empty() ? "" : ", not " + rest));
     } else {
       throw ScriptError("unknown statement " + word);
     }
@@ -316,18 +319,37 @@ void append_escaped(std::string& out, std::string_view text) {
 }  // namespace
 
 std::string message_text(std::string_view text) {
-  // What is kept of a long text: its start and its end, where a message
-  // usually says what went wrong.
+  // A very long word of a message is text that came from the user (a name,
+  // a token): its middle is cut out, so that the words around it, which say
+  // what went wrong, stay.  A message still long after that keeps its start
+  // and its end, where a message usually says what went wrong.
+  constexpr std::size_t long_word = 200;
+  constexpr std::size_t word_head = 50;
+  constexpr std::size_t word_tail = 25;
   constexpr std::size_t head = 160;
   constexpr std::size_t tail = 60;
-  std::string out;
-  if (text.size() <= head + tail + 40) {
-    append_escaped(out, text);
-  } else {
-    append_escaped(out, text.substr(0, head));
-    out += " ...[" + std::to_string(text.size() - head - tail) + " bytes cut]... ";
-    append_escaped(out, text.substr(text.size() - tail));
+  auto cut = [](std::string_view kept_head, std::size_t cut_bytes, std::string_view kept_tail) {
+    return std::string(kept_head) + " ...[" + std::to_string(cut_bytes) + " bytes cut]... " + std::string(kept_tail);
+  };
+  std::string words;
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t end = std::min(text.find(' ', from), text.size());
+    std::string_view word = text.substr(from, end - from);
+    if (word.size() > long_word)
+      words +=
+          cut(word.substr(0, word_head), word.size() - word_head - word_tail, word.substr(word.size() - word_tail));
+    else
+      words += word;
+    if (end < text.size()) words += ' ';
+    from = end + 1;
   }
+  std::string_view shortened = words;
+  std::string out;
+  if (shortened.size() <= head + tail + 40)
+    append_escaped(out, shortened);
+  else
+    append_escaped(
+        out, cut(shortened.substr(0, head), shortened.size() - head - tail, shortened.substr(shortened.size() - tail)));
   return out;
 }
 
@@ -339,6 +361,24 @@ std::string open_script(const std::string& path, std::ifstream& file) {
   return "";
 }
 
+namespace {
+
+// What the system says of `failure`, an errno value, after a colon; nothing
+// when no call set one.
+std::string reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
+
+}  // namespace
+
+bool output_written(std::ostream& out, std::ostream& err, int line) {
+  errno = 0;
+  out.flush();
+  if (out) return true;
+  int failure = errno;
+  err << "quarnel-host: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << "cannot write the output"
+      << reason(failure) << "\n";
+  return false;
+}
+
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options) {
   set_trace_level(TraceLevel::off);
   reset_world();
@@ -347,29 +387,43 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   set_trace_sink([&out](const std::string& line) { out << line << "\n"; });
   set_trace_level(options.trace);
   Session session(out, options);
-  std::string line;
+  std::string text;
   int number = 0;
-  int status = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    // A byte-order mark that an editor put before the first line, and the
-    // carriage return of a line that ends as CRLF.
-    if (number == 1 && line.rfind(byte_order_mark, 0) == 0) line.erase(0, byte_order_mark.size());
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    try {
-      session.run_line(line);
-    } catch (const ScriptError& e) {
-      err << "quarnel-host: line " << number << ": " << message_text(e.what()) << "\n";
-      status = 1;
-      break;
+  bool stopped = false;
+  for (errno = 0; !stopped && std::getline(script, text); errno = 0) {
+    // A byte-order mark that an editor put before the first line.
+    std::string_view rest = text;
+    if (number == 0 && rest.starts_with(byte_order_mark)) rest.remove_prefix(byte_order_mark.size());
+    // A carriage return ends a line as a line feed does: the one of a line
+    // that ends as CRLF, and each one of a script written with lone CRs.
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+    for (bool more = true; more && !stopped;) {
+      std::size_t end = rest.find('\r');
+      more = end != std::string_view::npos;
+      std::string_view line = rest.substr(0, end);
+      if (more) rest.remove_prefix(end + 1);
+      ++number;
+      try {
+        session.run_line(line);
+      } catch (const ScriptError& e) {
+        err << "quarnel-host: line " << number << ": " << message_text(e.what()) << "\n";
+        stopped = true;
+      }
+      // What a statement printed is out before the next one runs, which may
+      // wait for input or never end.
+      if (!output_written(out, err, number)) stopped = true;
     }
-    // What a statement printed is out before the next one runs, which may
-    // wait for input or never end.
-    out.flush();
   }
-  out.flush();
+  // A script that stops being readable (a folder, a device that fails) is
+  // not a script that ended.
+  if (!stopped && script.bad()) {
+    int failure = errno;
+    err << "quarnel-host: line " << number + 1 << ": cannot read " << message_text(options.script_name)
+        << reason(failure) << "\n";
+    stopped = true;
+  }
   set_trace_sink({});
-  return status;
+  return stopped ? 1 : 0;
 }
 
 }  // namespace host

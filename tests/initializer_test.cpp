@@ -117,6 +117,9 @@ TEST_F(BrokenModules, StopsTheScriptForLoadsThatCannotStart) {
       // named by the index's line, not by the line a value over several ends on
       {"index given twice with a value over two lines", with_entries("193 (a\nb)\n"),
        added_line + ": constant 193 is given twice"},
+      // the reader's blanks before the line end leave an index without a value
+      {"index followed by a vertical tab", with_entries("192\v\n191 c\n"), added_line + ": constant 192 has no value"},
+      {"index followed by a form feed", with_entries("192\f\n191 c\n"), added_line + ": constant 192 has no value"},
       // integers written as such: a whole ratio is refused as 5.0 is
       {"index written as a ratio", with_entries("300/2 x\n"), added_line + ": expected a constant index, found 300/2"},
       {"count written as a ratio", "constants 394/2\n0 a\nend\n",

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,29 @@ TEST(Session, StopsAtALineItCannotRunAndNamesIt) {
   }
 }
 
+// A script that stops being readable partway (a device that fails) ends the
+// session with a message naming the line it could not read: it is not a
+// script that ended there.
+TEST(Session, AScriptThatCannotBeReadToItsEndIsAFailure) {
+  // Gives its two lines, then fails as a read of a failing device does.
+  struct FailingScript : std::streambuf {
+    std::string text = "trace off\ncall point_2d 1 2\n";
+    FailingScript() { setg(text.data(), text.data(), text.data() + text.size()); }
+    int_type underflow() override {
+      errno = EIO;
+      throw std::ios_base::failure("read error");
+    }
+  } failing;
+  std::istream script(&failing);
+  host::SessionOptions options;
+  options.modules_dir = QUARNEL_MODULE_DIR;
+  options.script_name = "the device";
+  std::ostringstream out, err;
+  EXPECT_EQ(host::run_session(script, out, err, options), 1);
+  EXPECT_EQ(out.str(), "=> #S(point_2d 1 2)\n");
+  EXPECT_EQ(err.str(), "quarnel-host: line 3: cannot read the device: Input/output error\n");
+}
+
 TEST(Session, EngineStatementsNeedARunningCommand) {
   std::string out = test::run_session("input 1\nfinish\nshow state\nstate status T\n");
   EXPECT_EQ(out,
@@ -139,9 +163,11 @@ TEST(Session, EngineStatementsNeedARunningCommand) {
             "!! no command is running\n");
 }
 
-// A trailing comment and CRLF line ends change no statement: a `;` outside
-// a string starts a comment on every statement, as in the reader's syntax,
-// and a line's carriage return is part of its end.  Every statement is here,
+// A trailing comment, the reader's blanks and the line ends of other systems
+// change no statement: a `;` outside a string starts a comment on every
+// statement, as in the reader's syntax, a vertical tab or form feed before
+// the line end is a blank there as it is to the reader, and a carriage
+// return ends a line, alone or before a line feed.  Every statement is here,
 // with strings that hold `;` and `|`.
 TEST(Session, CommentsAndLineEndsChangeNoStatement) {
   const std::vector<std::string> statements = {
@@ -179,6 +205,11 @@ TEST(Session, CommentsAndLineEndsChangeNoStatement) {
       {"a comment right after the statement, with a quote and a bar in it", ";it's \"a | b", "\n"},
       {"CRLF line ends", "", "\r\n"},
       {"a comment and CRLF", "\t; note ", "\r\n"},
+      {"a vertical tab before the line end", "\v", "\n"},
+      {"a form feed before the line end", "\f", "\n"},
+      {"two carriage returns before the line feed", "", "\r\r\n"},
+      {"lone carriage returns as line ends", "", "\r"},
+      {"a comment and lone carriage returns", " ; a note", "\r"},
   };
   std::vector<test::SessionRun> runs;
   for (const Case& k : cases) {
@@ -268,6 +299,9 @@ std::string module_with_data(const std::string& folder, const std::string& modul
   fs::create_directories(dir);
   fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"),
                 fs::copy_options::overwrite_existing);
+  // What an earlier run left there may be no file: opening a named pipe to
+  // write it would wait for a reader.
+  fs::remove_all(dir / (module + ".data"));
   std::ofstream(dir / (module + ".data"), std::ios::binary) << data;
   return dir.string();
 }
@@ -302,6 +336,16 @@ TEST(Session, MessagesNameWhatTheyConcern) {
   std::string folder_data = module_with_data("data-is-a-folder", "trevix1", "");
   std::filesystem::remove(folder_data + "/trevix1.data");
   std::filesystem::create_directory(folder_data + "/trevix1.data");
+  // ... whose trevix1.data is a named pipe, which nothing ever writes.
+  std::string pipe_data = module_with_data("data-is-a-pipe", "trevix1", "");
+  std::filesystem::remove(pipe_data + "/trevix1.data");
+  EXPECT_EQ(mkfifo((pipe_data + "/trevix1.data").c_str(), 0600), 0);
+  // ... where the number that stops the load is the value of two entries,
+  // constant 4 and constant 192.
+  std::string twice = with_constant_4("42");
+  twice.insert(twice.rfind("\nend") + 1, "192 42\n");
+  // A name far too long for a message: the reason after it stays.
+  const std::string long_name(10000, 'a');
   // The arguments that load trevix1 from a folder of its own with `data`, and
   // what loading it there says about `where` in the data.
   auto data_folder = [](const std::string& folder, const std::string& data) {
@@ -316,6 +360,7 @@ TEST(Session, MessagesNameWhatTheyConcern) {
     std::string arguments, script;
     int status;
     std::string out, err;
+    std::string streams = {};  // where standard input comes from or output goes, when not the test's
   };
   std::vector<Case> cases = {
       {"a wrong argument count names the function; the call is traced as calls through a symbol are", "",
@@ -336,8 +381,12 @@ TEST(Session, MessagesNameWhatTheyConcern) {
       {"a directory given as the script", QUARNEL_TEST_DIR, "", 1, "",
        std::string("quarnel-host: ") + QUARNEL_TEST_DIR + " is a directory, not a session script\n"},
       {"long and binary text is cut and escaped", "", long_word + "\n", 1, "",
-       "quarnel-host: line 1: unknown statement frobnicate\\x01" + std::string(131, 'x') + " ...[810 bytes cut]... " +
-           std::string(59, 'x') + "\\xff\n"},
+       "quarnel-host: line 1: unknown statement frobnicate\\x01" + std::string(39, 'x') + " ...[937 bytes cut]... " +
+           std::string(24, 'x') + "\\xff\n"},
+      {"a very long word is cut, and the words after it stay", "--modules nowhere", "load " + long_name + "\n", 1, "",
+       "quarnel-host: line 1: load " + std::string(50, 'a') + " ...[9926 bytes cut]... " + std::string(24, 'a') +
+           ": no library nowhere/" + std::string(42, 'a') + " ...[9936 bytes cut]... " + std::string(22, 'a') +
+           ".so\n"},
       {"binary text in a host error", "",
        "error register_plain_entry bad\x02"
        "byte\ncall register_plain_entry\n",
@@ -378,13 +427,24 @@ TEST(Session, MessagesNameWhatTheyConcern) {
            std::string(QUARNEL_TEST_DIR) + "/format-number/trevix1.data, line " + entry_line +
            ")\ncommand_symbol_list = NIL\n",
        ""},
+      {"a value that two entries of the data file give names no constant",
+       "--modules " + module_with_data("format-number-twice", "trevix1", twice),
+       "trace off\nload trevix1\nshow command_symbol_list\n", 0,
+       "!! Lformat: 42 is not a string\ncommand_symbol_list = NIL\n", ""},
       {"a data file that is a folder", "--modules " + folder_data, "load trevix1\n", 1, "",
        "quarnel-host: line 1: load trevix1: " + folder_data + "/trevix1.data is a directory, not a data file\n"},
+      {"a data file that is a named pipe is refused before it is opened", "--modules " + pipe_data, "load trevix1\n", 1,
+       "", "quarnel-host: line 1: load trevix1: " + pipe_data + "/trevix1.data is a named pipe, not a data file\n"},
       // A module is named, never reached by a path.
       {"a path to load", "", "load ../modules/trevix1\n", 1, "",
        "quarnel-host: line 1: load ../modules/trevix1: " + not_a_name + "\n"},
       {"a path for --constants", "--constants ../modules/trevix1", "", 2, "",
        "quarnel-host: --constants ../modules/trevix1: " + not_a_name + "\n" + usage_line},
+      {"a name with a slash", "", "load a/b\n", 1, "", "quarnel-host: line 1: load a/b: " + not_a_name + "\n"},
+      {"a name that begins with a digit", "", "load 1abc\n", 1, "",
+       "quarnel-host: line 1: load 1abc: " + not_a_name + "\n"},
+      {"a name for --constants that begins with a digit", "--constants 9x", "", 2, "",
+       "quarnel-host: --constants 9x: " + not_a_name + "\n" + usage_line},
       // A usage error names the argument it refuses; --help is no error.
       {"an unknown option", "--bogus", "", 2, "", "quarnel-host: unknown option --bogus\n" + usage_line},
       {"an option without its value", "--echo --modules", "", 2, "",
@@ -394,14 +454,37 @@ TEST(Session, MessagesNameWhatTheyConcern) {
       {"a second script", "one.session two.session", "", 2, "",
        "quarnel-host: two.session: a second SCRIPT (the first is one.session)\n" + usage_line},
       {"help", "--help", "", 0, usage_line, ""},
+      // What cannot be read or written is a failure, never a session that ran.
+      {"a folder as standard input", "", "", 1, "",
+       "quarnel-host: line 1: cannot read standard input: Is a directory\n", "<" + std::string(QUARNEL_TEST_DIR)},
+      {"output that cannot be written", "", "call point_2d 1 2\n", 1, "",
+       "quarnel-host: line 1: cannot write the output: No space left on device\n", ">/dev/full"},
+      {"help that cannot be written", "--help", "", 1, "",
+       "quarnel-host: cannot write the output: No space left on device\n", ">/dev/full"},
       // A NUL byte shows as other control bytes do, never cutting the text.
       {"a NUL byte in a statement", "", "frob\0nicate x\n"s, 1, "",
        "quarnel-host: line 1: unknown statement frob\\x00nicate\n"},
       {"a NUL byte in a host error and in a traced name", "",
        "error register_plain_entry before\0after\ncall register_plain_entry a\0b a\0c\n"s, 0,
        "register_plain_entry a\\x00b a\\x00c\n!! register_plain_entry: before\\x00after\n", ""},
+      {"a NUL byte that makes a statement wrong", "", "trace ops\0\n"s, 1, "",
+       "quarnel-host: line 1: trace takes ops, all or off, not ops\\x00\n"},
+      {"a NUL byte in an echoed statement and in a string the trace prints", "--echo", "set x \"a\0b\"\nshow x\n"s, 0,
+       "; set x \"a\\x00b\"\n; show x\nx = \"a\\x00b\"\n", ""},
       {"a status queued while no command runs", "", "status mark_value step_status_error\ncall mark_value 1\n", 0,
        "mark_value 1\n!! mark_value: no command is running for the queued `status mark_value step_status_error`\n", ""},
+      // run_command_engine starts a command, whose first step here is the
+      // host's input_is_value: a status queued for it reaches the command it
+      // starts, whether a command ran before or not.
+      {"a status queued for run_command_engine reaches the command it starts", "",
+       "trace off\nstatus run_command_engine started\ncall run_command_engine first input_is_value 1\nshow state\n"
+       "status run_command_engine again\ncall run_command_engine second input_is_value 2\nshow state\n",
+       0,
+       "=> T\nstatus = started\ndetail = NIL\nresume_label = NIL\nprevious_input = NIL\ncurrent_input = NIL\n"
+       "apply_on_finish = NIL\n"
+       "=> T\nstatus = again\ndetail = NIL\nresume_label = NIL\nprevious_input = NIL\ncurrent_input = NIL\n"
+       "apply_on_finish = NIL\n",
+       ""},
       // Typos refused: a module for --constants that the modules folder does
       // not hold (the folder given after it counts) ...
       {"a module for its constants that the modules folder does not hold",
@@ -423,7 +506,7 @@ TEST(Session, MessagesNameWhatTheyConcern) {
                      std::string("quarnel-host: line 3: constant ") + typo +
                          " has no index of decimal digits: trevix2 has constants 0..6557\n"});
   for (const Case& k : cases) {
-    test::SessionRun r = test::run_program(k.arguments, k.script);
+    test::SessionRun r = test::run_program(k.arguments, k.script, "", k.streams);
     EXPECT_EQ(r.status, k.status) << k.what;
     EXPECT_EQ(r.out, k.out) << k.what;
     EXPECT_EQ(r.err, k.err) << k.what;

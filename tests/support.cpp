@@ -54,18 +54,20 @@ std::string lines_starting(const std::string& text, const std::string& prefix) {
   return result;
 }
 
-SessionRun run_program(const std::string& arguments, const std::string& script, const std::string& directory) {
+SessionRun run_program(const std::string& arguments, const std::string& script, const std::string& directory,
+                       const std::string& streams) {
   static int runs = 0;
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string stem =
       std::string(QUARNEL_TEST_DIR) + "/program-" + (info ? info->name() : "run") + "-" + std::to_string(++runs);
-  std::string command = "cd '" + (directory.empty() ? std::string(QUARNEL_TEST_DIR) : directory) + "' && '" +
-                        QUARNEL_HOST_PROGRAM + "' " + arguments;
+  std::string command = "cd '" + (directory.empty() ? std::string(QUARNEL_TEST_DIR) : directory) +
+                        "' && timeout 600 '" + QUARNEL_HOST_PROGRAM + "' " + arguments;
   if (!script.empty()) {
     std::ofstream(stem + ".session", std::ios::binary) << script;
     command += " '" + stem + ".session'";
   }
-  int status = std::system((command + " >'" + stem + ".out' 2>'" + stem + ".err' </dev/null").c_str());
+  // Later redirections take the place of earlier ones.
+  int status = std::system((command + " >'" + stem + ".out' 2>'" + stem + ".err' </dev/null " + streams).c_str());
   auto slurp = [](const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

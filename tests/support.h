@@ -49,8 +49,12 @@ std::string lines_starting(const std::string& text, const std::string& prefix);
 
 // Runs the quarnel-host program with `arguments` (words split at spaces), then
 // the path of a file holding `script` when it is not empty, from the
-// folder `directory` (the test folder when empty).
-SessionRun run_program(const std::string& arguments, const std::string& script = "", const std::string& directory = "");
+// folder `directory` (the test folder when empty).  Its standard input is
+// empty and its output and error streams are taken, unless `streams`
+// redirects them elsewhere (`<FOLDER`, `>/dev/full`).  A run that has not
+// ended after ten minutes is stopped and fails.
+SessionRun run_program(const std::string& arguments, const std::string& script = "", const std::string& directory = "",
+                       const std::string& streams = "");
 
 // The output `out` of a session traced from just before its statement
 // `call FUNCTION ARG...` (the first line of `statements`): the trace line of
