@@ -62,7 +62,7 @@ void report(const std::string& what, int width, const Timings& t, const std::str
 
 constexpr const char* usage_text = "usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]\n";
 
-int usage(const std::string& refused) { return command_line::refuse("quarnel-bench", usage_text, refused); }
+int usage(const std::string& refused) { return host::usage_error("quarnel-bench", usage_text, refused); }
 
 }  // namespace
 

@@ -448,6 +448,12 @@ std::string open_script(const std::string& path, std::ifstream& file);
 // cut out.
 std::string message_text(std::string_view text);
 
+// A usage error of the command-line program `program` (quarnel-host,
+// quarnel-bench, quarnel-fuzz): `program: REFUSED` (the argument refused and
+// what is wrong with it), then `usage`, on standard error.  Returns 2, the
+// status of a usage error.
+int usage_error(std::string_view program, std::string_view usage, const std::string& refused);
+
 // ------------------------------------------ value-stack primitives (host side)
 // Added for the host's own primitives (numbers.cpp, primitives.cpp).
 

@@ -91,10 +91,7 @@ Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments)
   Values results;
   try {
     results = chosen_results(symbol, op, arguments);
-  } catch (const LispError&) {
-    if (command_running()) set_command_status(status);
-    throw;
-  } catch (const LispThrow&) {
+  } catch (...) {
     if (command_running()) set_command_status(status);
     throw;
   }

@@ -11,10 +11,7 @@ constexpr const char* usage_line =
     "usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]\n";
 
 // A usage error: what is wrong with the argument it refuses, then the usage.
-int usage(const std::string& refused) {
-  std::cerr << "quarnel-host: " << host::message_text(refused) << "\n" << usage_line;
-  return 2;
-}
+int usage(const std::string& refused) { return host::usage_error("quarnel-host", usage_line, refused); }
 
 }  // namespace
 

@@ -361,6 +361,11 @@ std::string open_script(const std::string& path, std::ifstream& file) {
   return "";
 }
 
+int usage_error(std::string_view program, std::string_view usage, const std::string& refused) {
+  std::cerr << program << ": " << message_text(refused) << "\n" << usage;
+  return 2;
+}
+
 namespace {
 
 // What the system says of `failure`, an errno value, after a colon; nothing

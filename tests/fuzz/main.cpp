@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/host.h"
 #include "tests/fuzz/fuzz.h"
 #include "tools/lib/command_line.h"
 
@@ -323,7 +324,7 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 int main(int argc, char** argv) {
   Options o;
   if (std::string refused = parse(argc, argv, o); !refused.empty())
-    return command_line::refuse("quarnel-fuzz", usage_text, refused);
+    return host::usage_error("quarnel-fuzz", usage_text, refused);
   if (o.help) {
     std::cout << usage_text;
     return 0;

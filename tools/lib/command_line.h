@@ -1,25 +1,15 @@
-// The command lines of quarnel-bench and quarnel-fuzz, read as quarnel-host
-// reads its own: an argument refused is named, with what is wrong with it,
-// above the usage, and --help prints the usage on standard output.
+// The numbers on the command lines of quarnel-bench and quarnel-fuzz: each
+// reader says what is wrong with a value it refuses, for the program to give
+// as a usage error (host::usage_error), as quarnel-host gives its own.
 #pragma once
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <string>
 
-#include "host/host.h"
-
 namespace command_line {
-
-// A usage error of `tool`: the argument it refuses and what is wrong with it,
-// then the usage, on standard error.  Returns the status of a usage error.
-inline int refuse(const char* tool, const char* usage, const std::string& refused) {
-  std::cerr << tool << ": " << host::message_text(refused) << "\n" << usage;
-  return 2;
-}
 
 // Reads `value`, given to `option` for `placeholder` (N, I), as a whole
 // number of decimal digits from `least` to the largest T: empty when it is
