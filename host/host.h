@@ -90,6 +90,10 @@ std::string format(std::string_view control, const Values& arguments, const char
 // split and trimmed at, so that a stray byte means the same everywhere.
 constexpr std::string_view reader_blanks = " \t\n\v\f\r";
 inline bool is_reader_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// A line of a session script or a data file ends at a line feed or at a
+// carriage return, alone or before a line feed: the ends of every system's
+// text files.  CR LF ends one line.
+inline bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 
 // Maps a reference `module:cN` to constant N of a loaded module.
 using ConstantResolver = std::function<LAOBJ*(std::string_view module, long index)>;
@@ -98,9 +102,10 @@ using ConstantResolver = std::function<LAOBJ*(std::string_view module, long inde
 // otherwise the token reads as an ordinary symbol.
 using ConstantTypo = std::function<void(std::string_view module, std::string_view token)>;
 
-// How far a string may run: on over line ends (a session's values, the text
-// of a constant), or only to the end of the line it opens on (a data file,
-// whose entries are lines).
+// How far a string or a comment may run: a string on over line ends (a
+// session's values, the text of a constant), a comment to the next line
+// feed; or both only to the end of the line they begin on (a data file,
+// whose entries are lines ending at a line feed or a carriage return).
 enum class StringLines { may_span, end_at_line };
 
 // Reads one object from `text` starting at `pos`, advancing it; signals a
@@ -435,7 +440,11 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
 // Flushes `out`.  When it cannot be written (a full disk, a closed output),
 // says so on `err`, naming `line` (the script's line whose output is lost)
 // when it is not 0, and returns false: output that is lost is a failure.
-bool output_written(std::ostream& out, std::ostream& err, int line = 0);
+bool output_written(std::ostream& out, std::ostream& err, long long line = 0);
+
+// What the system says of `failure`, an errno value, after a colon
+// (": No such file or directory"); nothing when no call set one.
+std::string failure_reason(int failure);
 
 // Opens the session script at `path` into `file`.  Returns what stops it, for
 // the program to print after its name ("P is a directory, not a session

@@ -81,18 +81,27 @@ Values run_operation(LAOBJ* symbol, OperationState& op, const Values& arguments)
   if (op.status_changes.empty()) return chosen_results(symbol, op, arguments);
   LAOBJ* status = op.status_changes.front();
   op.status_changes.pop_front();
-  if (op.status_timing == StatusTiming::as_called) {
+  // A call that the script makes end in an error or a throw starts nothing:
+  // the status goes to the command running as it is called, whatever the
+  // operation, and with none running that is the error, the scripted one
+  // staying queued for the next call.
+  bool scripted_to_fail = !op.queued.empty() && op.queued.front().kind != Scripted::values;
+  if (op.status_timing == StatusTiming::as_called || scripted_to_fail) {
     give_status(symbol, status);
     return chosen_results(symbol, op, arguments);
   }
   // The command running when the call ends gets it: the one the call
   // started.  A call that an error or a throw ends gives it to the command
-  // running then, if any, and goes on as it was going.
+  // running then, if any, and goes on as it was going; with none running,
+  // the status stays queued for the next call.
   Values results;
   try {
     results = chosen_results(symbol, op, arguments);
   } catch (...) {
-    if (command_running()) set_command_status(status);
+    if (command_running())
+      set_command_status(status);
+    else
+      op.status_changes.push_front(status);
     throw;
   }
   give_status(symbol, status);

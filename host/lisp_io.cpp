@@ -97,7 +97,7 @@ class Reader {
     for (; p < text_.size(); ++p) {
       char c = text_[p];
       if (c == ';') {
-        std::size_t newline = text_.find('\n', p);
+        std::size_t newline = one_line_strings_ ? text_.find_first_of("\n\r", p) : text_.find('\n', p);
         if (newline == std::string_view::npos) break;
         p = newline;
       } else if (!is_reader_blank(c)) {
@@ -175,7 +175,8 @@ class Reader {
     // Most strings hold no escape: they are made straight from the text.
     std::size_t open = pos_;
     std::size_t end = ++pos_;
-    while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' && !(one_line_strings_ && text_[end] == '\n'))
+    while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' &&
+           !(one_line_strings_ && is_line_end(text_[end])))
       ++end;
     if (end < text_.size() && text_[end] == '"') {
       LAOBJ* plain = make_string(text_.substr(pos_, end - pos_));
@@ -193,7 +194,7 @@ class Reader {
         if (++pos_ == text_.size()) break;
         c = text_[pos_];
       }
-      if (one_line_strings_ && c == '\n') break;
+      if (one_line_strings_ && is_line_end(c)) break;
       text += c;
     }
     unterminated(open, "string");

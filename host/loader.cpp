@@ -9,8 +9,10 @@
 // The closing line tells a whole file from one cut short at a line
 // boundary, whose missing constants would otherwise pass for placeholders.
 #include <dlfcn.h>
+#include <elf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -94,18 +96,20 @@ LoadedModule* module_by_object(LAOBJ* object) {
   return nullptr;
 }
 
+// The line of `pos`: a line ends at a line feed or a carriage return, and
+// CR LF ends one.
 std::size_t line_of(std::string_view text, std::size_t pos) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < pos && i < text.size(); ++i)
-    if (text[i] == '\n') ++line;
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
   return line;
 }
 
 // Whether only the reader's blanks and a comment stand between `pos` and the
 // end of its line.
 bool line_ends(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && text[pos] != '\n' && is_reader_blank(text[pos])) ++pos;
-  return pos == text.size() || text[pos] == '\n' || text[pos] == ';';
+  while (pos < text.size() && !is_line_end(text[pos]) && is_reader_blank(text[pos])) ++pos;
+  return pos == text.size() || is_line_end(text[pos]) || text[pos] == ';';
 }
 
 // Adds one to the decimal number that fills `text` from `start` on.
@@ -179,30 +183,93 @@ ParsedData parse_data(std::string_view text, const std::string& where) {
   return parsed;
 }
 
-// Reads a whole file into a block of the arena: the data block handed to the
-// initializer lives as long as the session, since closures hand it back to
-// the host.  A regular file is read straight into a block of its size;
-// anything else, or a file that grew meanwhile, goes through a string.
-std::span<char> read_into_arena(const std::string& path) {
+// The largest data file a module may have: far above any real one (a
+// module's data is some tens of kilobytes), and small enough that reading
+// one never exhausts the memory.
+constexpr std::uintmax_t largest_data_file = std::uintmax_t{64} << 20;
+
+// Reads a whole data file into a block of the arena: the data block handed to
+// the initializer lives as long as the session, since closures hand it back
+// to the host.  A regular file is read straight into a block of its size;
+// anything else, or a file that grew meanwhile, goes through a string.  A
+// file that cannot be read to its end, or one larger than a data file may
+// be, stops the load through `fail` with the reason, before anything is
+// allocated for it.
+template <typename Fail>
+std::span<char> read_into_arena(const std::string& path, Fail fail) {
+  auto failed_read = [&](int failure) { fail("cannot read " + path + failure_reason(failure)); };
+  auto too_large = [&] {
+    fail(path + " is larger than a data file may be (" + std::to_string(largest_data_file >> 20) + " MiB, " +
+         std::to_string(largest_data_file) + " bytes)");
+  };
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
+  if (!in) failed_read(errno);
   std::error_code failed;
   if (std::filesystem::is_regular_file(path, failed)) {
     std::uintmax_t size = std::filesystem::file_size(path, failed);
     if (!failed) {
+      if (size > largest_data_file) too_large();
       char* block = static_cast<char*>(mobject(size + 1));
+      errno = 0;
       in.read(block, static_cast<std::streamsize>(size));
       auto got = static_cast<std::size_t>(in.gcount());  // before peek, which clears it
-      if (in.peek() == std::ifstream::traits_type::eof()) return {block, got};
+      bool ended = in.peek() == std::ifstream::traits_type::eof();
+      if (in.bad()) failed_read(errno);
+      if (ended) return {block, got};
       in.clear();
       in.seekg(0);
     }
   }
   std::string text;
   char chunk[1 << 14];
-  while (in.read(chunk, sizeof chunk), in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  errno = 0;
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+    if (text.size() + static_cast<std::size_t>(in.gcount()) > largest_data_file) too_large();
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) failed_read(errno);
   char* block = static_cast<char*>(mobject(text.size() + 1));
   std::memcpy(block, text.data(), text.size());
   return {block, text.size()};
+}
+
+// Why the library at `path` cannot be mapped whole: it ends before its ELF
+// header, its program headers or the file contents of a segment they name,
+// as a copy cut short does.  dlopen would map such a segment past the end
+// of the file and fault when the loader touches it.  Nothing for a whole
+// file, and for one that is no 64-bit ELF file, which dlopen refuses with a
+// message of its own.
+std::string library_cut_short(const std::string& path) {
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  std::error_code failed;
+  std::uintmax_t size = std::filesystem::file_size(path, failed);
+  if (!in || failed) return "cannot read " + path + failure_reason(errno);
+  auto cut_short = [&](std::uintmax_t named) {
+    return path + " is cut short (" + std::to_string(size) + " bytes of the " + std::to_string(named) +
+           " its ELF headers name)";
+  };
+  Elf64_Ehdr header{};
+  in.read(reinterpret_cast<char*>(&header), sizeof header);
+  auto got = static_cast<std::size_t>(in.gcount());
+  if (in.bad()) return "cannot read " + path + failure_reason(errno);
+  if (got < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "";
+  if (got < sizeof header) return cut_short(sizeof header);
+  if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)) return "";
+  // Every end is worked out without overflow: a field may hold anything.
+  auto end_of = [](std::uint64_t offset, std::uint64_t length) {
+    return offset > UINT64_MAX - length ? UINT64_MAX : offset + length;
+  };
+  std::uint64_t table_end = end_of(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr));
+  if (table_end > size) return cut_short(table_end);
+  std::vector<Elf64_Phdr> segments(header.e_phnum);
+  in.seekg(static_cast<std::streamoff>(header.e_phoff));
+  in.read(reinterpret_cast<char*>(segments.data()), static_cast<std::streamsize>(segments.size() * sizeof(Elf64_Phdr)));
+  if (!in) return "cannot read " + path + failure_reason(errno);
+  std::uint64_t named = 0;
+  for (const Elf64_Phdr& segment : segments) named = std::max(named, end_of(segment.p_offset, segment.p_filesz));
+  return named > size ? cut_short(named) : "";
 }
 
 // What `path` names when that is something other than a regular file ("a
@@ -274,6 +341,7 @@ void load_module(const std::string& dir, const std::string& name) {
   if (std::string other = other_than_a_file(data_path); !other.empty())
     fail(data_path + " is " + other + ", not a data file");
   if (!file_exists(data_path)) fail("no data file " + data_path);
+  if (std::string cut = library_cut_short(library); !cut.empty()) fail(cut);
   // A library that is no module is named before its data is read.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) fail(dlerror());
@@ -281,7 +349,7 @@ void load_module(const std::string& dir, const std::string& name) {
   auto initializer = reinterpret_cast<void (*)(char*, int, LAOBJ*)>(dlsym(handle, symbol.c_str()));
   if (initializer == nullptr)
     fail(library + " has no initializer " + name + "_initialize(char*, int, LAOBJ*) (" + symbol + ")");
-  std::span<char> block = read_into_arena(data_path);
+  std::span<char> block = read_into_arena(data_path, fail);
   std::string_view text(block.data(), block.size());
   ParsedData parsed;
   try {

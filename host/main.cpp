@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
       if (!v) return usage(arg + " needs a value");
       std::string given = v;
       if (arg == "--modules") {
+        if (given.empty()) return usage("--modules '': DIR is an empty path");
         options.modules_dir = given;
       } else if (arg == "--trace") {
         if (given == "ops")
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
       options.echo = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage("unknown option " + arg);
+    } else if (arg.empty()) {
+      // An empty path would otherwise leave the script to standard input.
+      return usage("'': SCRIPT is an empty path");
     } else if (script_path.empty()) {
       script_path = arg;
     } else {

@@ -321,31 +321,40 @@ void append_escaped(std::string& out, std::string_view text) {
 std::string message_text(std::string_view text) {
   // A very long word of a message is text that came from the user (a name,
   // a token): its middle is cut out, so that the words around it, which say
-  // what went wrong, stay.  A message still long after that keeps its start
-  // and its end, where a message usually says what went wrong.
+  // what went wrong, stay.  A message still long after that has every word
+  // of some length cut alike, since a few names of middling length can
+  // make it as long.  A message long even then keeps its start and its end,
+  // where a message usually says what went wrong.
   constexpr std::size_t long_word = 200;
+  constexpr std::size_t middling_word = 80;
   constexpr std::size_t word_head = 50;
   constexpr std::size_t word_tail = 25;
   constexpr std::size_t head = 160;
   constexpr std::size_t tail = 60;
+  constexpr std::size_t long_message = head + tail + 40;
   auto cut = [](std::string_view kept_head, std::size_t cut_bytes, std::string_view kept_tail) {
     return std::string(kept_head) + " ...[" + std::to_string(cut_bytes) + " bytes cut]... " + std::string(kept_tail);
   };
-  std::string words;
-  for (std::size_t from = 0; from < text.size();) {
-    std::size_t end = std::min(text.find(' ', from), text.size());
-    std::string_view word = text.substr(from, end - from);
-    if (word.size() > long_word)
-      words +=
-          cut(word.substr(0, word_head), word.size() - word_head - word_tail, word.substr(word.size() - word_tail));
-    else
-      words += word;
-    if (end < text.size()) words += ' ';
-    from = end + 1;
-  }
+  auto cut_words = [&](std::string_view text, std::size_t longer_than) {
+    std::string words;
+    for (std::size_t from = 0; from < text.size();) {
+      std::size_t end = std::min(text.find(' ', from), text.size());
+      std::string_view word = text.substr(from, end - from);
+      if (word.size() > longer_than)
+        words +=
+            cut(word.substr(0, word_head), word.size() - word_head - word_tail, word.substr(word.size() - word_tail));
+      else
+        words += word;
+      if (end < text.size()) words += ' ';
+      from = end + 1;
+    }
+    return words;
+  };
+  std::string words = cut_words(text, long_word);
+  if (words.size() > long_message) words = cut_words(words, middling_word);
   std::string_view shortened = words;
   std::string out;
-  if (shortened.size() <= head + tail + 40)
+  if (shortened.size() <= long_message)
     append_escaped(out, shortened);
   else
     append_escaped(
@@ -356,8 +365,9 @@ std::string message_text(std::string_view text) {
 std::string open_script(const std::string& path, std::ifstream& file) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) return message_text(path) + " is a directory, not a session script";
+  errno = 0;
   file.open(path);
-  if (!file) return "cannot read " + message_text(path);
+  if (!file) return "cannot read " + message_text(path) + failure_reason(errno);
   return "";
 }
 
@@ -366,23 +376,48 @@ int usage_error(std::string_view program, std::string_view usage, const std::str
   return 2;
 }
 
-namespace {
+std::string failure_reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
 
-// What the system says of `failure`, an errno value, after a colon; nothing
-// when no call set one.
-std::string reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
-
-}  // namespace
-
-bool output_written(std::ostream& out, std::ostream& err, int line) {
+bool output_written(std::ostream& out, std::ostream& err, long long line) {
+  // A stream that a write of the statement left failed has lost the reason
+  // with it: the flush is tried again for the system to say it anew.  The
+  // text the failed write held is still in the stream's buffer.
+  bool failed_before = !out;
+  out.clear();
   errno = 0;
   out.flush();
-  if (out) return true;
+  if (out && !failed_before) return true;
   int failure = errno;
   err << "quarnel-host: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << "cannot write the output"
-      << reason(failure) << "\n";
+      << failure_reason(failure) << "\n";
   return false;
 }
+
+namespace {
+
+// Reads the next line of `script` into `line`, without its line end: a line
+// ends at a line feed or at a carriage return, and a line feed right after a
+// carriage return (`after_return`) ends no second line.  The line is there
+// as soon as its end is read: a program that drives the session over a pipe
+// with carriage returns gets each statement run at once.  False at the end
+// of the script, or when it cannot be read, with no line begun.
+bool read_line(std::istream& script, std::string& line, bool& after_return) {
+  line.clear();
+  bool begun = false;
+  for (char c; script.get(c);) {
+    if (std::exchange(after_return, false) && c == '\n') continue;
+    begun = true;
+    if (c == '\n') return true;
+    if (c == '\r') {
+      after_return = true;
+      return true;
+    }
+    line += c;
+  }
+  return begun;
+}
+
+}  // namespace
 
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options) {
   set_trace_level(TraceLevel::off);
@@ -393,38 +428,31 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   set_trace_level(options.trace);
   Session session(out, options);
   std::string text;
-  int number = 0;
+  bool after_return = false;
+  // Counted wide: a script read from a pipe may run for ever.
+  long long number = 0;
   bool stopped = false;
-  for (errno = 0; !stopped && std::getline(script, text); errno = 0) {
+  for (errno = 0; !stopped && read_line(script, text, after_return); errno = 0) {
     // A byte-order mark that an editor put before the first line.
-    std::string_view rest = text;
-    if (number == 0 && rest.starts_with(byte_order_mark)) rest.remove_prefix(byte_order_mark.size());
-    // A carriage return ends a line as a line feed does: the one of a line
-    // that ends as CRLF, and each one of a script written with lone CRs.
-    if (rest.ends_with('\r')) rest.remove_suffix(1);
-    for (bool more = true; more && !stopped;) {
-      std::size_t end = rest.find('\r');
-      more = end != std::string_view::npos;
-      std::string_view line = rest.substr(0, end);
-      if (more) rest.remove_prefix(end + 1);
-      ++number;
-      try {
-        session.run_line(line);
-      } catch (const ScriptError& e) {
-        err << "quarnel-host: line " << number << ": " << message_text(e.what()) << "\n";
-        stopped = true;
-      }
-      // What a statement printed is out before the next one runs, which may
-      // wait for input or never end.
-      if (!output_written(out, err, number)) stopped = true;
+    std::string_view line = text;
+    if (number == 0 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+    ++number;
+    try {
+      session.run_line(line);
+    } catch (const ScriptError& e) {
+      err << "quarnel-host: line " << number << ": " << message_text(e.what()) << "\n";
+      stopped = true;
     }
+    // What a statement printed is out before the next one runs, which may
+    // wait for input or never end.
+    if (!output_written(out, err, number)) stopped = true;
   }
   // A script that stops being readable (a folder, a device that fails) is
   // not a script that ended.
   if (!stopped && script.bad()) {
     int failure = errno;
     err << "quarnel-host: line " << number + 1 << ": cannot read " << message_text(options.script_name)
-        << reason(failure) << "\n";
+        << failure_reason(failure) << "\n";
     stopped = true;
   }
   set_trace_sink({});

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # arguments | status | the line it prints
 check_command_lines "$bench" <<'CASES'
 --runs 1 @here@|1|quarnel-bench: @here@ is a directory, not a session script
---runs 1 @here@/no-such.session|1|quarnel-bench: cannot read @here@/no-such.session
+--runs 1 @here@/no-such.session|1|quarnel-bench: cannot read @here@/no-such.session: No such file or directory
 --help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
 --runs 1 --help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
 --frob|2|quarnel-bench: unknown option --frob

@@ -125,6 +125,10 @@ TEST(Session, StopsAtALineItCannotRunAndNamesIt) {
       {"trace loud\n", "line 1: trace takes ops, all or off"},
       {"run no_such_command\n", "line 1: no_such_command names no function"},
       {"input 1 2\n", "line 1: input takes 1 value(s), got 2"},
+      // A line feed right after a carriage return ends no line of its own.
+      {"; fine\r\nset x 1\r\nfrobnicate x\r\n", "line 3: unknown statement frobnicate"},
+      {"; fine\rset x 1\rfrobnicate x\r", "line 3: unknown statement frobnicate"},
+      {"; fine\r\rfrobnicate x\r\n", "line 3: unknown statement frobnicate"},
   };
   for (const auto& k : cases) {
     test::SessionRun r = test::run(k.script);
@@ -346,6 +350,25 @@ TEST(Session, MessagesNameWhatTheyConcern) {
   twice.insert(twice.rfind("\nend") + 1, "192 42\n");
   // A name far too long for a message: the reason after it stays.
   const std::string long_name(10000, 'a');
+  // Data files larger than a data file may be: far larger, and one byte
+  // larger.  Both are sparse: they take no room on the disk.
+  std::string huge_data = module_with_data("data-huge", "trevix1", "");
+  std::filesystem::resize_file(huge_data + "/trevix1.data", std::uintmax_t{30} << 30);
+  std::string over_data = module_with_data("data-over-the-bound", "trevix1", "");
+  std::filesystem::resize_file(over_data + "/trevix1.data", (std::uintmax_t{64} << 20) + 1);
+  const std::string too_large = "/trevix1.data is larger than a data file may be (64 MiB, 67108864 bytes)\n";
+  // A data file whose read fails partway: the memory of the process that
+  // reads it, whose first page is never mapped.
+  std::string failing_data = module_with_data("data-read-fails", "trevix1", "");
+  std::filesystem::remove(failing_data + "/trevix1.data");
+  std::filesystem::create_symlink("/proc/self/mem", failing_data + "/trevix1.data");
+  // Scripts that cannot be opened: one that is not there, and a loop of
+  // links.
+  const std::string test_dir = QUARNEL_TEST_DIR;
+  std::filesystem::remove(test_dir + "/no-such.session");
+  for (const char* link : {"loop-a.session", "loop-b.session"}) std::filesystem::remove(test_dir + "/" + link);
+  std::filesystem::create_symlink("loop-b.session", test_dir + "/loop-a.session");
+  std::filesystem::create_symlink("loop-a.session", test_dir + "/loop-b.session");
   // The arguments that load trevix1 from a folder of its own with `data`, and
   // what loading it there says about `where` in the data.
   auto data_folder = [](const std::string& folder, const std::string& data) {
@@ -485,6 +508,34 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "=> T\nstatus = again\ndetail = NIL\nresume_label = NIL\nprevious_input = NIL\ncurrent_input = NIL\n"
        "apply_on_finish = NIL\n",
        ""},
+      // A status that no command can take is said before a scripted error
+      // of the same call, which stays for the next call, as for any
+      // operation.
+      {"a status queued for run_command_engine whose call fails with no command running", "",
+       "trace off\nstatus run_command_engine started\nerror run_command_engine boom\n"
+       "call run_command_engine round_feature_command NIL\ncall run_command_engine round_feature_command NIL\n",
+       0,
+       "!! run_command_engine: no command is running for the queued `status run_command_engine started`\n"
+       "!! run_command_engine: boom\n",
+       ""},
+      // What is too large, cut short or unreadable is named, with the reason.
+      {"a data file far larger than a data file may be", "--modules " + huge_data, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: " + huge_data + too_large},
+      {"a data file a byte larger than a data file may be", "--modules " + over_data, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: " + over_data + too_large},
+      {"a data file whose read fails", "--modules " + failing_data, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: cannot read " + failing_data + "/trevix1.data: Input/output error\n"},
+      {"a script that is not there", "no-such.session", "", 1, "",
+       "quarnel-host: cannot read no-such.session: No such file or directory\n"},
+      {"a script that is a loop of links", "loop-a.session", "", 1, "",
+       "quarnel-host: cannot read loop-a.session: Too many levels of symbolic links\n"},
+      {"an empty path as the script", "''", "", 2, "", "quarnel-host: '': SCRIPT is an empty path\n" + usage_line},
+      {"an empty path before a script", "'' other.session", "", 2, "",
+       "quarnel-host: '': SCRIPT is an empty path\n" + usage_line},
+      {"an empty path as the modules folder", "--modules ''", "", 2, "",
+       "quarnel-host: --modules '': DIR is an empty path\n" + usage_line},
+      {"output that fills the stream's buffer and cannot be written", "", "load trevix1 trevix2\n", 1, "",
+       "quarnel-host: line 1: cannot write the output: No space left on device\n", ">/dev/full"},
       // Typos refused: a module for --constants that the modules folder does
       // not hold (the folder given after it counts) ...
       {"a module for its constants that the modules folder does not hold",
@@ -505,12 +556,120 @@ TEST(Session, MessagesNameWhatTheyConcern) {
                      std::string("trace off\nload trevix2\nset x (a ") + typo + ")\n", 1, "",
                      std::string("quarnel-host: line 3: constant ") + typo +
                          " has no index of decimal digits: trevix2 has constants 0..6557\n"});
+  // A data file's line ends: a line feed, CR LF or a lone carriage return.
+  // An index without a value is named at its line whatever the line ends are.
+  struct LineEnd {
+    const char *what, *folder, *text;
+  };
+  for (const auto& [ends, folder, line_end] :
+       {LineEnd{"line feeds", "data-no-value-lf", "\n"}, LineEnd{"CR LF", "data-no-value-crlf", "\r\n"},
+        LineEnd{"carriage returns", "data-no-value-cr", "\r"}}) {
+    std::string data;
+    for (const char* line : {"constants 197", "; five, six and seven", "5", "6", "7 extra", "end"})
+      data += line + std::string(line_end);
+    cases.push_back({"an index without a value in a data file with " + std::string(ends) + " as line ends",
+                     data_folder(folder, data), "load trevix1\n", 1, "",
+                     data_error(folder, "line 3: constant 5 has no value")});
+  }
   for (const Case& k : cases) {
     test::SessionRun r = test::run_program(k.arguments, k.script, "", k.streams);
     EXPECT_EQ(r.status, k.status) << k.what;
     EXPECT_EQ(r.out, k.out) << k.what;
     EXPECT_EQ(r.err, k.err) << k.what;
   }
+}
+
+// A name of any length in a message leaves the reason after it.
+TEST(Session, AMessageKeepsItsReasonWhateverTheNamesLength) {
+  for (std::size_t length : {100, 150, 175, 199, 200, 260, 2000}) {
+    test::SessionRun r = test::run_program("--modules nowhere", "load " + std::string(length, 'm') + "\n");
+    EXPECT_EQ(r.status, 1) << length;
+    EXPECT_NE(r.err.find(": no library nowhere/m"), std::string::npos) << length << ": " << r.err;
+  }
+}
+
+// A folder of its own holding every module of the build, each data file
+// with its line feeds made `line_end`; returns its path.
+std::string modules_with_line_ends(const std::string& folder, const std::string& line_end) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(QUARNEL_TEST_DIR) / folder;
+  fs::create_directories(dir);
+  for (const std::string module : {"trevix1", "trevix2", "trevix3"}) {
+    fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"),
+                  fs::copy_options::overwrite_existing);
+    std::string data;
+    for (char c : data_of(module)) data += c == '\n' ? line_end : std::string(1, c);
+    std::ofstream(dir / (module + ".data"), std::ios::binary) << data;
+  }
+  return dir.string();
+}
+
+// A data file reads the same whatever its line ends: CR LF, or a lone
+// carriage return as older editors write them.  Every module loads exactly
+// as from its data file with line feeds, every constant alike.
+TEST(Session, DataFilesReadTheSameWithAnyLineEnds) {
+  const std::string script =
+      "trace all\nload trevix1 trevix2 trevix3\ntrace off\nset x (trevix1:c4 trevix1:c196 trevix2:c6557 "
+      "trevix3:c1)\nshow x\n";
+  test::SessionRun plain = test::run_program("--modules " + modules_with_line_ends("line-ends-lf", "\n"), script);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_NE(plain.out.find("\nx = (\"first entry (~A)\" "), std::string::npos) << plain.out.substr(0, 2000);
+  for (const auto& [what, line_end] : {std::pair{"crlf", "\r\n"}, {"cr", "\r"}}) {
+    test::SessionRun r =
+        test::run_program("--modules " + modules_with_line_ends("line-ends-" + std::string(what), line_end), script);
+    EXPECT_EQ(r.status, 0) << what << ": " << r.err;
+    EXPECT_EQ(r.err, "") << what;
+    EXPECT_TRUE(r.out == plain.out) << what << ": the load differs from the one with line feeds";
+  }
+}
+
+// A library copy cut short is refused before it is mapped, which would
+// fault on the first page past its end.  Cut at any point, it is named as
+// such; a whole copy, with bytes after its end or not, loads.
+TEST(Session, ALibraryCutShortIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path built = fs::path(QUARNEL_MODULE_DIR) / "trevix1.so";
+  const std::uintmax_t size = fs::file_size(built);
+  std::string library;
+  {
+    std::ifstream in(built, std::ios::binary);
+    library.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_EQ(library.size(), size);
+  struct Case {
+    std::string what;
+    std::string bytes;
+  } cases[] = {
+      {"ten bytes of its header", library.substr(0, 10)},
+      {"all but the last byte of its header", library.substr(0, 63)},
+      {"its first page", library.substr(0, 4096)},
+      {"its first 20,000 bytes", library.substr(0, 20000)},
+      {"a quarter of it", library.substr(0, size / 4)},
+  };
+  for (const Case& k : cases) {
+    std::string dir = module_with_data("library-cut-short", "trevix1", data_of("trevix1"));
+    std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << k.bytes;
+    test::SessionRun r = test::run_program("--modules " + dir, "load trevix1\n");
+    EXPECT_EQ(r.status, 1) << k.what;
+    EXPECT_EQ(r.out, "") << k.what;
+    std::string named = "quarnel-host: line 1: load trevix1: " + dir + "/trevix1.so is cut short (" +
+                        std::to_string(k.bytes.size()) + " bytes of the ";
+    EXPECT_EQ(r.err.substr(0, named.size()), named) << k.what;
+  }
+  for (const std::string& whole : {library, library + std::string(100, '\0')}) {
+    std::string dir = module_with_data("library-whole", "trevix1", data_of("trevix1"));
+    std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << whole;
+    test::SessionRun r =
+        test::run_program("--modules " + dir, "trace off\nload trevix1\nshow registration_entry_string_1\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "registration_entry_string_1 = \"first entry (0)\"\n");
+  }
+  // The header alone names its size: the message says it.
+  std::string dir = module_with_data("library-cut-short", "trevix1", data_of("trevix1"));
+  std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << library.substr(0, 10);
+  EXPECT_EQ(test::run_program("--modules " + dir, "load trevix1\n").err,
+            "quarnel-host: line 1: load trevix1: " + dir +
+                "/trevix1.so is cut short (10 bytes of the 64 its ELF headers name)\n");
 }
 
 // The README's example blocks are what the sample session prints: the block
