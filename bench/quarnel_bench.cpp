@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +65,28 @@ constexpr const char* usage_text = "usage: quarnel-bench [--runs N] [--modules D
 
 int usage(const std::string& refused) { return host::usage_error("quarnel-bench", usage_text, refused); }
 
+// Flushes what the benchmark has printed: false, said, when it cannot be
+// written.
+bool output_written() { return host::output_written(std::cout, std::cerr, 0, "quarnel-bench"); }
+
+// The text of the script at `path`, read to its end into `text`.  Empty when
+// it is, otherwise why not, for the program to print after its name: a script
+// whose read stops short (a device that fails) would be timed as a part of
+// itself.
+std::string read_script(const std::string& path, std::string& text) {
+  // Refused as quarnel-host refuses it: a folder would read as an empty
+  // session and be timed as one.
+  std::ifstream file;
+  if (std::string refused = host::open_script(path, file); !refused.empty()) return refused;
+  std::ostringstream read;
+  char buffer[4096];
+  errno = 0;
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) read.write(buffer, file.gcount());
+  if (file.bad()) return "cannot read " + host::message_text(path) + host::failure_reason(errno);
+  text = read.str();
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,38 +98,34 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--help") {
       std::cout << usage_text;
-      return 0;
+      return output_written() ? 0 : 1;
     } else if (arg == "--runs" || arg == "--modules") {
       if (i + 1 == argc) return usage(arg + " needs a value");
       std::string value = argv[++i];
-      if (arg == "--modules")
-        modules_dir = value;
-      else if (std::string refused = command_line::whole_number(arg, value, "N", 1, runs); !refused.empty())
-        return usage(refused);
+      std::string refused = arg == "--modules" ? command_line::path(arg, value, "DIR", modules_dir)
+                                               : command_line::whole_number(arg, value, "N", 1, runs);
+      if (!refused.empty()) return usage(refused);
     } else if (!arg.empty() && arg[0] == '-') {
       return usage("unknown option " + arg);
     } else if (script_given) {
       return usage(arg + ": a second SCRIPT (the first is " + script_path + ")");
+    } else if (std::string refused = command_line::path("", arg, "SCRIPT", script_path); !refused.empty()) {
+      return usage(refused);
     } else {
-      script_path = arg;
       script_given = true;
     }
   }
 
-  // Refused as quarnel-host refuses it: a folder would read as an empty
-  // session and be timed as one.
-  std::ifstream script_file;
-  if (std::string refused = host::open_script(script_path, script_file); !refused.empty()) {
+  std::string script_text;
+  if (std::string refused = read_script(script_path, script_text); !refused.empty()) {
     std::cerr << "quarnel-bench: " << refused << "\n";
     return 1;
   }
-  std::stringstream script_text;
-  script_text << script_file.rdbuf();
 
   host::SessionOptions options;
   options.modules_dir = modules_dir;
   auto run_script = [&]() {
-    std::istringstream script(script_text.str());
+    std::istringstream script(script_text);
     std::ostringstream out;
     std::ostringstream err;
     if (host::run_session(script, out, err, options) != 0) {
@@ -139,9 +158,12 @@ int main(int argc, char** argv) {
   std::string load_label = "load " + std::string(QUARNEL_BENCH_MODULES);
   std::string session_label = script_path.substr(script_path.find_last_of('/') + 1);
   int width = static_cast<int>(std::max(load_label.size(), session_label.size())) + 3;
+  // Each line is out before the runs that follow it, which take a while.
   std::cout << "quarnel-bench: " << runs << " runs of each\n";
+  if (!output_written()) return 1;
   try {
     report(load_label, width, measure(runs, fresh_world, load_modules), "maps the libraries");
+    if (!output_written()) return 1;
   } catch (const host::LoadError& e) {
     std::cerr << "quarnel-bench: " << e.what() << "\n";
     return 1;
@@ -151,5 +173,5 @@ int main(int argc, char** argv) {
   }
   auto nothing_to_prepare = [] {};  // run_session makes its own fresh world
   report(session_label, width, measure(runs, nothing_to_prepare, run_script), "");
-  return 0;
+  return output_written() ? 0 : 1;
 }

@@ -437,10 +437,12 @@ struct SessionOptions {
 // written, or the line at which the script could no longer be read.
 int run_session(std::istream& script, std::ostream& out, std::ostream& err, const SessionOptions& options);
 
-// Flushes `out`.  When it cannot be written (a full disk, a closed output),
-// says so on `err`, naming `line` (the script's line whose output is lost)
-// when it is not 0, and returns false: output that is lost is a failure.
-bool output_written(std::ostream& out, std::ostream& err, long long line = 0);
+// Flushes `out`, the output of `program`.  When it cannot be written (a
+// full disk, a closed output), says so on `err` with the system's reason,
+// naming `line` (the script's line whose output is lost) when it is not 0,
+// and returns false: output that is lost is a failure.
+bool output_written(std::ostream& out, std::ostream& err, long long line = 0,
+                    std::string_view program = "quarnel-host");
 
 // What the system says of `failure`, an errno value, after a colon
 // (": No such file or directory"); nothing when no call set one.

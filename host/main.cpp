@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "tools/lib/command_line.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
       if (!v) return usage(arg + " needs a value");
       std::string given = v;
       if (arg == "--modules") {
-        if (given.empty()) return usage("--modules '': DIR is an empty path");
-        options.modules_dir = given;
+        if (std::string refused = command_line::path(arg, given, "DIR", options.modules_dir); !refused.empty())
+          return usage(refused);
       } else if (arg == "--trace") {
         if (given == "ops")
           options.trace = host::TraceLevel::ops;
@@ -52,13 +53,11 @@ int main(int argc, char** argv) {
       options.echo = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage("unknown option " + arg);
-    } else if (arg.empty()) {
-      // An empty path would otherwise leave the script to standard input.
-      return usage("'': SCRIPT is an empty path");
-    } else if (script_path.empty()) {
-      script_path = arg;
-    } else {
+    } else if (!script_path.empty()) {
       return usage(arg + ": a second SCRIPT (the first is " + script_path + ")");
+    } else if (std::string refused = command_line::path("", arg, "SCRIPT", script_path); !refused.empty()) {
+      // An empty path would otherwise leave the script to standard input.
+      return usage(refused);
     }
   }
   // A module named for its constants that the modules folder does not hold is

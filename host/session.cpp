@@ -378,7 +378,7 @@ int usage_error(std::string_view program, std::string_view usage, const std::str
 
 std::string failure_reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
 
-bool output_written(std::ostream& out, std::ostream& err, long long line) {
+bool output_written(std::ostream& out, std::ostream& err, long long line, std::string_view program) {
   // A stream that a write of the statement left failed has lost the reason
   // with it: the flush is tried again for the system to say it anew.  The
   // text the failed write held is still in the stream's buffer.
@@ -388,7 +388,7 @@ bool output_written(std::ostream& out, std::ostream& err, long long line) {
   out.flush();
   if (out && !failed_before) return true;
   int failure = errno;
-  err << "quarnel-host: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << "cannot write the output"
+  err << program << ": " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << "cannot write the output"
       << failure_reason(failure) << "\n";
   return false;
 }

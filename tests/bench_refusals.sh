@@ -2,7 +2,8 @@
 # quarnel-bench refuses a SCRIPT it cannot run as a session, as quarnel-host
 # does: with the status 1 and a message, timing nothing.  An argument it does
 # not take is a usage error, with the status 2 and a message naming it;
-# --help prints the usage.
+# --help prints the usage.  Output it cannot write is a failure, said, with
+# the status 1.
 #
 #   bench_refusals.sh BENCH
 set -uo pipefail
@@ -14,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 check_command_lines "$bench" <<'CASES'
 --runs 1 @here@|1|quarnel-bench: @here@ is a directory, not a session script
 --runs 1 @here@/no-such.session|1|quarnel-bench: cannot read @here@/no-such.session: No such file or directory
+--runs 1 /proc/self/mem|1|quarnel-bench: cannot read /proc/self/mem: Input/output error
 --help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
 --runs 1 --help|0|usage: quarnel-bench [--runs N] [--modules DIR] [SCRIPT]
 --frob|2|quarnel-bench: unknown option --frob
@@ -26,3 +28,20 @@ check_command_lines "$bench" <<'CASES'
 --runs 2147483648|2|quarnel-bench: --runs 2147483648: N is at most 2147483647
 one.session two.session|2|quarnel-bench: two.session: a second SCRIPT (the first is one.session)
 CASES
+status=$?
+
+# The same rows with an empty argument after the row's own (a row is split at
+# blanks, so it cannot hold one).
+with_empty_argument_last() { "$@" ""; }
+check_command_lines with_empty_argument_last "$bench" <<'CASES' || status=1
+--runs 1|2|quarnel-bench: '': SCRIPT is an empty path
+--modules|2|quarnel-bench: --modules '': DIR is an empty path
+CASES
+
+# Standard output a device that is always full.
+to_full_device() { "$@" >/dev/full; }
+check_command_lines to_full_device "$bench" <<'CASES' || status=1
+--help|1|quarnel-bench: cannot write the output: No space left on device
+--runs 1|1|quarnel-bench: cannot write the output: No space left on device
+CASES
+exit "$status"

@@ -295,6 +295,50 @@ TEST(Session, AKilledSessionHasPrintedTheStatementsThatRan) {
   EXPECT_EQ(out, printed);
 }
 
+// A statement whose line ends in a lone carriage return runs when that is
+// read: a program that drives the session over a pipe with carriage returns
+// gets each answer before it sends the next line, which may never come.
+TEST(Session, AStatementRunsAsSoonAsItsCarriageReturnIsRead) {
+  int to_host[2], from_host[2];
+  ASSERT_EQ(pipe(to_host), 0);
+  ASSERT_EQ(pipe(from_host), 0);
+  pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    dup2(to_host[0], 0);
+    dup2(from_host[1], 1);
+    for (int fd : {to_host[0], to_host[1], from_host[0], from_host[1]}) close(fd);
+    execl(QUARNEL_HOST_PROGRAM, "quarnel-host", "--modules", QUARNEL_MODULE_DIR, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(to_host[0]);
+  close(from_host[1]);
+  // The answer to everything sent so far, with standard input still open.
+  std::string out;
+  auto answer = [&](const std::string& lines, std::size_t expected) {
+    EXPECT_EQ(write(to_host[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (out.size() < expected && std::chrono::steady_clock::now() < give_up) {
+      pollfd ready{from_host[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char chunk[4096];
+      ssize_t n = read(from_host[0], chunk, sizeof chunk);
+      if (n <= 0) break;
+      out.append(chunk, static_cast<std::size_t>(n));
+    }
+    return out;
+  };
+  EXPECT_EQ(answer("set x 1\rshow x\r", 6), "x = 1\n");
+  // A line feed that arrives after the carriage return before it, as the
+  // second half of a CR LF, holds nothing up.
+  EXPECT_EQ(answer("\nshow x\r\n", 12), "x = 1\nx = 1\n");
+  close(to_host[1]);
+  int status = 0;
+  waitpid(host, &status, 0);
+  close(from_host[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // A folder of its own for a case, holding the library of `module` from the
 // build and `data` as its data file; returns its path.
 std::string module_with_data(const std::string& folder, const std::string& module, const std::string& data) {

@@ -4,7 +4,10 @@
 # and a message naming it, before the tool builds or runs anything; --help
 # prints the usage.
 #
-#   tool_arguments.sh ROOT
+#   tool_arguments.sh ROOT HOST FUZZ
+#
+# HOST and FUZZ are the built quarnel-host and quarnel-fuzz, whose --help
+# the usage tools/sample and tools/fuzz read from the sources must match.
 #
 # The tools run from a copy of ROOT/tools alone, with no project beside it
 # but the sources whose usage tools/sample and tools/fuzz show: a tool that
@@ -49,3 +52,14 @@ tools/fuzz --seed 1 --help|0|                    [--host PROGRAM] [--modules DIR
 tools/fuzz --model --work|2|tools/fuzz: --work needs a value
 tools/fuzz --keep --seed|2|usage: quarnel-fuzz [--seed N] [--sessions N] [--budget SECONDS] [--session I] [--jobs N]
 CASES
+rows=$?
+# The usage each tool shows is the program's own, whole.
+failed=$rows
+for pair in "host/main.cpp:$2" "tests/fuzz/main.cpp:$3"; do
+  source=${pair%%:*} program=${pair#*:}
+  if ! diff <(. tools/lib/usage.sh && program_usage "$source") <("$program" --help); then
+    echo "the usage read from $source is not what $program --help prints"
+    failed=1
+  fi
+done
+exit "$failed"

@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,21 +46,27 @@ struct Options {
   fuzz::DiscoveryOptions discovery;
 };
 
+// The most processes side by side: each takes a thread of this process, and
+// its own quarnel-host process, besides.
+constexpr int most_jobs = 256;
+
+// The usage is one literal, which tools/fuzz shows without a build.
 constexpr const char* usage_text =
     "usage: quarnel-fuzz [--seed N] [--sessions N] [--budget SECONDS] [--session I] [--jobs N]\n"
     "                    [--statements N] [--timeout SECONDS] [--depth N] [--expansions N]\n"
-    "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--starts FILE] [--model] [--keep]\n";
+    "                    [--host PROGRAM] [--modules DIR] [--work DIR] [--starts FILE] [--model] [--keep]\n"
+    "--jobs N: processes side by side, N from 1 to 256; by default one per processor, at most 256\n";
+
+// Flushes what the pass has printed: false, said, when it cannot be written.
+bool output_written() { return host::output_written(std::cout, std::cerr, 0, "quarnel-fuzz"); }
 
 // Reads the command line into `o`: empty when every argument is taken,
 // otherwise the first argument refused and what is wrong with it.
 std::string parse(int argc, char** argv, Options& o) {
   using command_line::whole_number;
   using Value = const std::string&;
-  auto path = [](std::string& into) {
-    return [&into](Value, Value value) {
-      into = value;
-      return std::string();
-    };
+  auto path = [](const char* placeholder, std::string& into) {
+    return [placeholder, &into](Value arg, Value value) { return command_line::path(arg, value, placeholder, into); };
   };
   // The options that take a value, each with what reads it.
   const std::map<std::string, std::function<std::string(Value, Value)>> valued = {
@@ -71,17 +78,17 @@ std::string parse(int argc, char** argv, Options& o) {
       {"--sessions", [&](Value arg, Value value) { return whole_number(arg, value, "N", 0L, o.sessions); }},
       {"--budget", [&](Value arg, Value value) { return command_line::seconds(arg, value, true, o.budget); }},
       {"--session", [&](Value arg, Value value) { return whole_number(arg, value, "I", 0L, o.only_session); }},
-      {"--jobs", [&](Value arg, Value value) { return whole_number(arg, value, "N", 1, o.jobs); }},
+      {"--jobs", [&](Value arg, Value value) { return whole_number(arg, value, "N", 1, o.jobs, most_jobs); }},
       {"--statements", [&](Value arg, Value value) { return whole_number(arg, value, "N", 1, o.statements); }},
       {"--depth", [&](Value arg, Value value) { return whole_number(arg, value, "N", 0, o.discovery.depth); }},
       {"--expansions",
        [&](Value arg, Value value) { return whole_number(arg, value, "N", 0, o.discovery.expansions); }},
       {"--timeout",
        [&](Value arg, Value value) { return command_line::seconds(arg, value, false, o.run.timeout_seconds); }},
-      {"--host", path(o.run.host_program)},
-      {"--modules", path(o.run.modules_dir)},
-      {"--work", path(o.work_dir)},
-      {"--starts", path(o.starts_file)},
+      {"--host", path("PROGRAM", o.run.host_program)},
+      {"--modules", path("DIR", o.run.modules_dir)},
+      {"--work", path("DIR", o.work_dir)},
+      {"--starts", path("FILE", o.starts_file)},
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -103,15 +110,16 @@ std::string parse(int argc, char** argv, Options& o) {
 }
 
 // The starts of a --starts file: groups of statements, one a line, separated
-// by blank lines.  False when the file cannot be read.
-bool read_starts(Options& o) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(o.starts_file, ignored)) return false;
+// by blank lines.  False when the file cannot be read to its end (a folder
+// fails at its first read), and `failure` holds the system's reason.
+bool read_starts(Options& o, int& failure) {
+  errno = 0;
   std::ifstream in(o.starts_file);
-  if (!in) return false;
   std::vector<std::string> start;
-  for (std::string line;;) {
+  for (std::string line; in;) {
+    errno = 0;
     bool more = static_cast<bool>(std::getline(in, line));
+    if (in.bad()) break;
     if (more && line.find_first_not_of(" \t\r") != std::string::npos) {
       start.push_back(line);
       continue;
@@ -120,6 +128,8 @@ bool read_starts(Options& o) {
     start.clear();
     if (!more) return true;
   }
+  failure = errno;
+  return false;
 }
 
 // The start of session `session`: the starts are taken in turn.
@@ -299,12 +309,32 @@ void remove_work_dir_if_empty() {
   if (!made_work_dir.empty()) rmdir(made_work_dir.c_str());
 }
 
-// Ends a pass with `status`, 1 when something failed: the work folder is
-// kept, and named, when it holds failures or the sessions --keep kept;
-// otherwise the pass has left nothing in it, and a folder the pass made goes.
+// Ends a pass with `status`, 1 when something failed or its output cannot be
+// written: the work folder is kept, and named, when it holds failures or the
+// sessions --keep kept; otherwise the pass has left nothing in it, and a
+// folder the pass made goes.
 int finish(const Options& o, int status) {
   if (status != 0 || o.keep) std::cout << "quarnel-fuzz: work folder kept: " << path_word(o.work_dir) << "\n";
-  return status;
+  return output_written() ? status : 1;
+}
+
+// Runs `work(w)` for each w from 0 to `count` - 1, each in a thread of its
+// own, and waits for them.  False, said, when a thread cannot start (the
+// system's bound on threads or on memory): `halt` then tells those started
+// to take no more work, and they end first.
+bool side_by_side(int count, const std::function<void(int)>& work, const std::function<void()>& halt) {
+  std::vector<std::thread> threads;
+  std::string refused;
+  try {
+    for (int w = 0; w < count; ++w) threads.emplace_back(work, w);
+  } catch (const std::system_error& e) {
+    refused = e.code().message();
+    halt();
+  }
+  for (std::thread& t : threads) t.join();
+  if (refused.empty()) return true;
+  std::cerr << "quarnel-fuzz: cannot start a thread: " << refused << "\n";
+  return false;
 }
 
 }  // namespace
@@ -327,10 +357,10 @@ int main(int argc, char** argv) {
     return host::usage_error("quarnel-fuzz", usage_text, refused);
   if (o.help) {
     std::cout << usage_text;
-    return 0;
+    return output_written() ? 0 : 1;
   }
-  if (!o.starts_file.empty() && !read_starts(o)) {
-    std::cerr << "quarnel-fuzz: cannot read " << o.starts_file << "\n";
+  if (int failure = 0; !o.starts_file.empty() && !read_starts(o, failure)) {
+    std::cerr << "quarnel-fuzz: cannot read " << o.starts_file << host::failure_reason(failure) << "\n";
     return 2;
   }
   if (!o.starts_file.empty() && o.starts.empty()) {
@@ -346,7 +376,7 @@ int main(int argc, char** argv) {
   }
   if (!o.seed_given)
     o.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007;
-  if (o.jobs <= 0) o.jobs = processors();
+  if (o.jobs <= 0) o.jobs = std::min(processors(), most_jobs);
   if (o.work_dir.empty()) {
     // Passes side by side each write their own files.
     mkdir(QUARNEL_FUZZ_WORK_DIR, 0755);
@@ -375,7 +405,9 @@ int main(int argc, char** argv) {
   for (const fuzz::CommandProfile& c : model.commands) recognised += c.inputs.size();
   std::cout << "quarnel-fuzz: seed " << o.seed << "; " << model.commands.size() << " commands, " << recognised
             << " recognised inputs, " << model.functions.size() << " module functions (discovery "
-            << std::lround(seconds_since(start)) << " s)" << std::endl;
+            << std::lround(seconds_since(start)) << " s)\n";
+  // Out before the sessions, which take a while.
+  if (!output_written()) return 1;
   if (model.commands.empty() && model.functions.empty()) {
     std::cerr << "quarnel-fuzz: no built command or function to drive\n";
     return 2;
@@ -384,11 +416,12 @@ int main(int argc, char** argv) {
   progress.say(o.show_model ? "discovery done" : "discovery done; the sessions next", true);
   if (o.show_model) {
     print_model(model);
-    return 0;
+    return output_written() ? 0 : 1;
   }
   if (o.only_session >= 0) {
     std::vector<std::string> script = script_of(o, model, o.only_session);
     std::cout << fuzz::join_lines(script);
+    if (!output_written()) return 1;
     fuzz::Outcome outcome = fuzz::run_script(o.run, script, o.work_dir + "/session");
     fuzz::remove_run_files(o.work_dir + "/session");
     if (outcome.kind == fuzz::Outcome::passed) {
@@ -408,27 +441,28 @@ int main(int argc, char** argv) {
   std::atomic<long> ran{0};
   std::mutex lock;
   std::map<long, fuzz::Outcome> failures;
-  std::vector<std::thread> workers;
-  for (int w = 0; w < o.jobs; ++w) {
-    workers.emplace_back([&, w] {
-      for (;;) {
-        // Checked before a session is taken, so that the sessions run are
-        // the first ones, without a gap.
-        if (o.budget > 0 && next >= covering && seconds_since(start) > o.budget) break;
-        long s = next++;
-        if (s >= o.sessions) break;
-        std::string stem = o.work_dir + (o.keep ? "/session-" + std::to_string(s) : "/worker-" + std::to_string(w));
-        fuzz::Outcome outcome = fuzz::run_script(o.run, script_of(o, model, s), stem);
-        std::lock_guard<std::mutex> guard(lock);
-        ++ran;
-        if (outcome.kind != fuzz::Outcome::passed) failures.emplace(s, outcome);
-        progress.say(std::to_string(ran) + " sessions run, " + std::to_string(failures.size()) + " failed");
-      }
-    });
-  }
-  for (std::thread& t : workers) t.join();
+  std::atomic<bool> halted{false};
+  auto work = [&](int w) {
+    for (;;) {
+      // Checked before a session is taken, so that the sessions run are
+      // the first ones, without a gap.
+      if (halted || (o.budget > 0 && next >= covering && seconds_since(start) > o.budget)) break;
+      long s = next++;
+      if (s >= o.sessions) break;
+      std::string stem = o.work_dir + (o.keep ? "/session-" + std::to_string(s) : "/worker-" + std::to_string(w));
+      fuzz::Outcome outcome = fuzz::run_script(o.run, script_of(o, model, s), stem);
+      std::lock_guard<std::mutex> guard(lock);
+      ++ran;
+      if (outcome.kind != fuzz::Outcome::passed) failures.emplace(s, outcome);
+      progress.say(std::to_string(ran) + " sessions run, " + std::to_string(failures.size()) + " failed");
+    }
+  };
+  bool all_started = side_by_side(o.jobs, work, [&] { halted = true; });
   if (!o.keep)
     for (int w = 0; w < o.jobs; ++w) fuzz::remove_run_files(o.work_dir + "/worker-" + std::to_string(w));
+  // A pass whose threads did not all start gives no account of its sessions;
+  // it names only the folder of the sessions --keep kept.
+  if (!all_started) return o.keep ? finish(o, 1) : 1;
 
   const long sessions = ran;             // sessions 0 to ran - 1
   std::map<std::string, long> distinct;  // first session of each kind and detail
@@ -456,6 +490,8 @@ int main(int argc, char** argv) {
               << " failed\n";
   }
   if (failures.empty()) return finish(o, 0);
+  // Out before the failures are cut down, which takes a while.
+  if (!output_written()) return 1;
 
   // The first failure of each distinct kind is cut down and reported, the
   // scripts cut down side by side.
@@ -465,14 +501,13 @@ int main(int argc, char** argv) {
   progress.say("cutting down the scripts of " + std::to_string(shown_sessions.size()) + " failures", true);
   std::vector<std::string> reports(shown_sessions.size());
   std::atomic<std::size_t> next_report{0};
-  workers.clear();
-  for (int w = 0; w < std::min<int>(o.jobs, static_cast<int>(shown_sessions.size())); ++w) {
-    workers.emplace_back([&] {
-      for (std::size_t r; (r = next_report++) < shown_sessions.size();)
-        reports[r] = report(o, model, shown_sessions[r], failures.at(shown_sessions[r]));
-    });
-  }
-  for (std::thread& t : workers) t.join();
+  auto cut_down = [&](int) {
+    for (std::size_t r; (r = next_report++) < shown_sessions.size();)
+      reports[r] = report(o, model, shown_sessions[r], failures.at(shown_sessions[r]));
+  };
+  if (!side_by_side(std::min<int>(o.jobs, static_cast<int>(shown_sessions.size())), cut_down,
+                    [&] { next_report = shown_sessions.size(); }))
+    return finish(o, 1);
   for (const std::string& text : reports) std::cout << text;
   if (distinct.size() > shown_sessions.size())
     std::cout << "(" << distinct.size() - shown_sessions.size() << " more distinct failures not shown)\n";
