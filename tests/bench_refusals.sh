@@ -5,9 +5,12 @@
 # --help prints the usage.  Output it cannot write is a failure, said, with
 # the status 1.
 #
-#   bench_refusals.sh BENCH
+#   bench_refusals.sh BENCH MODULES
+#
+# MODULES is the folder of the built modules.
 set -uo pipefail
 bench=$1
+built_modules=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/command_lines.sh
 . "$here/command_lines.sh"
@@ -44,4 +47,19 @@ check_command_lines to_full_device "$bench" <<'CASES' || status=1
 --help|1|quarnel-bench: cannot write the output: No space left on device
 --runs 1|1|quarnel-bench: cannot write the output: No space left on device
 CASES
+# A data file larger than a data file may be is refused before anything is
+# allocated for it: a sparse one of 30 GiB beside the built modules.
+modules=$(mktemp -d)
+trap 'rm -rf "$modules"' EXIT
+for file in "$built_modules"/*; do ln -s "$file" "$modules/"; done
+rm "$modules/trevix1.data"
+truncate -s 30G "$modules/trevix1.data"
+expected="quarnel-bench: load trevix1: $modules/trevix1.data is larger than a data file may be (64 MiB, 67108864 bytes)"
+said=$("$bench" --runs 1 --modules "$modules" 2>&1 >/dev/null)
+got=$?
+if [ "$got" -ne 1 ] || [ "$said" != "$expected" ]; then
+  echo "--runs 1 --modules $modules: status $got, said: $said"
+  echo "  (expected status 1 and: $expected)"
+  status=1
+fi
 exit "$status"
