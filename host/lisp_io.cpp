@@ -97,7 +97,10 @@ class Reader {
     for (; p < text_.size(); ++p) {
       char c = text_[p];
       if (c == ';') {
-        std::size_t newline = one_line_strings_ ? text_.find_first_of("\n\r", p) : text_.find('\n', p);
+        std::size_t newline = text_.find('\n', p);
+        // In a data file a lone carriage return ends the line too; the line
+        // feed is looked for first, since most lines end at one.
+        if (one_line_strings_) newline = std::min(newline, text_.substr(0, newline).find('\r', p));
         if (newline == std::string_view::npos) break;
         p = newline;
       } else if (!is_reader_blank(c)) {
