@@ -1,6 +1,7 @@
 // The direct-entry commands of trevix3: basic_build_command,
 // slope_angle_command, regular_polygon_command, half_disc_command,
-// rectangle_command and offset_circle_command.  Their panel values go
+// rectangle_command, offset_circle_command, preset_choice_command and
+// table_hexagon_part_command.  Their panel values go
 // straight to their build scripts.  Each runs one step-machine protocol on
 // the kit's machine: label 2 runs the reset, label 4 asks the command prompt,
 // label 6 dispatches a select token to its parameter's labels (or runs the
