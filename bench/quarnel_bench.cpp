@@ -82,7 +82,7 @@ std::string read_script(const std::string& path, std::string& text) {
   char buffer[4096];
   errno = 0;
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) read.write(buffer, file.gcount());
-  if (file.bad()) return "cannot read " + host::message_text(path) + host::failure_reason(errno);
+  if (file.bad()) return host::cannot_read(host::message_text(path), errno);
   text = read.str();
   return "";
 }

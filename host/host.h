@@ -447,6 +447,8 @@ bool output_written(std::ostream& out, std::ostream& err, long long line = 0,
 // What the system says of `failure`, an errno value, after a colon
 // (": No such file or directory"); nothing when no call set one.
 std::string failure_reason(int failure);
+// The message of a read that fails: "cannot read WHAT", then its reason.
+std::string cannot_read(std::string_view what, int failure);
 
 // Opens the session script at `path` into `file`.  Returns what stops it, for
 // the program to print after its name ("P is a directory, not a session

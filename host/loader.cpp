@@ -197,7 +197,7 @@ constexpr std::uintmax_t largest_data_file = std::uintmax_t{64} << 20;
 // allocated for it.
 template <typename Fail>
 std::span<char> read_into_arena(const std::string& path, Fail fail) {
-  auto failed_read = [&](int failure) { fail("cannot read " + path + failure_reason(failure)); };
+  auto failed_read = [&](int failure) { fail(cannot_read(path, failure)); };
   auto too_large = [&] {
     fail(path + " is larger than a data file may be (" + std::to_string(largest_data_file >> 20) + " MiB, " +
          std::to_string(largest_data_file) + " bytes)");
@@ -245,7 +245,7 @@ std::string library_cut_short(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::error_code failed;
   std::uintmax_t size = std::filesystem::file_size(path, failed);
-  if (!in || failed) return "cannot read " + path + failure_reason(errno);
+  if (!in || failed) return cannot_read(path, errno);
   auto cut_short = [&](std::uintmax_t named) {
     return path + " is cut short (" + std::to_string(size) + " bytes of the " + std::to_string(named) +
            " its ELF headers name)";
@@ -253,7 +253,7 @@ std::string library_cut_short(const std::string& path) {
   Elf64_Ehdr header{};
   in.read(reinterpret_cast<char*>(&header), sizeof header);
   auto got = static_cast<std::size_t>(in.gcount());
-  if (in.bad()) return "cannot read " + path + failure_reason(errno);
+  if (in.bad()) return cannot_read(path, errno);
   if (got < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "";
   if (got < sizeof header) return cut_short(sizeof header);
   if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)) return "";
@@ -266,7 +266,7 @@ std::string library_cut_short(const std::string& path) {
   std::vector<Elf64_Phdr> segments(header.e_phnum);
   in.seekg(static_cast<std::streamoff>(header.e_phoff));
   in.read(reinterpret_cast<char*>(segments.data()), static_cast<std::streamsize>(segments.size() * sizeof(Elf64_Phdr)));
-  if (!in) return "cannot read " + path + failure_reason(errno);
+  if (!in) return cannot_read(path, errno);
   std::uint64_t named = 0;
   for (const Elf64_Phdr& segment : segments) named = std::max(named, end_of(segment.p_offset, segment.p_filesz));
   return named > size ? cut_short(named) : "";

@@ -352,13 +352,12 @@ std::string message_text(std::string_view text) {
   };
   std::string words = cut_words(text, long_word);
   if (words.size() > long_message) words = cut_words(words, middling_word);
-  std::string_view shortened = words;
+  if (words.size() > long_message) {
+    std::string_view all = words;
+    words = cut(all.substr(0, head), all.size() - head - tail, all.substr(all.size() - tail));
+  }
   std::string out;
-  if (shortened.size() <= long_message)
-    append_escaped(out, shortened);
-  else
-    append_escaped(
-        out, cut(shortened.substr(0, head), shortened.size() - head - tail, shortened.substr(shortened.size() - tail)));
+  append_escaped(out, words);
   return out;
 }
 
@@ -367,7 +366,7 @@ std::string open_script(const std::string& path, std::ifstream& file) {
   if (std::filesystem::is_directory(path, ignored)) return message_text(path) + " is a directory, not a session script";
   errno = 0;
   file.open(path);
-  if (!file) return "cannot read " + message_text(path) + failure_reason(errno);
+  if (!file) return cannot_read(message_text(path), errno);
   return "";
 }
 
@@ -377,6 +376,10 @@ int usage_error(std::string_view program, std::string_view usage, const std::str
 }
 
 std::string failure_reason(int failure) { return failure == 0 ? "" : std::string(": ") + std::strerror(failure); }
+
+std::string cannot_read(std::string_view what, int failure) {
+  return "cannot read " + std::string(what) + failure_reason(failure);
+}
 
 bool output_written(std::ostream& out, std::ostream& err, long long line, std::string_view program) {
   // A stream that a write of the statement left failed has lost the reason
@@ -451,8 +454,8 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   // not a script that ended.
   if (!stopped && script.bad()) {
     int failure = errno;
-    err << "quarnel-host: line " << number + 1 << ": cannot read " << message_text(options.script_name)
-        << failure_reason(failure) << "\n";
+    err << "quarnel-host: line " << number + 1 << ": " << cannot_read(message_text(options.script_name), failure)
+        << "\n";
     stopped = true;
   }
   set_trace_sink({});

@@ -635,17 +635,13 @@ TEST(Session, AMessageKeepsItsReasonWhateverTheNamesLength) {
 // A folder of its own holding every module of the build, each data file
 // with its line feeds made `line_end`; returns its path.
 std::string modules_with_line_ends(const std::string& folder, const std::string& line_end) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::path(QUARNEL_TEST_DIR) / folder;
-  fs::create_directories(dir);
+  std::string dir;
   for (const std::string module : {"trevix1", "trevix2", "trevix3"}) {
-    fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"),
-                  fs::copy_options::overwrite_existing);
     std::string data;
     for (char c : data_of(module)) data += c == '\n' ? line_end : std::string(1, c);
-    std::ofstream(dir / (module + ".data"), std::ios::binary) << data;
+    dir = module_with_data(folder, module, data);
   }
-  return dir.string();
+  return dir;
 }
 
 // A data file reads the same whatever its line ends: CR LF, or a lone
@@ -680,40 +676,45 @@ TEST(Session, ALibraryCutShortIsRefused) {
     library.assign(std::istreambuf_iterator<char>(in), {});
   }
   ASSERT_EQ(library.size(), size);
+  // A folder `folder` holding `bytes` as trevix1's library beside its data.
+  auto with_library = [](const std::string& folder, const std::string& bytes) {
+    std::string dir = module_with_data(folder, "trevix1", data_of("trevix1"));
+    std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << bytes;
+    return dir;
+  };
+  // Where the copy ends inside the ELF header, the header alone names its
+  // size, and the message ends with it.
+  const std::string header_named = "64 its ELF headers name)\n";
   struct Case {
     std::string what;
     std::string bytes;
+    std::string named = {};  // how the message ends, where the header alone says it
   } cases[] = {
-      {"ten bytes of its header", library.substr(0, 10)},
-      {"all but the last byte of its header", library.substr(0, 63)},
+      {"ten bytes of its header", library.substr(0, 10), header_named},
+      {"all but the last byte of its header", library.substr(0, 63), header_named},
       {"its first page", library.substr(0, 4096)},
       {"its first 20,000 bytes", library.substr(0, 20000)},
       {"a quarter of it", library.substr(0, size / 4)},
   };
   for (const Case& k : cases) {
-    std::string dir = module_with_data("library-cut-short", "trevix1", data_of("trevix1"));
-    std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << k.bytes;
+    std::string dir = with_library("library-cut-short", k.bytes);
     test::SessionRun r = test::run_program("--modules " + dir, "load trevix1\n");
     EXPECT_EQ(r.status, 1) << k.what;
     EXPECT_EQ(r.out, "") << k.what;
-    std::string named = "quarnel-host: line 1: load trevix1: " + dir + "/trevix1.so is cut short (" +
-                        std::to_string(k.bytes.size()) + " bytes of the ";
-    EXPECT_EQ(r.err.substr(0, named.size()), named) << k.what;
+    std::string said = "quarnel-host: line 1: load trevix1: " + dir + "/trevix1.so is cut short (" +
+                       std::to_string(k.bytes.size()) + " bytes of the ";
+    if (k.named.empty())
+      EXPECT_EQ(r.err.substr(0, said.size()), said) << k.what;
+    else
+      EXPECT_EQ(r.err, said + k.named) << k.what;
   }
   for (const std::string& whole : {library, library + std::string(100, '\0')}) {
-    std::string dir = module_with_data("library-whole", "trevix1", data_of("trevix1"));
-    std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << whole;
+    std::string dir = with_library("library-whole", whole);
     test::SessionRun r =
         test::run_program("--modules " + dir, "trace off\nload trevix1\nshow registration_entry_string_1\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "registration_entry_string_1 = \"first entry (0)\"\n");
   }
-  // The header alone names its size: the message says it.
-  std::string dir = module_with_data("library-cut-short", "trevix1", data_of("trevix1"));
-  std::ofstream(dir + "/trevix1.so", std::ios::binary | std::ios::trunc) << library.substr(0, 10);
-  EXPECT_EQ(test::run_program("--modules " + dir, "load trevix1\n").err,
-            "quarnel-host: line 1: load trevix1: " + dir +
-                "/trevix1.so is cut short (10 bytes of the 64 its ELF headers name)\n");
 }
 
 // The README's example blocks are what the sample session prints: the block

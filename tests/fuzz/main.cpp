@@ -360,7 +360,7 @@ int main(int argc, char** argv) {
     return output_written() ? 0 : 1;
   }
   if (int failure = 0; !o.starts_file.empty() && !read_starts(o, failure)) {
-    std::cerr << "quarnel-fuzz: cannot read " << o.starts_file << host::failure_reason(failure) << "\n";
+    std::cerr << "quarnel-fuzz: " << host::cannot_read(o.starts_file, failure) << "\n";
     return 2;
   }
   if (!o.starts_file.empty() && o.starts.empty()) {
