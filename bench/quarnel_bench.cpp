@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   std::string session_label = script_path.substr(script_path.find_last_of('/') + 1);
   int width = static_cast<int>(std::max(load_label.size(), session_label.size())) + 3;
   // Each line is out before the runs that follow it, which take a while.
-  std::cout << "quarnel-bench: " << runs << " runs of each\n";
+  std::cout << "quarnel-bench: " << runs << (runs == 1 ? " run" : " runs") << " of each\n";
   if (!output_written()) return 1;
   try {
     report(load_label, width, measure(runs, fresh_world, load_modules), "maps the libraries");

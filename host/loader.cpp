@@ -234,13 +234,26 @@ std::span<char> read_into_arena(const std::string& path, Fail fail) {
   return {block, text.size()};
 }
 
-// Why the library at `path` cannot be mapped whole: it ends before its ELF
-// header, its program headers or the file contents of a segment they name,
-// as a copy cut short does.  dlopen would map such a segment past the end
-// of the file and fault when the loader touches it.  Nothing for a whole
-// file, and for one that is no 64-bit ELF file, which dlopen refuses with a
-// message of its own.
-std::string library_cut_short(const std::string& path) {
+// The ELF machine this host runs on: a library built for another cannot be
+// mapped into it.
+#if defined(__x86_64__)
+constexpr int this_machine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr int this_machine = EM_AARCH64;
+#elif defined(__i386__)
+constexpr int this_machine = EM_386;
+#else
+constexpr int this_machine = EM_NONE;  // not known: the check is left to dlopen
+#endif
+
+// Why the library at `path` cannot be mapped: it is built for another
+// machine, for which dlopen gives only "No such file or directory", or it
+// ends before its ELF header, its program headers or the file contents of a
+// segment they name, as a copy cut short does.  dlopen would map such a
+// segment past the end of the file and fault when the loader touches it.
+// Nothing for a whole file of this machine, and for one that is no 64-bit
+// ELF file, which dlopen refuses with a message of its own.
+std::string library_unmappable(const std::string& path) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   std::error_code failed;
@@ -256,6 +269,10 @@ std::string library_cut_short(const std::string& path) {
   if (in.bad()) return cannot_read(path, errno);
   if (got < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "";
   if (got < sizeof header) return cut_short(sizeof header);
+  // e_machine stands at the same place in the headers of both ELF classes.
+  if (this_machine != EM_NONE && header.e_machine != this_machine)
+    return path + " is built for another machine (its ELF header names machine " + std::to_string(header.e_machine) +
+           ", this host runs on machine " + std::to_string(this_machine) + ")";
   if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)) return "";
   // Every end is worked out without overflow: a field may hold anything.
   auto end_of = [](std::uint64_t offset, std::uint64_t length) {
@@ -305,6 +322,19 @@ bool file_exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, failed) && std::ifstream(path).good();
 }
 
+// Why `path`, a module's `what` ("library", "data file") that is no folder,
+// pipe or device (see other_than_a_file), cannot be opened for reading:
+// "no WHAT PATH" when there is no such file, the system's reason when there
+// is one that does not open (a loop of symbolic links, a file without read
+// permission, a path that goes through a file); nothing when it opens.
+std::string unopenable(const std::string& path, std::string_view what) {
+  errno = 0;
+  if (std::ifstream(path).good()) return "";
+  int failure = errno;
+  if (failure == ENOENT) return "no " + std::string(what) + " " + path;
+  return cannot_read(path, failure);
+}
+
 std::string library_path(const std::string& dir, const std::string& name) { return dir + "/" + name + ".so"; }
 
 void rebuild_index(LoadedModule& m) {
@@ -337,11 +367,11 @@ void load_module(const std::string& dir, const std::string& name) {
   if (!is_module_name(name)) fail(not_a_module_name);
   if (std::string other = other_than_a_file(library); !other.empty())
     fail(library + " is " + other + ", not a module library");
-  if (!file_exists(library)) fail("no library " + library);
+  if (std::string refused = unopenable(library, "library"); !refused.empty()) fail(refused);
   if (std::string other = other_than_a_file(data_path); !other.empty())
     fail(data_path + " is " + other + ", not a data file");
-  if (!file_exists(data_path)) fail("no data file " + data_path);
-  if (std::string cut = library_cut_short(library); !cut.empty()) fail(cut);
+  if (std::string refused = unopenable(data_path, "data file"); !refused.empty()) fail(refused);
+  if (std::string refused = library_unmappable(library); !refused.empty()) fail(refused);
   // A library that is no module is named before its data is read.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) fail(dlerror());

@@ -402,11 +402,16 @@ namespace {
 // ends at a line feed or at a carriage return, and a line feed right after a
 // carriage return (`after_return`) ends no second line.  The line is there
 // as soon as its end is read: a program that drives the session over a pipe
-// with carriage returns gets each statement run at once.  False at the end
-// of the script, or when it cannot be read, with no line begun.
-bool read_line(std::istream& script, std::string& line, bool& after_return) {
+// with carriage returns gets each statement run at once.  A last line that
+// the end of the script ends is given too.  False at the end of the script
+// with no line begun, and when the script cannot be read, with the
+// system's reason in `failure`: a line that a failed read cut short is not
+// given, since the part of a statement that was read may run differently
+// from the whole (a number cut to its first digits).
+bool read_line(std::istream& script, std::string& line, bool& after_return, int& failure) {
   line.clear();
   bool begun = false;
+  errno = 0;
   for (char c; script.get(c);) {
     if (std::exchange(after_return, false) && c == '\n') continue;
     begun = true;
@@ -416,6 +421,10 @@ bool read_line(std::istream& script, std::string& line, bool& after_return) {
       return true;
     }
     line += c;
+  }
+  if (script.bad()) {
+    failure = errno;
+    return false;
   }
   return begun;
 }
@@ -432,10 +441,11 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
   Session session(out, options);
   std::string text;
   bool after_return = false;
+  int failure = 0;
   // Counted wide: a script read from a pipe may run for ever.
   long long number = 0;
   bool stopped = false;
-  for (errno = 0; !stopped && read_line(script, text, after_return); errno = 0) {
+  while (!stopped && read_line(script, text, after_return, failure)) {
     // A byte-order mark that an editor put before the first line.
     std::string_view line = text;
     if (number == 0 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
@@ -451,9 +461,8 @@ int run_session(std::istream& script, std::ostream& out, std::ostream& err, cons
     if (!output_written(out, err, number)) stopped = true;
   }
   // A script that stops being readable (a folder, a device that fails) is
-  // not a script that ended.
+  // not a script that ended: the line it was reading is named.
   if (!stopped && script.bad()) {
-    int failure = errno;
     err << "quarnel-host: line " << number + 1 << ": " << cannot_read(message_text(options.script_name), failure)
         << "\n";
     stopped = true;

@@ -3,7 +3,7 @@
 # does: with the status 1 and a message, timing nothing.  An argument it does
 # not take is a usage error, with the status 2 and a message naming it;
 # --help prints the usage.  Output it cannot write is a failure, said, with
-# the status 1.
+# the status 1.  A run it takes first says how many runs it times.
 #
 #   bench_refusals.sh BENCH MODULES
 #
@@ -30,6 +30,8 @@ check_command_lines "$bench" <<'CASES'
 --runs 5x|2|quarnel-bench: --runs 5x: N is a whole number of at least 1
 --runs 2147483648|2|quarnel-bench: --runs 2147483648: N is at most 2147483647
 one.session two.session|2|quarnel-bench: two.session: a second SCRIPT (the first is one.session)
+--runs 1|0|quarnel-bench: 1 run of each
+--runs 2|0|quarnel-bench: 2 runs of each
 CASES
 status=$?
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of the tools' command lines.
 #
 #   check_command_lines COMMAND... <ROWS

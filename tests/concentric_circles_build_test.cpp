@@ -108,9 +108,9 @@ TEST(ConcentricCirclesBuild, AFailedCreateStepIsReportedAndTheCirclesAreStillDra
   EXPECT_NE(out.find(restore_lines + "=> NIL\n"), std::string::npos) << out;
 }
 
-// An error in the unguarded work leaves the script: the three saved states
-// are given back by their restore steps first, and the error goes on to the
-// caller.  An error in the saves gives back only what was saved by then.
+// Rule 3: an error in the unguarded work leaves the script: the three saved
+// states are given back by their restore steps first, and the error goes on
+// to the caller.  An error in the saves gives back only what was saved by then.
 TEST(ConcentricCirclesBuild, GivesBackTheSavedStatesWhenAnErrorLeavesIt) {
   struct Case {
     const char* what;

@@ -283,8 +283,9 @@ TEST(ItemDialogBuild, RefusesToBuildWithoutASizeOrAnAmount) {
   }
 }
 
-// An error in an unguarded statement leaves the script: the restore steps of
-// the states saved by then still run, and the error goes on to the caller.
+// Rule 3: an error in an unguarded statement leaves the script: the restore
+// steps of the states saved by then still run, and the error goes on to the
+// caller.
 TEST(ItemDialogBuild, RestoresWhatItSavedWhenAnErrorLeavesTheScript) {
   struct Case {
     const char* what;

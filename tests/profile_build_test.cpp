@@ -193,9 +193,10 @@ TEST(TwoArcProfileBuild, AThrowEndsOnlyTheCreateStep) {
   EXPECT_NE(out.find(restore_lines + "=> NIL\n"), std::string::npos) << out;
 }
 
-// An error in the unguarded work leaves the script: once the host states are
-// saved, the three restore steps give them back before the error goes on to
-// the caller; before that, nothing is saved and nothing given back.
+// Rule 3: an error in the unguarded work leaves the script: once the host
+// states are saved, the three restore steps give them back before the error
+// goes on to the caller; before that, nothing is saved and nothing given
+// back.
 TEST(TwoArcProfileBuild, GivesBackTheSavedStatesWhenAnErrorLeavesIt) {
   std::string out = run("error point_2d no point\n", two_arc_call);
   EXPECT_EQ(out, save_lines +

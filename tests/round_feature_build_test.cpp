@@ -183,8 +183,8 @@ TEST(RoundFeatureBuild, WrongArgumentCountIsSignalledBeforeAnyHostCall) {
   EXPECT_EQ(out.find("get_current_object"), std::string::npos);
 }
 
-// An error in an unguarded statement leaves the script: the three restore
-// steps still run, and the error goes on to the caller.
+// Rule 3: an error in an unguarded statement leaves the script: the three
+// restore steps still run, and the error goes on to the caller.
 TEST(RoundFeatureBuild, RestoresTheHostStateWhenAnErrorLeavesTheScript) {
   std::string out =
       after_load(test::run_session("load trevix2\n"

@@ -1,5 +1,6 @@
 // The session language: statements, scripted results, the trace and the
 // errors that stop a script.
+#include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,25 +142,58 @@ TEST(Session, StopsAtALineItCannotRunAndNamesIt) {
 
 // A script that stops being readable partway (a device that fails) ends the
 // session with a message naming the line it could not read: it is not a
-// script that ended there.
+// script that ended there.  A line that the failed read cut short runs
+// nothing of its statement, whose first part may mean something else (a
+// number cut to its first digits); a last line that the end of the script
+// ends runs whole.
 TEST(Session, AScriptThatCannotBeReadToItsEndIsAFailure) {
-  // Gives its two lines, then fails as a read of a failing device does.
-  struct FailingScript : std::streambuf {
-    std::string text = "trace off\ncall point_2d 1 2\n";
-    FailingScript() { setg(text.data(), text.data(), text.data() + text.size()); }
+  // Gives its text, then ends or fails as a read of a failing device does.
+  struct Script : std::streambuf {
+    std::string text;
+    bool fails;
+    Script(std::string given, bool fails_after) : text(std::move(given)), fails(fails_after) {
+      setg(text.data(), text.data(), text.data() + text.size());
+    }
     int_type underflow() override {
+      if (!fails) return traits_type::eof();
       errno = EIO;
       throw std::ios_base::failure("read error");
     }
-  } failing;
-  std::istream script(&failing);
-  host::SessionOptions options;
-  options.modules_dir = QUARNEL_MODULE_DIR;
-  options.script_name = "the device";
-  std::ostringstream out, err;
-  EXPECT_EQ(host::run_session(script, out, err, options), 1);
-  EXPECT_EQ(out.str(), "=> #S(point_2d 1 2)\n");
-  EXPECT_EQ(err.str(), "quarnel-host: line 3: cannot read the device: Input/output error\n");
+  };
+  struct Case {
+    const char* name;
+    std::string given;
+    bool fails;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"the device", "trace off\ncall point_2d 1 2\n", true, 1, "=> #S(point_2d 1 2)\n",
+       "quarnel-host: line 3: cannot read the device: Input/output error\n"},
+      // The read fails 30 bytes in, in the middle of the first line's number.
+      {"cut.session", std::string("set registration_base_value 4217\nshow registration_base_value\n", 30), true, 1, "",
+       "quarnel-host: line 1: cannot read cut.session: Input/output error\n"},
+      {"standard input", "trace off\ncall point_2d 1 2\ncall point_2d 3 4\n", true, 1,
+       "=> #S(point_2d 1 2)\n=> #S(point_2d 3 4)\n",
+       "quarnel-host: line 4: cannot read standard input: Input/output error\n"},
+      {"standard input", "trace off\ncall point_2d 1 2\ncall point_2d 3", true, 1, "=> #S(point_2d 1 2)\n",
+       "quarnel-host: line 3: cannot read standard input: Input/output error\n"},
+      {"standard input", "trace off\ncall point_2d 1 2\r\ncall point_2d 3 4", false, 0,
+       "=> #S(point_2d 1 2)\n=> #S(point_2d 3 4)\n", ""},
+  };
+  for (const Case& k : cases) {
+    Script given(k.given, k.fails);
+    std::istream script(&given);
+    host::SessionOptions options;
+    options.modules_dir = QUARNEL_MODULE_DIR;
+    options.script_name = k.name;
+    std::ostringstream out, err;
+    EXPECT_EQ(host::run_session(script, out, err, options), k.status) << k.given;
+    EXPECT_EQ(out.str(), k.out) << k.given;
+    EXPECT_EQ(err.str(), k.err) << k.given;
+    // The host's own value, which the cut `set` would have made 42.
+    EXPECT_EQ(host::print(reinterpret_cast<LSYMBOL*>(host::intern("registration_base_value"))->value), "0") << k.given;
+  }
 }
 
 TEST(Session, EngineStatementsNeedARunningCommand) {
@@ -345,8 +381,9 @@ std::string module_with_data(const std::string& folder, const std::string& modul
   namespace fs = std::filesystem;
   fs::path dir = fs::path(QUARNEL_TEST_DIR) / folder;
   fs::create_directories(dir);
-  fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"),
-                fs::copy_options::overwrite_existing);
+  // An earlier run may have left a link there, which a copy would follow.
+  fs::remove(dir / (module + ".so"));
+  fs::copy_file(fs::path(QUARNEL_MODULE_DIR) / (module + ".so"), dir / (module + ".so"));
   // What an earlier run left there may be no file: opening a named pipe to
   // write it would wait for a reader.
   fs::remove_all(dir / (module + ".data"));
@@ -406,6 +443,35 @@ TEST(Session, MessagesNameWhatTheyConcern) {
   std::string failing_data = module_with_data("data-read-fails", "trevix1", "");
   std::filesystem::remove(failing_data + "/trevix1.data");
   std::filesystem::create_symlink("/proc/self/mem", failing_data + "/trevix1.data");
+  // A data file, and a library, that are each a link to itself: there is a
+  // file, which cannot be opened.
+  std::string looping_data = module_with_data("data-is-a-loop", "trevix1", "");
+  std::filesystem::remove(looping_data + "/trevix1.data");
+  std::filesystem::create_symlink("trevix1.data", looping_data + "/trevix1.data");
+  std::string looping_library = module_with_data("library-is-a-loop", "trevix1", data_of("trevix1"));
+  std::filesystem::remove(looping_library + "/trevix1.so");
+  std::filesystem::create_symlink("trevix1.so", looping_library + "/trevix1.so");
+  // A modules folder that is a file.
+  const std::string file_as_folder = std::string(QUARNEL_TEST_DIR) + "/modules-folder-is-a-file";
+  std::ofstream(file_as_folder) << "not a folder\n";
+  // A library built for another machine: its ELF header names AArch64.
+  std::string foreign_library = module_with_data("library-of-another-machine", "trevix1", data_of("trevix1"));
+  {
+    std::fstream library(foreign_library + "/trevix1.so", std::ios::in | std::ios::out | std::ios::binary);
+    const std::uint16_t aarch64 = 183;
+    library.seekp(offsetof(Elf64_Ehdr, e_machine));
+    library.write(reinterpret_cast<const char*>(&aarch64), sizeof aarch64);
+  }
+  // A data file exactly as large as a data file may be: trevix1's own,
+  // with a comment line that fills it up to the bound.
+  std::string at_the_bound = data_of("trevix1");
+  {
+    std::size_t header_end = at_the_bound.find('\n') + 1;
+    std::size_t filler = (std::size_t{64} << 20) - at_the_bound.size();
+    at_the_bound.insert(header_end, ";" + std::string(filler - 2, ' ') + "\n");
+  }
+  ASSERT_EQ(at_the_bound.size(), std::size_t{64} << 20);
+  std::string bound_data = module_with_data("data-at-the-bound", "trevix1", at_the_bound);
   // Scripts that cannot be opened: one that is not there, and a loop of
   // links.
   const std::string test_dir = QUARNEL_TEST_DIR;
@@ -452,8 +518,8 @@ TEST(Session, MessagesNameWhatTheyConcern) {
            std::string(24, 'x') + "\\xff\n"},
       {"a very long word is cut, and the words after it stay", "--modules nowhere", "load " + long_name + "\n", 1, "",
        "quarnel-host: line 1: load " + std::string(50, 'a') + " ...[9926 bytes cut]... " + std::string(24, 'a') +
-           ": no library nowhere/" + std::string(42, 'a') + " ...[9936 bytes cut]... " + std::string(22, 'a') +
-           ".so\n"},
+           ": cannot read nowhere/" + std::string(42, 'a') + " ...[9937 bytes cut]... " + std::string(21, 'a') +
+           ".so: File name too long\n"},
       {"binary text in a host error", "",
        "error register_plain_entry bad\x02"
        "byte\ncall register_plain_entry\n",
@@ -562,6 +628,44 @@ TEST(Session, MessagesNameWhatTheyConcern) {
        "!! run_command_engine: no command is running for the queued `status run_command_engine started`\n"
        "!! run_command_engine: boom\n",
        ""},
+      // The same with a throw: a call the script ends in a throw starts
+      // nothing either.
+      {"a status queued for run_command_engine whose call throws with no command running", "",
+       "trace off\nstatus run_command_engine started\nthrow run_command_engine some_tag 5\n"
+       "call run_command_engine round_feature_command NIL\ncall run_command_engine round_feature_command NIL\n",
+       0,
+       "!! run_command_engine: no command is running for the queued `status run_command_engine started`\n"
+       "!! throw: no catcher for tag some_tag\n",
+       ""},
+      // A status queued for run_command_engine reaches the command it
+      // started when an error inside that command ends the call.
+      {"a status queued for run_command_engine whose command fails at its first step", "",
+       "trace off\nstatus run_command_engine started\nerror input_is_value boom\n"
+       "call run_command_engine first input_is_value 1\nshow state\n",
+       0,
+       "!! input_is_value: boom\nstatus = started\ndetail = NIL\nresume_label = NIL\nprevious_input = NIL\n"
+       "current_input = NIL\napply_on_finish = NIL\n",
+       ""},
+      // A usage error escapes what it quotes from the command line.
+      {"a control byte in an unknown option", "'--frob\x01'", "", 2, "",
+       "quarnel-host: unknown option --frob\\x01\n" + usage_line},
+      // A file that is there but cannot be opened says why; only a file
+      // that is not there is "no" file.
+      {"a data file that is a loop of links", "--modules " + looping_data, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: cannot read " + looping_data +
+           "/trevix1.data: Too many levels of symbolic links\n"},
+      {"a library that is a loop of links", "--modules " + looping_library, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: cannot read " + looping_library +
+           "/trevix1.so: Too many levels of symbolic links\n"},
+      {"a modules folder that is a file", "--modules " + file_as_folder, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: cannot read " + file_as_folder + "/trevix1.so: Not a directory\n"},
+      {"a library built for another machine", "--modules " + foreign_library, "load trevix1\n", 1, "",
+       "quarnel-host: line 1: load trevix1: " + foreign_library +
+           "/trevix1.so is built for another machine (its ELF header names machine 183, this host runs on machine " +
+           std::to_string(EM_X86_64) + ")\n"},
+      {"a data file exactly as large as a data file may be", "--modules " + bound_data,
+       "trace off\nload trevix1\nshow registration_entry_string_1\n", 0,
+       "registration_entry_string_1 = \"first entry (0)\"\n", ""},
       // What is too large, cut short or unreadable is named, with the reason.
       {"a data file far larger than a data file may be", "--modules " + huge_data, "load trevix1\n", 1, "",
        "quarnel-host: line 1: load trevix1: " + huge_data + too_large},
@@ -615,6 +719,25 @@ TEST(Session, MessagesNameWhatTheyConcern) {
                      data_folder(folder, data), "load trevix1\n", 1, "",
                      data_error(folder, "line 3: constant 5 has no value")});
   }
+  // A string left open is named at the line it opens on whatever the line
+  // ends: it ends at a carriage return as at a line feed.
+  for (const auto& [ends, folder, line_end] :
+       {LineEnd{"CR LF", "data-open-string-crlf", "\r\n"}, LineEnd{"carriage returns", "data-open-string-cr", "\r"}}) {
+    std::string data;
+    for (const char* line : {"constants 197", "0 \"no closing quote", "1 \"text\"", "end"})
+      data += line + std::string(line_end);
+    cases.push_back({"a string left open in a data file with " + std::string(ends) + " as line ends",
+                     data_folder(folder, data), "load trevix1\n", 1, "",
+                     data_error(folder, "line 2: read: unterminated string")});
+  }
+  // What is there but cannot be opened by a user who is not root.
+  if (geteuid() != 0) {
+    std::string unreadable_data = module_with_data("data-unreadable", "trevix1", data_of("trevix1"));
+    chmod((unreadable_data + "/trevix1.data").c_str(), 0);
+    cases.push_back(
+        {"a data file without read permission", "--modules " + unreadable_data, "load trevix1\n", 1, "",
+         "quarnel-host: line 1: load trevix1: cannot read " + unreadable_data + "/trevix1.data: Permission denied\n"});
+  }
   for (const Case& k : cases) {
     test::SessionRun r = test::run_program(k.arguments, k.script, "", k.streams);
     EXPECT_EQ(r.status, k.status) << k.what;
@@ -664,8 +787,10 @@ TEST(Session, DataFilesReadTheSameWithAnyLineEnds) {
 }
 
 // A library copy cut short is refused before it is mapped, which would
-// fault on the first page past its end.  Cut at any point, it is named as
-// such; a whole copy, with bytes after its end or not, loads.
+// fault on the first page past its end.  Cut at any point up to a byte short
+// of the end of its farthest segment's contents, it is named as such; a
+// whole copy, with bytes after its end or not, loads, as does one cut
+// exactly where its segments' contents end.
 TEST(Session, ALibraryCutShortIsRefused) {
   namespace fs = std::filesystem;
   const fs::path built = fs::path(QUARNEL_MODULE_DIR) / "trevix1.so";
@@ -676,6 +801,19 @@ TEST(Session, ALibraryCutShortIsRefused) {
     library.assign(std::istreambuf_iterator<char>(in), {});
   }
   ASSERT_EQ(library.size(), size);
+  // The end of the segment whose file contents end farthest, read from the
+  // program headers, which need not come in the order of their contents.
+  Elf64_Ehdr header;
+  std::memcpy(&header, library.data(), sizeof header);
+  std::size_t farthest = 0, last = 0;
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment;
+    std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+    last = segment.p_offset + segment.p_filesz;
+    farthest = std::max(farthest, last);
+  }
+  ASSERT_LT(last, farthest) << "the last program header names the farthest contents: the fixture shows nothing";
+  ASSERT_LT(farthest, library.size());
   // A folder `folder` holding `bytes` as trevix1's library beside its data.
   auto with_library = [](const std::string& folder, const std::string& bytes) {
     std::string dir = module_with_data(folder, "trevix1", data_of("trevix1"));
@@ -694,7 +832,7 @@ TEST(Session, ALibraryCutShortIsRefused) {
       {"all but the last byte of its header", library.substr(0, 63), header_named},
       {"its first page", library.substr(0, 4096)},
       {"its first 20,000 bytes", library.substr(0, 20000)},
-      {"a quarter of it", library.substr(0, size / 4)},
+      {"a quarter of its segments' contents", library.substr(0, farthest / 4)},
   };
   for (const Case& k : cases) {
     std::string dir = with_library("library-cut-short", k.bytes);
@@ -708,7 +846,17 @@ TEST(Session, ALibraryCutShortIsRefused) {
     else
       EXPECT_EQ(r.err, said + k.named) << k.what;
   }
-  for (const std::string& whole : {library, library + std::string(100, '\0')}) {
+  {
+    std::string dir = with_library("library-cut-short", library.substr(0, farthest - 1));
+    test::SessionRun r = test::run_program("--modules " + dir, "load trevix1\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quarnel-host: line 1: load trevix1: " + dir + "/trevix1.so is cut short (" +
+                         std::to_string(farthest - 1) + " bytes of the " + std::to_string(farthest) +
+                         " its ELF headers name)\n");
+  }
+  // Whole: the file's contents past the segments (its section headers) are
+  // not mapped.
+  for (const std::string& whole : {library, library + std::string(100, '\0'), library.substr(0, farthest)}) {
     std::string dir = with_library("library-whole", whole);
     test::SessionRun r =
         test::run_program("--modules " + dir, "trace off\nload trevix1\nshow registration_entry_string_1\n");

@@ -407,8 +407,9 @@ TEST(SlotFeatureBuild, WrongArgumentCount) {
   }
 }
 
-// An error in an unguarded statement leaves the script: the restore steps of
-// the states saved by then still run, and the error goes on to the caller.
+// Rule 3: an error in an unguarded statement leaves the script: the restore
+// steps of the states saved by then still run, and the error goes on to the
+// caller.
 TEST(SlotFeatureBuild, RestoresTheSavedStateWhenAnErrorLeavesTheScript) {
   struct Case {
     const char* what;

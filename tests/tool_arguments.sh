@@ -14,6 +14,10 @@
 # takes an argument it should refuse, or that builds to answer --help,
 # fails there at once instead of building the project or running its tests.
 set -uo pipefail
+# With CDPATH exported, cd looks along it for a relative folder: it would
+# print the folder it finds there, or go into another checkout's.  The
+# scripts never follow it.
+unset CDPATH
 here=$(cd "$(dirname "$0")" && pwd)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
@@ -42,6 +46,8 @@ tools/load-budget --runs -3|2|tools/load-budget: unknown option --runs
 env QUARNEL_LOAD_BUDGET=soon tools/load-budget|2|tools/load-budget: QUARNEL_LOAD_BUDGET=soon: the budget is a whole number of instructions
 tools/load-budget -h|2|tools/load-budget: unknown option -h
 env QUARNEL_LOAD_BUDGET=99999999999999999999 tools/load-budget|2|tools/load-budget: QUARNEL_LOAD_BUDGET=99999999999999999999: the budget is at most 999999999999999999 instructions
+env QUARNEL_LOAD_BUDGET=5x tools/load-budget|2|tools/load-budget: QUARNEL_LOAD_BUDGET=5x: the budget is a whole number of instructions
+env QUARNEL_LOAD_BUDGET=1000000000000000000 tools/load-budget|2|tools/load-budget: QUARNEL_LOAD_BUDGET=1000000000000000000: the budget is at most 999999999999999999 instructions
 tools/sample --help|0|usage: tools/sample [quarnel-host options] [SCRIPT]
 tools/sample --echo --help|0|usage: quarnel-host [--modules DIR] [--trace ops|all] [--constants MODULE] [--echo] [SCRIPT]
 tools/sample --modules|2|tools/sample: --modules needs a value

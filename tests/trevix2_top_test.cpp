@@ -519,6 +519,9 @@ TEST(Trevix2Top, SharedGlobalsHoldTheValuesOfTheLaterPrologueAfterLoad) {
   EXPECT_NE(out.find(c(2756) + " = " + c(2751) + "\n"), std::string::npos) << out;
 }
 
+// Rule 4: the three globals that commands read before any code sets them get
+// the integer 0 after the last top-level form when they have no value yet;
+// a value already there is kept.
 TEST(Trevix2Top, GivesTheThreeUnsetGlobalsZeroAfterTheLastFormAndKeepsAValueAlreadyThere) {
   struct Case {
     const char* before;           // settings before the load

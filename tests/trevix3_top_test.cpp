@@ -525,8 +525,8 @@ TEST(Trevix3Top, ThePrologueSetsItsGlobalsAgainOnEveryLoadWhatEverTheyHeld) {
   EXPECT_EQ(std::count(lines[5].begin(), lines[5].end(), ' '), 2 + 23) << lines[5];  // 24 commands
 }
 
-// The globals that commands read before any code sets them, with the value
-// each gets when it has none: (constant, name, value).
+// Rule 4: the globals that commands read before any code sets them, with the
+// value each gets when it has none: (constant, name, value).
 struct Default {
   int global;
   const char* name;

@@ -35,6 +35,7 @@ check_command_lines "$fuzz" --modules /nonexistent/modules <<'CASES'
 --sessions 5x|2|quarnel-fuzz: --sessions 5x: N is a whole number of at least 0
 --session -1|2|quarnel-fuzz: --session -1: I is a whole number of at least 0
 --jobs 0|2|quarnel-fuzz: --jobs 0: N is a whole number of at least 1
+--jobs 256|2|quarnel-fuzz: no modules in /nonexistent/modules
 --jobs 257|2|quarnel-fuzz: --jobs 257: N is at most 256
 --jobs 99999999999|2|quarnel-fuzz: --jobs 99999999999: N is at most 256
 --statements 0|2|quarnel-fuzz: --statements 0: N is a whole number of at least 1
@@ -75,6 +76,19 @@ check_command_lines to_full_device "$fuzz" --modules "$modules" <<'CASES' || sta
 --seed 1 --sessions 0|1|quarnel-fuzz: cannot write the output: No space left on device
 --seed 1 --model|1|quarnel-fuzz: cannot write the output: No space left on device
 --seed 1 --session 0|1|quarnel-fuzz: cannot write the output: No space left on device
+CASES
+
+# Standard output a pipe whose reader has gone after the pass's first line,
+# with SIGPIPE ignored as a shell may leave it: the pass's last lines are
+# lost, and the pass says so.  Its sessions take the moment the reader needs
+# to go.
+to_closed_pipe() {
+  trap '' PIPE
+  "$@" | head -n 1 >/dev/null
+  return "${PIPESTATUS[0]}"
+}
+check_command_lines to_closed_pipe "$fuzz" --modules "$modules" <<'CASES' || status=1
+--seed 1 --sessions 4 --jobs 1|1|quarnel-fuzz: cannot write the output: Broken pipe
 CASES
 
 # A thread's stack as large as the stack limit, set beyond what any address

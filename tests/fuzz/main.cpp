@@ -310,11 +310,14 @@ void remove_work_dir_if_empty() {
 }
 
 // Ends a pass with `status`, 1 when something failed or its output cannot be
-// written: the work folder is kept, and named, when it holds failures or the
-// sessions --keep kept; otherwise the pass has left nothing in it, and a
-// folder the pass made goes.
+// written: the work folder is kept, and named, when it holds failures or
+// --keep asked for the sessions to be kept, even when none ran; otherwise
+// the pass has left nothing in it, and a folder the pass made goes.
 int finish(const Options& o, int status) {
-  if (status != 0 || o.keep) std::cout << "quarnel-fuzz: work folder kept: " << path_word(o.work_dir) << "\n";
+  if (status != 0 || o.keep) {
+    std::cout << "quarnel-fuzz: work folder kept: " << path_word(o.work_dir) << "\n";
+    made_work_dir.clear();
+  }
   return output_written() ? status : 1;
 }
 

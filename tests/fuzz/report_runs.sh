@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A pass run with relative paths, the default host and the default modules
 # prints commands that run as printed from where it ran, keeps and names its
-# work folder when a session failed, and leaves no work folder behind when
-# none did.  The failing pass's work folder has a blank in its name, which
-# the printed commands must quote.  A start the host stops on makes every
-# session fail; discovery looks no further than the commands' starts, to
-# keep the test short.
+# work folder when a session failed or --keep asks for it, and leaves no
+# work folder behind otherwise.  The failing pass's work folder has a blank
+# in its name, which the printed commands must quote.  A start the host
+# stops on makes every session fail; discovery looks no further than the
+# commands' starts, to keep the test short.
 #
 #   report_runs.sh FUZZ FOLDER
 set -euo pipefail
@@ -66,6 +66,16 @@ output=$("$fuzz" "${fast[@]}" --work passing) || {
 }
 if [ -e passing ]; then
   echo "report_runs.sh: a pass where nothing failed left its work folder: $(ls -A passing)" >&2
+  failed=1
+fi
+# A pass told to keep its sessions keeps the folder it names, even one that
+# it made and ran no session in.
+output=$("$fuzz" "${fast[@]}" --sessions 0 --keep --work kept) || {
+  echo "report_runs.sh: a pass of no sessions failed: $output" >&2
+  exit 1
+}
+if ! grep -qxF "quarnel-fuzz: work folder kept: kept" <<<"$output" || [ ! -d kept ]; then
+  echo "report_runs.sh: a pass with --keep names its work folder kept, and it is $([ -d kept ] || echo not) there" >&2
   failed=1
 fi
 [ "$failed" -eq 0 ] && echo "report_runs.sh: the report's commands run as printed; the work folder goes only when nothing failed"

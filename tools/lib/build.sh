@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by tools/sample, tools/fuzz and tools/load-budget: configures and
 # builds one build folder of the project with the build's own output in a
 # log, and says on standard error how the build is going.

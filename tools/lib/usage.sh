@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tools: their command lines are read as quarnel-host reads
 # its own.  The tool defines `usage`, which prints its usage.
 #

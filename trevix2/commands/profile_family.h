@@ -3,8 +3,9 @@
 // (command_family.h).  Each has a mode helper that picks one of two modes
 // from a choice field, a build trigger that reads its build's sizes from the
 // host table of the current mode at the row its auxiliary value selects, an
-// action bracketed by begin_operation and end_operation, and 28 step
-// handlers of one template, laid out from the command's constants.
+// action bracketed by begin_operation and end_operation, and 28 handlers of
+// one template, laid out from the command's constants: the panel's close,
+// open, show-all and two tag handlers, and 23 step handlers.
 #pragma once
 
 #include <array>
