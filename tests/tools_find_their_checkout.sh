@@ -60,8 +60,8 @@ stub "$stubs/clang-format" 'echo "clang-format in $PWD: $*"'
 stub "$stubs/git" '[ "$1" = ls-files ] && printf "%s\n" host/main.cpp tests/fuzz/main.cpp'
 stub "$stubs/nproc" 'echo 2'
 # valgrind --tool=callgrind --callgrind-out-file=FILE PROGRAM SCRIPT runs
-# PROGRAM on SCRIPT and counts as the measures of the default budget did:
-# 2.48 million instructions for an empty session, 9.10 million for a load.
+# PROGRAM on SCRIPT and gives counts near the real ones: 2.48 million
+# instructions for an empty session, 9.10 million for a load.
 stub "$stubs/valgrind" \
   '"$3" "$4" >/dev/null || exit 1' \
   'if [ -s "$4" ]; then count=9100000; else count=2480000; fi' \
