@@ -705,30 +705,33 @@ TEST(Session, MessagesNameWhatTheyConcern) {
                      std::string("quarnel-host: line 3: constant ") + typo +
                          " has no index of decimal digits: trevix2 has constants 0..6557\n"});
   // A data file's line ends: a line feed, CR LF or a lone carriage return.
-  // An index without a value is named at its line whatever the line ends are.
-  struct LineEnd {
-    const char *what, *folder, *text;
+  // A fault of the data is named at its line whatever the line ends are: an
+  // index without a value, and a string left open, which ends at a carriage
+  // return as at a line feed and is named at the line it opens on.
+  struct DataFault {
+    const char *what, *folder;
+    std::vector<const char*> lines;
+    const char* where;
   };
-  for (const auto& [ends, folder, line_end] :
-       {LineEnd{"line feeds", "data-no-value-lf", "\n"}, LineEnd{"CR LF", "data-no-value-crlf", "\r\n"},
-        LineEnd{"carriage returns", "data-no-value-cr", "\r"}}) {
-    std::string data;
-    for (const char* line : {"constants 197", "; five, six and seven", "5", "6", "7 extra", "end"})
-      data += line + std::string(line_end);
-    cases.push_back({"an index without a value in a data file with " + std::string(ends) + " as line ends",
-                     data_folder(folder, data), "load trevix1\n", 1, "",
-                     data_error(folder, "line 3: constant 5 has no value")});
-  }
-  // A string left open is named at the line it opens on whatever the line
-  // ends: it ends at a carriage return as at a line feed.
-  for (const auto& [ends, folder, line_end] :
-       {LineEnd{"CR LF", "data-open-string-crlf", "\r\n"}, LineEnd{"carriage returns", "data-open-string-cr", "\r"}}) {
-    std::string data;
-    for (const char* line : {"constants 197", "0 \"no closing quote", "1 \"text\"", "end"})
-      data += line + std::string(line_end);
-    cases.push_back({"a string left open in a data file with " + std::string(ends) + " as line ends",
-                     data_folder(folder, data), "load trevix1\n", 1, "",
-                     data_error(folder, "line 2: read: unterminated string")});
+  struct LineEnd {
+    const char *what, *suffix, *text;  // the suffix names the case's folder
+  };
+  for (const DataFault& fault : {DataFault{"an index without a value",
+                                           "data-no-value",
+                                           {"constants 197", "; five, six and seven", "5", "6", "7 extra", "end"},
+                                           "line 3: constant 5 has no value"},
+                                 DataFault{"a string left open",
+                                           "data-open-string",
+                                           {"constants 197", "0 \"no closing quote", "1 \"text\"", "end"},
+                                           "line 2: read: unterminated string"}}) {
+    for (const auto& [ends, suffix, line_end] : {LineEnd{"line feeds", "-lf", "\n"}, LineEnd{"CR LF", "-crlf", "\r\n"},
+                                                 LineEnd{"carriage returns", "-cr", "\r"}}) {
+      std::string data;
+      for (const char* line : fault.lines) data += line + std::string(line_end);
+      std::string folder = fault.folder + std::string(suffix);
+      cases.push_back({std::string(fault.what) + " in a data file with " + ends + " as line ends",
+                       data_folder(folder, data), "load trevix1\n", 1, "", data_error(folder, fault.where)});
+    }
   }
   // What is there but cannot be opened by a user who is not root.
   if (geteuid() != 0) {
